@@ -1,0 +1,186 @@
+#pragma once
+
+#include "catalog/Catalog.h"
+#include "catalog/IconStyle.h"
+#include "render/CodeFormat.h"
+#include "app/ThemePref.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The one observable model of the application: catalog and load state, search, selection,
+// toast, and the persisted rendering and export settings. Lives on the main thread.
+//
+// Enum-valued settings are exposed to QML by their raw text ("line", "react-native", ...),
+// optional texts as "" for none; C++ callers use the typed accessors.
+class AppModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(LoadState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY stateChanged)
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
+    Q_PROPERTY(QString categoryID READ categoryIDText WRITE setCategoryIDText NOTIFY categoryIDChanged)
+    Q_PROPERTY(QString selection READ selectionText WRITE setSelectionText NOTIFY selectionChanged)
+    Q_PROPERTY(QString toast READ toastText NOTIFY toastChanged)
+    Q_PROPERTY(bool isDark READ isDark WRITE setIsDark NOTIFY isDarkChanged)
+    Q_PROPERTY(bool showOnboarding READ showOnboarding WRITE setShowOnboarding NOTIFY showOnboardingChanged)
+    Q_PROPERTY(int settingsRequest READ settingsRequest WRITE setSettingsRequest NOTIFY settingsRequestChanged)
+    Q_PROPERTY(QString style READ styleText WRITE setStyleText NOTIFY styleChanged)
+    Q_PROPERTY(int size READ size WRITE setSize NOTIFY sizeChanged)
+    Q_PROPERTY(double stroke READ stroke WRITE setStroke NOTIFY strokeChanged)
+    Q_PROPERTY(int round READ round WRITE setRound NOTIFY roundChanged)
+    Q_PROPERTY(QString colorHex READ colorHexText WRITE setColorHexText NOTIFY colorHexChanged)
+    Q_PROPERTY(double colorAlpha READ colorAlpha WRITE setColorAlpha NOTIFY colorAlphaChanged)
+    Q_PROPERTY(QString duoHex READ duoHexText WRITE setDuoHexText NOTIFY duoHexChanged)
+    Q_PROPERTY(double duoAlpha READ duoAlpha WRITE setDuoAlpha NOTIFY duoAlphaChanged)
+    Q_PROPERTY(QString codeFormat READ codeFormatText WRITE setCodeFormatText NOTIFY codeFormatChanged)
+    Q_PROPERTY(QString exportPattern READ exportPattern WRITE setExportPattern NOTIFY exportPatternChanged)
+    Q_PROPERTY(QString theme READ themeText WRITE setThemeText NOTIFY themeChanged)
+    Q_PROPERTY(bool twoPlane READ twoPlane NOTIFY styleChanged)
+    Q_PROPERTY(QString categoryLabel READ categoryLabel NOTIFY categoryLabelChanged)
+
+public:
+    enum LoadState { Loading, Ready, Failed };
+    Q_ENUM(LoadState)
+
+    // The store is injected: the user's QSettings in the app, a temporary file in tests.
+    // locate defaults to Catalog::locate.
+    explicit AppModel(std::unique_ptr<QSettings> store, QObject *parent = nullptr);
+    ~AppModel() override;
+
+    QSettings &store() const { return *m_d; }
+    void setLocator(std::function<std::optional<QString>()> locate) { m_locate = std::move(locate); }
+
+    // Locates on the calling thread, decodes on a worker, publishes here. `done` runs after
+    // the state is published (the shell chains the update check to it).
+    Q_INVOKABLE void load();
+    void load(std::function<void()> done);
+
+    LoadState state() const { return m_state; }
+    QString failureMessage() const { return m_failure; }
+    const Catalog &catalog() const { return m_catalog; }
+
+    QString query() const { return m_query; }
+    void setQuery(const QString &q);
+    std::optional<QString> categoryID() const { return m_categoryID; }
+    void setCategoryID(const std::optional<QString> &id);
+    std::optional<QString> selection() const { return m_selection; }
+    void setSelection(const std::optional<QString> &id);
+    std::optional<QString> toast() const { return m_toast; }
+    bool isDark() const { return m_isDark; }
+    void setIsDark(bool dark);
+    bool showOnboarding() const { return m_showOnboarding; }
+    void setShowOnboarding(bool show);
+    int settingsRequest() const { return m_settingsRequest; }
+    void setSettingsRequest(int value);
+
+    IconStyle style() const { return m_style; }
+    void setStyle(IconStyle style);
+    int size() const { return m_size; }
+    void setSize(int size);
+    double stroke() const { return m_stroke; }
+    void setStroke(double stroke);
+    int round() const { return m_round; }
+    void setRound(int round);
+    std::optional<QString> colorHex() const { return m_colorHex; }
+    void setColorHex(const std::optional<QString> &hex);
+    double colorAlpha() const { return m_colorAlpha; }
+    void setColorAlpha(double alpha);
+    std::optional<QString> duoHex() const { return m_duoHex; }
+    void setDuoHex(const std::optional<QString> &hex);
+    double duoAlpha() const { return m_duoAlpha; }
+    void setDuoAlpha(double alpha);
+    CodeFormat codeFormat() const { return m_codeFormat; }
+    void setCodeFormat(CodeFormat format);
+    QString exportPattern() const { return m_exportPattern; }
+    void setExportPattern(const QString &pattern);
+    ThemePref theme() const { return m_theme; }
+    void setTheme(ThemePref theme);
+
+    // Derived.
+    QList<Icon> visibleIcons() const;
+    QString categoryLabel() const;
+    Q_INVOKABLE QString label(const QString &categoryID) const; // label(forCategory:)
+    std::optional<Icon> selectedIcon() const;
+    bool twoPlane() const { return IconStyles::twoPlane(m_style); }
+
+    // Shows the text as the toast for 1.6 s; a newer toast restarts the time.
+    Q_INVOKABLE void flash(const QString &text);
+
+Q_SIGNALS:
+    void stateChanged();
+    void catalogChanged();
+    void queryChanged();
+    void categoryIDChanged();
+    void categoryLabelChanged();
+    void selectionChanged();
+    void toastChanged();
+    void isDarkChanged();
+    void showOnboardingChanged();
+    void settingsRequestChanged();
+    void styleChanged();
+    void sizeChanged();
+    void strokeChanged();
+    void roundChanged();
+    void colorHexChanged();
+    void colorAlphaChanged();
+    void duoHexChanged();
+    void duoAlphaChanged();
+    void codeFormatChanged();
+    void exportPatternChanged();
+    void themeChanged();
+
+private:
+    // QML-facing text forms of the optional and enum fields.
+    QString categoryIDText() const { return m_categoryID.value_or(QString()); }
+    void setCategoryIDText(const QString &t);
+    QString selectionText() const { return m_selection.value_or(QString()); }
+    void setSelectionText(const QString &t);
+    QString toastText() const { return m_toast.value_or(QString()); }
+    QString styleText() const { return IconStyles::raw(m_style); }
+    void setStyleText(const QString &t);
+    QString colorHexText() const { return m_colorHex.value_or(QString()); }
+    void setColorHexText(const QString &t);
+    QString duoHexText() const { return m_duoHex.value_or(QString()); }
+    void setDuoHexText(const QString &t);
+    QString codeFormatText() const { return CodeFormats::raw(m_codeFormat); }
+    void setCodeFormatText(const QString &t);
+    QString themeText() const { return ThemePrefs::raw(m_theme); }
+    void setThemeText(const QString &t);
+
+    void readSettings();
+    void setToast(const std::optional<QString> &text);
+
+    std::unique_ptr<QSettings> m_d;
+    std::function<std::optional<QString>()> m_locate;
+    LoadState m_state = Loading;
+    QString m_failure;
+    Catalog m_catalog = Catalog::placeholder();
+    QString m_query;
+    std::optional<QString> m_categoryID;
+    std::optional<QString> m_selection;
+    std::optional<QString> m_toast;
+    bool m_isDark = false;
+    bool m_showOnboarding = false;
+    int m_settingsRequest = 0;
+    IconStyle m_style = IconStyle::line;
+    int m_size = 20;
+    double m_stroke = 1.5;
+    int m_round = 2;
+    std::optional<QString> m_colorHex;
+    double m_colorAlpha = 1.0;
+    std::optional<QString> m_duoHex;
+    double m_duoAlpha = 0.25;
+    CodeFormat m_codeFormat = CodeFormat::svg;
+    QString m_exportPattern = QStringLiteral("{name}-{style}");
+    ThemePref m_theme = ThemePref::system;
+    QTimer *m_toastTimer = nullptr; // the pending clearing task
+    int m_loadGeneration = 0;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "catalog/Category.h"
+#include "catalog/Icon.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <variant>
+
+// Why a load failed: the file could not be read, or its content is not a valid catalog.
+struct CatalogError {
+    enum Kind { Read, Decode };
+    Kind kind = Decode;
+    QString description; // readable, says what and where when known
+};
+
+struct Catalog {
+    QList<Category> categories;
+    QList<Icon> icons;
+    QList<qint64> sizes;
+
+    // What the model holds before the file is read: nothing, sizes 16, 20, 24.
+    static Catalog placeholder();
+
+    // PICTAVO_CATALOG (any value), then <exe>/../share/pictavo/catalog.json, then
+    // ./Resources/catalog.json when it exists. No side effects.
+    static std::optional<QString> locate();
+    // Reads and decodes the whole file; never a partial catalog. Thread-safe, no globals.
+    static std::variant<Catalog, CatalogError> load(const QString &path);
+    // Decodes catalog JSON held in memory.
+    static std::variant<Catalog, CatalogError> decode(const QByteArray &json);
+
+    // Icons of the category (all when none) matching every query token, best first.
+    QList<Icon> filter(const QString &query, const std::optional<QString> &category) const;
+    // First icon in catalog order with exactly this name, or null.
+    const Icon *icon(const QString &name) const;
+};
