@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+// Stateless SVG text operations (pictavo_core) and rasterisation with the process-wide image
+// cache (pictavo_raster).
+namespace Renderer {
+// Number rule for SVG attributes: round half away from zero at 3 (trim) or 2 (num) decimals.
+QString trim(double value);
+QString num(double value);
+
+// Every stroke-width becomes trim(width); with sharp, round joins/caps become miter/square and
+// every path's data goes through SharpCorners::fold.
+QString stroked(const QString &svg, double width, bool sharp);
+// Tint on secondary paths, ink for currentColor, overall opacity on the root when alpha < 0.999.
+QString styled(const QString &svg, const QString &ink, double alpha, const QString &tint,
+               double tintAlpha);
+
+// pictavo_raster: the decoded image at pixels x pixels, cached by text and size; null image
+// when the text does not decode (never cached).
+QImage image(const QString &svg, int pixels);
+// PNG bytes of the image at pixels x pixels, or no value.
+std::optional<QByteArray> png(const QString &svg, int pixels);
+} // namespace Renderer
