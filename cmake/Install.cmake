@@ -148,12 +148,14 @@ set(CPACK_PACKAGE_VENDOR "The Pictavo developers")
 set(CPACK_PACKAGE_CONTACT "The Pictavo developers")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "icon-library browser: find, style and export vector icons")
+# One line per control-file line; CPack indents them.
 set(CPACK_PACKAGE_DESCRIPTION
-  "Pictavo browses a library of vector icons in one scrolling grid, narrowed by category and "
-  "keyword search. Icons are tuned (four styles, three sizes, stroke weight, round or sharp "
-  "corners, colours) and taken away as SVG or PNG, by copy, drag or save, or as React, React "
-  "Native or Vue component code. pictavo-cli does the same from scripts.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+  "Pictavo browses a library of vector icons in one scrolling grid, narrowed by"
+  "category and keyword search. Icons are tuned (four styles, three sizes, stroke"
+  "weight, round or sharp corners, colours) and taken away as SVG or PNG, by copy,"
+  "drag or save, or as React, React Native or Vue component code."
+  "The pictavo-cli command does the same from scripts and build steps.")
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -168,7 +170,7 @@ set(_deb_depends
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-shapes
   qml6-module-qtquick-dialogs qml6-module-qt-labs-platform qml6-module-qt5compat-graphicaleffects
-  libqt6svg6 fonts-inter fonts-dejavu-core)
+  fonts-inter fonts-dejavu-core)
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS ${_deb_depends})
 # Wayland sessions run natively with it, and through XWayland without.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
