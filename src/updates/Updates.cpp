@@ -216,7 +216,7 @@ void Updates::finish(QNetworkReply *reply, bool silent, const Services &services
             QStringLiteral("Pictavo ") + release->version + QStringLiteral(" is available"),
             QStringLiteral("You have ") + services.current + QStringLiteral(". ")
                 + release->notes.value_or(
-                    QStringLiteral("Download the new version and drag it into Applications.")),
+                    QStringLiteral("Download the new version and install it.")),
             {QStringLiteral("Download"), QStringLiteral("Later")}};
         const int pressed = present(services, alert);
         if (pressed == 0)

@@ -229,7 +229,7 @@ TEST_P(Outcome, ShowsTheRightAlert)
 
 constexpr const char16_t *kAvailable = u"Pictavo 1.3.0 is available";
 constexpr const char16_t *kDefaultNotes =
-    u"You have 1.2.0. Download the new version and drag it into Applications.";
+    u"You have 1.2.0. Download the new version and install it.";
 constexpr const char16_t *kUpToDate = u"You\u2019re up to date";
 constexpr const char16_t *kNewest = u"Pictavo 1.2.0 is the newest version.";
 constexpr const char16_t *kFailed = u"Couldn\u2019t check for updates";
