@@ -10,6 +10,10 @@
 
 #include <simdjson.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -73,8 +77,11 @@ private:
     bool icon(element value, const QString &categoryID, Catalog &out);
     const QString &styleKey(std::string_view key);
 
+    void drawings(Icon &icon, simdjson::dom::object map);
+
     size_t m_cat = 0;
     size_t m_icon = 0;
+    std::vector<std::pair<qsizetype, simdjson::dom::object>> m_drawings;
     // Drawing keys repeat on every icon ("line-24", ...): share one string for each.
     std::unordered_map<std::string_view, QString> m_keys;
 };
@@ -111,12 +118,24 @@ std::optional<Catalog> Decoder::run(element root)
     }
     const simdjson::dom::array cats = categoriesValue->get_array().value_unsafe();
     out.categories.reserve(qsizetype(cats.size()));
+    size_t total = 0;
+    for (element c : cats) {
+        element icons;
+        if (c.type() == element_type::OBJECT && c["icons"].get(icons) == simdjson::SUCCESS
+            && icons.type() == element_type::ARRAY)
+            total += icons.get_array().value_unsafe().size();
+    }
+    out.icons.reserve(qsizetype(total));
     m_cat = 0;
     for (element c : cats) {
         if (!category(c, out))
             return std::nullopt;
         ++m_cat;
     }
+    // The drawings come last so that the small per-icon strings lie together in memory:
+    // search touches those on every keystroke, the drawings only when one is shown.
+    for (const auto &[index, map] : m_drawings)
+        drawings(out.icons[index], map);
     return out;
 }
 
@@ -193,7 +212,6 @@ bool Decoder::category(element value, Catalog &out)
     const QString categoryID = cat.id;
     out.categories.append(std::move(cat));
 
-    out.icons.reserve(out.icons.size() + qsizetype(list.size()));
     m_icon = 0;
     for (element i : list) {
         if (!icon(i, categoryID, out))
@@ -201,6 +219,27 @@ bool Decoder::category(element value, Catalog &out)
         ++m_icon;
     }
     return true;
+}
+
+void Decoder::drawings(Icon &icon, simdjson::dom::object map)
+{
+    icon.svgs.reserve(qsizetype(map.size()));
+    for (auto entry : map) {
+        const std::string_view text = entry.value.get_string().value_unsafe();
+        QByteArray data(text.data(), qsizetype(text.size()));
+        const QString &key = styleKey(entry.key);
+        // A repeated key replaces the earlier drawing, as a map would.
+        bool replaced = false;
+        for (auto &existing : icon.svgs) {
+            if (existing.first == key) {
+                existing.second = std::move(data);
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced)
+            icon.svgs.append({key, std::move(data)});
+    }
 }
 
 const QString &Decoder::styleKey(std::string_view key)
@@ -252,37 +291,30 @@ bool Decoder::icon(element value, const QString &categoryID, Catalog &out)
     }
 
     if (svgs && svgs->type() == element_type::OBJECT) {
+        // Checked now, copied after every icon's small fields exist (see run()).
         const simdjson::dom::object map = svgs->get_object().value_unsafe();
-        icon.svgs.reserve(qsizetype(map.size()));
         for (auto entry : map) {
             if (entry.value.type() != element_type::STRING)
                 return fail(at(iconPath(), "svgs") + QStringLiteral("[\"") + fromUtf8(entry.key)
                                 + QStringLiteral("\"]"),
                             QStringLiteral("is %1, not a string").arg(typeName(entry.value.type())));
-            const std::string_view text = entry.value.get_string().value_unsafe();
-            QByteArray data(text.data(), qsizetype(text.size()));
-            const QString &key = styleKey(entry.key);
-            // A repeated key replaces the earlier drawing, as a map would.
-            bool replaced = false;
-            for (auto &existing : icon.svgs) {
-                if (existing.first == key) {
-                    existing.second = std::move(data);
-                    replaced = true;
-                    break;
-                }
-            }
-            if (!replaced)
-                icon.svgs.append({key, std::move(data)});
         }
+        m_drawings.push_back({out.icons.size(), map});
     }
 
-    QString search = icon.name;
+    // One allocation: search text and the icon's other small strings stay close together.
+    qsizetype length = icon.name.size();
+    for (const QString &w : std::as_const(icon.keywords))
+        length += 1 + w.size();
+    QString search;
+    search.reserve(length);
+    search += icon.name;
     search.replace(QLatin1Char('-'), QLatin1Char(' '));
     for (const QString &w : std::as_const(icon.keywords)) {
         search += QLatin1Char(' ');
         search += w;
     }
-    icon.searchText = search.toLower();
+    icon.searchText = std::move(search).toLower();
     out.icons.append(std::move(icon));
     return true;
 }
@@ -326,6 +358,42 @@ std::variant<Catalog, CatalogError> decodeBuffer(const char *data, size_t size, 
     return CatalogError{CatalogError::Decode, decoder.error};
 }
 
+// Substring test for the search, which runs on every keystroke over every icon: candidates
+// are positions where both the needle's first and last characters match, eight at a time.
+bool containsText(QStringView hay, QStringView needle)
+{
+    const qsizetype n = needle.size();
+    const qsizetype h = hay.size();
+    if (n == 0)
+        return true;
+    if (n > h)
+        return false;
+    const char16_t *hp = hay.utf16();
+    const char16_t *np = needle.utf16();
+    const size_t middle = size_t(n > 2 ? n - 2 : 0) * sizeof(char16_t);
+    const qsizetype starts = h - n + 1;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi16(short(np[0]));
+    const __m128i last = _mm_set1_epi16(short(np[n - 1]));
+    for (; i + 8 <= starts; i += 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hp + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hp + i + n - 1));
+        unsigned mask = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(a, first), _mm_cmpeq_epi16(b, last))));
+        while (mask) {
+            const int bit = __builtin_ctz(mask);
+            if (std::memcmp(hp + i + bit / 2 + 1, np + 1, middle) == 0)
+                return true;
+            mask &= ~(3u << bit);
+        }
+    }
+#endif
+    for (; i < starts; ++i)
+        if (hp[i] == np[0] && hp[i + n - 1] == np[n - 1] && std::memcmp(hp + i + 1, np + 1, middle) == 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 Catalog Catalog::placeholder()
@@ -337,14 +405,21 @@ Catalog Catalog::placeholder()
 
 std::optional<QString> Catalog::locate()
 {
+    QString resources;
+    if (QCoreApplication::instance())
+        resources = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/pictavo");
+    return locate(resources);
+}
+
+std::optional<QString> Catalog::locate(const QString &resourceDir)
+{
     if (qEnvironmentVariableIsSet("PICTAVO_CATALOG")) {
         // Taken as given; a wrong path shows up as a read error when loading.
         const QString value = qEnvironmentVariable("PICTAVO_CATALOG");
         return value.isEmpty() ? QDir::currentPath() : QDir::current().absoluteFilePath(value);
     }
-    if (QCoreApplication::instance()) {
-        const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath()
-                                                  + QStringLiteral("/../share/pictavo/catalog.json"));
+    if (!resourceDir.isEmpty()) {
+        const QString installed = QDir::cleanPath(resourceDir + QStringLiteral("/catalog.json"));
         if (QFileInfo::exists(installed))
             return installed;
     }
@@ -426,7 +501,7 @@ QList<Icon> Catalog::filter(const QString &query, const std::optional<QString> &
             continue;
         bool all = true;
         for (QStringView t : tokens) {
-            if (!icon.searchText.contains(t)) {
+            if (!containsText(icon.searchText, t)) {
                 all = false;
                 break;
             }
@@ -438,7 +513,7 @@ QList<Icon> Catalog::filter(const QString &query, const std::optional<QString> &
             rank = 0;
         else if (icon.name.startsWith(key))
             rank = 1;
-        else if (icon.name.contains(key))
+        else if (containsText(icon.name, key))
             rank = 2;
         ranked[size_t(rank)].push_back(i);
     }
