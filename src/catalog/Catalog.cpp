@@ -347,9 +347,30 @@ std::variant<Catalog, CatalogError> decodeBuffer(const char *data, size_t size, 
 {
     if (size == 0)
         return CatalogError{CatalogError::Decode, QStringLiteral("The catalog file is empty")};
+    // Editors on some systems start UTF-8 files with a byte-order mark; it is not content.
+    if (size >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0) {
+        data += 3;
+        size -= 3;
+    }
     simdjson::dom::parser parser;
     element root;
     const auto code = parser.parse(data, size, !padded).get(root);
+    if (code == simdjson::NUMBER_ERROR) {
+        // simdjson refuses integers beyond 64 bits anywhere, even under keys we ignore. Such a
+        // document is still JSON: re-encode it (big integers become doubles) and decode that,
+        // so the strict rules judge only the values the catalog uses.
+        QJsonParseError err{};
+        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromRawData(data, qsizetype(size)), &err);
+        if (err.error == QJsonParseError::NoError && !doc.isNull()) {
+            const QByteArray plain = doc.toJson(QJsonDocument::Compact);
+            if (parser.parse(plain.constData(), size_t(plain.size())).get(root) == simdjson::SUCCESS) {
+                Decoder decoder;
+                if (auto catalog = decoder.run(root))
+                    return std::move(*catalog);
+                return CatalogError{CatalogError::Decode, decoder.error};
+            }
+        }
+    }
     if (code != simdjson::SUCCESS)
         return CatalogError{CatalogError::Decode, syntaxError(data, size, code)};
     Decoder decoder;
