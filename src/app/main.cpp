@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Pictavo"));
     QCoreApplication::setApplicationName(QStringLiteral("Pictavo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PICTAVO_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("pictavo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.pictavo.Pictavo"));
 
     AppModel model(std::make_unique<QSettings>(QStringLiteral("Pictavo"), QStringLiteral("Pictavo")));
     Shell shell(&model);
