@@ -42,6 +42,11 @@ void QmlFixture::useCatalog(const QString &which)
         m_catalog = QStringLiteral(PICTAVO_TEST_DATA "/shell-catalog.json");
 }
 
+void QmlFixture::load()
+{
+    m_model->load([this] { Q_EMIT loaded(); });
+}
+
 QVariant QmlFixture::stored(const QString &key) const
 {
     return m_model->store().value(key);

@@ -21,9 +21,14 @@ public:
 
     // Which catalog the next load() reads: "good", "bad" (undecodable) or "missing".
     Q_INVOKABLE void useCatalog(const QString &which);
+    // Starts the model's load; `loaded` follows once its state is published.
+    Q_INVOKABLE void load();
     Q_INVOKABLE QVariant stored(const QString &key) const;
     Q_INVOKABLE void forget(const QString &key);
     Q_INVOKABLE void setDesktopDark(bool dark);
+
+Q_SIGNALS:
+    void loaded();
 
 public Q_SLOTS:
     void applicationAvailable();

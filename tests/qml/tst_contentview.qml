@@ -21,6 +21,12 @@ Item {
         height: 100
     }
 
+    SignalSpy {
+        id: loadedSpy
+        target: Fixture
+        signalName: "loaded"
+    }
+
     TestCase {
         id: test
         name: "ContentView"
@@ -36,9 +42,10 @@ Item {
 
         function loadCatalog(which) {
             Fixture.useCatalog(which);
-            AppModel.load();
-            // load() settles asynchronously, and never goes back to loading.
-            tryVerify(() => AppModel.state !== AppModel.Loading, 5000);
+            loadedSpy.clear();
+            Fixture.load();
+            if (loadedSpy.count === 0)
+                loadedSpy.wait(5000);
         }
 
         function initTestCase() {
@@ -185,7 +192,7 @@ Item {
             const names = ["loading", "failure", "empty"];
             for (const name of names)
                 compare(find(name).visible, name === row.shown, name);
-            compare(find("gridLoader").active, row.shown === "iconGrid");
+            compare(find("grid").count, row.shown === "iconGrid" ? 1 : 0);
             if (row.shown === "failure") {
                 const failure = find("failure");
                 verify(failure.text.startsWith(row.text), failure.text);
@@ -203,10 +210,10 @@ Item {
         function test_clearing_the_search_brings_the_grid_back() {
             AppModel.query = "zzzz";
             verify(find("empty").visible);
-            verify(!find("gridLoader").active);
+            compare(find("grid").count, 0);
             keyClick(Qt.Key_Escape);
             verify(!find("empty").visible);
-            verify(find("gridLoader").active);
+            compare(find("grid").count, 1);
             verify(find("iconGrid"));
         }
 

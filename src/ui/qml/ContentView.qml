@@ -157,17 +157,16 @@ Item {
             }
 
             // A fresh grid, with fresh scroll state, each time the grid comes back.
-            Loader {
+            Repeater {
                 id: grid
 
-                objectName: "gridLoader"
-                anchors.fill: parent
-                active: AppModel.state === AppModel.Ready && facts.visibleCount > 0
-                sourceComponent: Component {
-                    // The icon grid goes here.
-                    Item {
-                        objectName: "iconGrid"
-                    }
+                objectName: "grid"
+                model: AppModel.state === AppModel.Ready && facts.visibleCount > 0 ? 1 : 0
+                // The icon grid goes here.
+                Item {
+                    objectName: "iconGrid"
+                    width: contentArea.width
+                    height: contentArea.height
                 }
             }
 

@@ -1,5 +1,5 @@
 pragma ComponentBehavior: Bound
-import QtQml
+import QtQuick
 
 // One palette: the twenty interface colours. Only Tokens makes these, exactly twice.
 QtObject {

@@ -1,6 +1,6 @@
 pragma Singleton
 pragma ComponentBehavior: Bound
-import QtQml
+import QtQuick
 import Pictavo
 
 // The interface palettes and the one in effect. Views name colours only by these fields and
