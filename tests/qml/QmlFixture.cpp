@@ -4,10 +4,20 @@
 #include "app/ColorScheme.h"
 #include "ui/QmlSetup.h"
 
+#include <QApplication>
 #include <QQmlEngine>
 #include <QSettings>
 
-QmlFixture::QmlFixture() = default;
+QmlFixture::QmlFixture()
+{
+    // The global-menu fallback of the commands needs widgets, as in the app; Quick Test only
+    // makes a QGuiApplication when none exists yet.
+    static int argc = 1;
+    static char name[] = "tst_qml";
+    static char *argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QApplication(argc, argv);
+}
 QmlFixture::~QmlFixture() = default;
 
 void QmlFixture::applicationAvailable()

@@ -4,8 +4,12 @@
 #include "app/ColorScheme.h"
 #include "app/shell/StatusMenu.h"
 #include "ui/QmlSetup.h"
+#include "updates/Updates.h"
 
+#include <QDesktopServices>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QQuickWindow>
 #include <QWindow>
 
@@ -16,8 +20,40 @@ Shell::Shell(AppModel *model, QObject *parent) : QObject(parent), m_model(model)
 
 Shell::~Shell() = default;
 
+namespace {
+
+// An application-modal information alert; the first button is the default. Returns the index
+// of the pressed button, or -1 when it was closed another way.
+int presentAlert(const Updates::Alert &alert)
+{
+    QMessageBox box;
+    box.setIcon(QMessageBox::Information);
+    box.setWindowTitle(QStringLiteral("Pictavo"));
+    box.setText(alert.title);
+    box.setInformativeText(alert.message);
+    box.setWindowModality(Qt::ApplicationModal);
+    QList<QAbstractButton *> buttons;
+    for (qsizetype i = 0; i < alert.buttons.size(); ++i) {
+        QPushButton *b = box.addButton(alert.buttons[i], i == 0 ? QMessageBox::AcceptRole
+                                                                : QMessageBox::ActionRole);
+        if (i == 0)
+            box.setDefaultButton(b);
+        buttons.append(b);
+    }
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
+}
+
+} // namespace
+
 void Shell::start()
 {
+    Updates::Services services = Updates::defaults();
+    services.store = &m_model->store();
+    services.present = presentAlert;
+    services.open = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    Updates::setServices(std::move(services));
+
     ColorScheme *scheme = ColorScheme::instance();
     QmlSetup::exposeSingletons(m_model, scheme);
     qmlRegisterSingletonInstance<Shell>("Pictavo", 1, 0, "Shell", this);
@@ -120,12 +156,13 @@ void Shell::openSettings()
 
 void Shell::checkForUpdates()
 {
-    // The one place the menus reach the update checker.
+    // A second request while one runs is ignored by the checker.
+    Updates::check(false);
 }
 
 void Shell::backgroundUpdateCheck()
 {
-    // The one place the start task reaches the daily update check.
+    Updates::checkInBackground();
 }
 
 void Shell::quit()

@@ -9,7 +9,7 @@ import Pictavo
 Item {
     id: root
 
-    required property Window window
+    required property QtObject window // the Window the menu bar belongs to
     required property ModelFacts facts
 
     readonly property bool iconEnabled: root.facts.hasSelectedIcon

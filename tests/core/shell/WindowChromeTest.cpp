@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 namespace {
 
 struct Case {
@@ -30,6 +33,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"right stops at the minimum width", Qt::RightEdge, {-500, 0}, {100, 100, 400, 760}},
         Case{"left stops without pushing the right edge", Qt::LeftEdge, {500, 0}, {300, 100, 400, 760}},
         Case{"top stops at the minimum height", Qt::TopEdge, {0, 700}, {100, 380, 600, 480}},
-        Case{"no edges, no change", Qt::Edges(), {30, 30}, {100, 100, 600, 760}}));
+        Case{"no edges, no change", Qt::Edges(), {30, 30}, {100, 100, 600, 760}}),
+    [](const auto &info) {
+        std::string name;
+        for (const char *c = info.param.what; *c; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
 
 } // namespace
