@@ -6,6 +6,7 @@
 #include "app/shell/Shell.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QQuickWindow>
@@ -50,6 +51,8 @@ std::unique_ptr<QSettings> scratchSettings(const QTemporaryDir &dir)
 {
     auto store = std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
     store->setValue(QStringLiteral("onboarded"), true);
+    // Checked just now: the daily check stays quiet and nothing goes to the network.
+    store->setValue(QStringLiteral("updates.lastCheck"), QDateTime::currentDateTimeUtc());
     return store;
 }
 
