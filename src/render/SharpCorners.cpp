@@ -1,0 +1,395 @@
+#include "render/SharpCorners.h"
+
+#include "render/NumberText.h"
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
+
+namespace SharpCorners {
+
+namespace {
+
+bool isAsciiLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+
+// Length in UTF-16 units of the decimal digit at i (0 when there is none). Digits outside ASCII
+// count too, as in the pattern engine's \d; they never read as numbers, so such paths stay put.
+qsizetype digitAt(QStringView s, qsizetype i)
+{
+    if (i >= s.size())
+        return 0;
+    const char16_t c = s[i].unicode();
+    if (c < 0x80)
+        return c >= u'0' && c <= u'9' ? 1 : 0;
+    if (QChar::isHighSurrogate(c) && i + 1 < s.size() && s[i + 1].isLowSurrogate())
+        return QChar::isDigit(QChar::surrogateToUcs4(c, s[i + 1].unicode())) ? 2 : 0;
+    return QChar::isDigit(char32_t(c)) ? 1 : 0;
+}
+
+qsizetype digitsFrom(QStringView s, qsizetype i)
+{
+    while (const qsizetype n = digitAt(s, i))
+        i += n;
+    return i;
+}
+
+// End of the number text starting at i, or i when none starts there.
+qsizetype numberAt(QStringView s, qsizetype i)
+{
+    const qsizetype n = s.size();
+    qsizetype j = i;
+    if (j < n && s[j] == u'-')
+        ++j;
+    if (digitAt(s, j)) {
+        j = digitsFrom(s, j);
+        if (j < n && s[j] == u'.')
+            j = digitsFrom(s, j + 1);
+    } else if (j < n && s[j] == u'.' && digitAt(s, j + 1)) {
+        j = digitsFrom(s, j + 1);
+    } else {
+        return i;
+    }
+    if (j < n && (s[j] == u'e' || s[j] == u'E')) {
+        qsizetype k = j + 1;
+        if (k < n && (s[k] == u'+' || s[k] == u'-'))
+            ++k;
+        if (digitAt(s, k))
+            j = digitsFrom(s, k);
+    }
+    return j;
+}
+
+// Calls f(token) for every token, left to right; stops early when f returns false.
+template <typename F>
+bool forEachToken(QStringView s, F &&f)
+{
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (isAsciiLetter(s[i].unicode())) {
+            if (!f(s.sliced(i, 1)))
+                return false;
+            ++i;
+            continue;
+        }
+        const qsizetype j = numberAt(s, i);
+        if (j > i) {
+            if (!f(s.sliced(i, j - i)))
+                return false;
+            i = j;
+        } else {
+            ++i;
+        }
+    }
+    return true;
+}
+
+locale_t cLocale()
+{
+    static const locale_t loc = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return loc;
+}
+
+double dist(P a, P b) { return std::hypot(a.x - b.x, a.y - b.y); }
+P minus(P a, P b) { return {a.x - b.x, a.y - b.y}; }
+
+constexpr QStringView lineText = u"L";
+
+} // namespace
+
+std::vector<QStringView> tokens(QStringView d)
+{
+    std::vector<QStringView> out;
+    forEachToken(d, [&](QStringView t) {
+        out.push_back(t);
+        return true;
+    });
+    return out;
+}
+
+bool flush(std::optional<QChar> cmd, QVarLengthArray<QStringView, 16> &pending,
+           std::vector<Seg> &segs)
+{
+    if (!cmd)
+        return pending.isEmpty();
+    const char16_t c = cmd->unicode();
+    const int n = arity(c);
+    if (n < 0)
+        return false;
+    if (n == 0) {
+        segs.push_back(Seg{*cmd, {}});
+        return pending.isEmpty();
+    }
+    if (pending.isEmpty() || pending.size() % n != 0)
+        return false;
+    for (qsizetype g = 0; g < pending.size(); g += n) {
+        Seg seg{(c == u'M' && g > 0) ? QChar(u'L') : *cmd, {}};
+        seg.nums.append(pending.constData() + g, n);
+        segs.push_back(std::move(seg));
+    }
+    return true;
+}
+
+std::optional<std::vector<Seg>> parse(QStringView d)
+{
+    std::optional<QChar> cmd;
+    QVarLengthArray<QStringView, 16> pending;
+    std::vector<Seg> segs;
+    const bool ok = forEachToken(d, [&](QStringView t) {
+        const char16_t c = t[0].unicode();
+        if (t.size() == 1 && isAsciiLetter(c)) {
+            if (arity(c) < 0 || !flush(cmd, pending, segs))
+                return false;
+            cmd = QChar(c);
+            pending.clear();
+        } else {
+            pending.append(t);
+        }
+        return true;
+    });
+    if (!ok || !flush(cmd, pending, segs))
+        return std::nullopt;
+    if (segs.empty() || segs.front().cmd != u'M')
+        return std::nullopt;
+    return segs;
+}
+
+std::optional<double> number(QStringView text)
+{
+    const qsizetype n = text.size();
+    if (n == 0)
+        return std::nullopt;
+    char small[64];
+    std::string large;
+    char *buf = small;
+    if (n >= qsizetype(sizeof small)) {
+        large.resize(size_t(n) + 1);
+        buf = large.data();
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        // Nothing outside ASCII (nor a NUL) is part of a numeral in the C locale.
+        if (c == 0 || c >= 0x80)
+            return std::nullopt;
+        buf[i] = char(c);
+    }
+    buf[n] = '\0';
+    const char first = buf[0];
+    if (first == ' ' || (first >= '\t' && first <= '\r'))
+        return std::nullopt;
+    double value = 0;
+    const auto r = std::from_chars(buf, buf + n, value);
+    if (r.ec == std::errc() && r.ptr == buf + n)
+        return value;
+    // Out of range, a sign, hex and the like: let the C library decide, in the C locale.
+    char *endp = nullptr;
+    value = strtod_l(buf, &endp, cLocale());
+    if (endp != buf + n)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<P> end(const Seg &seg)
+{
+    const qsizetype n = seg.nums.size();
+    if (n < 2)
+        return std::nullopt;
+    const auto x = number(seg.nums[n - 2]);
+    const auto y = number(seg.nums[n - 1]);
+    if (!x || !y)
+        return std::nullopt;
+    return P{*x, *y};
+}
+
+bool inLine(P u, P v)
+{
+    const double lu = std::hypot(u.x, u.y);
+    const double lv = std::hypot(v.x, v.y);
+    if (!(lu > 0.005) || !(lv > 0.005))
+        return false;
+    const double l = lu * lv;
+    return std::fabs(u.x * v.y - u.y * v.x) / l < 0.04 && (u.x * v.x + u.y * v.y) / l > 0;
+}
+
+QString fmt(double value) { return NumberText::text(value, 2); }
+
+bool foldSubpath(const std::vector<Seg> &segs, size_t a, size_t b, Output &out)
+{
+    const std::optional<P> start = end(segs[a]);
+    if (!start || b - a < 2)
+        return false;
+    const P S = *start;
+
+    // Pen position after each segment, and its own end point where it has one.
+    const size_t n = b - a;
+    QVarLengthArray<P, 64> pen(static_cast<qsizetype>(n));
+    QVarLengthArray<std::optional<P>, 64> ends(static_cast<qsizetype>(n));
+    P at = S;
+    for (size_t i = 0; i < n; ++i) {
+        const Seg &seg = segs[a + i];
+        ends[i] = end(seg);
+        if (seg.cmd == u'Z')
+            at = S;
+        else if (ends[i])
+            at = *ends[i];
+        pen[i] = at;
+    }
+    auto penAt = [&](size_t k) { return pen[qsizetype(k - a)]; };
+
+    const bool closed = segs[b - 1].cmd == u'Z';
+    const size_t lastDrawing = closed ? b - 2 : b - 1;
+
+    bool folded = false;
+    for (size_t k = a + 1; k < b; ++k) {
+        const Seg &seg = segs[k];
+        const bool quad = seg.cmd == u'Q';
+        if (!quad && seg.cmd != u'A')
+            continue;
+
+        QVarLengthArray<double, 7> v;
+        for (QStringView t : seg.nums)
+            if (const auto x = number(t))
+                v.append(*x);
+        const P P0 = penAt(k - 1);
+        if (!ends[qsizetype(k - a)])
+            continue;
+        const P E = *ends[qsizetype(k - a)];
+
+        P din;
+        if (k - 1 != a) {
+            if (segs[k - 1].cmd != u'L')
+                continue;
+            din = minus(penAt(k - 1), penAt(k - 2));
+        } else {
+            if (!closed || lastDrawing <= a)
+                continue;
+            const P W = penAt(lastDrawing);
+            if (dist(W, S) > 0.01) {
+                din = minus(S, W);
+            } else {
+                if (segs[lastDrawing].cmd != u'L')
+                    continue;
+                din = minus(W, penAt(lastDrawing - 1));
+            }
+        }
+
+        if (k + 1 >= b)
+            continue;
+        P dout;
+        const QChar next = segs[k + 1].cmd;
+        if (next == u'L') {
+            dout = minus(penAt(k + 1), penAt(k));
+        } else if (next == u'Z') {
+            if (dist(penAt(k), S) > 0.01) {
+                dout = minus(S, penAt(k));
+            } else {
+                if (segs[a + 1].cmd != u'L')
+                    continue;
+                dout = minus(penAt(a + 1), S);
+            }
+        } else {
+            continue;
+        }
+
+        P C;
+        double limit;
+        if (quad) {
+            if (v.size() != 4)
+                continue;
+            C = {v[0], v[1]};
+            limit = 3;
+        } else {
+            if (v.size() != 7 || !(std::fabs(v[0] - v[1]) < 0.01) || v[3] != 0)
+                continue;
+            const double X = din.x * dout.y - din.y * dout.x;
+            if (!(std::fabs(X) > 0.000001))
+                continue;
+            if (v[4] == 1 ? !(X > 0) : !(X < 0))
+                continue;
+            const double t = ((E.x - P0.x) * dout.y - (E.y - P0.y) * dout.x) / X;
+            C = {P0.x + t * din.x, P0.y + t * din.y};
+            limit = 8;
+        }
+
+        const double l1 = dist(P0, C);
+        const double l2 = dist(C, E);
+        const double m = std::max(l1, l2);
+        if (!(l1 > 0.01) || !(l2 > 0.01) || !(m <= limit)
+            || !(std::fabs(l1 - l2) <= 0.06 * m + 0.02))
+            continue;
+        if (!inLine(din, minus(C, P0)) || !inLine(minus(E, C), dout))
+            continue;
+
+        Seg corner{QChar(u'L'), {}};
+        for (double value : {C.x, C.y}) {
+            out.texts.push_back(fmt(value));
+            corner.nums.append(out.texts.back());
+        }
+        corner.nums.append(lineText);
+        for (double value : {E.x, E.y}) {
+            out.texts.push_back(fmt(value));
+            corner.nums.append(out.texts.back());
+        }
+        out.segs[k] = std::move(corner);
+        folded = true;
+    }
+    return folded;
+}
+
+bool fold(QStringView d, QString &result)
+{
+    std::optional<std::vector<Seg>> parsed = parse(d);
+    if (!parsed)
+        return false;
+    const std::vector<Seg> &segs = *parsed;
+
+    Output out{segs, {}};
+    // Folded segments keep views into out.texts, so it must never reallocate.
+    size_t curves = 0;
+    for (const Seg &s : segs)
+        curves += (s.cmd == u'Q' || s.cmd == u'A');
+    out.texts.reserve(curves * 4);
+
+    bool any = false;
+    const size_t n = segs.size();
+    for (size_t i = 0; i < n;) {
+        if (segs[i].cmd != u'M') {
+            ++i;
+            continue;
+        }
+        size_t j = i + 1;
+        while (j < n && segs[j].cmd != u'M')
+            ++j;
+        any = foldSubpath(segs, i, j, out) || any;
+        i = j;
+    }
+    if (!any)
+        return false;
+
+    result.reserve(result.size() + d.size() + qsizetype(n) * 2);
+    for (size_t i = 0; i < n; ++i) {
+        const Seg &s = out.segs[i];
+        if (i > 0)
+            result.append(u' ');
+        result.append(s.cmd);
+        for (qsizetype j = 0; j < s.nums.size(); ++j) {
+            if (j > 0)
+                result.append(u' ');
+            result.append(s.nums[j]);
+        }
+    }
+    return true;
+}
+
+QString fold(const QString &d)
+{
+    QString out;
+    if (fold(QStringView(d), out))
+        return out;
+    return d;
+}
+
+} // namespace SharpCorners
