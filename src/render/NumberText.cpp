@@ -8,6 +8,35 @@
 
 namespace NumberText {
 
+namespace {
+
+// scaled / 10^decimals in positional notation, trailing zeros of the fraction dropped; the
+// caller guarantees the value is not integral.
+int writeScaled(std::int64_t scaled, int decimals, char *buf)
+{
+    char digits[24];
+    std::uint64_t u = scaled < 0 ? std::uint64_t(-scaled) : std::uint64_t(scaled);
+    int n = 0;
+    while (u > 0 || n <= decimals) {
+        digits[n++] = char('0' + u % 10);
+        u /= 10;
+    }
+    int skip = 0; // trailing zeros of the fraction
+    while (skip < decimals && digits[skip] == '0')
+        ++skip;
+    int len = 0;
+    if (scaled < 0)
+        buf[len++] = '-';
+    for (int i = n - 1; i >= decimals; --i)
+        buf[len++] = digits[i];
+    buf[len++] = '.';
+    for (int i = decimals - 1; i >= skip; --i)
+        buf[len++] = digits[i];
+    return len;
+}
+
+} // namespace
+
 int write(double value, int decimals, char *buf)
 {
     if (std::isnan(value)) {
@@ -19,12 +48,14 @@ int write(double value, int decimals, char *buf)
         value = std::copysign(std::numeric_limits<double>::max(), value);
 
     double rounded = value;
+    double scaled = HUGE_VAL;
     // From 2^52 on every double is integral, and scaling could overflow: nothing to round.
     if (std::fabs(value) < 4503599627370496.0) {
         double scale = 1;
         for (int i = 0; i < decimals; ++i)
             scale *= 10;
-        rounded = std::round(value * scale) / scale; // std::round: halves away from zero
+        scaled = std::round(value * scale); // std::round: halves away from zero
+        rounded = scaled / scale;
     }
 
     char *const last = buf + maxLength;
@@ -41,6 +72,11 @@ int write(double value, int decimals, char *buf)
         const auto r = std::to_chars(buf, last, rounded, std::chars_format::fixed);
         return int(r.ptr - buf);
     }
+    // Below 2^49 units of the last decimal, the digits of the scaled integer with the point put
+    // back are already the shortest numeral that reads back: any other numeral of at most that
+    // many decimals is at least one unit away, far outside the double's rounding interval.
+    if (std::fabs(scaled) < 562949953421312.0)
+        return writeScaled(std::int64_t(scaled), decimals, buf);
     const auto r = std::to_chars(buf, last, rounded, std::chars_format::fixed);
     return int(r.ptr - buf);
 }

@@ -2,9 +2,11 @@
 
 #include "render/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <locale.h>
 #include <string>
@@ -15,18 +17,24 @@ namespace {
 
 bool isAsciiLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 
-// Length in UTF-16 units of the decimal digit at i (0 when there is none). Digits outside ASCII
-// count too, as in the pattern engine's \d; they never read as numbers, so such paths stay put.
-qsizetype digitAt(QStringView s, qsizetype i)
+// Length in UTF-16 units of a decimal digit outside ASCII at i (0 when there is none). Such
+// digits count, as in the pattern engine's \d; they never read as numbers, so those paths stay.
+Q_NEVER_INLINE qsizetype wideDigitAt(QStringView s, qsizetype i)
+{
+    const char16_t c = s[i].unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < s.size() && s[i + 1].isLowSurrogate())
+        return QChar::isDigit(QChar::surrogateToUcs4(c, s[i + 1].unicode())) ? 2 : 0;
+    return QChar::isDigit(char32_t(c)) ? 1 : 0;
+}
+
+inline qsizetype digitAt(QStringView s, qsizetype i)
 {
     if (i >= s.size())
         return 0;
     const char16_t c = s[i].unicode();
     if (c < 0x80)
         return c >= u'0' && c <= u'9' ? 1 : 0;
-    if (QChar::isHighSurrogate(c) && i + 1 < s.size() && s[i + 1].isLowSurrogate())
-        return QChar::isDigit(QChar::surrogateToUcs4(c, s[i + 1].unicode())) ? 2 : 0;
-    return QChar::isDigit(char32_t(c)) ? 1 : 0;
+    return wideDigitAt(s, i);
 }
 
 qsizetype digitsFrom(QStringView s, qsizetype i)
@@ -93,7 +101,8 @@ locale_t cLocale()
     return loc;
 }
 
-double dist(P a, P b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double length(double x, double y) { return std::sqrt(x * x + y * y); }
+double dist(P a, P b) { return length(a.x - b.x, a.y - b.y); }
 P minus(P a, P b) { return {a.x - b.x, a.y - b.y}; }
 
 constexpr QStringView lineText = u"L";
@@ -126,9 +135,9 @@ bool flush(std::optional<QChar> cmd, QVarLengthArray<QStringView, 16> &pending,
     if (pending.isEmpty() || pending.size() % n != 0)
         return false;
     for (qsizetype g = 0; g < pending.size(); g += n) {
-        Seg seg{(c == u'M' && g > 0) ? QChar(u'L') : *cmd, {}};
-        seg.nums.append(pending.constData() + g, n);
-        segs.push_back(std::move(seg));
+        Seg &seg = segs.emplace_back(Seg{(c == u'M' && g > 0) ? QChar(u'L') : *cmd, {}});
+        for (int i = 0; i < n; ++i)
+            seg.nums.append(pending[g + i]);
     }
     return true;
 }
@@ -138,6 +147,7 @@ std::optional<std::vector<Seg>> parse(QStringView d)
     std::optional<QChar> cmd;
     QVarLengthArray<QStringView, 16> pending;
     std::vector<Seg> segs;
+    segs.reserve(size_t(d.size() / 8) + 4);
     const bool ok = forEachToken(d, [&](QStringView t) {
         const char16_t c = t[0].unicode();
         if (t.size() == 1 && isAsciiLetter(c)) {
@@ -157,11 +167,53 @@ std::optional<std::vector<Seg>> parse(QStringView d)
     return segs;
 }
 
-std::optional<double> number(QStringView text)
+namespace {
+
+// Plain decimals of up to 15 significant digits without exponent: mantissa and power of ten are
+// both exact doubles, so one division gives the correctly rounded value, as strtod would.
+bool fastDecimal(QStringView t, double &out)
+{
+    const char16_t *p = t.utf16();
+    const char16_t *const e = p + t.size();
+    const bool negative = *p == u'-';
+    p += negative;
+    std::uint64_t mantissa = 0;
+    int digits = 0;    // significant digits so far
+    int fraction = -1; // digits after the point, -1 before it
+    bool any = false;
+    for (; p < e; ++p) {
+        const unsigned d = unsigned(*p) - unsigned(u'0');
+        if (d < 10) {
+            digits += (digits > 0) | (d != 0);
+            mantissa = mantissa * 10 + d;
+            any = true;
+            fraction += fraction >= 0;
+        } else if (*p == u'.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            return false;
+        }
+    }
+    if (!any || digits > 15 || fraction > 22)
+        return false;
+    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    double value = double(mantissa);
+    if (fraction > 0)
+        value /= powers[fraction];
+    out = negative ? -value : value;
+    return true;
+}
+
+} // namespace
+
+namespace {
+
+// Anything the fast path does not take: out of range, a sign, hex, text that is no number.
+Q_NEVER_INLINE std::optional<double> slowNumber(QStringView text)
 {
     const qsizetype n = text.size();
-    if (n == 0)
-        return std::nullopt;
     char small[64];
     std::string large;
     char *buf = small;
@@ -184,12 +236,24 @@ std::optional<double> number(QStringView text)
     const auto r = std::from_chars(buf, buf + n, value);
     if (r.ec == std::errc() && r.ptr == buf + n)
         return value;
-    // Out of range, a sign, hex and the like: let the C library decide, in the C locale.
+    // The C library decides the rest, in the C locale whatever the process locale is.
     char *endp = nullptr;
     value = strtod_l(buf, &endp, cLocale());
     if (endp != buf + n)
         return std::nullopt;
     return value;
+}
+
+} // namespace
+
+std::optional<double> number(QStringView text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    double fast;
+    if (fastDecimal(text, fast))
+        return fast;
+    return slowNumber(text);
 }
 
 std::optional<P> end(const Seg &seg)
@@ -206,8 +270,8 @@ std::optional<P> end(const Seg &seg)
 
 bool inLine(P u, P v)
 {
-    const double lu = std::hypot(u.x, u.y);
-    const double lv = std::hypot(v.x, v.y);
+    const double lu = length(u.x, u.y);
+    const double lv = length(v.x, v.y);
     if (!(lu > 0.005) || !(lv > 0.005))
         return false;
     const double l = lu * lv;
@@ -215,6 +279,23 @@ bool inLine(P u, P v)
 }
 
 QString fmt(double value) { return NumberText::text(value, 2); }
+
+QStringView TextArena::number(double value)
+{
+    char buf[NumberText::maxLength];
+    const int n = NumberText::write(value, 2, buf);
+    if (m_chunks.empty() || m_used + n > m_size) {
+        // Small first, since most paths fold a handful of corners; always above one numeral.
+        m_size = std::max<qsizetype>(m_chunks.empty() ? 256 : 4096, n);
+        m_chunks.push_back(std::make_unique_for_overwrite<char16_t[]>(size_t(m_size)));
+        m_used = 0;
+    }
+    char16_t *at = m_chunks.back().get() + m_used;
+    for (int i = 0; i < n; ++i)
+        at[i] = char16_t(static_cast<unsigned char>(buf[i]));
+    m_used += n;
+    return QStringView(at, n);
+}
 
 bool foldSubpath(const std::vector<Seg> &segs, size_t a, size_t b, Output &out)
 {
@@ -249,10 +330,6 @@ bool foldSubpath(const std::vector<Seg> &segs, size_t a, size_t b, Output &out)
         if (!quad && seg.cmd != u'A')
             continue;
 
-        QVarLengthArray<double, 7> v;
-        for (QStringView t : seg.nums)
-            if (const auto x = number(t))
-                v.append(*x);
         const P P0 = penAt(k - 1);
         if (!ends[qsizetype(k - a)])
             continue;
@@ -294,6 +371,12 @@ bool foldSubpath(const std::vector<Seg> &segs, size_t a, size_t b, Output &out)
             continue;
         }
 
+        // Read only now: most curves already failed a cheaper test above.
+        QVarLengthArray<double, 7> v;
+        for (QStringView t : seg.nums)
+            if (const auto x = number(t))
+                v.append(*x);
+
         P C;
         double limit;
         if (quad) {
@@ -324,15 +407,11 @@ bool foldSubpath(const std::vector<Seg> &segs, size_t a, size_t b, Output &out)
             continue;
 
         Seg corner{QChar(u'L'), {}};
-        for (double value : {C.x, C.y}) {
-            out.texts.push_back(fmt(value));
-            corner.nums.append(out.texts.back());
-        }
+        corner.nums.append(out.texts.number(C.x));
+        corner.nums.append(out.texts.number(C.y));
         corner.nums.append(lineText);
-        for (double value : {E.x, E.y}) {
-            out.texts.push_back(fmt(value));
-            corner.nums.append(out.texts.back());
-        }
+        corner.nums.append(out.texts.number(E.x));
+        corner.nums.append(out.texts.number(E.y));
         out.segs[k] = std::move(corner);
         folded = true;
     }
@@ -347,11 +426,6 @@ bool fold(QStringView d, QString &result)
     const std::vector<Seg> &segs = *parsed;
 
     Output out{segs, {}};
-    // Folded segments keep views into out.texts, so it must never reallocate.
-    size_t curves = 0;
-    for (const Seg &s : segs)
-        curves += (s.cmd == u'Q' || s.cmd == u'A');
-    out.texts.reserve(curves * 4);
 
     bool any = false;
     const size_t n = segs.size();
@@ -369,16 +443,29 @@ bool fold(QStringView d, QString &result)
     if (!any)
         return false;
 
-    result.reserve(result.size() + d.size() + qsizetype(n) * 2);
+    // Exact length first, then one pass of plain copies.
+    qsizetype length = 0;
+    for (const Seg &s : out.segs) {
+        // letter, spaces between the numbers, and the space before the next segment
+        length += 2 + (s.nums.isEmpty() ? 0 : s.nums.size() - 1);
+        for (QStringView t : s.nums)
+            length += t.size();
+    }
+    length -= 1; // no space before the first segment
+    const qsizetype base = result.size();
+    result.resize(base + length);
+    char16_t *w = reinterpret_cast<char16_t *>(result.data()) + base;
     for (size_t i = 0; i < n; ++i) {
         const Seg &s = out.segs[i];
         if (i > 0)
-            result.append(u' ');
-        result.append(s.cmd);
+            *w++ = u' ';
+        *w++ = s.cmd.unicode();
         for (qsizetype j = 0; j < s.nums.size(); ++j) {
             if (j > 0)
-                result.append(u' ');
-            result.append(s.nums[j]);
+                *w++ = u' ';
+            const QStringView t = s.nums[j];
+            std::copy(t.utf16(), t.utf16() + t.size(), w);
+            w += t.size();
         }
     }
     return true;

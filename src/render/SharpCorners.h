@@ -4,6 +4,7 @@
 #include <QStringView>
 #include <QVarLengthArray>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -31,8 +32,25 @@ constexpr int arity(char16_t cmd)
 // written back digit for digit. The views point into the parsed text (or into text the folder
 // owns for the segments it rewrites).
 struct Seg {
+    // Up to seven texts (the most one segment takes), held inline so segments copy as plain bytes.
+    class Nums
+    {
+    public:
+        static constexpr qsizetype capacity = 7;
+        qsizetype size() const { return m_size; }
+        bool isEmpty() const { return m_size == 0; }
+        QStringView operator[](qsizetype i) const { return m_items[i]; }
+        const QStringView *begin() const { return m_items; }
+        const QStringView *end() const { return m_items + m_size; }
+        void append(QStringView text) { m_items[m_size++] = text; }
+
+    private:
+        QStringView m_items[capacity];
+        qsizetype m_size = 0;
+    };
+
     QChar cmd;
-    QVarLengthArray<QStringView, 7> nums;
+    Nums nums;
 };
 
 struct P {
@@ -61,10 +79,23 @@ bool inLine(P u, P v);
 // Two-decimal number rule.
 QString fmt(double value);
 
-// The output of a fold: rewritten segments plus the texts their new numbers live in.
+// Storage for the number texts of rewritten segments: fixed chunks, so views never move.
+class TextArena
+{
+public:
+    // fmt(value), kept here for the arena's lifetime.
+    QStringView number(double value);
+
+private:
+    std::vector<std::unique_ptr<char16_t[]>> m_chunks;
+    qsizetype m_size = 0; // of the last chunk
+    qsizetype m_used = 0;
+};
+
+// The output of a fold: the segment list with rewritten segments, and their texts.
 struct Output {
     std::vector<Seg> segs;
-    std::vector<QString> texts; // reserved up front; views into them must stay valid
+    TextArena texts;
 };
 
 // Folds the corners of the sub-path segs[a, b) into out.segs; true if anything folded.

@@ -89,3 +89,41 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumberRuleOutOfRange,
                                            -std::numeric_limits<double>::infinity()));
 
 } // namespace
+
+#include "render/NumberText.h"
+
+#include <random>
+
+namespace {
+
+// The straightforward reading of the rule, through the standard library alone.
+std::string referenceNumeral(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(value * scale) / scale;
+    char buf[400];
+    if (rounded == std::trunc(rounded)) {
+        if (rounded == 0)
+            return "0";
+        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(rounded));
+        return std::string(buf, r.ptr);
+    }
+    const auto r = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed);
+    return std::string(buf, r.ptr);
+}
+
+TEST(NumberRuleRandom, AgreesWithTheStandardLibraryAcrossMagnitudes)
+{
+    std::mt19937_64 rng(20240611);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-6, 15);
+    for (int i = 0; i < 200000; ++i) {
+        const double value = mantissa(rng) * std::pow(10.0, exponent(rng));
+        for (int decimals : {2, 3}) {
+            ASSERT_EQ(NumberText::text(value, decimals).toStdString(), referenceNumeral(value, decimals))
+                << "value " << value << " decimals " << decimals;
+        }
+    }
+}
+
+} // namespace
