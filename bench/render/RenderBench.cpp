@@ -155,6 +155,21 @@ void rasterise40(benchmark::State &state)
 }
 BENCHMARK(rasterise40)->Unit(benchmark::kMicrosecond);
 
+// A lighter drawing (three strokes, one arc), closer to the average catalog icon.
+void rasterise40Light(benchmark::State &state)
+{
+    const QString svg = QStringLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" viewBox=\"0 0 24 24\" "
+        "fill=\"none\" stroke=\"#000000\" stroke-width=\"1.5\" stroke-linecap=\"round\" "
+        "stroke-linejoin=\"round\"><path d=\"M5 12 L19 12\"/><path d=\"M13 6 L19 12 L13 18\"/>"
+        "<path d=\"M4 4 L10 4 A2 2 0 0 1 12 6 L12 8\"/></svg>");
+    for (auto _ : state) {
+        QImage img = Renderer::rasterise(svg, 40);
+        benchmark::DoNotOptimize(img);
+    }
+}
+BENCHMARK(rasterise40Light)->Unit(benchmark::kMicrosecond);
+
 void cacheHit40(benchmark::State &state)
 {
     const QString svg = finishedIcon();
