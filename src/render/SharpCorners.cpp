@@ -244,28 +244,36 @@ Q_NEVER_INLINE std::optional<double> slowNumber(QStringView text)
     return value;
 }
 
+// number() for the folder's own hot loops, where the fast path should inline.
+inline bool readNumber(QStringView text, double &value)
+{
+    if (text.isEmpty())
+        return false;
+    if (fastDecimal(text, value))
+        return true;
+    const std::optional<double> slow = slowNumber(text);
+    if (slow)
+        value = *slow;
+    return bool(slow);
+}
+
 } // namespace
 
 std::optional<double> number(QStringView text)
 {
-    if (text.isEmpty())
-        return std::nullopt;
-    double fast;
-    if (fastDecimal(text, fast))
-        return fast;
-    return slowNumber(text);
+    double value;
+    if (readNumber(text, value))
+        return value;
+    return std::nullopt;
 }
 
 std::optional<P> end(const Seg &seg)
 {
     const qsizetype n = seg.nums.size();
-    if (n < 2)
+    P p;
+    if (n < 2 || !readNumber(seg.nums[n - 2], p.x) || !readNumber(seg.nums[n - 1], p.y))
         return std::nullopt;
-    const auto x = number(seg.nums[n - 2]);
-    const auto y = number(seg.nums[n - 1]);
-    if (!x || !y)
-        return std::nullopt;
-    return P{*x, *y};
+    return p;
 }
 
 bool inLine(P u, P v)
@@ -373,9 +381,11 @@ bool foldSubpath(const std::vector<Seg> &segs, size_t a, size_t b, Output &out)
 
         // Read only now: most curves already failed a cheaper test above.
         QVarLengthArray<double, 7> v;
-        for (QStringView t : seg.nums)
-            if (const auto x = number(t))
-                v.append(*x);
+        for (QStringView t : seg.nums) {
+            double x;
+            if (readNumber(t, x))
+                v.append(x);
+        }
 
         P C;
         double limit;
