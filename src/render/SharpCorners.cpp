@@ -238,7 +238,8 @@ Q_NEVER_INLINE std::optional<double> slowNumber(QStringView text)
         return value;
     // The C library decides the rest, in the C locale whatever the process locale is.
     char *endp = nullptr;
-    value = strtod_l(buf, &endp, cLocale());
+    const locale_t c = cLocale();
+    value = c ? strtod_l(buf, &endp, c) : std::strtod(buf, &endp);
     if (endp != buf + n)
         return std::nullopt;
     return value;
