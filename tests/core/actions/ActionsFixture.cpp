@@ -50,7 +50,7 @@ bool FakeSaveDialog::ask(const QString &proposedName, SaveType type, Done done)
 
 void ActionsTest::SetUp()
 {
-    ASSERT_TRUE(m_dir.isValid());
+    ASSERT_TRUE(m_dir.isValid() && m_settingsDir.isValid());
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("tmp"));
     m_hadTmp = qEnvironmentVariableIsSet("TMPDIR");
     m_oldTmp = qgetenv("TMPDIR");
@@ -58,7 +58,7 @@ void ActionsTest::SetUp()
     ASSERT_EQ(QDir::tempPath(), tempDir());
 
     m_model = std::make_unique<AppModel>(
-        std::make_unique<QSettings>(m_dir.filePath("settings.ini"), QSettings::IniFormat));
+        std::make_unique<QSettings>(m_settingsDir.filePath("settings.ini"), QSettings::IniFormat));
     m_model->setLocator([] { return std::optional<QString>(PICTAVO_TEST_DATA "/actions.json"); });
     auto fake = std::make_unique<FakeSaveDialog>();
     m_dialog = fake.get();
@@ -77,6 +77,12 @@ void ActionsTest::SetUp()
 void ActionsTest::TearDown()
 {
     m_model.reset();
+    // Tests close folders to provoke failures; open them again so the folder can be removed.
+    QDirIterator it(m_dir.path(), QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        QFile::setPermissions(it.next(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                             | QFileDevice::ExeOwner);
     if (m_hadTmp)
         qputenv("TMPDIR", m_oldTmp);
     else

@@ -58,6 +58,7 @@ protected:
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_settingsDir; // apart, so tests can expect an empty work folder
     QByteArray m_oldTmp;
     bool m_hadTmp = false;
 };
