@@ -7,12 +7,12 @@
 #include "render/Renderer.h"
 
 #include <QClipboard>
-#include <QCursor>
 #include <QDir>
 #include <QDrag>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
 #include <QPixmap>
 #include <QPointer>
