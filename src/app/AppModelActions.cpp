@@ -35,6 +35,27 @@ void putOnClipboard(QMimeData *data)
     clipboard->setMimeData(data);
 }
 
+// Writes the bytes to a temporary file beside `path` and renames it over `path` once all of
+// them are on disk, so a failure leaves an existing file as it was. Returns why it failed, or
+// no value. Unbuffered on purpose: Qt 6.4's buffered QSaveFile drops a short write made while
+// committing (a full disk, a quota) and renames the truncated file over the old one anyway.
+std::optional<QString> writeAtomically(const QString &path, const QByteArray &data)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    qint64 written = 0;
+    while (written < data.size()) {
+        const qint64 n = file.write(data.constData() + written, data.size() - written);
+        if (n <= 0)
+            return file.errorString(); // not committed: the temporary file goes with `file`
+        written += n;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
 // A name that stays inside the folder it is joined to.
 bool isSingleFileName(const QString &name)
 {
@@ -184,29 +205,27 @@ void AppModel::save(const QString &name, SaveType type, const QByteArray &data)
 
 void AppModel::writeSaved(const QString &path, const QByteArray &data)
 {
-    // QSaveFile writes a temporary file beside the destination and renames it over the
-    // destination only when everything was written, so a failure leaves an existing file as it was.
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok && file.write(data) != data.size()) {
-        ok = false;
-        file.cancelWriting();
-    }
-    if (ok)
-        ok = file.commit();
-    if (ok) {
+    const std::optional<QString> failure = writeAtomically(path, data);
+    if (!failure) {
         flash(QStringLiteral("Saved ") + QFileInfo(path).fileName());
         return;
     }
-    QString reason = file.errorString();
+    QString reason = *failure;
     if (reason.isEmpty() || reason == QLatin1String("Unknown error"))
-        reason = QStringLiteral("the file could not be written.");
+        reason = QStringLiteral("the file could not be written");
     flash(QStringLiteral("Could not save: ") + reason);
 }
 
 QString AppModel::dragFolder()
 {
-    return QDir(QDir::tempPath()).filePath(QStringLiteral("PictavoDrag"));
+    QString base = QDir::tempPath();
+    if (base.isEmpty()) {
+        // tempPath() is empty when TMPDIR names a folder not made yet; joined to that, the
+        // drag folder would land in the working directory.
+        const QString tmpdir = QDir::cleanPath(qEnvironmentVariable("TMPDIR"));
+        base = QDir::isAbsolutePath(tmpdir) ? tmpdir : QStringLiteral("/tmp");
+    }
+    return QDir(base).filePath(QStringLiteral("PictavoDrag"));
 }
 
 QMimeData *AppModel::dragData(const Icon &icon) const
@@ -223,12 +242,7 @@ QMimeData *AppModel::dragData(const Icon &icon) const
         return data;
     const QString path = QDir(folder).filePath(name);
     const QByteArray bytes = svg->toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return data;
-    }
-    if (!file.commit())
+    if (writeAtomically(path, bytes))
         return data;
     data->setUrls({QUrl::fromLocalFile(path)});
     data->setData(svgMime, bytes);

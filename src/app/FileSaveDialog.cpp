@@ -32,7 +32,8 @@ FileSaveDialog::~FileSaveDialog()
 
 QWindow *FileSaveDialog::attachWindow()
 {
-    if (QWindow *focus = QGuiApplication::focusWindow())
+    QWindow *focus = QGuiApplication::focusWindow();
+    if (focus && focus->isVisible())
         return focus;
     const QWindowList windows = QGuiApplication::topLevelWindows();
     for (QWindow *window : windows) {

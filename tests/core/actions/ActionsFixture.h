@@ -65,3 +65,8 @@ private:
 
 QByteArray readFile(const QString &path);
 void writeFile(const QString &path, const QByteArray &data);
+
+inline void PrintTo(IconStyle style, std::ostream *os)
+{
+    *os << IconStyles::raw(style).toStdString();
+}

@@ -37,6 +37,11 @@ struct PngCase {
     int pixels;
 };
 
+void PrintTo(const PngCase &c, std::ostream *os)
+{
+    *os << "size " << c.size;
+}
+
 class CopyPNG : public ActionsTest, public ::testing::WithParamInterface<PngCase> {};
 
 TEST_P(CopyPNG, PutsPngBytesAtFourTimesTheSize)
@@ -67,6 +72,11 @@ struct ExportCase {
     CodeFormat format;
     const char *label;
 };
+
+void PrintTo(const ExportCase &c, std::ostream *os)
+{
+    *os << CodeFormats::raw(c.format).toStdString();
+}
 
 class ExportAsCode : public ActionsTest, public ::testing::WithParamInterface<ExportCase> {};
 
@@ -113,6 +123,11 @@ struct SilentCase {
     const char *label;
     void (*act)(AppModel &, const Icon &);
 };
+
+void PrintTo(const SilentCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
 
 class NoDrawing : public ActionsTest, public ::testing::WithParamInterface<SilentCase> {};
 

@@ -63,6 +63,11 @@ struct EscapeCase {
     QString icon;
 };
 
+void PrintTo(const EscapeCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
 class DragRefusal : public ActionsTest, public ::testing::WithParamInterface<EscapeCase> {};
 
 TEST_P(DragRefusal, NameThatIsNotOneFileNameCarriesNothing)
@@ -90,6 +95,11 @@ struct BlockedCase {
     const char *label;
     bool (*setup)(AppModel &, const QString &tempDir, const QString &outside); // false: skip
 };
+
+void PrintTo(const BlockedCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
 
 class DragBlocked : public ActionsTest, public ::testing::WithParamInterface<BlockedCase> {};
 

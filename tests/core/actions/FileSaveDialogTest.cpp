@@ -113,7 +113,7 @@ TEST_F(FileSaveDialogTest, ConfirmedNameGetsTheTypeSuffix)
     QFileDialog *dialog = m_provider->dialog();
     ASSERT_TRUE(dialog);
     dialog->selectFile(m_dir.filePath("chosen"));
-    dialog->accept();
+    static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides its override
     settle();
     EXPECT_EQ(answer.calls, 1);
     EXPECT_EQ(answer.path, m_dir.filePath("chosen.svg"));

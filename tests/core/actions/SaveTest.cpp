@@ -20,6 +20,11 @@ struct PatternCase {
     QString proposed;
 };
 
+void PrintTo(const PatternCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
 class FileNamePattern : public ActionsTest, public ::testing::WithParamInterface<PatternCase> {};
 
 TEST_P(FileNamePattern, ProposesThePatternResult)
@@ -92,6 +97,11 @@ struct FailCase {
     const char *label;
     QString (*setup)(const QString &dir);
 };
+
+void PrintTo(const FailCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
 
 class SaveFailure : public ActionsTest, public ::testing::WithParamInterface<FailCase> {};
 

@@ -18,6 +18,11 @@ struct StrokeCase {
     const char *written; // the stroke-width the document gets
 };
 
+void PrintTo(const StrokeCase &c, std::ostream *os)
+{
+    *os << IconStyles::raw(c.style).toStdString() << " " << c.size << " px, stroke " << c.stroke;
+}
+
 class StrokeConversion : public ActionsTest, public ::testing::WithParamInterface<StrokeCase> {};
 
 TEST_P(StrokeConversion, WritesStrokeInViewBoxUnits)
@@ -29,8 +34,9 @@ TEST_P(StrokeConversion, WritesStrokeInViewBoxUnits)
     const std::optional<QString> svg = model().styledSVG(icon("bell"), false);
     ASSERT_TRUE(svg);
     EXPECT_TRUE(svg->contains(widthAttr(c.written))) << svg->toStdString();
-    if (QString(c.written) != "1.5")
+    if (QString(c.written) != "1.5") {
         EXPECT_FALSE(svg->contains(widthAttr("1.5"))) << "every width is rewritten";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, StrokeConversion,
@@ -93,6 +99,11 @@ struct ColourCase {
     QString ink;
     QString tint;
 };
+
+void PrintTo(const ColourCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
 
 class ColourFallback : public ActionsTest, public ::testing::WithParamInterface<ColourCase> {};
 
