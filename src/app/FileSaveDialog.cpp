@@ -30,6 +30,11 @@ FileSaveDialog::~FileSaveDialog()
     delete m_dialog.data();
 }
 
+QFileDialog *FileSaveDialog::dialog() const
+{
+    return m_dialog.data();
+}
+
 QWindow *FileSaveDialog::attachWindow()
 {
     QWindow *focus = QGuiApplication::focusWindow();

@@ -20,7 +20,7 @@ public:
     bool ask(const QString &proposedName, SaveType type, Done done) override;
 
     // The open dialog, if any (tests answer it).
-    QFileDialog *dialog() const { return m_dialog; }
+    QFileDialog *dialog() const;
     // The window a dialog attaches to: the focused window, else the first visible top-level
     // window; null when there is none (the dialog is then application-modal).
     static QWindow *attachWindow();
