@@ -14,11 +14,11 @@
 #include <QStringList>
 #include <QTimer>
 
-class QMimeData;
-
 #include <functional>
 #include <memory>
 #include <optional>
+
+class QMimeData;
 
 // The one observable model of the application: catalog and load state, search, selection,
 // toast, and the persisted rendering and export settings. Lives on the main thread.
