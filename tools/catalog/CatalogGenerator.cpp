@@ -261,6 +261,7 @@ bool CatalogGenerator::run(QTextStream &out, QTextStream &err)
                 }
 
             lineStats.corners += iconStats.corners;
+            lineStats.fitted += iconStats.fitted;
             lineStats.maxDeviation = std::max(lineStats.maxDeviation, iconStats.maxDeviation);
             if (iconStats.corners > 0)
                 ++iconsWithArcs;
@@ -311,7 +312,8 @@ bool CatalogGenerator::run(QTextStream &out, QTextStream &err)
         << QString::number(json.size() / 1048576.0, 'f', 1) << " MB, written to "
         << QDir::toNativeSeparators(m_options.output) << Qt::endl;
     out << "corners as arcs (bound " << m_options.bound << "): " << lineStats.corners << " in " << iconsWithArcs
-        << " line icons, largest deviation " << QString::number(lineStats.maxDeviation, 'f', 4) << Qt::endl;
+        << " line icons (" << lineStats.fitted << " smooth corners given the closest circular corner), largest deviation "
+        << QString::number(lineStats.maxDeviation, 'f', 4) << Qt::endl;
     out << "keywords: tags matched for " << keywords.matchedIcons() << " icons" << Qt::endl;
     out << "excluded: " << excluded.size() << Qt::endl;
     for (const Excluded &e : excluded)

@@ -12,7 +12,7 @@ public:
         QString modulesDir; // tools/catalog/node_modules
         QString dataDir;    // tools/catalog (tables and package.json)
         QString output;     // catalog.json to write
-        double bound = 0.25; // largest deviation a cubic corner may take to become an arc
+        double bound = 0.1;  // largest deviation a cubic corner may take to become an arc
     };
 
     explicit CatalogGenerator(Options options) : m_options(std::move(options)) {}

@@ -2,6 +2,7 @@
 
 #include <QPointF>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -68,47 +69,69 @@ double segmentDistance(V p, V a, V b)
 
 } // namespace
 
-double CornerArcs::deviation(double p0x, double p0y, const PathSeg *run, int count, const PathSeg &arc)
+namespace {
+
+QList<V> runPoints(V p0, const PathSeg *run, int count)
 {
-    constexpr int kSamples = 48;
-    const V p0{p0x, p0y};
-    QList<V> curve{p0};
+    constexpr int kSamples = 32;
+    QList<V> pts{p0};
     V start = p0;
     for (int i = 0; i < count; ++i) {
         for (int k = 1; k <= kSamples; ++k)
-            curve.append(cubicAt(start, run[i], double(k) / kSamples));
+            pts.append(cubicAt(start, run[i], double(k) / kSamples));
         start = endOf(run[i]);
     }
-    const V e{arc.v[5], arc.v[6]};
-    const double r = arc.v[0];
-    const auto c = arcCentre(p0, e, r, arc.v[4] == 1);
+    return pts;
+}
+
+// Points of the small arc of radius r from a to b; empty when r cannot span the chord.
+QList<V> arcPoints(V a, V b, double r, bool sweep)
+{
+    constexpr int kSamples = 48;
+    const auto c = arcCentre(a, b, r, sweep);
     if (!c)
-        return INFINITY;
-    // Arc as points, walking from p0 to e the short way round.
-    const double a0 = std::atan2(p0.y - c->y, p0.x - c->x);
-    double a1 = std::atan2(e.y - c->y, e.x - c->x);
-    double span = a1 - a0;
+        return {};
+    const double a0 = std::atan2(a.y - c->y, a.x - c->x);
+    double span = std::atan2(b.y - c->y, b.x - c->x) - a0;
     while (span > std::numbers::pi)
         span -= 2 * std::numbers::pi;
     while (span < -std::numbers::pi)
         span += 2 * std::numbers::pi;
-    QList<V> arcPts;
-    for (int k = 0; k <= kSamples * count; ++k) {
-        const double a = a0 + span * k / (kSamples * count);
-        arcPts.append({c->x + r * std::cos(a), c->y + r * std::sin(a)});
+    QList<V> pts;
+    for (int k = 0; k <= kSamples; ++k) {
+        const double t = a0 + span * k / kSamples;
+        pts.append({c->x + r * std::cos(t), c->y + r * std::sin(t)});
     }
-    // Both ways round, so neither shape can stray from the other unseen.
+    return pts;
+}
+
+// Largest distance of a point of either polyline from the other, so neither strays unseen.
+double hausdorff(const QList<V> &p, const QList<V> &q)
+{
     auto oneWay = [](const QList<V> &from, const QList<V> &to) {
         double worst = 0;
-        for (const V &p : from) {
+        for (const V &pt : from) {
             double best = INFINITY;
             for (qsizetype i = 0; i + 1 < to.size(); ++i)
-                best = std::min(best, segmentDistance(p, to[i], to[i + 1]));
+                best = std::min(best, segmentDistance(pt, to[i], to[i + 1]));
             worst = std::max(worst, best);
         }
         return worst;
     };
-    return std::max(oneWay(curve, arcPts), oneWay(arcPts, curve));
+    if (p.size() < 2 || q.size() < 2)
+        return INFINITY;
+    return std::max(oneWay(p, q), oneWay(q, p));
+}
+
+// Radius of the circular arc from a to b that turns through `turn` radians.
+double arcRadius(V a, V b, double turn) { return (b - a).len() / (2 * std::sin(turn / 2)); }
+
+} // namespace
+
+double CornerArcs::deviation(double p0x, double p0y, const PathSeg *run, int count, const PathSeg &arc)
+{
+    const V p0{p0x, p0y};
+    return hausdorff(runPoints(p0, run, count), arcPoints(p0, {arc.v[5], arc.v[6]}, arc.v[0], arc.v[4] == 1));
 }
 
 QList<PathSeg> CornerArcs::convert(const QList<PathSeg> &path, Stats &stats) const
@@ -186,21 +209,78 @@ QList<PathSeg> CornerArcs::convert(const QList<PathSeg> &path, Stats &stats) con
                         continue;
                     if (!sameWay(*din, corner - p0, kFolderSine) || !sameWay(e - corner, *dout, kFolderSine))
                         continue;
-                    // Circle through both tangent points that turns through the corner's angle.
                     const double turn = std::acos(std::clamp(dot(*din, *dout) / (din->len() * dout->len()), -1.0, 1.0));
-                    const double chord = (e - p0).len();
                     if (turn <= 1e-6 || turn >= std::numbers::pi - 1e-6)
                         continue;
-                    PathSeg arc;
-                    arc.cmd = 'A';
-                    arc.v = {chord / (2 * std::sin(turn / 2)), 0, 0, 0, x > 0 ? 1.0 : 0.0, e.x, e.y};
-                    arc.v[1] = arc.v[0];
-                    const double dev = deviation(p0.x, p0.y, &path[k], n, arc);
-                    if (dev > m_bound)
-                        continue;
-                    out.append(arc);
-                    ++stats.corners;
-                    stats.maxDeviation = std::max(stats.maxDeviation, dev);
+                    const bool sweep = x > 0;
+                    auto arcTo = [&](V from, V to) {
+                        PathSeg arc;
+                        arc.cmd = 'A';
+                        const double r = arcRadius(from, to, turn);
+                        arc.v = {r, r, 0, 0, sweep ? 1.0 : 0.0, to.x, to.y};
+                        return arc;
+                    };
+                    auto lineTo = [](V to) {
+                        PathSeg l;
+                        l.cmd = 'L';
+                        l.v[0] = to.x;
+                        l.v[1] = to.y;
+                        return l;
+                    };
+                    const QList<V> original = runPoints(p0, &path[k], n);
+                    // The circle through the run's own tangent points.
+                    const double dev = hausdorff(original, arcPoints(p0, e, arcRadius(p0, e, turn), sweep));
+                    if (dev <= m_bound) {
+                        out.append(arcTo(p0, e));
+                        ++stats.corners;
+                        stats.maxDeviation = std::max(stats.maxDeviation, dev);
+                    } else {
+                        // A smooth corner eases in over a longer stretch than a circle would;
+                        // the closest circular corner then touches the edges nearer the corner
+                        // point, and the edges are drawn on up to it.
+                        const V uin = *din * (1 / din->len()), uout = *dout * (1 / dout->len());
+                        auto shape = [&](double tau) {
+                            const V t0 = corner - uin * tau, t1 = corner + uout * tau;
+                            QList<V> pts;
+                            for (int i = 0; i <= 8; ++i)
+                                pts.append(p0 + (t0 - p0) * (i / 8.0));
+                            pts += arcPoints(t0, t1, arcRadius(t0, t1, turn), sweep);
+                            for (int i = 0; i <= 8; ++i)
+                                pts.append(t1 + (e - t1) * (i / 8.0));
+                            return hausdorff(original, pts);
+                        };
+                        // Golden-section search for the tangent length of least deviation.
+                        double lo = 0.02, hi = std::min(l1, l2);
+                        const double g = (std::sqrt(5.0) - 1) / 2;
+                        double c1 = hi - g * (hi - lo), c2 = lo + g * (hi - lo);
+                        double f1 = shape(c1), f2 = shape(c2);
+                        for (int it = 0; it < 24; ++it) {
+                            if (f1 < f2) {
+                                hi = c2, c2 = c1, f2 = f1;
+                                c1 = hi - g * (hi - lo);
+                                f1 = shape(c1);
+                            } else {
+                                lo = c1, c1 = c2, f1 = f2;
+                                c2 = lo + g * (hi - lo);
+                                f2 = shape(c2);
+                            }
+                        }
+                        const double tau = f1 < f2 ? c1 : c2, best = std::min(f1, f2);
+                        if (best > m_bound)
+                            continue;
+                        const V t0 = corner - uin * tau, t1 = corner + uout * tau;
+                        if ((t0 - p0).len() > kMinLength)
+                            out.append(lineTo(t0));
+                        if ((e - t1).len() > kMinLength) {
+                            out.append(arcTo(t0, t1));
+                            out.append(lineTo(e));
+                        } else {
+                            out.append(arcTo(t0, e));
+                        }
+                        ++stats.corners;
+                        ++stats.fitted;
+                        stats.maxDeviation = std::max(stats.maxDeviation, best);
+                    }
                     k += n;
                     done = true;
                 }

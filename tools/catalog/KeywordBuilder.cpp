@@ -144,9 +144,7 @@ QStringList KeywordBuilder::keywords(const QString &name, const QStringList &for
     const QStringList names = QStringList{name} + formerNames;
     for (const QString &n : names) {
         const QStringList words = n.split(QLatin1Char('-'), Qt::SkipEmptyParts);
-        for (const QString &w : words)
-            if (!w.front().isDigit() || w.size() > 1)
-                raw.append(w);
+        raw += words;
         // Synonyms of every run of consecutive words ("alt-arrow", "arrow", …).
         for (qsizetype i = 0; i < words.size(); ++i)
             for (qsizetype j = i + 1; j <= words.size(); ++j)
@@ -154,7 +152,7 @@ QStringList KeywordBuilder::keywords(const QString &name, const QStringList &for
     }
     for (const QString &former : formerNames)
         raw.append(former.split(QLatin1Char('-')).join(QLatin1Char(' ')));
-    raw.append(category);
+    raw.append(QString(category).replace(QLatin1Char('&'), QLatin1Char(' ')));
     const QStringList tags = matchedTags(names);
     if (!tags.isEmpty())
         ++m_matched;

@@ -20,7 +20,7 @@ int main(int argc, char **argv)
                                     QStringLiteral("file"));
     const QCommandLineOption bound(QStringLiteral("bound"),
                                    QStringLiteral("Largest deviation of a corner written as an arc, in units."),
-                                   QStringLiteral("units"), QStringLiteral("0.25"));
+                                   QStringLiteral("units"), QStringLiteral("0.1"));
     parser.addOptions({modules, data, output, bound});
     parser.process(app);
 
