@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QImage>
+class QImage;
 #include <QString>
 
 #include <optional>
