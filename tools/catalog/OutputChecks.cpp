@@ -6,7 +6,7 @@
 QString OutputChecks::check(const QString &svg, Secondary secondary)
 {
     if (!svg.startsWith(QLatin1String("<svg ")) || !svg.contains(QLatin1String(" xmlns=\"http://www.w3.org/2000/svg\"")))
-        return QStringLiteral("root does not start with <svg  and xmlns");
+        return QStringLiteral("root does not start with <svg  or lacks the SVG namespace");
     const qsizetype rootEnd = svg.indexOf(QLatin1Char('>'));
     if (!svg.left(rootEnd).contains(QLatin1String(" viewBox=\"0 0 24 24\"")))
         return QStringLiteral("root lacks the 24-unit view box");

@@ -45,7 +45,7 @@ const QSet<QString> &knownAttributes()
         QStringLiteral("stroke-linecap"), QStringLiteral("stroke-linejoin"),
         QStringLiteral("stroke-miterlimit"), QStringLiteral("fill-rule"), QStringLiteral("clip-rule"),
         QStringLiteral("opacity"), QStringLiteral("fill-opacity"), QStringLiteral("stroke-opacity"),
-        QStringLiteral("transform"), QStringLiteral("clip-path"), QStringLiteral("href"),
+        QStringLiteral("transform"), QStringLiteral("clip-path"), QStringLiteral("mask"), QStringLiteral("href"),
         QStringLiteral("xlink:href"), QStringLiteral("xmlns"), QStringLiteral("xmlns:xlink")};
     return names;
 }
