@@ -5,6 +5,7 @@
 #include "OutputChecks.h"
 #include "StyleWriter.h"
 #include "SvgFlattener.h"
+#include "catalog/Catalog.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -301,6 +302,20 @@ bool CatalogGenerator::run(QTextStream &out, QTextStream &err)
     root.insert(QStringLiteral("sizes"), sizes);
     root.insert(QStringLiteral("categories"), jsonCategories);
     const QByteArray json = QJsonDocument(root).toJson(QJsonDocument::Compact);
+
+    // The app's own loader must read exactly what was generated.
+    auto decoded = Catalog::decode(json);
+    if (const CatalogError *e = std::get_if<CatalogError>(&decoded))
+        return failed(QStringLiteral("self-check failed: the app cannot load the catalog: ") + e->description);
+    const Catalog &loaded = std::get<Catalog>(decoded);
+    if (loaded.icons.size() != iconCount || loaded.categories.size() != jsonCategories.size())
+        return failed(QStringLiteral("self-check failed: the app loads %1 icons in %2 categories, %3 in %4 were written")
+                          .arg(loaded.icons.size()).arg(loaded.categories.size()).arg(iconCount).arg(jsonCategories.size()));
+    for (const QString &glyph : kInterfaceGlyphs) {
+        const Icon *icon = loaded.icon(glyph);
+        if (!icon || !icon->svg(IconStyle::line, 24))
+            return failed(QStringLiteral("self-check failed: the app finds no line drawing at 24 for \"%1\"").arg(glyph));
+    }
 
     QFileInfo target(m_options.output);
     QDir().mkpath(target.absolutePath());
