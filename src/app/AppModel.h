@@ -59,7 +59,8 @@ public:
     void setLocator(std::function<std::optional<QString>()> locate) { m_locate = std::move(locate); }
 
     // Locates on the calling thread, decodes on a worker, publishes here. `done` runs after
-    // the state is published (the shell chains the update check to it).
+    // the state is published (the shell chains the update check to it); a load overtaken by a
+    // newer call is dropped without publishing and without calling its `done`.
     Q_INVOKABLE void load();
     void load(std::function<void()> done);
 

@@ -27,6 +27,8 @@ struct Catalog {
     // PICTAVO_CATALOG (any value), then <exe>/../share/pictavo/catalog.json, then
     // ./Resources/catalog.json when it exists. No side effects.
     static std::optional<QString> locate();
+    // The same search with the installed resource directory given (empty: none).
+    static std::optional<QString> locate(const QString &resourceDir);
     // Reads and decodes the whole file; never a partial catalog. Thread-safe, no globals.
     static std::variant<Catalog, CatalogError> load(const QString &path);
     // Decodes catalog JSON held in memory.

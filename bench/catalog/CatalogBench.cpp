@@ -1,0 +1,111 @@
+#include "SyntheticCatalog.h"
+
+#include "catalog/Catalog.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <map>
+
+namespace {
+
+const QByteArray &json(int icons)
+{
+    static std::map<int, QByteArray> cache;
+    auto it = cache.find(icons);
+    if (it == cache.end())
+        it = cache.emplace(icons, syntheticCatalog(icons)).first;
+    return it->second;
+}
+
+const Catalog &catalog(int icons)
+{
+    static std::map<int, Catalog> cache;
+    auto it = cache.find(icons);
+    if (it == cache.end())
+        it = cache.emplace(icons, std::get<Catalog>(Catalog::decode(json(icons)))).first;
+    return it->second;
+}
+
+size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+void BM_Decode(benchmark::State &state)
+{
+    const QByteArray &data = json(int(state.range(0)));
+    for (auto _ : state) {
+        auto result = Catalog::decode(data);
+        if (!std::holds_alternative<Catalog>(result))
+            state.SkipWithError("decode failed");
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * data.size());
+    state.counters["file_MB"] = double(data.size()) / 1e6;
+}
+
+// The path the app takes: read the file, then decode.
+void BM_LoadFile(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("catalog.json"));
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(json(int(state.range(0)))) < 0) {
+            state.SkipWithError("cannot write the temporary catalog");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        auto result = Catalog::load(path);
+        if (!std::holds_alternative<Catalog>(result))
+            state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+// Heap held by the loaded catalog (glibc's in-use count before and after), against the file.
+void BM_Footprint(benchmark::State &state)
+{
+    const QByteArray &data = json(int(state.range(0)));
+    double held = 0;
+    for (auto _ : state) {
+        const size_t before = heapInUse();
+        auto result = Catalog::decode(data);
+        held = double(heapInUse() - before);
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["file_MB"] = double(data.size()) / 1e6;
+    state.counters["catalog_MB"] = held / 1e6;
+    state.counters["ratio"] = held / double(data.size());
+}
+
+void BM_Filter(benchmark::State &state, const char *query)
+{
+    const Catalog &c = catalog(int(state.range(0)));
+    const QString q = QString::fromLatin1(query);
+    size_t found = 0;
+    for (auto _ : state) {
+        QList<Icon> hits = c.filter(q, std::nullopt);
+        found = size_t(hits.size());
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["matches"] = double(found);
+}
+
+} // namespace
+
+BENCHMARK(BM_Decode)->Arg(1500)->Arg(15000)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadFile)->Arg(1500)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Footprint)->Arg(1500)->Arg(15000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Filter, one_token_common, "arrow")->Arg(1500)->Arg(15000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Filter, one_token_rare, "glyph")->Arg(1500)->Arg(15000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Filter, three_tokens, "arrow up right")->Arg(1500)->Arg(15000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Filter, three_tokens_hyphen, "Bell-ring-door")->Arg(1500)->Arg(15000)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,24 @@
+#include "colour/ColorChannel.h"
+
+namespace ColorChannels {
+
+QString raw(ColorChannel channel)
+{
+    return channel == ColorChannel::duo ? QStringLiteral("duo") : QStringLiteral("main");
+}
+
+std::optional<ColorChannel> fromRaw(QStringView text)
+{
+    if (text == u"main")
+        return ColorChannel::main;
+    if (text == u"duo")
+        return ColorChannel::duo;
+    return std::nullopt;
+}
+
+QString themeDefault(bool dark)
+{
+    return dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000");
+}
+
+} // namespace ColorChannels

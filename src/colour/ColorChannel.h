@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// Which of the two icon colours the picker edits.
+enum class ColorChannel { main, duo };
+
+namespace ColorChannels {
+// "main" / "duo": the text form QML uses, as for the model's other enumerations.
+QString raw(ColorChannel channel);
+std::optional<ColorChannel> fromRaw(QStringView text);
+
+// The picked channel only counts in the two-plane styles; otherwise the main colour is edited.
+inline ColorChannel active(bool twoPlane, ColorChannel picked)
+{
+    return twoPlane && picked == ColorChannel::duo ? ColorChannel::duo : ColorChannel::main;
+}
+
+// The automatic colour: black on light, white on dark.
+QString themeDefault(bool dark);
+
+inline constexpr double mainDefaultAlpha = 1.0;
+inline constexpr double duoDefaultAlpha = 0.25;
+
+inline double defaultAlpha(ColorChannel channel)
+{
+    return channel == ColorChannel::duo ? duoDefaultAlpha : mainDefaultAlpha;
+}
+} // namespace ColorChannels

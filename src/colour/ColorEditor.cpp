@@ -1,0 +1,180 @@
+#include "colour/ColorEditor.h"
+
+#include "colour/Color.h"
+
+#include <QList>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+constexpr double hueKeepingFloor = 0.001;
+}
+
+ColorChannel ColorEditor::channel() const
+{
+    return ColorChannels::active(m_fields->twoPlane(), m_fields->pickedChannel());
+}
+
+QString ColorEditor::currentHex() const
+{
+    const QString fallback = ColorChannels::themeDefault(m_fields->dark());
+    const std::optional<QString> main = m_fields->colorHex();
+    if (channel() == ColorChannel::duo) {
+        if (const std::optional<QString> duo = m_fields->duoHex())
+            return *duo;
+    }
+    return main.value_or(fallback);
+}
+
+double ColorEditor::currentAlpha() const
+{
+    return channel() == ColorChannel::duo ? m_fields->duoAlpha() : m_fields->colorAlpha();
+}
+
+bool ColorEditor::isDefault() const
+{
+    if (channel() == ColorChannel::duo)
+        return !m_fields->duoHex() && m_fields->duoAlpha() == ColorChannels::duoDefaultAlpha;
+    return !m_fields->colorHex() && m_fields->colorAlpha() == ColorChannels::mainDefaultAlpha;
+}
+
+void ColorEditor::takeHSV(const QString &hex)
+{
+    const Color::Hsv hsv = Color::fromHex(hex).toHSV();
+    if (hsv.s > hueKeepingFloor && hsv.v > hueKeepingFloor)
+        h = hsv.h;
+    s = hsv.s;
+    v = hsv.v;
+}
+
+void ColorEditor::storeHex(const QString &hex)
+{
+    if (channel() == ColorChannel::duo)
+        m_fields->setDuoHex(hex);
+    else
+        m_fields->setColorHex(hex);
+}
+
+void ColorEditor::syncFromModel()
+{
+    const QString hex = currentHex();
+    takeHSV(hex);
+    hexText = hex.mid(1);
+    alphaText = percentText(currentAlpha());
+}
+
+void ColorEditor::commitHSV()
+{
+    const QString hex = Color::fromHSV(h, s, v).hexString();
+    storeHex(hex);
+    hexText = hex.mid(1);
+}
+
+void ColorEditor::liveHex()
+{
+    const QString t = cleanHex(hexText);
+    if (!isSixHexDigits(t))
+        return;
+    const QString hex = QLatin1Char('#') + t;
+    if (hex == currentHex())
+        return;
+    storeHex(hex);
+    takeHSV(hex);
+}
+
+void ColorEditor::commitHex()
+{
+    QString t = cleanHex(hexText);
+    if (t.size() == 3) {
+        QString doubled;
+        for (QChar c : std::as_const(t))
+            doubled.append(c).append(c);
+        t = doubled;
+    }
+    if (isSixHexDigits(t))
+        storeHex(QLatin1Char('#') + t);
+    syncFromModel();
+}
+
+void ColorEditor::commitAlpha()
+{
+    if (const std::optional<int> percent = percentFromText(alphaText))
+        setAlpha(*percent / 100.0);
+    else
+        syncFromModel();
+}
+
+void ColorEditor::setAlpha(double alpha)
+{
+    if (channel() == ColorChannel::duo)
+        m_fields->setDuoAlpha(alpha);
+    else
+        m_fields->setColorAlpha(alpha);
+    alphaText = percentText(alpha);
+}
+
+void ColorEditor::reset()
+{
+    if (channel() == ColorChannel::duo) {
+        m_fields->setDuoHex(std::nullopt);
+        m_fields->setDuoAlpha(ColorChannels::duoDefaultAlpha);
+    } else {
+        m_fields->setColorHex(std::nullopt);
+        m_fields->setColorAlpha(ColorChannels::mainDefaultAlpha);
+    }
+    syncFromModel();
+}
+
+QString ColorEditor::cleanHex(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (start < end && blank(text[start]))
+        ++start;
+    while (end > start && blank(text[end - 1]))
+        --end;
+    QString t = text.mid(start, end - start);
+    t.remove(QLatin1Char('#'));
+    return t.toUpper();
+}
+
+bool ColorEditor::isSixHexDigits(QStringView text)
+{
+    if (text.size() != 6)
+        return false;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool hex = (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F')
+                         || (u >= u'a' && u <= u'f');
+        if (!hex)
+            return false;
+    }
+    return true;
+}
+
+std::optional<int> ColorEditor::percentFromText(const QString &text)
+{
+    // Decimal digits of any script count (QChar::isDigit) and read as their value; every
+    // other character, signs and decimal points included, is dropped.
+    QString digits;
+    for (char32_t cp : text.toUcs4()) {
+        if (QChar::isDigit(cp))
+            digits.append(QChar(u'0' + QChar::digitValue(cp)));
+    }
+    if (digits.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong n = digits.toLongLong(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return int(std::clamp<qlonglong>(n, 0, 100));
+}
+
+QString ColorEditor::percentText(double alpha)
+{
+    // Formatted from the double so no out-of-range value is ever cast; + 0.0 turns -0 into 0.
+    return QString::number(std::round(alpha * 100.0) + 0.0, 'f', 0);
+}

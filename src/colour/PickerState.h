@@ -1,0 +1,31 @@
+#pragma once
+
+#include "colour/ColorChannel.h"
+
+#include <QObject>
+#include <QString>
+
+// The colour channel the user last picked, shared by the swatches and the picker for the life
+// of the process. Not persisted. Notifies only when the value changes.
+class PickerState : public QObject {
+    Q_OBJECT
+    // "main" or "duo"; other text is ignored.
+    Q_PROPERTY(QString channel READ channelText WRITE setChannelText NOTIFY channelChanged)
+
+public:
+    static PickerState &shared();
+
+    ColorChannel channel() const { return m_channel; }
+    void setChannel(ColorChannel channel);
+
+    QString channelText() const { return ColorChannels::raw(m_channel); }
+    void setChannelText(const QString &text);
+
+Q_SIGNALS:
+    void channelChanged();
+
+private:
+    PickerState() = default;
+
+    ColorChannel m_channel = ColorChannel::main;
+};

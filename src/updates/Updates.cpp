@@ -1,0 +1,235 @@
+#include "updates/Updates.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+
+namespace {
+
+bool s_checking = false;
+
+Updates::Services &installed()
+{
+    static Updates::Services services = Updates::defaults();
+    return services;
+}
+
+QNetworkAccessManager *network()
+{
+    // Parented to the application so it goes away with it, never before a pending reply.
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager)
+        manager = new QNetworkAccessManager(QCoreApplication::instance());
+    return manager;
+}
+
+// The part's decimal digits in order (any script, by value); nothing or too large reads as 0.
+qulonglong versionPart(QStringView part)
+{
+    QString digits;
+    for (char32_t cp : part.toUcs4()) {
+        if (QChar::isDigit(cp))
+            digits.append(QChar(u'0' + QChar::digitValue(cp)));
+    }
+    bool ok = false;
+    const qlonglong n = digits.toLongLong(&ok, 10);
+    return ok ? qulonglong(n) : 0;
+}
+
+QList<qulonglong> versionParts(QStringView version)
+{
+    QList<qulonglong> parts;
+    for (QStringView part : version.split(u'.', Qt::SkipEmptyParts))
+        parts.append(versionPart(part));
+    return parts;
+}
+
+// Clears the checking flag however the check ends.
+struct CheckingGuard {
+    ~CheckingGuard() { s_checking = false; }
+};
+
+int present(const Updates::Services &services, const Updates::Alert &alert)
+{
+    return services.present ? services.present(alert) : -1;
+}
+
+void open(const Updates::Services &services, const QUrl &url)
+{
+    if (services.open)
+        services.open(url);
+}
+
+} // namespace
+
+Updates::Services Updates::defaults()
+{
+    Services s;
+    s.feedHost = QUrl(QStringLiteral(PICTAVO_UPDATE_HOST));
+    s.website = QUrl(QStringLiteral(PICTAVO_WEBSITE));
+    s.current = QStringLiteral(PICTAVO_VERSION);
+    if (s.current.isEmpty())
+        s.current = QStringLiteral("0");
+    return s;
+}
+
+void Updates::setServices(Services services)
+{
+    installed() = std::move(services);
+}
+
+const Updates::Services &Updates::services()
+{
+    return installed();
+}
+
+QUrl Updates::feed()
+{
+    QUrl url = services().feedHost;
+    url.setPath(QStringLiteral("/linux/latest.json"));
+    return url;
+}
+
+bool Updates::isChecking()
+{
+    return s_checking;
+}
+
+std::optional<Updates::Release> Updates::Release::decode(const QByteArray &body)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    const QJsonObject object = doc.object();
+    const QJsonValue version = object.value(QLatin1String("version"));
+    const QJsonValue url = object.value(QLatin1String("url"));
+    const QJsonValue notes = object.value(QLatin1String("notes"));
+    if (!version.isString() || !url.isString())
+        return std::nullopt;
+    Release release{version.toString(), url.toString(), std::nullopt};
+    if (notes.isString())
+        release.notes = notes.toString();
+    else if (!notes.isUndefined() && !notes.isNull())
+        return std::nullopt;
+    return release;
+}
+
+std::optional<QUrl> Updates::browsableUrl(const QString &text)
+{
+    // The address comes from the network: only web pages go to the browser, never file:,
+    // javascript: or a scheme some other program registered.
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return std::nullopt;
+    const QString scheme = url.scheme();
+    if (scheme != QLatin1String("https") && scheme != QLatin1String("http"))
+        return std::nullopt;
+    return url;
+}
+
+bool Updates::isNewer(QStringView a, QStringView b)
+{
+    const QList<qulonglong> x = versionParts(a);
+    const QList<qulonglong> y = versionParts(b);
+    for (qsizetype i = 0; i < std::max(x.size(), y.size()); ++i) {
+        const qulonglong p = i < x.size() ? x[i] : 0;
+        const qulonglong q = i < y.size() ? y[i] : 0;
+        if (p != q)
+            return p > q;
+    }
+    return false;
+}
+
+void Updates::checkInBackground()
+{
+    if (QSettings *store = services().store) {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QVariant last = store->value(QLatin1String(lastCheckKey));
+        if (last.metaType().id() == QMetaType::QDateTime) {
+            const QDateTime then = last.toDateTime();
+            // A date in the future also counts as less than a day ago.
+            if (then.isValid() && then.msecsTo(now) < 86400 * 1000LL)
+                return;
+        }
+        store->setValue(QLatin1String(lastCheckKey), now);
+    }
+    check(true);
+}
+
+void Updates::check(bool silent)
+{
+    if (s_checking)
+        return;
+    s_checking = true;
+    const Services services = Updates::services();
+
+    QNetworkRequest request(feed());
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    request.setTransferTimeout(int(services.timeout.count()));
+    request.setHeader(QNetworkRequest::UserAgentHeader,
+                      QString(QStringLiteral("Pictavo-Linux/") + services.current));
+    QNetworkReply *reply = network()->get(request);
+    QObject::connect(reply, &QNetworkReply::finished, reply,
+                     [reply, silent, services] { finish(reply, silent, services); });
+}
+
+void Updates::finish(QNetworkReply *reply, bool silent, const Services &services)
+{
+    const CheckingGuard guard;
+    reply->deleteLater();
+
+    // A transfer time-out arrives as OperationCanceledError: a failure like any other.
+    std::optional<Release> release;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() == QNetworkReply::NoError && status == 200)
+        release = Release::decode(reply->readAll());
+
+    if (!release) {
+        if (silent)
+            return;
+        const Alert alert{QStringLiteral("Couldn\u2019t check for updates"),
+                          QStringLiteral("Check your connection, or get the latest version from ")
+                              + services.website.host() + QLatin1Char('.'),
+                          {QStringLiteral("Visit website"), QStringLiteral("OK")}};
+        if (present(services, alert) == 0)
+            open(services, services.website);
+        return;
+    }
+
+    const std::optional<QUrl> url = browsableUrl(release->url);
+    if (isNewer(release->version, services.current) && url) {
+        if (silent && services.store) {
+            const QVariant skipped = services.store->value(QLatin1String(skippedKey));
+            if (skipped.typeId() == QMetaType::QString && skipped.toString() == release->version)
+                return;
+        }
+        const Alert alert{
+            QStringLiteral("Pictavo ") + release->version + QStringLiteral(" is available"),
+            QStringLiteral("You have ") + services.current + QStringLiteral(". ")
+                + release->notes.value_or(
+                    QStringLiteral("Download the new version and install it.")),
+            {QStringLiteral("Download"), QStringLiteral("Later")}};
+        const int pressed = present(services, alert);
+        if (pressed == 0)
+            open(services, *url);
+        else if (pressed == 1 && services.store)
+            services.store->setValue(QLatin1String(skippedKey), release->version);
+        return;
+    }
+
+    if (silent)
+        return;
+    present(services, Alert{QStringLiteral("You\u2019re up to date"),
+                            QStringLiteral("Pictavo ") + services.current
+                                + QStringLiteral(" is the newest version."),
+                            {QStringLiteral("OK")}});
+}

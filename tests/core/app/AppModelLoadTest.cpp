@@ -1,0 +1,207 @@
+#include "app/AppModel.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString data = QStringLiteral(PICTAVO_TEST_DATA "/catalog");
+
+class ModelFixture : public testing::Test {
+protected:
+    std::unique_ptr<AppModel> makeModel(std::function<void(QSettings &)> prepare = {})
+    {
+        auto store = std::make_unique<QSettings>(m_dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+        if (prepare)
+            prepare(*store);
+        return std::make_unique<AppModel>(std::move(store));
+    }
+    static void locateAt(AppModel &m, std::optional<QString> path)
+    {
+        m.setLocator([path] { return path; });
+    }
+    static bool loadAndWait(AppModel &m)
+    {
+        bool finished = false;
+        m.load([&] { finished = true; });
+        return QTest::qWaitFor([&] { return finished; }, 10000);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+struct LoadCase {
+    const char *name;
+    std::optional<QString> where;
+    AppModel::LoadState state;
+    const char *message; // exact, or prefix when it ends with ": "
+};
+
+void PrintTo(const LoadCase &c, std::ostream *os) { *os << c.name; }
+
+class AppModelLoad : public ModelFixture, public testing::WithParamInterface<LoadCase> {};
+
+TEST_P(AppModelLoad, PublishesStateAndMessage)
+{
+    const LoadCase &c = GetParam();
+    auto m = makeModel();
+    locateAt(*m, c.where);
+    QSignalSpy stateSpy(m.get(), &AppModel::stateChanged);
+    ASSERT_TRUE(loadAndWait(*m));
+    EXPECT_EQ(m->state(), c.state);
+    EXPECT_EQ(stateSpy.count(), 1);
+    const QString message = QString::fromUtf8(c.message);
+    if (message.endsWith(QLatin1String(": ")))
+        EXPECT_TRUE(m->failureMessage().startsWith(message) && m->failureMessage().size() > message.size())
+            << m->failureMessage().toStdString();
+    else
+        EXPECT_EQ(m->failureMessage(), message);
+    if (c.state == AppModel::Failed) {
+        EXPECT_EQ(m->catalog().sizes, Catalog::placeholder().sizes);
+        EXPECT_TRUE(m->catalog().icons.isEmpty());
+        EXPECT_FALSE(m->showOnboarding()); // a failed load never shows the tour
+    } else {
+        EXPECT_EQ(m->catalog().icons.size(), 9);
+        EXPECT_TRUE(m->showOnboarding()); // never onboarded
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AppModel, AppModelLoad,
+    testing::Values(LoadCase{"ready", data + QStringLiteral("/search.json"), AppModel::Ready, ""},
+                    LoadCase{"missing", std::nullopt, AppModel::Failed, "The icon catalog is missing from the app."},
+                    LoadCase{"unreadable", data + QStringLiteral("/absent.json"), AppModel::Failed,
+                             "Could not read the icon catalog: "},
+                    LoadCase{"malformed", data + QStringLiteral("/malformed.json"), AppModel::Failed,
+                             "Could not read the icon catalog: "}),
+    [](const testing::TestParamInfo<LoadCase> &info) { return std::string(info.param.name); });
+
+TEST_F(ModelFixture, FailureNamesWhatAndWhere)
+{
+    auto m = makeModel();
+    locateAt(*m, data + QStringLiteral("/malformed.json"));
+    ASSERT_TRUE(loadAndWait(*m));
+    EXPECT_EQ(m->failureMessage(),
+              QStringLiteral("Could not read the icon catalog: categories[0].icons[1].keywords[1] is a number, not a string"));
+}
+
+TEST_F(ModelFixture, OnboardedUserSeesNoTour)
+{
+    auto m = makeModel([](QSettings &s) { s.setValue("onboarded", true); });
+    locateAt(*m, data + QStringLiteral("/search.json"));
+    ASSERT_TRUE(loadAndWait(*m));
+    EXPECT_EQ(m->state(), AppModel::Ready);
+    EXPECT_FALSE(m->showOnboarding());
+}
+
+TEST_F(ModelFixture, LaterFailureKeepsTheLoadedCatalog)
+{
+    auto m = makeModel();
+    locateAt(*m, data + QStringLiteral("/search.json"));
+    ASSERT_TRUE(loadAndWait(*m));
+    m->setShowOnboarding(false);
+    locateAt(*m, data + QStringLiteral("/malformed.json"));
+    ASSERT_TRUE(loadAndWait(*m));
+    EXPECT_EQ(m->state(), AppModel::Failed);
+    EXPECT_EQ(m->catalog().icons.size(), 9);
+    EXPECT_FALSE(m->showOnboarding());
+
+    locateAt(*m, data + QStringLiteral("/minimal.json"));
+    QSignalSpy catalogSpy(m.get(), &AppModel::catalogChanged);
+    ASSERT_TRUE(loadAndWait(*m));
+    EXPECT_EQ(m->state(), AppModel::Ready);
+    EXPECT_EQ(m->failureMessage(), QString());
+    EXPECT_EQ(m->catalog().icons.size(), 1);
+    EXPECT_EQ(catalogSpy.count(), 1);
+}
+
+TEST_F(ModelFixture, StaleLoadDoesNotOverwriteANewerOne)
+{
+    // A large first catalog is still decoding when the second, small one is asked for.
+    const QString big = m_dir.filePath(QStringLiteral("big.json"));
+    {
+        QByteArray json = R"({"sizes":[24],"categories":[{"id":"c","label":"C","icons":[)";
+        const QByteArray svg = "\"line-24\":\"" + QByteArray(4000, 'x') + "\"";
+        for (int i = 0; i < 4000; ++i)
+            json += (i ? "," : "") + QByteArray(R"({"name":"i)") + QByteArray::number(i) + R"(","keywords":[],"svgs":{)"
+                    + svg + "}}";
+        json += "]}]}";
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(json);
+    }
+    auto m = makeModel();
+    bool firstDone = false;
+    locateAt(*m, big);
+    m->load([&] { firstDone = true; });
+    locateAt(*m, data + QStringLiteral("/minimal.json"));
+    ASSERT_TRUE(loadAndWait(*m));
+    EXPECT_EQ(m->catalog().icons.size(), 1);
+    // Let the first decode finish too; it must be dropped.
+    QTest::qWait(1500);
+    EXPECT_FALSE(firstDone);
+    EXPECT_EQ(m->state(), AppModel::Ready);
+    EXPECT_EQ(m->catalog().icons.size(), 1);
+}
+
+TEST_F(ModelFixture, DerivedLookups)
+{
+    auto m = makeModel();
+    locateAt(*m, data + QStringLiteral("/search.json"));
+    ASSERT_TRUE(loadAndWait(*m));
+
+    QSignalSpy labelSpy(m.get(), &AppModel::categoryLabelChanged);
+    EXPECT_EQ(m->categoryLabel(), QStringLiteral("All Categories"));
+    m->setCategoryID(QStringLiteral("arrows"));
+    EXPECT_EQ(m->categoryLabel(), QStringLiteral("Arrows"));
+    EXPECT_EQ(labelSpy.count(), 1);
+    m->setCategoryID(QStringLiteral("nowhere"));
+    EXPECT_EQ(m->categoryLabel(), QStringLiteral("All Categories"));
+    EXPECT_EQ(m->label(QStringLiteral("nowhere")), QStringLiteral("nowhere"));
+    EXPECT_EQ(m->label(QStringLiteral("misc")), QStringLiteral("Misc"));
+    EXPECT_TRUE(m->visibleIcons().isEmpty());
+
+    m->setCategoryID(std::nullopt);
+    m->setQuery(QStringLiteral("left arrow"));
+    const QList<Icon> visible = m->visibleIcons();
+    ASSERT_EQ(visible.size(), 2);
+    EXPECT_EQ(visible[0].id, QStringLiteral("arrows/left-arrow"));
+
+    EXPECT_FALSE(m->selectedIcon());
+    m->setSelection(QStringLiteral("misc/bell"));
+    ASSERT_TRUE(m->selectedIcon());
+    EXPECT_EQ(m->selectedIcon()->keywords, QStringList{QStringLiteral("ding")});
+    m->setSelection(QStringLiteral("misc/Bell"));
+    EXPECT_FALSE(m->selectedIcon());
+}
+
+TEST_F(ModelFixture, ToastClearsAfterItsTimeAndANewerOneRestartsIt)
+{
+    auto m = makeModel();
+    QSignalSpy toastSpy(m.get(), &AppModel::toastChanged);
+    QElapsedTimer clock;
+    clock.start();
+    m->flash(QStringLiteral("Copied bell"));
+    EXPECT_EQ(m->toast(), QStringLiteral("Copied bell"));
+    QTest::qWait(1000);
+    m->flash(QStringLiteral("Copied door-bell"));
+    const qint64 second = clock.elapsed();
+    EXPECT_EQ(m->toast(), QStringLiteral("Copied door-bell"));
+
+    // Past the first toast's 1.6 s the second is still up...
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.elapsed() >= 1900; }, 3000));
+    EXPECT_EQ(m->toast(), QStringLiteral("Copied door-bell"));
+    // ...and it clears 1.6 s after its own flash.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m->toast(); }, 3000));
+    EXPECT_GE(clock.elapsed() - second, 1590);
+    EXPECT_EQ(toastSpy.count(), 3); // first, second, cleared
+}
+
+} // namespace

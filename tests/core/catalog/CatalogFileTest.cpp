@@ -1,0 +1,174 @@
+#include "catalog/Catalog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <unistd.h>
+
+namespace {
+
+const QString data = QStringLiteral(PICTAVO_TEST_DATA "/catalog");
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// --- load ---------------------------------------------------------------------------------
+
+TEST(CatalogLoad, ReadsAndDecodesAFile)
+{
+    auto result = Catalog::load(data + QStringLiteral("/search.json"));
+    ASSERT_TRUE(std::holds_alternative<Catalog>(result));
+    const Catalog &c = std::get<Catalog>(result);
+    EXPECT_EQ(c.categories.size(), 4);
+    EXPECT_EQ(c.icons.size(), 9);
+}
+
+struct ReadFailure {
+    const char *name;
+    std::function<QString(const QTemporaryDir &)> prepare; // returns the path to load
+    CatalogError::Kind kind;
+    const char *says;
+};
+
+void PrintTo(const ReadFailure &c, std::ostream *os) { *os << c.name; }
+
+class CatalogLoadFailure : public testing::TestWithParam<ReadFailure> {};
+
+TEST_P(CatalogLoadFailure, ReportsKindAndDescription)
+{
+    const ReadFailure &c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = c.prepare(dir);
+    if (path.isEmpty())
+        GTEST_SKIP() << "not testable as this user";
+    auto result = Catalog::load(path);
+    ASSERT_TRUE(std::holds_alternative<CatalogError>(result));
+    const CatalogError &e = std::get<CatalogError>(result);
+    EXPECT_EQ(e.kind, c.kind);
+    EXPECT_TRUE(e.description.contains(QLatin1String(c.says), Qt::CaseInsensitive)) << e.description.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalog, CatalogLoadFailure,
+    testing::Values(
+        ReadFailure{"missing",
+                    [](const QTemporaryDir &d) { return d.filePath(QStringLiteral("nope.json")); },
+                    CatalogError::Read, "No such file"},
+        ReadFailure{"directory", [](const QTemporaryDir &d) { return d.path(); }, CatalogError::Read, "directory"},
+        ReadFailure{"no permission",
+                    [](const QTemporaryDir &d) {
+                        if (geteuid() == 0)
+                            return QString(); // root reads anything
+                        const QString p = d.filePath(QStringLiteral("locked.json"));
+                        writeFile(p, "{}");
+                        QFile::setPermissions(p, QFileDevice::Permissions());
+                        return p;
+                    },
+                    CatalogError::Read, "Permission denied"},
+        ReadFailure{"zero length",
+                    [](const QTemporaryDir &d) {
+                        const QString p = d.filePath(QStringLiteral("empty.json"));
+                        writeFile(p, QByteArray());
+                        return p;
+                    },
+                    CatalogError::Decode, "empty"},
+        ReadFailure{"malformed fixture",
+                    [](const QTemporaryDir &) { return data + QStringLiteral("/malformed.json"); },
+                    CatalogError::Decode, "categories[0].icons[1].keywords[1] is a number, not a string"}),
+    [](const testing::TestParamInfo<ReadFailure> &info) {
+        std::string n = info.param.name;
+        for (char &ch : n)
+            if (ch == ' ')
+                ch = '_';
+        return n;
+    });
+
+// --- locate -------------------------------------------------------------------------------
+
+// Runs each case in a fresh working directory with PICTAVO_CATALOG under control.
+class CatalogLocate : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_oldCwd = QDir::currentPath();
+        m_hadEnv = qEnvironmentVariableIsSet("PICTAVO_CATALOG");
+        m_oldEnv = qgetenv("PICTAVO_CATALOG");
+        qunsetenv("PICTAVO_CATALOG");
+        ASSERT_TRUE(QDir().mkpath(m_dir.filePath(QStringLiteral("work"))));
+        ASSERT_TRUE(QDir::setCurrent(m_dir.filePath(QStringLiteral("work"))));
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(m_oldCwd);
+        if (m_hadEnv)
+            qputenv("PICTAVO_CATALOG", m_oldEnv);
+        else
+            qunsetenv("PICTAVO_CATALOG");
+    }
+    QString path(const QString &rel) const { return QDir::cleanPath(m_dir.filePath(rel)); }
+    QString resources() const { return path(QStringLiteral("share/pictavo")); }
+    void makeResource() { writeFile(path(QStringLiteral("share/pictavo/catalog.json")), "{}"); }
+    void makeLocal() { writeFile(path(QStringLiteral("work/Resources/catalog.json")), "{}"); }
+
+    QTemporaryDir m_dir;
+    QString m_oldCwd;
+    bool m_hadEnv = false;
+    QByteArray m_oldEnv;
+};
+
+TEST_F(CatalogLocate, VariableWinsOverEverythingEvenForAMissingFile)
+{
+    makeResource();
+    makeLocal();
+    qputenv("PICTAVO_CATALOG", "/no/such/catalog.json");
+    EXPECT_EQ(Catalog::locate(resources()), QStringLiteral("/no/such/catalog.json"));
+}
+
+TEST_F(CatalogLocate, VariableRelativeToWorkingDirectoryAndEmptyMeansIt)
+{
+    qputenv("PICTAVO_CATALOG", "sub/c.json");
+    EXPECT_EQ(Catalog::locate(resources()), path(QStringLiteral("work/sub/c.json")));
+    qputenv("PICTAVO_CATALOG", "");
+    const auto empty = Catalog::locate(resources());
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(QFileInfo(*empty).canonicalFilePath(), QFileInfo(path(QStringLiteral("work"))).canonicalFilePath());
+    // ... which then fails to load as a directory, not as "missing".
+    auto result = Catalog::load(*empty);
+    ASSERT_TRUE(std::holds_alternative<CatalogError>(result));
+    EXPECT_EQ(std::get<CatalogError>(result).kind, CatalogError::Read);
+}
+
+TEST_F(CatalogLocate, InstalledResourceBeforeWorkingDirectory)
+{
+    makeResource();
+    makeLocal();
+    EXPECT_EQ(Catalog::locate(resources()), path(QStringLiteral("share/pictavo/catalog.json")));
+}
+
+TEST_F(CatalogLocate, WorkingDirectoryResources)
+{
+    makeLocal();
+    EXPECT_EQ(Catalog::locate(resources()), path(QStringLiteral("work/Resources/catalog.json")));
+    EXPECT_EQ(Catalog::locate(QString()), path(QStringLiteral("work/Resources/catalog.json")));
+}
+
+TEST_F(CatalogLocate, NothingFound)
+{
+    EXPECT_FALSE(Catalog::locate(resources()));
+    // Without an application object there is no resource directory to ask.
+    EXPECT_FALSE(Catalog::locate());
+}
+
+} // namespace

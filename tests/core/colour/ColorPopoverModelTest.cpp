@@ -1,0 +1,98 @@
+#include "FakeColorFields.h"
+#include "colour/ColorPopoverModel.h"
+#include "colour/PickerState.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+// Counts every notify signal of the object by name.
+struct SignalCounter {
+    std::map<std::string, int> counts;
+    void watch(ColorPopoverModel &m)
+    {
+        auto count = [this](const char *name) { return [this, name] { ++counts[name]; }; };
+        QObject::connect(&m, &ColorPopoverModel::hChanged, count("h"));
+        QObject::connect(&m, &ColorPopoverModel::sChanged, count("s"));
+        QObject::connect(&m, &ColorPopoverModel::vChanged, count("v"));
+        QObject::connect(&m, &ColorPopoverModel::hexTextChanged, count("hexText"));
+        QObject::connect(&m, &ColorPopoverModel::alphaTextChanged, count("alphaText"));
+        QObject::connect(&m, &ColorPopoverModel::copiedChanged, count("copied"));
+        QObject::connect(&m, &ColorPopoverModel::currentChanged, count("current"));
+    }
+};
+
+class PopoverModel : public testing::Test {
+protected:
+    PopoverModel()
+    {
+        auto owned = std::make_unique<FakeColorFields>();
+        fields = owned.get();
+        model = std::make_unique<ColorPopoverModel>(std::move(owned));
+        signals.watch(*model);
+    }
+    FakeColorFields *fields;
+    std::unique_ptr<ColorPopoverModel> model;
+    SignalCounter signals;
+};
+
+TEST_F(PopoverModel, NotifiesWhatAnOperationChanged)
+{
+    model->syncFromModel();
+    // Black from the start: only the texts change, the hue stays 0.
+    EXPECT_EQ((std::map<std::string, int>{{"hexText", 1}, {"alphaText", 1}}), signals.counts);
+
+    signals.counts.clear();
+    model->setHexText(QStringLiteral("ff0000"));
+    model->liveHex();
+    EXPECT_EQ(model->currentHex(), QStringLiteral("#FF0000"));
+    EXPECT_FALSE(model->isDefault());
+    EXPECT_EQ((std::map<std::string, int>{{"hexText", 1}, {"s", 1}, {"v", 1}, {"current", 1}}),
+              signals.counts);
+
+    signals.counts.clear();
+    model->setHexText(QStringLiteral("ff0000"));
+    model->liveHex();
+    model->setCopied(false);
+    EXPECT_TRUE(signals.counts.empty());
+}
+
+TEST_F(PopoverModel, RefreshNotifiesOnlyWhenTheFieldsMoved)
+{
+    model->refresh();
+    EXPECT_TRUE(signals.counts.empty());
+    fields->mainAlpha = 0.5;
+    model->refresh();
+    EXPECT_EQ(signals.counts["current"], 1);
+    EXPECT_EQ(model->currentAlpha(), 0.5);
+    fields->isTwoPlane = true;
+    fields->picked = ColorChannel::duo;
+    model->refresh();
+    EXPECT_EQ(signals.counts["current"], 2);
+    EXPECT_EQ(model->channelText(), QStringLiteral("duo"));
+}
+
+TEST(PickerStateTest, NotifiesOnlyOnChangeAndIgnoresUnknownText)
+{
+    PickerState &state = PickerState::shared();
+    EXPECT_EQ(&state, &PickerState::shared());
+    state.setChannel(ColorChannel::main);
+    int changes = 0;
+    auto c = QObject::connect(&state, &PickerState::channelChanged, [&] { ++changes; });
+    state.setChannel(ColorChannel::main);
+    EXPECT_EQ(changes, 0);
+    state.setChannelText(QStringLiteral("duo"));
+    EXPECT_EQ(state.channel(), ColorChannel::duo);
+    state.setChannelText(QStringLiteral("Duo"));
+    state.setChannelText(QStringLiteral("duo"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(state.channelText(), QStringLiteral("duo"));
+    state.setChannel(ColorChannel::main);
+    EXPECT_EQ(changes, 2);
+    QObject::disconnect(c);
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "colour/ColorFields.h"
+
+#include <ostream>
+
+#include <QStringView>
+
+#include <cstdio>
+#include <string>
+
+// Test names stay printable ASCII: anything else is written as \uXXXX.
+inline std::string quoted(QStringView text)
+{
+    std::string out = "\"";
+    for (QChar c : text) {
+        if (c.unicode() >= 0x21 && c.unicode() < 0x7F) {
+            out += char(c.unicode());
+        } else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04X", unsigned(c.unicode()));
+            out += buf;
+        }
+    }
+    return out + '"';
+}
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << quoted(s); }
+
+// Plain fields standing in for the model; counts writes so tests can tell "nothing happened".
+struct FakeColorFields final : ColorFields {
+    std::optional<QString> main;
+    double mainAlpha = 1.0;
+    std::optional<QString> duo;
+    double duoAlphaValue = 0.25;
+    bool isTwoPlane = false;
+    bool isDark = false;
+    ColorChannel picked = ColorChannel::main;
+    int writes = 0;
+
+    std::optional<QString> colorHex() const override { return main; }
+    void setColorHex(const std::optional<QString> &hex) override { main = hex; ++writes; }
+    double colorAlpha() const override { return mainAlpha; }
+    void setColorAlpha(double a) override { mainAlpha = a; ++writes; }
+    std::optional<QString> duoHex() const override { return duo; }
+    void setDuoHex(const std::optional<QString> &hex) override { duo = hex; ++writes; }
+    double duoAlpha() const override { return duoAlphaValue; }
+    void setDuoAlpha(double a) override { duoAlphaValue = a; ++writes; }
+    bool twoPlane() const override { return isTwoPlane; }
+    bool dark() const override { return isDark; }
+    ColorChannel pickedChannel() const override { return picked; }
+};
