@@ -1,0 +1,137 @@
+// Start of the real shell, from process start to the first frame showing the settled catalog.
+// Each iteration runs this program again as a child in "start" mode (a fresh process every
+// time). "shot" mode saves the window instead, for the README's screenshots:
+//   bench_shell shot <out.png> <light|dark> <catalog path|missing|loading> [query]
+#include "app/AppModel.h"
+#include "app/shell/Shell.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+
+Q_IMPORT_QML_PLUGIN(PictavoPlugin)
+
+namespace {
+
+// Milliseconds since this process was started by the kernel.
+double sinceProcessStart()
+{
+    std::ifstream stat("/proc/self/stat");
+    std::string s((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // Field 22 (starttime) counts from after the command name's closing parenthesis.
+    std::size_t pos = s.rfind(')');
+    for (int field = 2; field < 22 && pos != std::string::npos; ++field)
+        pos = s.find(' ', pos + 1);
+    const double ticks = std::stod(s.substr(pos + 1));
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+    return nowMs - ticks * 1000.0 / sysconf(_SC_CLK_TCK);
+}
+
+std::unique_ptr<QSettings> scratchSettings(const QTemporaryDir &dir)
+{
+    auto store = std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+    store->setValue(QStringLiteral("onboarded"), true);
+    // Checked just now: the daily check stays quiet and nothing goes to the network.
+    store->setValue(QStringLiteral("updates.lastCheck"), QDateTime::currentDateTimeUtc());
+    return store;
+}
+
+int runStart(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    AppModel model(scratchSettings(dir));
+    Shell shell(&model);
+    QObject::connect(&shell, &Shell::firstLoadedFrame, &app, [&] {
+        std::printf("%.3f\n", sinceProcessStart());
+        std::fflush(stdout);
+        app.quit();
+    });
+    shell.start();
+    return app.exec();
+}
+
+int runShot(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QString out = QString::fromLocal8Bit(argv[2]);
+    const QString theme = QString::fromLocal8Bit(argv[3]);
+    const QString catalog = QString::fromLocal8Bit(argv[4]);
+    const QString query = argc > 5 ? QString::fromLocal8Bit(argv[5]) : QString();
+    QTemporaryDir dir;
+    AppModel model(scratchSettings(dir));
+    model.setTheme(ThemePrefs::fromRaw(theme).value_or(ThemePref::system));
+    if (catalog == QLatin1String("missing")) {
+        model.setLocator([] { return std::optional<QString>(); });
+    } else if (catalog == QLatin1String("loading")) {
+        // A pipe nobody writes: the decode never finishes, so the window stays loading.
+        const QString fifo = dir.filePath(QStringLiteral("never"));
+        mkfifo(fifo.toLocal8Bit().constData(), 0600);
+        model.setLocator([fifo] { return std::optional<QString>(fifo); });
+    } else {
+        model.setLocator([catalog] { return std::optional<QString>(catalog); });
+    }
+    model.setQuery(query);
+    Shell shell(&model);
+    shell.start();
+    QTimer::singleShot(1500, &app, [&] {
+        QQuickWindow *window = shell.mainWindow();
+        const bool ok = window && window->grabWindow().save(out);
+        std::fflush(stdout);
+        _exit(ok ? 0 : 1);
+    });
+    return app.exec();
+}
+
+void StartToFirstLoadedFrame(benchmark::State &state)
+{
+    double reported = 0;
+    for (auto _ : state) {
+        QProcess child;
+        child.start(QStringLiteral("/proc/self/exe"), {QStringLiteral("start")});
+        if (!child.waitForFinished(30000) || child.exitCode() != 0) {
+            state.SkipWithError("the shell did not come up");
+            break;
+        }
+        reported += child.readAllStandardOutput().trimmed().toDouble();
+    }
+    if (state.iterations() > 0)
+        state.counters["first_frame_ms"] = reported / double(state.iterations());
+}
+BENCHMARK(StartToFirstLoadedFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "start") == 0)
+        return runStart(argc, argv);
+    if (argc > 4 && std::strcmp(argv[1], "shot") == 0)
+        return runShot(argc, argv);
+    int bargc = argc;
+    QCoreApplication app(bargc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,103 @@
+#include "ui/ModelFacts.h"
+
+#include "app/AppModel.h"
+
+ModelFacts::ModelFacts(QObject *parent) : QObject(parent) {}
+
+AppModel *ModelFacts::model() const
+{
+    return m_model.data();
+}
+
+QObject *ModelFacts::modelObject() const
+{
+    return m_model.data();
+}
+
+void ModelFacts::setModelObject(QObject *object)
+{
+    setModel(qobject_cast<AppModel *>(object));
+}
+
+void ModelFacts::setModel(AppModel *model)
+{
+    if (m_model == model)
+        return;
+    if (m_model)
+        m_model->disconnect(this);
+    m_model = model;
+    if (m_model) {
+        auto catalog = [this] {
+            Q_EMIT catalogFactsChanged();
+            invalidateVisible();
+            Q_EMIT selectedIconChanged();
+        };
+        connect(m_model, &AppModel::catalogChanged, this, catalog);
+        connect(m_model, &AppModel::stateChanged, this, catalog);
+        connect(m_model, &AppModel::queryChanged, this, &ModelFacts::invalidateVisible);
+        connect(m_model, &AppModel::categoryIDChanged, this, &ModelFacts::invalidateVisible);
+        connect(m_model, &AppModel::selectionChanged, this, &ModelFacts::selectedIconChanged);
+        connect(m_model, &AppModel::codeFormatChanged, this, &ModelFacts::exportTitleChanged);
+    }
+    m_visibleCount = -1;
+    Q_EMIT modelChanged();
+    Q_EMIT catalogFactsChanged();
+    Q_EMIT visibleCountChanged();
+    Q_EMIT selectedIconChanged();
+    Q_EMIT exportTitleChanged();
+}
+
+void ModelFacts::invalidateVisible()
+{
+    m_visibleCount = -1;
+    Q_EMIT visibleCountChanged();
+}
+
+int ModelFacts::iconCount() const
+{
+    return m_model ? int(m_model->catalog().icons.size()) : 0;
+}
+
+int ModelFacts::visibleCount() const
+{
+    if (!m_model)
+        return 0;
+    if (m_visibleCount < 0)
+        m_visibleCount = int(m_model->visibleIcons().size());
+    return m_visibleCount;
+}
+
+bool ModelFacts::hasSelectedIcon() const
+{
+    return m_model && m_model->selectedIcon().has_value();
+}
+
+QString ModelFacts::selectedName() const
+{
+    if (!m_model)
+        return {};
+    const auto icon = m_model->selectedIcon();
+    return icon ? icon->name : QString();
+}
+
+QString ModelFacts::exportTitle() const
+{
+    const CodeFormat format = m_model ? m_model->codeFormat() : CodeFormat::svg;
+    if (format == CodeFormat::svg)
+        return QStringLiteral("Export SVG…");
+    return QStringLiteral("Copy as ") + CodeFormats::label(format);
+}
+
+QString ModelFacts::selectedIconId() const
+{
+    if (!m_model)
+        return {};
+    const auto icon = m_model->selectedIcon();
+    return icon ? icon->id : QString();
+}
+
+void ModelFacts::markOnboarded()
+{
+    if (m_model)
+        m_model->store().setValue(QStringLiteral("onboarded"), true);
+}

@@ -1,0 +1,20 @@
+#include "ui/QmlSetup.h"
+
+#include "app/AppModel.h"
+
+#include <QQmlEngine>
+
+namespace QmlSetup {
+
+void exposeSingletons(AppModel *model, QObject *scheme)
+{
+    qmlRegisterSingletonInstance<AppModel>("Pictavo", 1, 0, "AppModel", model);
+    qmlRegisterSingletonInstance<QObject>("Pictavo", 1, 0, "ColorScheme", scheme);
+}
+
+void prepare(QQmlEngine &engine)
+{
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+}
+
+} // namespace QmlSetup

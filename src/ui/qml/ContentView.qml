@@ -1,0 +1,278 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Qt5Compat.GraphicalEffects
+import Pictavo
+
+// The main window's root view: the controls bar over the content area, the state of the
+// content, the toast, the blur behind the tour, Escape and the settings request. It owns
+// `open`, the one flyout of the controls bar that is open ("" for none, else a Flyout case).
+Item {
+    id: root
+
+    objectName: "contentView"
+
+    property string open: Flyout.none
+    readonly property bool modal: AppModel.showOnboarding
+    readonly property TokenSet t: Tokens.current
+    readonly property bool schemeDark: Tokens.isDark
+    readonly property alias facts: facts
+    readonly property real toastSpacing: toastHolder.spacing
+
+    // Blur radius behind the tour, animated with the tour.
+    property real blur: root.modal ? 8 : 0
+    Behavior on blur {
+        NumberAnimation {
+            duration: Motion.onboarding
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: Motion.easeOut
+        }
+    }
+    // The software renderer draws no shader effects; hiding the scene there would blank it.
+    readonly property bool blurring: root.blur > 0 && GraphicsInfo.api !== GraphicsInfo.Software
+
+    function closeOnboarding() {
+        AppModel.showOnboarding = false;
+        facts.markOnboarded();
+    }
+
+    // Escape anywhere in the window (escape() is taken by JavaScript). First applicable rule wins.
+    function escapeAction() {
+        if (AppModel.showOnboarding)
+            root.closeOnboarding();
+        else if (root.open !== Flyout.none)
+            root.open = Flyout.none;
+        else if (AppModel.selection !== "")
+            AppModel.selection = "";
+        else
+            AppModel.query = "";
+    }
+
+    function settingsRequested() {
+        if (AppModel.showOnboarding)
+            root.closeOnboarding();
+        root.open = Flyout.settings;
+    }
+
+    ModelFacts {
+        id: facts
+        model: AppModel
+    }
+
+    Connections {
+        target: AppModel
+        function onSettingsRequestChanged() {
+            root.settingsRequested();
+        }
+    }
+
+    // The model mirrors the scheme the window shows: once at start, then on every change.
+    onSchemeDarkChanged: AppModel.isDark = root.schemeDark
+    Component.onCompleted: AppModel.isDark = root.schemeDark
+
+    Shortcut {
+        sequences: [StandardKey.Cancel]
+        context: Qt.WindowShortcut
+        onActivated: root.escapeAction()
+    }
+
+    // Everything the tour blurs.
+    Item {
+        id: scene
+
+        objectName: "scene"
+        anchors.fill: parent
+        Accessible.ignored: root.modal
+
+        // Opaque, under the whole window including the title bar, so the blur has no holes.
+        Rectangle {
+            objectName: "background"
+            anchors.fill: parent
+            color: root.t.bg
+        }
+
+        // The controls bar fills this (its rows sit under the title bar, clear of the window
+        // buttons); it reads and writes root.open. Drawn above the content so flyouts overlap it.
+        Item {
+            id: controls
+
+            objectName: "controls"
+            z: 2
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: childrenRect.height
+        }
+
+        Item {
+            id: contentArea
+
+            objectName: "contentArea"
+            z: 1
+            anchors.top: controls.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+
+            BusyIndicator {
+                objectName: "loading"
+                anchors.centerIn: parent
+                visible: AppModel.state === AppModel.Loading
+                running: visible
+                palette.dark: root.t.muted
+            }
+
+            Text {
+                objectName: "failure"
+                visible: AppModel.state === AppModel.Failed
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width - 32)
+                text: AppModel.failureMessage
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: Fonts.font(12)
+                color: root.t.muted
+            }
+
+            Column {
+                objectName: "empty"
+                visible: AppModel.state === AppModel.Ready && facts.visibleCount === 0
+                anchors.centerIn: parent
+                spacing: 4
+
+                Text {
+                    objectName: "emptyTitle"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "No icons found"
+                    font: Fonts.font(13, Font.DemiBold)
+                    color: root.t.txt
+                }
+                Text {
+                    objectName: "emptyHint"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "Try another word, or All Categories."
+                    font: Fonts.font(12)
+                    color: root.t.muted
+                }
+            }
+
+            // A fresh grid, with fresh scroll state, each time the grid comes back.
+            Repeater {
+                id: grid
+
+                objectName: "grid"
+                model: AppModel.state === AppModel.Ready && facts.visibleCount > 0 ? 1 : 0
+                // The icon grid goes here.
+                Item {
+                    objectName: "iconGrid"
+                    width: contentArea.width
+                    height: contentArea.height
+                }
+            }
+
+            // Present exactly while the selection names a catalog icon; slides in from the
+            // bottom edge with a fade. The action bar goes inside.
+            Item {
+                id: actionBar
+
+                objectName: "actionBar"
+                readonly property bool present: facts.hasSelectedIcon
+                property real reveal: actionBar.present ? 1 : 0
+                Behavior on reveal {
+                    NumberAnimation {
+                        duration: Motion.selection
+                        easing.type: Easing.BezierSpline
+                        easing.bezierCurve: Motion.easeOut
+                    }
+                }
+
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: childrenRect.height
+                visible: actionBar.reveal > 0
+                opacity: actionBar.reveal
+                transform: Translate {
+                    y: (1 - actionBar.reveal) * actionBar.height
+                }
+            }
+
+            // While a flyout is open, one click anywhere here only closes it.
+            MouseArea {
+                objectName: "dismissLayer"
+                anchors.fill: parent
+                visible: root.open !== Flyout.none
+                hoverEnabled: true
+                acceptedButtons: Qt.AllButtons
+                onClicked: root.open = Flyout.none
+                onWheel: (wheel) => wheel.accepted = true
+            }
+        }
+
+        Item {
+            id: toastHolder
+
+            // Above the action bar while an icon is selected.
+            property real spacing: AppModel.selection !== "" ? 78 : 16
+            Behavior on spacing {
+                NumberAnimation {
+                    duration: Motion.selection
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: Motion.easeOut
+                }
+            }
+
+            z: 3
+            anchors.fill: parent
+
+            Toast {
+                t: root.t
+                text: AppModel.toast
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: toastHolder.spacing
+            }
+        }
+    }
+
+    ShaderEffectSource {
+        id: sceneTexture
+        anchors.fill: scene
+        sourceItem: scene
+        hideSource: root.blurring
+        live: true
+        visible: false
+    }
+
+    GaussianBlur {
+        objectName: "blur"
+        anchors.fill: scene
+        source: sceneTexture
+        visible: root.blurring
+        radius: 16
+        samples: 33
+        deviation: root.blur
+        // Not opaque: the edges soften into the window like the rest.
+        transparentBorder: true
+    }
+
+    // The tour goes here; it is sharp over the blur and only shown with icons to show.
+    Item {
+        id: onboarding
+
+        objectName: "onboarding"
+        readonly property bool present: AppModel.showOnboarding && facts.iconCount > 0
+        anchors.centerIn: parent
+        width: childrenRect.width
+        height: childrenRect.height
+        opacity: onboarding.present ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity {
+            NumberAnimation {
+                duration: Motion.onboarding
+                easing.type: Easing.BezierSpline
+                easing.bezierCurve: Motion.easeOut
+            }
+        }
+    }
+}

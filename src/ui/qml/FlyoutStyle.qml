@@ -1,0 +1,53 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Pictavo
+
+// The surface of every floating panel: `fly` fill casting a soft downward shadow, the content,
+// then a 1-point `ring` inside the edge. Adds no padding; the panel sizes itself.
+Item {
+    id: root
+
+    required property TokenSet t
+    property real radius: 10
+    default property alias content: holder.data
+
+    implicitWidth: holder.childrenRect.width
+    implicitHeight: holder.childrenRect.height
+
+    // Only the filled shape casts the shadow, never the content.
+    DropShadow {
+        anchors.fill: surface
+        source: surface
+        radius: 12
+        samples: 25
+        horizontalOffset: 0
+        verticalOffset: 6
+        color: root.t.shadow
+        transparentBorder: true
+        cached: true
+    }
+
+    Rectangle {
+        id: surface
+        objectName: "flyoutSurface"
+        anchors.fill: parent
+        radius: root.radius
+        color: root.t.fly
+    }
+
+    Item {
+        id: holder
+        anchors.fill: parent
+    }
+
+    // Rectangle borders lie inside the shape, which is the inset stroke we want.
+    Rectangle {
+        objectName: "flyoutRing"
+        anchors.fill: parent
+        radius: root.radius
+        color: "transparent"
+        border.width: 1
+        border.color: root.t.ring
+    }
+}

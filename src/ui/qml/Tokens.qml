@@ -1,0 +1,59 @@
+pragma Singleton
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pictavo
+
+// The interface palettes and the one in effect. Views name colours only by these fields and
+// take `current`, which follows the effective scheme (forced by the theme or the desktop's).
+QtObject {
+    id: root
+
+    readonly property TokenSet light: TokenSet {
+        bg: "#FFFFFF"
+        panel: "#F7F8FA"
+        panel2: "#EEF0F3"
+        line: "#E4E7EC"
+        lineHover: "#C4C9D2"
+        txt: "#1A1D23"
+        muted: "#6B7280"
+        accent: "#1A1D23"
+        onAccent: "#FFFFFF"
+        sel: "#EEF3FF"
+        selLine: "#2F6BFF"
+        fly: "#FFFFFF"
+        ring: Qt.rgba(0, 0, 0, 0.08)
+        shadow: Qt.rgba(19 / 255, 23 / 255, 34 / 255, 0.10)
+        fill: "#F7F8FA"
+        fillHover: "#EEF0F3"
+        fillRule: "#E4E7EC"
+        keyBg: "#FFFFFF"
+        keyHover: "#F7F8FA"
+        keyRing: Qt.rgba(19 / 255, 23 / 255, 34 / 255, 0.13)
+    }
+
+    readonly property TokenSet dark: TokenSet {
+        bg: "#1E1E1E"
+        panel: "#2A2A2A"
+        panel2: "#2F2F2F"
+        line: "#3A3A3A"
+        lineHover: "#4C4C4C"
+        txt: "#EDEDED"
+        muted: "#9AA0A6"
+        accent: "#EDEDED"
+        onAccent: "#1E1E1E"
+        sel: "#2C3A55"
+        selLine: "#5B8CFF"
+        fly: "#2C2C2C"
+        ring: Qt.rgba(1, 1, 1, 0.18)
+        shadow: Qt.rgba(0, 0, 0, 0.45)
+        fill: "#262626"
+        fillHover: "#2C2C2C"
+        fillRule: "#363636"
+        keyBg: "#2C2C2C"
+        keyHover: "#333333"
+        keyRing: Qt.rgba(1, 1, 1, 0.16)
+    }
+
+    readonly property bool isDark: ColorScheme.dark
+    readonly property TokenSet current: root.isDark ? root.dark : root.light
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <memory>
+
+class AppModel;
+class QQmlEngine;
+
+// Quick Test set-up: one model on a temporary settings file, shared with every test file as
+// the `AppModel` singleton, and a `Fixture` singleton to point it at other catalogs.
+class QmlFixture : public QObject {
+    Q_OBJECT
+
+public:
+    QmlFixture();
+    ~QmlFixture() override;
+
+    // Which catalog the next load() reads: "good", "bad" (undecodable) or "missing".
+    Q_INVOKABLE void useCatalog(const QString &which);
+    // Starts the model's load; `loaded` follows once its state is published.
+    Q_INVOKABLE void load();
+    Q_INVOKABLE QVariant stored(const QString &key) const;
+    Q_INVOKABLE void forget(const QString &key);
+    Q_INVOKABLE void setDesktopDark(bool dark);
+
+Q_SIGNALS:
+    void loaded();
+
+public Q_SLOTS:
+    void applicationAvailable();
+    void qmlEngineAvailable(QQmlEngine *engine);
+    void cleanupTestCase();
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppModel> m_model;
+    QString m_catalog;
+};

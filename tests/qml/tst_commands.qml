@@ -1,0 +1,94 @@
+import QtQuick
+import QtTest
+import Pictavo
+import Pictavo.Testing
+
+Item {
+    id: top
+    width: 400
+    height: 300
+
+    ModelFacts {
+        id: facts
+        model: AppModel
+    }
+
+    Commands {
+        id: commands
+        window: top.Window.window
+        facts: facts
+    }
+
+    SignalSpy {
+        id: loadedSpy
+        target: Fixture
+        signalName: "loaded"
+    }
+
+    TestCase {
+        name: "Commands"
+        when: windowShown
+
+        readonly property var iconShortcuts: ["copyIconShortcut", "copyPNGShortcut", "exportShortcut", "savePNGShortcut"]
+
+        function initTestCase() {
+            Fixture.useCatalog("good");
+            loadedSpy.clear();
+            Fixture.load();
+            if (loadedSpy.count === 0)
+                loadedSpy.wait(5000);
+            compare(AppModel.state, AppModel.Ready);
+        }
+
+        function cleanup() {
+            AppModel.selection = "";
+            AppModel.codeFormat = "svg";
+        }
+
+        function test_icon_commands_need_a_catalog_icon_data() {
+            return [
+                { tag: "nothing selected", selection: "", enabled: false },
+                { tag: "icon selected", selection: "shapes/circle", enabled: true },
+                { tag: "id not in the catalog", selection: "gone/icon", enabled: false },
+            ];
+        }
+
+        function test_icon_commands_need_a_catalog_icon(row) {
+            AppModel.selection = row.selection;
+            for (const name of iconShortcuts)
+                compare(findChild(commands, name).enabled, row.enabled, name);
+            // Settings and quit are always there.
+            verify(findChild(commands, "settingsShortcut").enabled);
+            verify(findChild(commands, "quitShortcut").enabled);
+        }
+
+        function test_export_title_data() {
+            return [
+                { tag: "svg", format: "svg", title: "Export SVG…" },
+                { tag: "react", format: "react", title: "Copy as React" },
+                { tag: "react-native", format: "react-native", title: "Copy as React Native" },
+                { tag: "vue", format: "vue", title: "Copy as Vue" },
+            ];
+        }
+
+        function test_export_title(row) {
+            AppModel.codeFormat = row.format;
+            compare(facts.exportTitle, row.title);
+            compare(findChild(commands, "exportShortcut").sequence, "Ctrl+S");
+        }
+
+        function test_settings_shortcut_requests_settings() {
+            const before = AppModel.settingsRequest;
+            keyClick(Qt.Key_Comma, Qt.ControlModifier);
+            compare(AppModel.settingsRequest, before + 1);
+        }
+
+        // The selection is read when the command runs, not when it was enabled.
+        function test_icon_command_rereads_selection() {
+            AppModel.selection = "shapes/circle";
+            compare(facts.selectedIconId(), "shapes/circle");
+            AppModel.selection = "gone/icon";
+            compare(facts.selectedIconId(), "");
+        }
+    }
+}
