@@ -289,6 +289,21 @@ TEST(Cli, SettingsStartFromTheSavedOnes)
               CodeFormats::code(CodeFormat::vue, "bell", QString::fromUtf8(styled("alerts/bell", saved))).text.toStdString());
 }
 
+TEST(Cli, SettingsAreOnlyRead)
+{
+    CliProcess cli;
+    // Refused values stay as they are: the app would write its defaults back, the CLI must not.
+    cli.saveSettings({{"size", 18}, {"style", "duo"}, {"theme", "Dark"}});
+    QFile file(QDir(cli.rootDir()).filePath("config/Pictavo/Pictavo.conf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    ASSERT_EQ(cli.run({"svg", "bell", "--settings"}).status, 0);
+    ASSERT_EQ(cli.run({"export", "bell", "--settings", "--out", QDir(cli.workDir()).filePath("o")}).status, 0);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
 TEST(Cli, InvalidSavedSettingsAreIgnoredLikeTheAppDoes)
 {
     CliProcess cli;
