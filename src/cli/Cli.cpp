@@ -1,6 +1,5 @@
 #include "cli/Cli.h"
 
-#include "app/StoredSettings.h"
 #include "render/CodeFormat.h"
 #include "render/IconStyling.h"
 #include "render/Renderer.h"
@@ -19,13 +18,6 @@ namespace {
 
 const QString missingMessage = QStringLiteral("The icon catalog is missing from the app.");
 const QString unreadablePrefix = QStringLiteral("Could not read the icon catalog: ");
-
-// The app's own store, read only: the CLI never writes the user's settings.
-StoredSettings savedSettings()
-{
-    const QSettings store(QStringLiteral("Pictavo"), QStringLiteral("Pictavo"));
-    return StoredSettings::read(store);
-}
 
 // Writes the bytes to path in one step; the reason on failure.
 std::optional<QString> writeAtomically(const QString &path, const QByteArray &bytes)
@@ -121,11 +113,30 @@ std::variant<Catalog, CliFailure> Cli::loadCatalog() const
     return std::move(std::get<Catalog>(loaded));
 }
 
-StyleSettings Cli::styleSettings() const
+const StoredSettings &Cli::saved()
 {
-    StyleSettings s = m_options.useSettings ? savedSettings().styleSettings() : StyleSettings();
+    if (!m_saved) {
+        // The app's own store, read only: the CLI never writes the user's settings.
+        const QSettings store(QStringLiteral("Pictavo"), QStringLiteral("Pictavo"));
+        m_saved = StoredSettings::read(store);
+    }
+    return *m_saved;
+}
+
+StyleSettings Cli::styleSettings()
+{
+    StyleSettings s = m_options.useSettings ? saved().styleSettings() : StyleSettings();
     m_options.overrides.applyTo(s);
     return s;
+}
+
+CodeFormat Cli::codeFormat()
+{
+    if (m_options.format)
+        return *m_options.format;
+    if (m_options.useSettings)
+        return saved().codeFormat.value_or(CodeFormat::svg);
+    return CodeFormat::svg;
 }
 
 const Icon *Cli::resolve(const Catalog &catalog, const QString &ref) const
@@ -192,12 +203,7 @@ CliStatus Cli::text(const Catalog &catalog)
         out(svg->toUtf8());
         return CliStatus::ok;
     }
-    CodeFormat format = CodeFormat::svg;
-    if (m_options.format)
-        format = *m_options.format;
-    else if (m_options.useSettings)
-        format = savedSettings().codeFormat.value_or(CodeFormat::svg);
-    out(CodeFormats::code(format, icon->name, *svg).text.toUtf8());
+    out(CodeFormats::code(codeFormat(), icon->name, *svg).text.toUtf8());
     return CliStatus::ok;
 }
 
@@ -252,15 +258,10 @@ CliStatus Cli::exportFiles(const Catalog &catalog)
         }
     }
 
-    const StoredSettings saved = (o.useSettings || !o.pattern) ? savedSettings() : StoredSettings();
-    StyleSettings s = o.useSettings ? saved.styleSettings() : StyleSettings();
-    o.overrides.applyTo(s);
-    const QString pattern = o.pattern ? *o.pattern : saved.exportPattern.value_or(StyleSettings().exportPattern);
-    CodeFormat format = CodeFormat::svg;
-    if (o.format)
-        format = *o.format;
-    else if (o.useSettings)
-        format = saved.codeFormat.value_or(CodeFormat::svg);
+    const StyleSettings s = styleSettings();
+    // The app's pattern is the default even without --settings: files named as the app names them.
+    const QString pattern = o.pattern ? *o.pattern : saved().exportPattern.value_or(StyleSettings().exportPattern);
+    const CodeFormat format = codeFormat();
     const int pixels = o.pixels.value_or(s.size * 4);
 
     {

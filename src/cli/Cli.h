@@ -3,6 +3,7 @@
 #include "catalog/Catalog.h"
 #include "cli/CliOptions.h"
 #include "cli/CliStatus.h"
+#include "app/StoredSettings.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,8 +26,12 @@ public:
 
 private:
     std::variant<Catalog, CliFailure> loadCatalog() const;
+    // The app's saved settings, read once and only when needed.
+    const StoredSettings &saved();
     // The base settings (defaults, or the saved ones with --settings) plus the options.
-    StyleSettings styleSettings() const;
+    StyleSettings styleSettings();
+    // --format, else the saved format with --settings, else svg.
+    CodeFormat codeFormat();
     const Icon *resolve(const Catalog &catalog, const QString &ref) const;
     QString noDrawing(const Icon &icon, const StyleSettings &s) const;
     void out(const QByteArray &bytes);
@@ -40,5 +45,6 @@ private:
     CliStatus fail(const CliFailure &failure);
 
     CliOptions m_options;
+    std::optional<StoredSettings> m_saved;
     bool m_outFailed = false;
 };

@@ -169,9 +169,10 @@ std::optional<CliFailure> setOption(CliOptions &o, QStringView name, const QStri
             return badValue(name, value, "line, duo, duotone or solid");
         o.overrides.style = *s;
     } else if (name == u"--size") {
-        const auto n = positiveInt(value, 100000);
+        // Catalog sizes are small; the cap keeps the default PNG (size x 4) within --pixels.
+        const auto n = positiveInt(value, CliOptions::maxPixels / 4);
         if (!n)
-            return badValue(name, value, "a positive whole number");
+            return badValue(name, value, "a whole number from 1 to 2048");
         o.overrides.size = *n;
     } else if (name == u"--stroke") {
         const auto w = finiteNumber(value);
