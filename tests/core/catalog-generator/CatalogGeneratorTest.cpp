@@ -4,6 +4,7 @@
 #include "PathData.h"
 #include "StyleWriter.h"
 #include "SvgFlattener.h"
+#include "render/SharpCorners.h"
 
 #include <QTransform>
 
@@ -148,6 +149,8 @@ TEST_P(Corners, ArcsFoldAndStayWithinTheBound)
     EXPECT_EQ(stats.corners > 0, GetParam().arcs) << out.toStdString();
     EXPECT_EQ(stats.fitted > 0, GetParam().fitted) << out.toStdString();
     EXPECT_LE(stats.maxDeviation, 0.1);
+    // What was written as arcs is what the app's corner folder makes sharp; the rest stays round.
+    EXPECT_EQ(SharpCorners::fold(out) != out, GetParam().arcs) << out.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
