@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import QtQuick.Controls.Basic
 import Pictavo
 
@@ -19,8 +18,19 @@ Item {
     readonly property alias rows: rows
     readonly property alias flick: flick
 
-    implicitWidth: Math.max(root.minWidth, column.implicitWidth + 10)
-    implicitHeight: root.maxHeight >= 0 ? root.maxHeight : column.implicitHeight + 10
+    // The widest row's own width; rows are then stretched to the panel.
+    readonly property real widest: {
+        let w = 0;
+        for (let i = 0; i < rows.count; ++i) {
+            const row = rows.itemAt(i);
+            if (row)
+                w = Math.max(w, row.implicitWidth);
+        }
+        return w;
+    }
+
+    implicitWidth: Math.max(root.minWidth, root.widest + 10)
+    implicitHeight: root.maxHeight >= 0 ? root.maxHeight : column.height + 10
     width: implicitWidth
     height: implicitHeight
 
@@ -36,18 +46,17 @@ Item {
             width: root.width
             height: root.height
             contentWidth: width
-            contentHeight: column.implicitHeight + 10
+            contentHeight: column.height + 10
             interactive: root.maxHeight >= 0
             boundsBehavior: Flickable.StopAtBounds
             clip: root.maxHeight >= 0
 
             ScrollBar.vertical: ScrollBar {
                 objectName: "menuScrollBar"
-                policy: root.maxHeight >= 0 && flick.contentHeight > flick.height
-                        ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+                policy: root.maxHeight >= 0 ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
             }
 
-            ColumnLayout {
+            Column {
                 id: column
                 x: 5
                 y: 5
@@ -60,7 +69,7 @@ Item {
                     MenuRow {
                         required property var modelData
                         item: modelData
-                        Layout.fillWidth: true
+                        width: column.width
                     }
                 }
             }
