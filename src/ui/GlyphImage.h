@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QString>
 
-class AppModel;
+#include "app/AppModel.h"
 
 // The drawing behind KitIcon, GridGlyph, PluginGlyph and CategoryGlyph: a KitGlyphs image
 // tinted with `color`, `glyphSize` points square, centred in the item. A catalog glyph the

@@ -26,7 +26,8 @@ void ImageItem::refreshNow()
 {
     const bool had = hasImage();
     const qint64 before = m_image.cacheKey();
-    m_image = produce(devicePixelRatio());
+    m_imageDpr = devicePixelRatio();
+    m_image = produce(m_imageDpr);
     if (m_image.cacheKey() != before || m_image.isNull() != !had) {
         m_imageChanged = true;
         update();
@@ -57,7 +58,7 @@ QSGNode *ImageItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         node->setTexture(window()->createTextureFromImage(m_image));
         m_imageChanged = false;
     }
-    const qreal dpr = m_image.devicePixelRatio() > 0 ? m_image.devicePixelRatio() : 1.0;
+    const qreal dpr = m_imageDpr > 0 ? m_imageDpr : 1.0;
     const QSizeF logical(m_image.width() / dpr, m_image.height() / dpr);
     // Centred and snapped to device pixels, so a bitmap drawn for this ratio maps 1:1.
     const qreal wdpr = devicePixelRatio();

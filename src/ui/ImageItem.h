@@ -29,8 +29,8 @@ Q_SIGNALS:
     void hasImageChanged();
 
 protected:
-    // The bitmap for this ratio, or a null image for nothing; its devicePixelRatio gives its
-    // logical size.
+    // The bitmap drawn for this ratio (its logical size is its pixel size / dpr), or a null
+    // image for nothing.
     virtual QImage produce(qreal dpr) = 0;
     // Asks for a new bitmap before the next frame.
     void refresh();
@@ -42,5 +42,6 @@ protected:
 
 private:
     QImage m_image;
+    qreal m_imageDpr = 1;
     bool m_imageChanged = false;
 };
