@@ -151,6 +151,10 @@ Item {
                 keyClick(ch);
             compare(AppModel.query, "circle");
             compare(view.facts.visibleCount, 1);
+            // The grid itself shows the one match.
+            const grid = find("iconGrid");
+            compare(grid.icons.count, 1);
+            compare(grid.view.count, 1);
             verify(clear.visible);
             verify(!placeholder.visible);
             // The field stays editable after the model took the text.
@@ -163,6 +167,7 @@ Item {
             verify(!clear.visible);
             verify(placeholder.visible);
             compare(view.facts.visibleCount, all);
+            compare(find("iconGrid").icons.count, all);
             // A query set elsewhere shows in the field.
             AppModel.query = "arrow";
             compare(field.text, "arrow");
