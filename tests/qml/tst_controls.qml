@@ -387,6 +387,9 @@ Item {
             const inView = panel.mapToItem(view, panel.width / 2, panel.height - 8);
             verify(inView.y > bar().height, "the panel does not reach into the content area");
             compare(view.childAt(inView.x, inView.y) !== null, true);
+            // A click on the panel's padding stays on the panel.
+            mouseClick(panel, 2, 2);
+            compare(view.open, row.open);
         }
 
         function test_key_places_hang_right() {
