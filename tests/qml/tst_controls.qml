@@ -48,6 +48,33 @@ Item {
         ]
     }
 
+    // A bare panel over something that counts clicks.
+    Item {
+        id: placeHost
+        x: 0
+        y: 1200
+        width: 100
+        height: 30
+        MouseArea {
+            id: under
+            property int clicks: 0
+            width: 300
+            height: 300
+            onClicked: under.clicks++
+        }
+        Item {
+            id: control
+            width: 100
+            height: 30
+            FlyoutPlace {
+                id: barePlace
+                corner: Qt.TopRightCorner
+                drop: 35
+                panel: Rectangle { objectName: "barePanel"; width: 160; height: 60 }
+            }
+        }
+    }
+
     SignalSpy {
         id: loadedSpy
         target: Fixture
@@ -390,6 +417,22 @@ Item {
             // A click on the panel's padding stays on the panel.
             mouseClick(panel, 2, 2);
             compare(view.open, row.open);
+        }
+
+        function test_bare_panel_keeps_its_clicks_and_is_rebuilt() {
+            barePlace.shown = true;
+            const first = barePlace.item;
+            verify(first);
+            tryCompare(barePlace, "reveal", 1);
+            compare(first.mapToItem(control, 0, 0).x, 100 - 160);
+            compare(first.mapToItem(control, 0, 0).y, 35);
+            mouseClick(first, 80, 30);
+            compare(under.clicks, 0, "the click went through the panel");
+            barePlace.shown = false;
+            tryCompare(barePlace, "item", null);
+            barePlace.shown = true;
+            verify(barePlace.item && barePlace.item !== first, "not built afresh");
+            barePlace.shown = false;
         }
 
         function test_key_places_hang_right() {
