@@ -132,6 +132,16 @@ int main(int argc, char **argv)
             status = 1;
         } else {
             g_field->forceActiveFocus();
+            // One untimed round first, so the figures leave out the first-use compilation of
+            // bindings and the first delegates; the new-letter case stays new.
+            for (const QChar ch : QStringLiteral("arrow")) {
+                send(int(ch.toUpper().unicode()), QString(ch));
+                g_window->grabWindow();
+            }
+            for (int i = 0; i < 5; ++i) {
+                send(int(Qt::Key_Backspace), QString());
+                g_window->grabWindow();
+            }
             std::printf("catalog: %lld icons; window %dx%d\n", qint64(model.catalog().icons.size()),
                         g_window->width(), g_window->height());
             benchmark::RunSpecifiedBenchmarks();

@@ -435,6 +435,28 @@ Item {
             barePlace.shown = false;
         }
 
+        // Views that live in their own files are built by name with their initial properties;
+        // a name the module lacks leaves the place empty.
+        function test_place_builds_views_by_name() {
+            barePlace.view = "CategoryMenu.qml";
+            barePlace.properties = { open: "category" };
+            try {
+                barePlace.shown = true;
+                verify(barePlace.item);
+                compare(barePlace.item.objectName, "categoryMenu");
+                compare(barePlace.item.open, "category");
+                barePlace.shown = false;
+                tryCompare(barePlace, "item", null);
+                barePlace.view = "NoSuchPanel.qml";
+                barePlace.shown = true;
+                compare(barePlace.item, null);
+                barePlace.shown = false;
+            } finally {
+                barePlace.view = "";
+                barePlace.properties = {};
+            }
+        }
+
         function test_key_places_hang_right() {
             for (const [key, place] of [["settingsButton", "settingsPlace"], ["menuButton", "menuPlace"]]) {
                 const p = find(place, find(key));
