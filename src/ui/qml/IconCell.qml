@@ -107,7 +107,7 @@ Item {
                 return;
             mouse.dragged = true;
             // Runs the whole drag (the file is written first); the selection stays as it is.
-            AppModel.startDrag(root.iconId);
+            IconDrag.start(AppModel, root.icon, root);
         }
         onClicked: (event) => {
             if (mouse.dragged)
