@@ -4,7 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QtQml/qqmlregistration.h>
+#include <QtQml/qqml.h>
 
 class AppModel;
 

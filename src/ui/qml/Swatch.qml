@@ -113,11 +113,13 @@ Item {
         }
     }
 
+    // A handler, not the MouseArea: the tip laid over the swatch tracks the pointer too.
+    HoverHandler {
+        onHoveredChanged: root.hover = hovered
+    }
     MouseArea {
         objectName: "swatchArea"
         anchors.fill: parent
-        hoverEnabled: true
-        onContainsMouseChanged: root.hover = containsMouse
         onClicked: root.activated()
     }
 }
