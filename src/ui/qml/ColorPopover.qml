@@ -81,12 +81,14 @@ Item {
                     font: Fonts.font(11.5, Font.DemiBold)
                     color: root.t.txt
                 }
-                Loader {
-                    active: !root.editor.isDefault
+                PickerResetButton {
+                    objectName: "resetButton"
+                    visible: !root.editor.isDefault
                     anchors.right: parent.right
                     anchors.rightMargin: -5
                     anchors.verticalCenter: parent.verticalCenter
-                    sourceComponent: resetButton
+                    t: root.t
+                    onActivated: root.editor.reset()
                 }
             }
 
@@ -146,12 +148,14 @@ Item {
                         }
                     }
 
-                    Loader {
-                        active: !root.editor.isDefault
+                    PickerResetButton {
+                        objectName: "stripResetButton"
+                        visible: !root.editor.isDefault
                         anchors.right: parent.right
                         anchors.rightMargin: 4
                         y: 4
-                        sourceComponent: resetButton
+                        t: root.t
+                        onActivated: root.editor.reset()
                     }
                 }
             }
@@ -350,15 +354,6 @@ Item {
                     }
                 }
             }
-        }
-    }
-
-    Component {
-        id: resetButton
-
-        PickerResetButton {
-            t: root.t
-            onActivated: root.editor.reset()
         }
     }
 }
