@@ -40,7 +40,6 @@ Item {
             AppModel.duoAlpha = 0.25;
             PickerState.channel = "main";
             popover = createTemporaryObject(popoverComponent, top);
-            tryCompare(popover, "reveal", 1);
         }
 
         function part(name) {
@@ -276,13 +275,6 @@ Item {
             AppModel.isDark = true;
             popover.editor.syncFromModel();
             compare(part("hexField").text, "FFFFFF");
-        }
-
-        function test_fades_away_when_closed() {
-            popover.shown = false;
-            verify(!popover.gone);
-            tryCompare(popover, "gone", true, 1000);
-            compare(popover.visible, false);
         }
     }
 }

@@ -4,49 +4,27 @@ import Pictavo
 
 // The colour picker: header (or the Line/Fill tabs in the two-plane styles), the
 // saturation/brightness square, hue and opacity tracks, the percentage and hex fields. Every
-// edit goes to the model at once. The editing state belongs to this showing only. The host
-// keeps it while `shown` turns false until `gone`, so it can fade out.
+// edit goes to the model at once. The editing state belongs to this showing only: the bar's
+// FlyoutPlace builds a fresh panel at every opening and gives it its fade and scale.
 Item {
     id: root
 
     objectName: "colorPopover"
 
     property TokenSet t: Tokens.current
-    property bool shown: true
     readonly property bool twoPlane: AppModel.twoPlane
     readonly property bool dark: root.t === Tokens.dark
     readonly property ColorPopoverModel editor: session.editor
     readonly property alias session: session
-    // Faded out and shrunk away: the host may let it go.
-    readonly property bool gone: !root.shown && root.reveal === 0
-
-    // 0 hidden, 1 shown: fades with a scale from 0.97 at the top-trailing corner.
-    property real reveal: 0
-    Behavior on reveal {
-        NumberAnimation {
-            duration: Motion.flyout
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: Motion.easeOut
-        }
-    }
-
     width: root.twoPlane ? 212 : 196
     height: column.implicitHeight + 20
-    opacity: root.reveal
-    scale: 0.97 + 0.03 * root.reveal
-    transformOrigin: Item.TopRight
-    visible: root.reveal > 0
-    enabled: root.shown
 
     PickerSession {
         id: session
         model: AppModel
     }
 
-    Component.onCompleted: {
-        root.editor.syncFromModel();
-        root.reveal = Qt.binding(() => root.shown ? 1 : 0);
-    }
+    Component.onCompleted: root.editor.syncFromModel()
 
     FlyoutStyle {
         anchors.fill: parent

@@ -8,7 +8,7 @@ import Pictavo
 Item {
     id: root
 
-    objectName: "colorSwatches"
+    objectName: "swatchControl"
 
     property string open: Flyout.none
     property bool tipsHidden: false
