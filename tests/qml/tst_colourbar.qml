@@ -34,6 +34,9 @@ Item {
             PickerState.channel = "main";
             view.open = Flyout.none;
             tryCompare(find("colorPlace"), "item", null);
+            // The row lays out again after a change of layout; click once it has settled.
+            tryCompare(find("swatchControl"), "pairShown", 0);
+            wait(20);
         }
 
         function test_swatch_opens_picker_under_itself_data() {
@@ -48,6 +51,7 @@ Item {
             const place = find("colorSwatches");
             const swatch = find(row.swatch, place);
             tryCompare(find("swatchControl"), "pairShown", row.style === "line" ? 0 : 1);
+            wait(20);
             mouseClick(swatch, 3, 3);
             compare(view.open, Flyout.color);
             tryVerify(() => popover() !== null);
@@ -72,6 +76,7 @@ Item {
             AppModel.duoHex = "#FF0000";
             const fill = find("fillSwatch");
             tryCompare(find("swatchControl"), "pairShown", 1);
+            wait(20);
             mouseClick(find("lineSwatch"), 3, 3);
             tryVerify(() => popover() !== null);
             const panel = popover();
