@@ -1,5 +1,8 @@
 #include "render/CodeFormat.h"
 
+#include <QChar>
+#include <QList>
+
 namespace CodeFormats {
 
 QString raw(CodeFormat format)
@@ -30,6 +33,198 @@ std::optional<CodeFormat> fromRaw(QStringView text)
         if (text == raw(f))
             return f;
     return std::nullopt;
+}
+
+namespace {
+
+bool isLower(QChar c) { return c >= u'a' && c <= u'z'; }
+
+// The code point starting at i and its length in UTF-16 units.
+char32_t codePointAt(QStringView s, qsizetype i, qsizetype *len)
+{
+    const QChar c = s[i];
+    if (c.isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
+        *len = 2;
+        return QChar::surrogateToUcs4(c, s[i + 1]);
+    }
+    *len = 1;
+    return c.unicode();
+}
+
+bool isMark(char32_t c)
+{
+    const QChar::Category cat = QChar::category(c);
+    return cat == QChar::Mark_NonSpacing || cat == QChar::Mark_SpacingCombining
+        || cat == QChar::Mark_Enclosing;
+}
+
+// Every occurrence replaced, in place.
+void replaceAll(QString &text, QStringView from, QStringView to)
+{
+    if (text.contains(from))
+        text.replace(from.toString(), to.toString());
+}
+
+void replaceFirst(QString &text, QStringView from, QStringView to)
+{
+    const qsizetype at = text.indexOf(from);
+    if (at >= 0)
+        text.replace(at, from.size(), to.toString());
+}
+
+// \s*xmlns="[^"]*"
+void removeXmlns(QString &text)
+{
+    constexpr QStringView attr = u"xmlns=\"";
+    QString out;
+    const QStringView s(text);
+    qsizetype done = 0;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype at = s.indexOf(attr, from);
+        if (at < 0)
+            break;
+        const qsizetype close = s.indexOf(u'"', at + attr.size());
+        if (close < 0)
+            break;
+        qsizetype start = at;
+        while (start > from && s[start - 1].isSpace())
+            --start;
+        out.append(s.sliced(done, start - done));
+        done = close + 1;
+        from = done;
+    }
+    if (done == 0)
+        return;
+    out.append(s.sliced(done));
+    text = out;
+}
+
+QString componentName(const QString &name)
+{
+    QString stem = pascal(name);
+    if (stem.isEmpty())
+        return QStringLiteral("IconIcon");
+    // A JavaScript identifier cannot start with a digit; the fallback word keeps it one.
+    if (QChar::isDigit(QStringView(stem).toUcs4().front()))
+        stem.prepend(QStringLiteral("Icon"));
+    return stem + QStringLiteral("Icon");
+}
+
+} // namespace
+
+QString pascal(const QString &name)
+{
+    QString joined;
+    joined.reserve(name.size() + 4);
+    const QStringView s(name);
+    qsizetype i = 0;
+    while (i < s.size()) {
+        if (s[i] == u'-' || s[i] == u'_') {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < s.size() && s[end] != u'-' && s[end] != u'_')
+            ++end;
+        qsizetype len = 0;
+        const char32_t first = codePointAt(s, i, &len);
+        // Full case mapping: a first ß becomes SS.
+        joined.append(QString::fromUcs4(&first, 1).toUpper());
+        joined.append(s.sliced(i + len, end - i - len));
+        i = end;
+    }
+
+    // Letters and decimal digits stay; combining marks stay with the character they follow,
+    // so a decomposed accented letter is kept whole.
+    QString out;
+    out.reserve(joined.size());
+    const QStringView j(joined);
+    bool keptPrevious = false;
+    for (qsizetype k = 0; k < j.size();) {
+        qsizetype len = 0;
+        const char32_t c = codePointAt(j, k, &len);
+        const bool keep = QChar::isLetter(c) || QChar::isDigit(c) || (keptPrevious && isMark(c));
+        if (keep)
+            out.append(j.sliced(k, len));
+        keptPrevious = keep;
+        k += len;
+    }
+    return out;
+}
+
+// ([a-z]+)-([a-z])
+QString camelAttrs(const QString &text)
+{
+    const QStringView s(text);
+    const qsizetype n = s.size();
+    QString out;
+    qsizetype done = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        if (!isLower(s[i])) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < n && isLower(s[j]))
+            ++j;
+        if (j + 1 < n && s[j] == u'-' && isLower(s[j + 1])) {
+            if (out.isNull())
+                out.reserve(n);
+            out.append(s.sliced(done, j - done));
+            out.append(QChar(s[j + 1].unicode() - u'a' + u'A'));
+            done = j + 2;
+            i = done;
+        } else {
+            i = j;
+        }
+    }
+    if (out.isNull())
+        return text;
+    out.append(s.sliced(done));
+    return out;
+}
+
+Code code(CodeFormat format, const QString &name, const QString &svg)
+{
+    switch (format) {
+    case CodeFormat::svg:
+        return {QStringLiteral("svg"), svg};
+    case CodeFormat::react: {
+        QString body = camelAttrs(svg);
+        replaceAll(body, u" class=\"", u" className=\"");
+        replaceFirst(body, u"<svg ", u"<svg {...props} ");
+        return {QStringLiteral("jsx"), QStringLiteral("export const ") + componentName(name)
+                                           + QStringLiteral(" = (props) => (\n  ") + body
+                                           + QStringLiteral("\n);\n")};
+    }
+    case CodeFormat::reactNative: {
+        QString body = camelAttrs(svg);
+        removeXmlns(body);
+        replaceAll(body, u"<svg", u"<Svg");
+        replaceAll(body, u"</svg>", u"</Svg>");
+        replaceAll(body, u"<path", u"<Path");
+        replaceAll(body, u"</path>", u"</Path>");
+        replaceAll(body, u"<circle", u"<Circle");
+        replaceAll(body, u"<rect", u"<Rect");
+        replaceAll(body, u"<g", u"<G");
+        replaceAll(body, u"</g>", u"</G>");
+        replaceFirst(body, u"<Svg ", u"<Svg {...props} ");
+        return {QStringLiteral("jsx"),
+                QStringLiteral("import Svg, { Path, Circle, Rect, G } from 'react-native-svg';\n"
+                               "export const ")
+                    + componentName(name) + QStringLiteral(" = (props) => (\n  ") + body
+                    + QStringLiteral("\n);\n")};
+    }
+    case CodeFormat::vue: {
+        QString body = svg;
+        replaceFirst(body, u"<svg ", u"<svg v-bind=\"$attrs\" ");
+        return {QStringLiteral("vue"),
+                QStringLiteral("<template>\n  ") + body + QStringLiteral("\n</template>\n")};
+    }
+    }
+    return {QStringLiteral("svg"), svg};
 }
 
 } // namespace CodeFormats

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QByteArray>
-class QImage;
 #include <QString>
 
 #include <optional>
+
+// Only pictavo_raster (QtGui) defines images; text-only users need no QtGui headers.
+class QImage;
 
 // Stateless SVG text operations (pictavo_core) and rasterisation with the process-wide image
 // cache (pictavo_raster).
@@ -20,9 +22,12 @@ QString stroked(const QString &svg, double width, bool sharp);
 QString styled(const QString &svg, const QString &ink, double alpha, const QString &tint,
                double tintAlpha);
 
-// pictavo_raster: the decoded image at pixels x pixels, cached by text and size; null image
-// when the text does not decode (never cached).
+// pictavo_raster, main thread only: the decoded image at pixels x pixels, cached by text and
+// size; null image when the text does not decode (never cached).
 QImage image(const QString &svg, int pixels);
+// The same drawing without the cache: ARGB32 premultiplied, transparent where nothing is drawn,
+// the view box stretched over the square. Null when the text does not decode.
+QImage rasterise(const QString &svg, int pixels);
 // PNG bytes of the image at pixels x pixels, or no value.
 std::optional<QByteArray> png(const QString &svg, int pixels);
 } // namespace Renderer

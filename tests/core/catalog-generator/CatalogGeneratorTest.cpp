@@ -1,0 +1,215 @@
+// The generator's geometry steps: path normalisation, flattening and corner arcs.
+#include "CornerArcs.h"
+#include "OutputChecks.h"
+#include "PathData.h"
+#include "StyleWriter.h"
+#include "SvgFlattener.h"
+
+#include <QTransform>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString normalised(const QString &d)
+{
+    const auto path = PathData::parse(d);
+    return path ? PathData::write(*path) : QStringLiteral("<fail>");
+}
+
+QString flatLine(const QString &body)
+{
+    const auto r = SvgFlattener::flatten(body);
+    if (const QString *why = std::get_if<QString>(&r))
+        return QStringLiteral("excluded: ") + *why;
+    QString out;
+    for (const DrawItem &item : std::get<QList<DrawItem>>(r))
+        out += (out.isEmpty() ? QString() : QStringLiteral(" | ")) + PathData::write(item.path);
+    return out;
+}
+
+} // namespace
+
+struct PathCase {
+    const char *in;
+    const char *out;
+};
+
+class Normalise : public testing::TestWithParam<PathCase> {};
+
+TEST_P(Normalise, WritesOnlyAbsoluteMLQCAZ)
+{
+    EXPECT_EQ(normalised(QString::fromLatin1(GetParam().in)).toStdString(), GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, Normalise,
+    testing::Values(
+        PathCase{"M2 2H10V6", "M2 2L10 2L10 6"},
+        PathCase{"m2 2l3 0 0 3z", "M2 2L5 2L5 5Z"},
+        // Implicit line-tos after a relative move are relative too.
+        PathCase{"m1 1 2 0 0 2", "M1 1L3 1L3 3"},
+        // S reflects the previous cubic's second control point; without one it uses the pen.
+        PathCase{"M0 0C1 0 2 1 2 2S3 4 4 4", "M0 0C1 0 2 1 2 2C2 3 3 4 4 4"},
+        PathCase{"M0 0S1 1 2 2", "M0 0C0 0 1 1 2 2"},
+        PathCase{"M0 0Q1 0 1 1T2 2", "M0 0Q1 0 1 1Q1 2 2 2"},
+        // Compact arc flags and signs without separators, as minifiers write them.
+        PathCase{"M20.313 11.157a9.157 9.157 0 1 1-18.313 0", "M20.313 11.157A9.157 9.157 0 1 1 2 11.157"},
+        PathCase{"M0 0a2 2 0 011 1", "M0 0A2 2 0 0 1 1 1"},
+        PathCase{"M0 0A0 2 0 0 1 4 4", "M0 0L4 4"},
+        PathCase{"M1.00049 .5 L-0.25e1 3", "M1 .5L-2.5 3"},
+        PathCase{"M0 0L1 1Z3 3", "<fail>"},
+        PathCase{"L1 1", "<fail>"},
+        PathCase{"M0 0L1", "<fail>"}));
+
+TEST(PathDataTransform, RotatesArcsExactly)
+{
+    // An ellipse turned by 90 degrees about its centre is the same ellipse with swapped radii.
+    QTransform t;
+    t.translate(12, 12);
+    t.rotate(90);
+    t.translate(-12, -12);
+    const auto path = PathData::transformed(PathData::ellipse(12, 12, 4, 2), t);
+    ASSERT_EQ(path.size(), 4);
+    EXPECT_NEAR(path[0].v[0], 12, 1e-9);
+    EXPECT_NEAR(path[0].v[1], 16, 1e-9);
+    EXPECT_NEAR(std::max(path[1].v[0], path[1].v[1]), 4, 1e-9);
+    EXPECT_NEAR(std::min(path[1].v[0], path[1].v[1]), 2, 1e-9);
+    // A mirror reverses the sweep.
+    const auto mirrored = PathData::transformed(PathData::ellipse(12, 12, 4, 2), QTransform::fromScale(-1, 1));
+    EXPECT_EQ(mirrored[1].v[4], 0);
+}
+
+struct FlattenCase {
+    const char *body;
+    const char *result;
+};
+
+class Flatten : public testing::TestWithParam<FlattenCase> {};
+
+TEST_P(Flatten, ResolvesOrExcludes)
+{
+    EXPECT_EQ(flatLine(QString::fromLatin1(GetParam().body)).toStdString(), GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, Flatten,
+    testing::Values(
+        FlattenCase{R"x(<g fill="none" stroke="currentColor"><circle cx="12" cy="12" r="3"/></g>)x",
+                    "M15 12A3 3 0 1 1 9 12A3 3 0 1 1 15 12Z"},
+        FlattenCase{R"x(<rect x="2" y="4" width="10" height="6" rx="1" fill="currentColor"/>)x",
+                    "M3 4L11 4A1 1 0 0 1 12 5L12 9A1 1 0 0 1 11 10L3 10A1 1 0 0 1 2 9L2 5A1 1 0 0 1 3 4Z"},
+        FlattenCase{R"x(<polygon points="1,1 5,1 5,5" fill="currentColor"/>)x", "M1 1L5 1L5 5Z"},
+        FlattenCase{R"x(<g transform="translate(2 3)"><path fill="currentColor" d="M0 0L1 0"/></g>)x", "M2 3L3 3"},
+        // A use is drawn as the element it refers to; drawing the same opaque shape twice is one shape.
+        FlattenCase{R"x(<use fill="currentColor" href="#a"/><use fill="currentColor" href="#a"/><defs><path id="a" d="M1 1L2 2"/></defs>)x",
+                    "M1 1L2 2"},
+        // A clip to the whole view box changes nothing; any other clip would.
+        FlattenCase{R"x(<g fill="currentColor" clip-path="url(#c)"><path d="M1 1L2 2"/></g><defs><clipPath id="c"><rect width="24" height="24" fill="#fff"/></clipPath></defs>)x",
+                    "M1 1L2 2"},
+        FlattenCase{R"x(<g fill="currentColor" clip-path="url(#c)"><path d="M1 1L2 2"/></g><defs><clipPath id="c"><rect width="12" height="24"/></clipPath></defs>)x",
+                    "excluded: clip path"},
+        FlattenCase{R"x(<mask id="m"><path d="M0 0L1 1"/></mask><path mask="url(#m)" fill="currentColor" d="M1 1L2 2"/>)x",
+                    "excluded: mask"},
+        FlattenCase{R"x(<path fill="#f00" d="M1 1L2 2"/>)x", "excluded: fill colour #f00"},
+        FlattenCase{R"x(<path stroke="currentColor" fill="none" stroke-dasharray="2" d="M1 1L2 2"/>)x",
+                    "excluded: attribute stroke-dasharray on path"},
+        FlattenCase{R"x(<g transform="scale(2 1)"><path stroke="currentColor" fill="none" d="M1 1L2 2"/></g>)x",
+                    "excluded: stroke under a non-uniform transform"},
+        FlattenCase{R"x(<path fill="none" d="M1 1L2 2"/>)x", "excluded: draws nothing"}));
+
+TEST(FlattenPaint, GroupOpacityMultipliesAndSettingsInherit)
+{
+    const auto r = SvgFlattener::flatten(QStringLiteral(
+        R"x(<g opacity=".5" fill="none" stroke="currentColor" stroke-width="1.5" stroke-linecap="round"><path opacity=".5" d="M1 1L2 2"/></g>)x"));
+    const auto &items = std::get<QList<DrawItem>>(r);
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_DOUBLE_EQ(items[0].opacity, 0.25);
+    EXPECT_TRUE(items[0].stroked);
+    EXPECT_DOUBLE_EQ(items[0].strokeWidth, 1.5);
+    EXPECT_EQ(items[0].lineCap, QStringLiteral("round"));
+}
+
+struct CornerCase {
+    const char *name;
+    const char *in;
+    bool arcs;   // becomes foldable
+    bool fitted; // through the closest circular corner rather than the run's own tangent points
+};
+
+class Corners : public testing::TestWithParam<CornerCase> {};
+
+TEST_P(Corners, ArcsFoldAndStayWithinTheBound)
+{
+    const CornerArcs converter(0.1);
+    CornerArcs::Stats stats;
+    const auto path = *PathData::parse(QString::fromLatin1(GetParam().in));
+    const QString out = PathData::write(converter.convert(path, stats));
+    EXPECT_EQ(stats.corners > 0, GetParam().arcs) << out.toStdString();
+    EXPECT_EQ(stats.fitted > 0, GetParam().fitted) << out.toStdString();
+    EXPECT_LE(stats.maxDeviation, 0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, Corners,
+    testing::Values(
+        // The usual quarter circle of radius 1 as a cubic.
+        CornerCase{"quarter", "M12 4V3C12 2.44772 12.4477 2 13 2H14", true, false},
+        // Two cubics making one quarter circle, in a closed shape whose last corner meets the start.
+        CornerCase{"closed", "M4 2H18C19.1046 2 20 2.89543 20 4V20H4Z", true, false},
+        // The set's smooth corner: far from the circle through its ends, close to a smaller one.
+        CornerCase{"smooth", "M20 22H12C8.22876 22 6.34315 22 5.17157 20.8285C4 19.6569 4 17.7713 4 14V10", true, true},
+        // A cubic that leaves the edge at an angle is a shape, not a rounding.
+        CornerCase{"not_tangent", "M2 2H10C11 3 12 3 12 4V10", false, false},
+        // Unequal legs: the folder would refuse the arc.
+        CornerCase{"unequal_legs", "M2 2H10C11.1 2 14 2.9 14 4V10", false, false},
+        // A cubic at the open end of a path has no edge to fold against.
+        CornerCase{"open_end", "M2 2H10C11.1046 2 12 2.89543 12 4", false, false},
+        // A half circle turns too far for a corner.
+        CornerCase{"u_turn", "M4 7H15C17.7614 7 20 9.23857 20 12C20 14.7614 17.7614 17 15 17H8", false, false}),
+    [](const testing::TestParamInfo<CornerCase> &info) { return std::string(info.param.name); });
+
+TEST(StyleWriterOutput, FollowsTheStoredConventions)
+{
+    auto items = [](const char *body) { return std::get<QList<DrawItem>>(SvgFlattener::flatten(QString::fromLatin1(body))); };
+    const auto linear = items(R"x(<path fill="none" stroke="currentColor" stroke-width="1.5" d="M4 4L20 20"/>)x");
+    const auto duotone = items(R"x(<path fill="currentColor" opacity=".5" fill-rule="evenodd" d="M2 2L22 2L22 22Z"/><path fill="currentColor" d="M4 4L8 8L4 8Z"/>)x");
+    const auto bold = items(R"x(<path fill="currentColor" d="M2 2L22 2L22 22Z"/>)x");
+    const auto written = StyleWriter::write(linear, duotone, bold, StyleWriter::secondaryLayers(duotone, bold));
+    const auto &s = std::get<StyleBodies>(written);
+    EXPECT_EQ(s.line.toStdString(),
+              R"x(<path fill="none" stroke="currentColor" stroke-width="1.5" stroke-linecap="round" stroke-linejoin="round" d="M4 4L20 20"/>)x");
+    EXPECT_TRUE(s.duo.startsWith(QStringLiteral(R"x(<path class="secondary" fill="currentColor" fill-rule="evenodd" d="M2 2L22 2L22 22Z"/>)x")));
+    EXPECT_TRUE(s.duo.endsWith(s.line));
+    EXPECT_EQ(s.duotone.count(QStringLiteral("class=\"secondary\"")), 1);
+    for (const QString *body : {&s.line, &s.duo, &s.duotone, &s.solid})
+        EXPECT_EQ(OutputChecks::check(StyleWriter::document(*body, 20),
+                                      body == &s.duo ? OutputChecks::Secondary::Required : OutputChecks::Secondary::Allowed),
+                  QString());
+    // Without translucent layers the two-tone style takes the bold shape as its secondary layer.
+    EXPECT_EQ(StyleWriter::secondaryLayers(bold, bold), bold);
+}
+
+struct CheckCase {
+    const char *svg;
+    const char *problem;
+};
+
+class Checks : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(Checks, RejectWhatThePipelineCannotHandle)
+{
+    EXPECT_EQ(OutputChecks::check(QString::fromLatin1(GetParam().svg), OutputChecks::Secondary::Allowed).toStdString(),
+              GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, Checks,
+    testing::Values(
+        CheckCase{R"x(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24" viewBox="0 0 24 24"><path fill="currentColor" d="M1 1L2 2Z"/></svg>)x", ""},
+        CheckCase{R"x(<svg viewBox="0 0 24 24"><path fill="currentColor" d="M1 1L2 2Z"/></svg>)x", "root does not start with <svg  or lacks the SVG namespace"},
+        CheckCase{R"x(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16"><path fill="currentColor" d="M1 1L2 2Z"/></svg>)x", "root lacks the 24-unit view box"},
+        CheckCase{R"x(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><path fill="#000" d="M1 1L2 2Z"/></svg>)x", "no currentColor ink"},
+        CheckCase{R"x(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><path fill="currentColor" d="M1 1H2Z"/></svg>)x", "path command H outside M L Q C A Z"},
+        CheckCase{R"x(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><path fill="currentColor" class="secondary" d="M1 1L2 2Z"/></svg>)x", "secondary tag not written as <path class=\"secondary\""},
+        CheckCase{R"x(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><path fill="currentColor" opacity=".5" d="M1 1L2 2Z"/></svg>)x", "an opacity attribute is stored"}));

@@ -1,0 +1,294 @@
+#include "CornerArcs.h"
+
+#include <QPointF>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+namespace {
+
+struct V {
+    double x = 0, y = 0;
+    V operator-(V o) const { return {x - o.x, y - o.y}; }
+    V operator+(V o) const { return {x + o.x, y + o.y}; }
+    V operator*(double s) const { return {x * s, y * s}; }
+    double len() const { return std::hypot(x, y); }
+};
+double cross(V a, V b) { return a.x * b.y - a.y * b.x; }
+double dot(V a, V b) { return a.x * b.x + a.y * b.y; }
+
+// The folder's tolerances, so that every arc written here is one it will fold.
+constexpr double kMinLength = 0.005;
+constexpr double kFolderSine = 0.04;
+constexpr double kStart = 0.01;
+constexpr double kMinLeg = 0.01;
+constexpr double kMaxLeg = 8;
+// Tangency is judged more strictly than the folder's corner test: a run that leaves an edge at
+// an angle is a shape, not a rounding.
+constexpr double kTangentSine = 0.02;
+
+bool sameWay(V u, V v, double maxSine)
+{
+    const double lu = u.len(), lv = v.len();
+    if (lu <= kMinLength || lv <= kMinLength)
+        return false;
+    return std::abs(cross(u, v)) / (lu * lv) < maxSine && dot(u, v) / (lu * lv) > 0;
+}
+
+V endOf(const PathSeg &s) { return {s.endX(), s.endY()}; }
+
+V cubicAt(V p0, const PathSeg &c, double t)
+{
+    const double u = 1 - t;
+    const double a = u * u * u, b = 3 * u * u * t, d = 3 * u * t * t, e = t * t * t;
+    return {a * p0.x + b * c.v[0] + d * c.v[2] + e * c.v[4], a * p0.y + b * c.v[1] + d * c.v[3] + e * c.v[5]};
+}
+
+// Centre of the small arc of radius r from a to b with the given sweep (SVG y-down).
+std::optional<V> arcCentre(V a, V b, double r, bool sweep)
+{
+    const V m = (a + b) * 0.5, ab = b - a;
+    const double half = ab.len() / 2;
+    if (half <= 0 || r < half)
+        return std::nullopt;
+    const double h = std::sqrt(r * r - half * half);
+    V n{-ab.y / (2 * half), ab.x / (2 * half)}; // left normal of a→b in y-down coordinates
+    // A positive (clockwise on screen) turn has its centre on the right of the chord.
+    return sweep ? m + n * h : m - n * h;
+}
+
+double segmentDistance(V p, V a, V b)
+{
+    const V ab = b - a;
+    const double l2 = dot(ab, ab);
+    const double t = l2 > 0 ? std::clamp(dot(p - a, ab) / l2, 0.0, 1.0) : 0;
+    return (p - (a + ab * t)).len();
+}
+
+} // namespace
+
+namespace {
+
+QList<V> runPoints(V p0, const PathSeg *run, int count)
+{
+    constexpr int kSamples = 32;
+    QList<V> pts{p0};
+    V start = p0;
+    for (int i = 0; i < count; ++i) {
+        for (int k = 1; k <= kSamples; ++k)
+            pts.append(cubicAt(start, run[i], double(k) / kSamples));
+        start = endOf(run[i]);
+    }
+    return pts;
+}
+
+// Points of the small arc of radius r from a to b; empty when r cannot span the chord.
+QList<V> arcPoints(V a, V b, double r, bool sweep)
+{
+    constexpr int kSamples = 48;
+    const auto c = arcCentre(a, b, r, sweep);
+    if (!c)
+        return {};
+    const double a0 = std::atan2(a.y - c->y, a.x - c->x);
+    double span = std::atan2(b.y - c->y, b.x - c->x) - a0;
+    while (span > std::numbers::pi)
+        span -= 2 * std::numbers::pi;
+    while (span < -std::numbers::pi)
+        span += 2 * std::numbers::pi;
+    QList<V> pts;
+    for (int k = 0; k <= kSamples; ++k) {
+        const double t = a0 + span * k / kSamples;
+        pts.append({c->x + r * std::cos(t), c->y + r * std::sin(t)});
+    }
+    return pts;
+}
+
+// Largest distance of a point of either polyline from the other, so neither strays unseen.
+double hausdorff(const QList<V> &p, const QList<V> &q)
+{
+    auto oneWay = [](const QList<V> &from, const QList<V> &to) {
+        double worst = 0;
+        for (const V &pt : from) {
+            double best = INFINITY;
+            for (qsizetype i = 0; i + 1 < to.size(); ++i)
+                best = std::min(best, segmentDistance(pt, to[i], to[i + 1]));
+            worst = std::max(worst, best);
+        }
+        return worst;
+    };
+    if (p.size() < 2 || q.size() < 2)
+        return INFINITY;
+    return std::max(oneWay(p, q), oneWay(q, p));
+}
+
+// Radius of the circular arc from a to b that turns through `turn` radians.
+double arcRadius(V a, V b, double turn) { return (b - a).len() / (2 * std::sin(turn / 2)); }
+
+} // namespace
+
+double CornerArcs::deviation(double p0x, double p0y, const PathSeg *run, int count, const PathSeg &arc)
+{
+    const V p0{p0x, p0y};
+    return hausdorff(runPoints(p0, run, count), arcPoints(p0, {arc.v[5], arc.v[6]}, arc.v[0], arc.v[4] == 1));
+}
+
+QList<PathSeg> CornerArcs::convert(const QList<PathSeg> &path, Stats &stats) const
+{
+    QList<PathSeg> out;
+    qsizetype a = 0;
+    while (a < path.size()) {
+        if (path[a].cmd != 'M') {
+            out.append(path[a++]);
+            continue;
+        }
+        qsizetype b = a + 1;
+        while (b < path.size() && path[b].cmd != 'M')
+            ++b;
+        // Pen after each segment of the sub-path [a, b).
+        const V s = endOf(path[a]);
+        QList<V> pen;
+        for (qsizetype k = a; k < b; ++k)
+            pen.append(path[k].cmd == 'Z' ? s : endOf(path[k]));
+        auto P = [&](qsizetype k) { return pen[k - a]; };
+        const bool closed = path[b - 1].cmd == 'Z';
+        const qsizetype last = closed ? b - 2 : b - 1;
+
+        out.append(path[a]);
+        qsizetype k = a + 1;
+        while (k < b) {
+            const PathSeg &seg = path[k];
+            bool done = false;
+            if (seg.cmd == 'C') {
+                std::optional<V> din;
+                if (k - 1 > a) {
+                    if (path[k - 1].cmd == 'L')
+                        din = P(k - 1) - P(k - 2);
+                } else if (closed && last > a) {
+                    const V w = P(last);
+                    if ((w - s).len() > kStart)
+                        din = s - w;
+                    else if (path[last].cmd == 'L' && last - 1 >= a)
+                        din = w - P(last - 1);
+                }
+                for (int n = 1; din && n <= 2 && !done; ++n) {
+                    const qsizetype next = k + n;
+                    if (next >= b || path[k + n - 1].cmd != 'C')
+                        break;
+                    const V e = P(next - 1);
+                    std::optional<V> dout;
+                    if (path[next].cmd == 'L')
+                        dout = P(next) - e;
+                    else if (path[next].cmd == 'Z') {
+                        if ((e - s).len() > kStart)
+                            dout = s - e;
+                        else if (a + 1 < b && path[a + 1].cmd == 'L')
+                            dout = P(a + 1) - s;
+                    }
+                    if (!dout)
+                        continue;
+                    const V p0 = P(k - 1);
+                    const PathSeg &first = path[k], &lastC = path[next - 1];
+                    V t0 = V{first.v[0], first.v[1]} - p0;
+                    if (t0.len() <= kMinLength)
+                        t0 = V{first.v[2], first.v[3]} - p0;
+                    V t1 = e - V{lastC.v[2], lastC.v[3]};
+                    if (t1.len() <= kMinLength)
+                        t1 = e - V{lastC.v[0], lastC.v[1]};
+                    if (!sameWay(*din, t0, kTangentSine) || !sameWay(t1, *dout, kTangentSine))
+                        continue;
+                    const double x = cross(*din, *dout);
+                    if (std::abs(x) <= 1e-6)
+                        continue;
+                    const double t = cross(e - p0, *dout) / x;
+                    const V corner = p0 + *din * t;
+                    const double l1 = (corner - p0).len(), l2 = (e - corner).len();
+                    const double m = std::max(l1, l2);
+                    if (l1 <= kMinLeg || l2 <= kMinLeg || m > kMaxLeg || std::abs(l1 - l2) > 0.06 * m + 0.02)
+                        continue;
+                    if (!sameWay(*din, corner - p0, kFolderSine) || !sameWay(e - corner, *dout, kFolderSine))
+                        continue;
+                    const double turn = std::acos(std::clamp(dot(*din, *dout) / (din->len() * dout->len()), -1.0, 1.0));
+                    if (turn <= 1e-6 || turn >= std::numbers::pi - 1e-6)
+                        continue;
+                    const bool sweep = x > 0;
+                    auto arcTo = [&](V from, V to) {
+                        PathSeg arc;
+                        arc.cmd = 'A';
+                        const double r = arcRadius(from, to, turn);
+                        arc.v = {r, r, 0, 0, sweep ? 1.0 : 0.0, to.x, to.y};
+                        return arc;
+                    };
+                    auto lineTo = [](V to) {
+                        PathSeg l;
+                        l.cmd = 'L';
+                        l.v[0] = to.x;
+                        l.v[1] = to.y;
+                        return l;
+                    };
+                    const QList<V> original = runPoints(p0, &path[k], n);
+                    // The circle through the run's own tangent points.
+                    const double dev = hausdorff(original, arcPoints(p0, e, arcRadius(p0, e, turn), sweep));
+                    if (dev <= m_bound) {
+                        out.append(arcTo(p0, e));
+                        ++stats.corners;
+                        stats.maxDeviation = std::max(stats.maxDeviation, dev);
+                    } else {
+                        // A smooth corner eases in over a longer stretch than a circle would;
+                        // the closest circular corner then touches the edges nearer the corner
+                        // point, and the edges are drawn on up to it.
+                        const V uin = *din * (1 / din->len()), uout = *dout * (1 / dout->len());
+                        auto shape = [&](double tau) {
+                            const V t0 = corner - uin * tau, t1 = corner + uout * tau;
+                            QList<V> pts;
+                            for (int i = 0; i <= 8; ++i)
+                                pts.append(p0 + (t0 - p0) * (i / 8.0));
+                            pts += arcPoints(t0, t1, arcRadius(t0, t1, turn), sweep);
+                            for (int i = 0; i <= 8; ++i)
+                                pts.append(t1 + (e - t1) * (i / 8.0));
+                            return hausdorff(original, pts);
+                        };
+                        // Golden-section search for the tangent length of least deviation.
+                        double lo = 0.02, hi = std::min(l1, l2);
+                        const double g = (std::sqrt(5.0) - 1) / 2;
+                        double c1 = hi - g * (hi - lo), c2 = lo + g * (hi - lo);
+                        double f1 = shape(c1), f2 = shape(c2);
+                        for (int it = 0; it < 24; ++it) {
+                            if (f1 < f2) {
+                                hi = c2, c2 = c1, f2 = f1;
+                                c1 = hi - g * (hi - lo);
+                                f1 = shape(c1);
+                            } else {
+                                lo = c1, c1 = c2, f1 = f2;
+                                c2 = lo + g * (hi - lo);
+                                f2 = shape(c2);
+                            }
+                        }
+                        const double tau = f1 < f2 ? c1 : c2, best = std::min(f1, f2);
+                        if (best > m_bound)
+                            continue;
+                        const V t0 = corner - uin * tau, t1 = corner + uout * tau;
+                        if ((t0 - p0).len() > kMinLength)
+                            out.append(lineTo(t0));
+                        if ((e - t1).len() > kMinLength) {
+                            out.append(arcTo(t0, t1));
+                            out.append(lineTo(e));
+                        } else {
+                            out.append(arcTo(t0, e));
+                        }
+                        ++stats.corners;
+                        ++stats.fitted;
+                        stats.maxDeviation = std::max(stats.maxDeviation, best);
+                    }
+                    k += n;
+                    done = true;
+                }
+            }
+            if (!done)
+                out.append(path[k++]);
+        }
+        a = b;
+    }
+    return out;
+}
