@@ -2,6 +2,8 @@
 // Each iteration runs this program again as a child in "start" mode (a fresh process every
 // time). "shot" mode saves the window instead, for the README's screenshots:
 //   bench_shell shot <out.png> <light|dark> <catalog path|missing|loading> [query]
+// With PICTAVO_SHOT_FLYOUT set to a flyout ("settings", "menu") or a settings page
+// ("settings/format", "settings/exportName"), that panel is opened and the shot is cropped to it.
 #include "app/AppModel.h"
 #include "app/shell/Shell.h"
 
@@ -9,6 +11,8 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QImage>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -71,6 +75,34 @@ int runStart(int argc, char **argv)
     return app.exec();
 }
 
+// Opens the flyout named in PICTAVO_SHOT_FLYOUT; returns the rectangle worth showing, or an
+// empty one for the whole window.
+QRect openShotFlyout(QQuickWindow *window)
+{
+    const QString spec = qEnvironmentVariable("PICTAVO_SHOT_FLYOUT");
+    if (spec.isEmpty() || !window)
+        return {};
+    const QString flyout = spec.section(u'/', 0, 0);
+    const QString page = spec.section(u'/', 1);
+    QObject *content = window->findChild<QObject *>(QStringLiteral("contentView"));
+    if (content)
+        content->setProperty("open", flyout);
+    auto *place = window->findChild<QQuickItem *>(flyout + QStringLiteral("Place"));
+    if (!place)
+        return {};
+    auto *panel = place->property("item").value<QQuickItem *>();
+    if (panel && !page.isEmpty())
+        panel->setProperty("page", page);
+    auto *key = window->findChild<QQuickItem *>(flyout + QStringLiteral("Button"));
+    if (!panel || !key)
+        return {};
+    // The panel and its key, with room for the shadow.
+    const QRectF shown = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()))
+        .united(key->mapRectToScene(QRectF(0, 0, key->width(), key->height())));
+    return shown.adjusted(-28, -16, 28, 28).toAlignedRect()
+        .intersected(QRect(0, 0, window->width(), window->height()));
+}
+
 int runShot(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -94,9 +126,16 @@ int runShot(int argc, char **argv)
     model.setQuery(query);
     Shell shell(&model);
     shell.start();
-    QTimer::singleShot(1500, &app, [&] {
+    QRect crop;
+    QTimer::singleShot(1200, &app, [&] { crop = openShotFlyout(shell.mainWindow()); });
+    QTimer::singleShot(1800, &app, [&] {
         QQuickWindow *window = shell.mainWindow();
-        const bool ok = window && window->grabWindow().save(out);
+        QImage shot = window ? window->grabWindow() : QImage();
+        if (!crop.isEmpty()) {
+            const qreal dpr = shot.devicePixelRatio();
+            shot = shot.copy(QRectF(crop.topLeft() * dpr, crop.size() * dpr).toRect());
+        }
+        const bool ok = !shot.isNull() && shot.save(out);
         std::fflush(stdout);
         _exit(ok ? 0 : 1);
     });
