@@ -1,11 +1,11 @@
 #include "app/AppModel.h"
 
+#include "app/StoredSettings.h"
+
 #include <QFutureWatcher>
 #include <QMetaType>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <cmath>
 
 namespace {
 
@@ -23,93 +23,6 @@ const QString kTheme = QStringLiteral("theme");
 const QString kOnboarded = QStringLiteral("onboarded");
 
 constexpr int toastMs = 1600;
-
-// The store may hand back typed values (written this run) or text (read from an INI file),
-// so the reads accept both and treat anything unreadable as not stored.
-std::optional<qint64> readInt(const QSettings &s, const QString &key)
-{
-    const QVariant v = s.value(key);
-    if (!v.isValid())
-        return std::nullopt;
-    switch (v.metaType().id()) {
-    case QMetaType::Bool:
-        return v.toBool() ? 1 : 0;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return v.toLongLong();
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const double d = v.toDouble();
-        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.0e18)
-            return qint64(d);
-        return std::nullopt;
-    }
-    case QMetaType::QString:
-    case QMetaType::QByteArray: {
-        bool ok = false;
-        const qint64 n = v.toString().trimmed().toLongLong(&ok);
-        if (ok)
-            return n;
-        return std::nullopt;
-    }
-    default:
-        return std::nullopt;
-    }
-}
-
-std::optional<double> readDouble(const QSettings &s, const QString &key)
-{
-    const QVariant v = s.value(key);
-    if (!v.isValid())
-        return std::nullopt;
-    double d = 0;
-    bool ok = false;
-    switch (v.metaType().id()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        d = v.toDouble(&ok);
-        break;
-    case QMetaType::QString:
-    case QMetaType::QByteArray:
-        d = v.toString().trimmed().toDouble(&ok);
-        break;
-    default:
-        break;
-    }
-    // "nan" and "inf" parse, but would end up as opacity text in the SVG.
-    if (!ok || !std::isfinite(d))
-        return std::nullopt;
-    return d;
-}
-
-std::optional<QString> readText(const QSettings &s, const QString &key)
-{
-    const QVariant v = s.value(key);
-    if (!v.isValid())
-        return std::nullopt;
-    switch (v.metaType().id()) {
-    case QMetaType::QString:
-        return v.toString();
-    case QMetaType::QByteArray:
-        return QString::fromUtf8(v.toByteArray());
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Bool:
-        return v.toString();
-    default:
-        return std::nullopt;
-    }
-}
 
 bool readBool(const QSettings &s, const QString &key)
 {
@@ -155,42 +68,28 @@ AppModel::~AppModel() = default;
 
 void AppModel::readSettings()
 {
-    if (auto t = readText(*m_d, kStyle))
-        if (auto s = IconStyles::fromRaw(*t))
-            setStyle(*s);
-
-    const qint64 size = readInt(*m_d, kSize).value_or(0);
-    if (size == 16 || size == 20 || size == 24)
-        setSize(int(size));
-
-    const double stroke = readDouble(*m_d, kStroke).value_or(0);
-    if (stroke == 1.0 || stroke == 1.25 || stroke == 1.5 || stroke == 1.75 || stroke == 2.0)
-        setStroke(stroke);
-
-    // Only a stored value counts; text that is no number is ignored like any invalid value.
-    if (m_d->contains(kRound))
-        if (auto r = readInt(*m_d, kRound))
-            setRound(*r > 0 ? 2 : 0);
-
-    setColorHex(readText(*m_d, kColorHex));
-    if (m_d->contains(kColorAlpha))
-        if (auto a = readDouble(*m_d, kColorAlpha))
-            setColorAlpha(*a);
-    setDuoHex(readText(*m_d, kDuoHex));
-    if (m_d->contains(kDuoAlpha))
-        if (auto a = readDouble(*m_d, kDuoAlpha))
-            setDuoAlpha(*a);
-
-    if (auto t = readText(*m_d, kCodeFormat))
-        if (auto f = CodeFormats::fromRaw(*t))
-            setCodeFormat(*f);
-
-    if (auto t = readText(*m_d, kExportPattern); t && !t->isEmpty())
-        setExportPattern(*t);
-
-    if (auto t = readText(*m_d, kTheme))
-        if (auto p = ThemePrefs::fromRaw(*t))
-            setTheme(*p);
+    // Assigned in key order through the ordinary writes, so accepted values are stored back.
+    const StoredSettings saved = StoredSettings::read(*m_d);
+    if (saved.style)
+        setStyle(*saved.style);
+    if (saved.size)
+        setSize(*saved.size);
+    if (saved.stroke)
+        setStroke(*saved.stroke);
+    if (saved.round)
+        setRound(*saved.round);
+    setColorHex(saved.colorHex);
+    if (saved.colorAlpha)
+        setColorAlpha(*saved.colorAlpha);
+    setDuoHex(saved.duoHex);
+    if (saved.duoAlpha)
+        setDuoAlpha(*saved.duoAlpha);
+    if (saved.codeFormat)
+        setCodeFormat(*saved.codeFormat);
+    if (saved.exportPattern)
+        setExportPattern(*saved.exportPattern);
+    if (saved.theme)
+        setTheme(*saved.theme);
 }
 
 // Loading ------------------------------------------------------------------------------------

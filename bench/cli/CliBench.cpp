@@ -1,0 +1,108 @@
+// Whole-process timings of pictavo-cli: start, load the catalog, answer, exit.
+// Uses the bundled catalog when the build has generated it, else a synthetic one of the
+// same shape (1300 icons, about 20 MB).
+#include "SyntheticCatalog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace {
+
+QTemporaryDir &scratch()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+const QString &catalogPath()
+{
+    static const QString path = [] {
+        const QString bundled = QStringLiteral(PICTAVO_BUNDLED_CATALOG);
+        if (QFile::exists(bundled)) {
+            std::fprintf(stderr, "catalog: bundled %s (%lld bytes)\n", qPrintable(bundled),
+                         static_cast<long long>(QFile(bundled).size()));
+            return bundled;
+        }
+        const QString synthetic = scratch().filePath(QStringLiteral("catalog.json"));
+        QFile f(synthetic);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(syntheticCatalog(1300));
+        f.close();
+        std::fprintf(stderr, "catalog: synthetic (%lld bytes)\n", static_cast<long long>(QFile(synthetic).size()));
+        return synthetic;
+    }();
+    return path;
+}
+
+QByteArray runCli(const QStringList &args, benchmark::State &state)
+{
+    QProcess p;
+    p.setProgram(QStringLiteral(PICTAVO_CLI));
+    p.setArguments(args + QStringList{QStringLiteral("--catalog"), catalogPath()});
+    p.start();
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        state.SkipWithError("pictavo-cli failed");
+        return {};
+    }
+    return p.readAllStandardOutput();
+}
+
+// Largest resident set of any finished child so far, in MB.
+double childPeakMB()
+{
+    struct rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_Version(benchmark::State &state)
+{
+    // Process start alone, no catalog: the floor under the figures below.
+    for (auto _ : state) {
+        QProcess p;
+        p.start(QStringLiteral(PICTAVO_CLI), {QStringLiteral("--version")});
+        p.waitForFinished();
+    }
+}
+
+void BM_ListBell(benchmark::State &state)
+{
+    catalogPath();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(runCli({QStringLiteral("list"), QStringLiteral("bell")}, state));
+    state.counters["peak_MB"] = childPeakMB();
+}
+
+void BM_ExportReact100(benchmark::State &state)
+{
+    QStringList ids = QString::fromUtf8(runCli({QStringLiteral("list")}, state)).split(u'\n', Qt::SkipEmptyParts);
+    ids = ids.mid(0, 100);
+    if (ids.size() < 100) {
+        state.SkipWithError("catalog has fewer than 100 icons");
+        return;
+    }
+    const QString out = scratch().filePath(QStringLiteral("react"));
+    for (auto _ : state)
+        runCli(QStringList{QStringLiteral("export")} + ids
+                   + QStringList{QStringLiteral("--out"), out, QStringLiteral("--format"), QStringLiteral("react"),
+                                 QStringLiteral("--force")},
+               state);
+    state.counters["files"] = double(QDir(out).entryList(QDir::Files).size());
+    state.counters["peak_MB"] = childPeakMB();
+}
+
+} // namespace
+
+BENCHMARK(BM_Version)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_ListBell)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ExportReact100)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+
+BENCHMARK_MAIN();

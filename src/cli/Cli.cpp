@@ -1,0 +1,341 @@
+#include "cli/Cli.h"
+
+#include "render/CodeFormat.h"
+#include "render/IconStyling.h"
+#include "render/Renderer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+#include <QSettings>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+const QString missingMessage = QStringLiteral("The icon catalog is missing from the app.");
+const QString unreadablePrefix = QStringLiteral("Could not read the icon catalog: ");
+
+// Writes the bytes to path in one step; the reason on failure.
+std::optional<QString> writeAtomically(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return why;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+QString quoted(const QString &s) { return u'"' + s + u'"'; }
+
+} // namespace
+
+Cli::Cli(CliOptions options) : m_options(std::move(options)) {}
+
+bool Cli::needsGui(const CliOptions &o)
+{
+    return !o.help && !o.version
+        && (o.command == CliCommand::png || (o.command == CliCommand::exportFiles && o.png));
+}
+
+void Cli::report(const QString &message)
+{
+    QString line = QStringLiteral("pictavo-cli: ") + message;
+    // One line whatever the catalog or the file system put into the text.
+    line.replace(u'\n', u' ');
+    line.replace(u'\r', u' ');
+    line.append(u'\n');
+    const QByteArray bytes = line.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
+CliStatus Cli::fail(const CliFailure &failure)
+{
+    report(failure.message);
+    return failure.status;
+}
+
+void Cli::out(const QByteArray &bytes)
+{
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()))
+        m_outFailed = true;
+}
+
+CliStatus Cli::run()
+{
+    if (m_options.help) {
+        out(CliOptions::helpText().toUtf8());
+    } else if (m_options.version) {
+        out(CliOptions::versionText().toUtf8());
+    } else {
+        auto loaded = loadCatalog();
+        if (auto *failure = std::get_if<CliFailure>(&loaded))
+            return fail(*failure);
+        const Catalog &catalog = std::get<Catalog>(loaded);
+        CliStatus status = CliStatus::ok;
+        switch (m_options.command) {
+        case CliCommand::list: status = list(catalog); break;
+        case CliCommand::categories: status = categories(catalog); break;
+        case CliCommand::svg:
+        case CliCommand::code: status = text(catalog); break;
+        case CliCommand::png: status = png(catalog); break;
+        case CliCommand::exportFiles: status = exportFiles(catalog); break;
+        }
+        if (status != CliStatus::ok) {
+            std::fflush(stdout);
+            return status;
+        }
+    }
+    // A full disk or a closed pipe must not pass for success.
+    if (std::fflush(stdout) != 0 || m_outFailed || std::ferror(stdout))
+        return fail({CliStatus::write, QStringLiteral("cannot write to standard output")});
+    return CliStatus::ok;
+}
+
+std::variant<Catalog, CliFailure> Cli::loadCatalog() const
+{
+    const std::optional<QString> where = m_options.catalogPath ? m_options.catalogPath : Catalog::locate();
+    if (!where)
+        return CliFailure{CliStatus::catalog, missingMessage};
+    auto loaded = Catalog::load(*where);
+    if (auto *error = std::get_if<CatalogError>(&loaded))
+        return CliFailure{CliStatus::catalog, unreadablePrefix + error->description};
+    return std::move(std::get<Catalog>(loaded));
+}
+
+const StoredSettings &Cli::saved()
+{
+    if (!m_saved) {
+        // The app's own store, read only: the CLI never writes the user's settings.
+        const QSettings store(QStringLiteral("Pictavo"), QStringLiteral("Pictavo"));
+        m_saved = StoredSettings::read(store);
+    }
+    return *m_saved;
+}
+
+StyleSettings Cli::styleSettings()
+{
+    StyleSettings s = m_options.useSettings ? saved().styleSettings() : StyleSettings();
+    m_options.overrides.applyTo(s);
+    return s;
+}
+
+CodeFormat Cli::codeFormat()
+{
+    if (m_options.format)
+        return *m_options.format;
+    if (m_options.useSettings)
+        return saved().codeFormat.value_or(CodeFormat::svg);
+    return CodeFormat::svg;
+}
+
+const Icon *Cli::resolve(const Catalog &catalog, const QString &ref) const
+{
+    if (ref.contains(u'/'))
+        for (const Icon &icon : catalog.icons)
+            if (icon.id == ref)
+                return &icon;
+    // Names may hold a slash too, so an id that matched nothing is tried as a name.
+    return catalog.icon(ref);
+}
+
+QString Cli::noDrawing(const Icon &icon, const StyleSettings &s) const
+{
+    return QStringLiteral("no drawing of ") + icon.id + QStringLiteral(" for style ")
+        + IconStyles::raw(s.style) + QStringLiteral(" at size ") + QString::number(s.size);
+}
+
+CliStatus Cli::list(const Catalog &catalog)
+{
+    if (m_options.category) {
+        bool known = false;
+        for (const Category &c : catalog.categories)
+            known = known || c.id == *m_options.category;
+        if (!known)
+            return fail({CliStatus::notFound, QStringLiteral("no such category: ") + *m_options.category});
+    }
+    const QList<Icon> icons = catalog.filter(m_options.words.join(u' '), m_options.category);
+    QByteArray text;
+    for (const Icon &icon : icons) {
+        text += icon.id.toUtf8();
+        text += '\n';
+    }
+    out(text);
+    return CliStatus::ok;
+}
+
+CliStatus Cli::categories(const Catalog &catalog)
+{
+    QByteArray text;
+    for (const Category &c : catalog.categories) {
+        text += c.id.toUtf8();
+        text += '\t';
+        text += c.label.toUtf8();
+        text += '\t';
+        text += QByteArray::number(c.count);
+        text += '\n';
+    }
+    out(text);
+    return CliStatus::ok;
+}
+
+CliStatus Cli::text(const Catalog &catalog)
+{
+    const QString &ref = m_options.words.first();
+    const Icon *icon = resolve(catalog, ref);
+    if (!icon)
+        return fail({CliStatus::notFound, QStringLiteral("no such icon: ") + ref});
+    const StyleSettings s = styleSettings();
+    const std::optional<QString> svg = IconStyling::styledSVG(*icon, s, m_options.dark);
+    if (!svg)
+        return fail({CliStatus::notFound, noDrawing(*icon, s)});
+    if (m_options.command == CliCommand::svg) {
+        out(svg->toUtf8());
+        return CliStatus::ok;
+    }
+    out(CodeFormats::code(codeFormat(), icon->name, *svg).text.toUtf8());
+    return CliStatus::ok;
+}
+
+CliStatus Cli::png(const Catalog &catalog)
+{
+    const QString &ref = m_options.words.first();
+    const Icon *icon = resolve(catalog, ref);
+    if (!icon)
+        return fail({CliStatus::notFound, QStringLiteral("no such icon: ") + ref});
+    const StyleSettings s = styleSettings();
+    const std::optional<QString> svg = IconStyling::styledSVG(*icon, s, m_options.dark);
+    if (!svg)
+        return fail({CliStatus::notFound, noDrawing(*icon, s)});
+    const int pixels = m_options.pixels.value_or(s.size * 4);
+    const std::optional<QByteArray> bytes = Renderer::png(*svg, pixels);
+    if (!bytes)
+        return fail({CliStatus::write, QStringLiteral("cannot write ") + *m_options.output
+                                           + QStringLiteral(": the drawing of ") + icon->id
+                                           + QStringLiteral(" could not be rendered")});
+    if (auto why = writeAtomically(*m_options.output, *bytes))
+        return fail({CliStatus::write, QStringLiteral("cannot write ") + *m_options.output + QStringLiteral(": ") + *why});
+    return CliStatus::ok;
+}
+
+CliStatus Cli::exportFiles(const Catalog &catalog)
+{
+    const CliOptions &o = m_options;
+
+    // Everything that can be checked is checked before the first file is written.
+    QList<Icon> icons;
+    if (o.category) {
+        bool known = false;
+        for (const Category &c : catalog.categories)
+            known = known || c.id == *o.category;
+        if (!known)
+            return fail({CliStatus::notFound, QStringLiteral("no such category: ") + *o.category});
+        icons = catalog.filter(QString(), o.category);
+    } else if (o.query) {
+        icons = catalog.filter(*o.query, std::nullopt);
+        if (icons.isEmpty())
+            return fail({CliStatus::notFound, QStringLiteral("no icon matches the query ") + quoted(*o.query)});
+    } else {
+        QList<const Icon *> named;
+        for (const QString &ref : o.words) {
+            const Icon *icon = resolve(catalog, ref);
+            if (!icon)
+                return fail({CliStatus::notFound, QStringLiteral("no such icon: ") + ref});
+            if (!named.contains(icon)) { // the same icon named twice is written once
+                named.append(icon);
+                icons.append(*icon);
+            }
+        }
+    }
+
+    const StyleSettings s = styleSettings();
+    // The app's pattern is the default even without --settings: files named as the app names them.
+    const QString pattern = o.pattern ? *o.pattern : saved().exportPattern.value_or(StyleSettings().exportPattern);
+    const CodeFormat format = codeFormat();
+    const int pixels = o.pixels.value_or(s.size * 4);
+
+    {
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(o.outDir->toStdString()), ec);
+        const QFileInfo dir(*o.outDir);
+        if (!dir.isDir())
+            return fail({CliStatus::write, QStringLiteral("cannot create directory ") + *o.outDir + QStringLiteral(": ")
+                                               + (ec ? QString::fromStdString(ec.message())
+                                                     : QStringLiteral("a file of that name exists"))});
+    }
+    const QDir dir(*o.outDir);
+
+    bool writeProblem = false;
+    bool drawingMissing = false;
+    QHash<QString, QString> written; // file name -> id of the icon it was written for
+    QByteArray lines;
+    for (const Icon &entry : std::as_const(icons)) {
+        const Icon *icon = &entry;
+        const std::optional<QString> svg = IconStyling::styledSVG(*icon, s, o.dark);
+        if (!svg) {
+            report(noDrawing(*icon, s));
+            drawingMissing = true;
+            continue;
+        }
+        QByteArray bytes;
+        QString ext;
+        if (o.png) {
+            std::optional<QByteArray> png = Renderer::png(*svg, pixels);
+            if (!png) {
+                report(QStringLiteral("skipped ") + icon->id + QStringLiteral(": the drawing could not be rendered"));
+                writeProblem = true;
+                continue;
+            }
+            bytes = std::move(*png);
+            ext = QStringLiteral("png");
+        } else {
+            CodeFormats::Code code = CodeFormats::code(format, icon->name, *svg);
+            bytes = code.text.toUtf8();
+            ext = code.ext;
+        }
+        const QString name = IconStyling::fileName(pattern, icon->name, s.style) + u'.' + ext;
+        // One path component, so no pattern or icon name can reach outside DIR.
+        if (name.contains(u'/') || name.contains(QChar(0))) {
+            report(QStringLiteral("refused ") + icon->id + QStringLiteral(": the file name ") + quoted(name)
+                   + QStringLiteral(" contains a path separator"));
+            writeProblem = true;
+            continue;
+        }
+        if (const auto it = written.constFind(name); it != written.constEnd()) {
+            report(QStringLiteral("refused ") + icon->id + QStringLiteral(": ") + quoted(name)
+                   + QStringLiteral(" was already written for ") + *it);
+            writeProblem = true;
+            continue;
+        }
+        const QString path = dir.filePath(name);
+        const QFileInfo existing(path);
+        // A dangling symlink does not "exist" but would still be replaced.
+        if (!o.force && (existing.exists() || existing.isSymLink())) {
+            report(QStringLiteral("kept ") + path + QStringLiteral(": the file exists (--force replaces it)"));
+            writeProblem = true;
+            continue;
+        }
+        if (auto why = writeAtomically(path, bytes)) {
+            report(QStringLiteral("cannot write ") + path + QStringLiteral(": ") + *why);
+            writeProblem = true;
+            continue;
+        }
+        written.insert(name, icon->id);
+        out(path.toUtf8() + '\n');
+    }
+    if (writeProblem)
+        return CliStatus::write;
+    if (drawingMissing)
+        return CliStatus::notFound;
+    return CliStatus::ok;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "catalog/Catalog.h"
+#include "cli/CliOptions.h"
+#include "cli/CliStatus.h"
+#include "app/StoredSettings.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <variant>
+
+// Runs one parsed command line: loads the catalog, styles icons with the same chain as the
+// app, writes results to stdout or files and reports problems on stderr, one line each.
+class Cli {
+public:
+    explicit Cli(CliOptions options);
+
+    CliStatus run();
+
+    // Whether the command rasterises and therefore needs a QGuiApplication.
+    static bool needsGui(const CliOptions &options);
+    // One line on stderr, prefixed with the program name.
+    static void report(const QString &message);
+
+private:
+    std::variant<Catalog, CliFailure> loadCatalog() const;
+    // The app's saved settings, read once and only when needed.
+    const StoredSettings &saved();
+    // The base settings (defaults, or the saved ones with --settings) plus the options.
+    StyleSettings styleSettings();
+    // --format, else the saved format with --settings, else svg.
+    CodeFormat codeFormat();
+    const Icon *resolve(const Catalog &catalog, const QString &ref) const;
+    QString noDrawing(const Icon &icon, const StyleSettings &s) const;
+    void out(const QByteArray &bytes);
+
+    CliStatus list(const Catalog &catalog);
+    CliStatus categories(const Catalog &catalog);
+    CliStatus text(const Catalog &catalog);
+    CliStatus png(const Catalog &catalog);
+    CliStatus exportFiles(const Catalog &catalog);
+
+    CliStatus fail(const CliFailure &failure);
+
+    CliOptions m_options;
+    std::optional<StoredSettings> m_saved;
+    bool m_outFailed = false;
+};

@@ -1,0 +1,373 @@
+#include "cli/CliOptions.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+#ifndef PICTAVO_VERSION
+#define PICTAVO_VERSION ""
+#endif
+
+namespace {
+
+enum : unsigned {
+    cList = 1u << int(CliCommand::list),
+    cCategories = 1u << int(CliCommand::categories),
+    cSvg = 1u << int(CliCommand::svg),
+    cCode = 1u << int(CliCommand::code),
+    cPng = 1u << int(CliCommand::png),
+    cExport = 1u << int(CliCommand::exportFiles),
+    cAll = cList | cCategories | cSvg | cCode | cPng | cExport,
+    cStyled = cSvg | cCode | cPng | cExport,
+};
+
+struct OptionSpec {
+    QStringView name;
+    bool takesValue;
+    unsigned commands;
+};
+
+constexpr OptionSpec optionSpecs[] = {
+    {u"--catalog", true, cAll},
+    {u"--category", true, cList | cExport},
+    {u"--query", true, cExport},
+    {u"--format", true, cCode | cExport},
+    {u"-o", true, cPng},
+    {u"--pixels", true, cPng | cExport},
+    {u"--out", true, cExport},
+    {u"--png", false, cExport},
+    {u"--pattern", true, cExport},
+    {u"--force", false, cExport},
+    {u"--style", true, cStyled},
+    {u"--size", true, cStyled},
+    {u"--stroke", true, cStyled},
+    {u"--corners", true, cStyled},
+    {u"--color", true, cStyled},
+    {u"--alpha", true, cStyled},
+    {u"--tint", true, cStyled},
+    {u"--tint-alpha", true, cStyled},
+    {u"--dark", false, cStyled},
+    {u"--settings", false, cStyled},
+};
+
+const OptionSpec *findSpec(QStringView name)
+{
+    for (const OptionSpec &spec : optionSpecs)
+        if (spec.name == name)
+            return &spec;
+    return nullptr;
+}
+
+std::optional<CliCommand> commandNamed(QStringView word)
+{
+    if (word == u"list") return CliCommand::list;
+    if (word == u"categories") return CliCommand::categories;
+    if (word == u"svg") return CliCommand::svg;
+    if (word == u"code") return CliCommand::code;
+    if (word == u"png") return CliCommand::png;
+    if (word == u"export") return CliCommand::exportFiles;
+    return std::nullopt;
+}
+
+QString commandName(CliCommand c)
+{
+    switch (c) {
+    case CliCommand::list: return QStringLiteral("list");
+    case CliCommand::categories: return QStringLiteral("categories");
+    case CliCommand::svg: return QStringLiteral("svg");
+    case CliCommand::code: return QStringLiteral("code");
+    case CliCommand::png: return QStringLiteral("png");
+    case CliCommand::exportFiles: return QStringLiteral("export");
+    }
+    return {};
+}
+
+CliFailure usage(const QString &text)
+{
+    return {CliStatus::usage, text + QStringLiteral(" (see pictavo-cli --help)")};
+}
+
+CliFailure badValue(QStringView option, const QString &value, const char *expected)
+{
+    return usage(option.toString() + QStringLiteral(": expected ") + QLatin1String(expected)
+                 + QStringLiteral(", got \"") + value + u'"');
+}
+
+// Digits only: no sign, no spaces, no exponent.
+std::optional<int> positiveInt(const QString &text, int max)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    if (!digits.match(text).hasMatch())
+        return std::nullopt;
+    const int n = text.toInt();
+    if (n < 1 || n > max)
+        return std::nullopt;
+    return n;
+}
+
+std::optional<double> finiteNumber(const QString &text)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    if (!number.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double d = text.toDouble(&ok);
+    if (!ok || !std::isfinite(d))
+        return std::nullopt;
+    return d;
+}
+
+// "#RRGGBB" in either case, stored upper case as the app stores it; "auto" gives none.
+std::optional<std::optional<QString>> colourValue(const QString &text)
+{
+    if (text == u"auto")
+        return std::optional<QString>();
+    static const QRegularExpression hex(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+    if (!hex.match(text).hasMatch())
+        return std::nullopt;
+    return std::optional<QString>(text.toUpper());
+}
+
+std::optional<CliFailure> setOption(CliOptions &o, QStringView name, const QString &value)
+{
+    if (name == u"--catalog") {
+        if (value.isEmpty())
+            return badValue(name, value, "a file path");
+        o.catalogPath = value;
+    } else if (name == u"--category") {
+        o.category = value;
+    } else if (name == u"--query") {
+        o.query = value;
+    } else if (name == u"--format") {
+        const auto f = CodeFormats::fromRaw(value);
+        if (!f)
+            return badValue(name, value, "svg, react, react-native or vue");
+        o.format = *f;
+    } else if (name == u"-o") {
+        if (value.isEmpty())
+            return badValue(name, value, "a file path");
+        o.output = value;
+    } else if (name == u"--pixels") {
+        const auto n = positiveInt(value, CliOptions::maxPixels);
+        if (!n)
+            return badValue(name, value, "a whole number from 1 to 8192");
+        o.pixels = *n;
+    } else if (name == u"--out") {
+        if (value.isEmpty())
+            return badValue(name, value, "a directory");
+        o.outDir = value;
+    } else if (name == u"--png") {
+        o.png = true;
+    } else if (name == u"--pattern") {
+        o.pattern = value;
+    } else if (name == u"--force") {
+        o.force = true;
+    } else if (name == u"--style") {
+        const auto s = IconStyles::fromRaw(value);
+        if (!s)
+            return badValue(name, value, "line, duo, duotone or solid");
+        o.overrides.style = *s;
+    } else if (name == u"--size") {
+        // Catalog sizes are small; the cap keeps the default PNG (size x 4) within --pixels.
+        const auto n = positiveInt(value, CliOptions::maxPixels / 4);
+        if (!n)
+            return badValue(name, value, "a whole number from 1 to 2048");
+        o.overrides.size = *n;
+    } else if (name == u"--stroke") {
+        const auto w = finiteNumber(value);
+        if (!w || *w <= 0)
+            return badValue(name, value, "a positive number");
+        o.overrides.stroke = *w;
+    } else if (name == u"--corners") {
+        if (value == u"round")
+            o.overrides.round = 2;
+        else if (value == u"sharp")
+            o.overrides.round = 0;
+        else
+            return badValue(name, value, "round or sharp");
+    } else if (name == u"--color" || name == u"--tint") {
+        const auto c = colourValue(value);
+        if (!c)
+            return badValue(name, value, "#RRGGBB or auto");
+        (name == u"--color" ? o.overrides.colorHex : o.overrides.duoHex) = *c;
+    } else if (name == u"--alpha" || name == u"--tint-alpha") {
+        const auto a = finiteNumber(value);
+        if (!a || *a < 0 || *a > 1)
+            return badValue(name, value, "a number from 0 to 1");
+        (name == u"--alpha" ? o.overrides.colorAlpha : o.overrides.duoAlpha) = *a;
+    } else if (name == u"--dark") {
+        o.dark = true;
+    } else if (name == u"--settings") {
+        o.useSettings = true;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void CliOptions::StyleOverrides::applyTo(StyleSettings &s) const
+{
+    if (style) s.style = *style;
+    if (size) s.size = *size;
+    if (stroke) s.stroke = *stroke;
+    if (round) s.round = *round;
+    if (colorHex) s.colorHex = *colorHex;
+    if (colorAlpha) s.colorAlpha = *colorAlpha;
+    if (duoHex) s.duoHex = *duoHex;
+    if (duoAlpha) s.duoAlpha = *duoAlpha;
+}
+
+std::variant<CliOptions, CliFailure> CliOptions::parse(const QStringList &args)
+{
+    CliOptions o;
+    // --help and --version win wherever they stand, so a half-typed command can still ask.
+    for (const QString &a : args) {
+        if (a == u"--")
+            break;
+        if (a == u"--help" || a == u"-h") {
+            o.help = true;
+            return o;
+        }
+    }
+    for (const QString &a : args) {
+        if (a == u"--")
+            break;
+        if (a == u"--version") {
+            o.version = true;
+            return o;
+        }
+    }
+
+    if (args.isEmpty())
+        return usage(QStringLiteral("no command given"));
+    const auto command = commandNamed(args.first());
+    if (!command) {
+        if (args.first().startsWith(u'-'))
+            return usage(QStringLiteral("expected a command before \"") + args.first() + u'"');
+        return usage(QStringLiteral("unknown command \"") + args.first() + u'"');
+    }
+    o.command = *command;
+    const unsigned bit = 1u << int(o.command);
+
+    bool optionsEnded = false;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        if (optionsEnded || arg == u"-" || !arg.startsWith(u'-')) {
+            o.words.append(arg);
+            continue;
+        }
+        if (arg == u"--") {
+            optionsEnded = true;
+            continue;
+        }
+        const qsizetype eq = arg.startsWith(u"--") ? arg.indexOf(u'=') : -1;
+        const QStringView name = eq < 0 ? QStringView(arg) : QStringView(arg).left(eq);
+        const OptionSpec *spec = findSpec(name);
+        if (!spec)
+            return usage(QStringLiteral("unknown option \"") + name.toString() + u'"');
+        if (!(spec->commands & bit))
+            return usage(QStringLiteral("option \"") + name.toString() + QStringLiteral("\" does not apply to ")
+                         + commandName(o.command));
+        QString value;
+        if (spec->takesValue) {
+            if (eq >= 0) {
+                value = arg.mid(eq + 1);
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                return usage(QStringLiteral("option \"") + name.toString() + QStringLiteral("\" needs a value"));
+            }
+        } else if (eq >= 0) {
+            return usage(QStringLiteral("option \"") + name.toString() + QStringLiteral("\" takes no value"));
+        }
+        if (auto failure = setOption(o, name, value))
+            return *failure;
+    }
+
+    switch (o.command) {
+    case CliCommand::list:
+        break;
+    case CliCommand::categories:
+        if (!o.words.isEmpty())
+            return usage(QStringLiteral("unexpected argument \"") + o.words.first() + u'"');
+        break;
+    case CliCommand::svg:
+    case CliCommand::code:
+    case CliCommand::png:
+        if (o.words.isEmpty())
+            return usage(commandName(o.command) + QStringLiteral(" needs an ICON"));
+        if (o.words.size() > 1)
+            return usage(QStringLiteral("unexpected argument \"") + o.words[1] + u'"');
+        if (o.command == CliCommand::png && !o.output)
+            return usage(QStringLiteral("png needs -o FILE"));
+        break;
+    case CliCommand::exportFiles: {
+        const int sources = (o.words.isEmpty() ? 0 : 1) + (o.category ? 1 : 0) + (o.query ? 1 : 0);
+        if (sources == 0)
+            return usage(QStringLiteral("export needs icons, --category ID or --query Q"));
+        if (sources > 1)
+            return usage(QStringLiteral("export takes icons, --category or --query, not more than one of them"));
+        if (!o.outDir)
+            return usage(QStringLiteral("export needs --out DIR"));
+        if (o.png && o.format)
+            return usage(QStringLiteral("option \"--format\" cannot be combined with \"--png\""));
+        if (o.pixels && !o.png)
+            return usage(QStringLiteral("option \"--pixels\" needs \"--png\""));
+        break;
+    }
+    }
+    return o;
+}
+
+QString CliOptions::helpText()
+{
+    return QStringLiteral(
+        "Usage:\n"
+        "  pictavo-cli list [--category ID] [QUERY...]\n"
+        "      ranked icon ids (category/name), one per line; the QUERY words are joined\n"
+        "      by single spaces into one search\n"
+        "  pictavo-cli categories\n"
+        "      one line per category: id, tab, label, tab, count\n"
+        "  pictavo-cli svg ICON [STYLE OPTIONS]\n"
+        "      the finished SVG text on stdout, byte for byte what the app copies\n"
+        "  pictavo-cli code ICON [--format svg|react|react-native|vue] [STYLE OPTIONS]\n"
+        "      the component text on stdout (format default svg)\n"
+        "  pictavo-cli png ICON -o FILE [--pixels N] [STYLE OPTIONS]\n"
+        "      a PNG file; N defaults to size x 4\n"
+        "  pictavo-cli export (ICON... | --category ID | --query Q) --out DIR [--format F]\n"
+        "                     [--png [--pixels N]] [--pattern P] [--force] [STYLE OPTIONS]\n"
+        "      one file per icon in DIR, named by the pattern ({name}, {style}; default the\n"
+        "      app's saved pattern, else {name}-{style}) plus the format's extension;\n"
+        "      an existing file is kept unless --force; one line per file written\n"
+        "\n"
+        "ICON is an icon id (category/name) or a name; a name means the first icon of that\n"
+        "name in catalog order.\n"
+        "\n"
+        "Style options:\n"
+        "  --style line|duo|duotone|solid   default line\n"
+        "  --size N                         default 20; a size the catalog has drawings for\n"
+        "  --stroke W                       default 1.5 (line and duo only)\n"
+        "  --corners round|sharp            default round (line and duo only)\n"
+        "  --color HEX|auto                 #RRGGBB; auto is black, white with --dark\n"
+        "  --alpha A                        0 to 1, default 1\n"
+        "  --tint HEX|auto                  #RRGGBB; auto is the ink colour\n"
+        "  --tint-alpha A                   0 to 1, default 0.25\n"
+        "  --dark                           automatic colours become white\n"
+        "  --settings                       start from the app's saved settings (style,\n"
+        "                                   colours, export format), then apply the options\n"
+        "  --catalog FILE                   read FILE instead of looking for the catalog\n"
+        "                                   (applies to every command)\n"
+        "\n"
+        "  --help, --version\n"
+        "\n"
+        "Exit status: 0 success, 1 usage error, 2 no such icon or category or no drawing\n"
+        "for that style and size, 3 catalog missing or unreadable, 4 a file could not be\n"
+        "written.\n");
+}
+
+QString CliOptions::versionText()
+{
+    const QString v = QStringLiteral(PICTAVO_VERSION);
+    return QStringLiteral("pictavo-cli ") + (v.isEmpty() ? QStringLiteral("dev") : v) + u'\n';
+}

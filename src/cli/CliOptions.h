@@ -1,0 +1,60 @@
+#pragma once
+
+#include "catalog/IconStyle.h"
+#include "cli/CliStatus.h"
+#include "render/CodeFormat.h"
+#include "render/IconStyling.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <variant>
+
+enum class CliCommand { list, categories, svg, code, png, exportFiles };
+
+// What the command line asked for, with every value already checked.
+struct CliOptions {
+    // Style options given on the command line; each one replaces the value of the base
+    // settings (the app's defaults, or its saved settings with --settings).
+    struct StyleOverrides {
+        std::optional<IconStyle> style;
+        std::optional<int> size;
+        std::optional<double> stroke;
+        std::optional<int> round;
+        std::optional<std::optional<QString>> colorHex; // inner none: auto
+        std::optional<double> colorAlpha;
+        std::optional<std::optional<QString>> duoHex;   // inner none: auto
+        std::optional<double> duoAlpha;
+
+        void applyTo(StyleSettings &s) const;
+    };
+
+    bool help = false;
+    bool version = false;
+    CliCommand command = CliCommand::list;
+
+    QStringList words;                 // list: query words; svg/code/png: the icon; export: icons
+    std::optional<QString> category;   // list, export
+    std::optional<QString> query;      // export
+    std::optional<QString> catalogPath;
+    std::optional<QString> output;     // png -o
+    std::optional<QString> outDir;     // export --out
+    std::optional<CodeFormat> format;  // code, export
+    bool png = false;                  // export --png
+    std::optional<int> pixels;         // png, export --png
+    std::optional<QString> pattern;    // export
+    bool force = false;                // export
+    StyleOverrides overrides;
+    bool dark = false;
+    bool useSettings = false;
+
+    // args without the program name. A usage failure names the argument at fault.
+    static std::variant<CliOptions, CliFailure> parse(const QStringList &args);
+
+    static QString helpText();
+    static QString versionText();
+
+    // Largest PNG edge accepted; 8192 x 8192 ARGB is already 256 MB.
+    static constexpr int maxPixels = 8192;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Exit statuses of pictavo-cli; scripts rely on these numbers.
+enum class CliStatus : int {
+    ok = 0,
+    usage = 1,
+    notFound = 2,   // no such icon or category, or no drawing for the style and size
+    catalog = 3,    // catalog missing or unreadable
+    write = 4,      // a file could not be written
+};
+
+// A problem to report on stderr (one line) and the status to end with.
+struct CliFailure {
+    CliStatus status = CliStatus::usage;
+    QString message;
+};

@@ -1,0 +1,428 @@
+// pictavo-cli as scripts see it: output, exit status and the one-line messages.
+#include "CliProcess.h"
+
+#include "render/CodeFormat.h"
+#include "render/IconStyling.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const Icon &fixtureIcon(const QString &id)
+{
+    for (const Icon &icon : CliProcess::fixture().icons)
+        if (icon.id == id)
+            return icon;
+    ADD_FAILURE() << "no fixture icon " << id.toStdString();
+    static const Icon none;
+    return none;
+}
+
+QByteArray styled(const QString &id, const StyleSettings &s, bool dark = false)
+{
+    const auto svg = IconStyling::styledSVG(fixtureIcon(id), s, dark);
+    EXPECT_TRUE(svg.has_value()) << id.toStdString();
+    return svg.value_or(QString()).toUtf8();
+}
+
+void expectOneLine(const CliRun &r)
+{
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("pictavo-cli: "))) << r.err.toStdString();
+    EXPECT_EQ(r.err.count(u'\n'), 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.endsWith(u'\n'));
+}
+
+// ---- Commands and their exit statuses -------------------------------------------------------
+
+struct CommandCase {
+    const char *name;
+    QStringList args;
+    int status;
+    std::optional<QByteArray> out; // exact stdout when given
+    QString errHas;                // part of the message; empty means stderr stays empty
+};
+
+void PrintTo(const CommandCase &c, std::ostream *os) { *os << c.name; }
+
+class CommandTest : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(CommandTest, OutputAndStatus)
+{
+    const CommandCase &c = GetParam();
+    CliProcess cli;
+    const CliRun r = cli.run(c.args);
+    EXPECT_EQ(r.status, c.status) << r.err.toStdString();
+    if (c.out) {
+        EXPECT_EQ(r.out.toStdString(), c.out->toStdString());
+    }
+    if (c.errHas.isEmpty()) {
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    } else {
+        EXPECT_TRUE(r.err.contains(c.errHas)) << r.err.toStdString();
+        expectOneLine(r);
+    }
+}
+
+const QByteArray allIds = "arrows/arrow-up\narrows/arrow-left\nalerts/bell\nalerts/bell-ring\n"
+                          "alerts/door-bell\nalerts/alarm\nmisc/star\nmisc/blank\nodd/slash/name\nodd/bell\n";
+
+INSTANTIATE_TEST_SUITE_P(Cli, CommandTest, ::testing::Values(
+    CommandCase{"ListAll", {"list"}, 0, allIds, {}},
+    // Exact name, prefix, contains, keyword only; equal ranks keep catalog order.
+    CommandCase{"ListRanked", {"list", "bell"}, 0,
+                QByteArray("alerts/bell\nodd/bell\nalerts/bell-ring\nalerts/door-bell\nalerts/alarm\n"), {}},
+    // Words are one query: both must match, and "ring-bell" ranks nothing first.
+    CommandCase{"ListWordsJoined", {"list", "ring", "bell"}, 0, QByteArray("alerts/bell-ring\nalerts/alarm\n"), {}},
+    CommandCase{"ListKeyword", {"list", "UPLOAD"}, 0, QByteArray("arrows/arrow-up\n"), {}},
+    CommandCase{"ListCategory", {"list", "--category", "arrows"}, 0,
+                QByteArray("arrows/arrow-up\narrows/arrow-left\n"), {}},
+    CommandCase{"ListCategoryAndQuery", {"list", "--category=arrows", "up"}, 0, QByteArray("arrows/arrow-up\n"), {}},
+    CommandCase{"ListEmptyCategory", {"list", "--category", "empty"}, 0, QByteArray(), {}},
+    CommandCase{"ListNoMatch", {"list", "zebra"}, 0, QByteArray(), {}},
+    CommandCase{"ListQueryAfterDashes", {"list", "--", "--category"}, 0, QByteArray(), {}},
+    CommandCase{"ListUnknownCategory", {"list", "--category", "nope"}, 2, QByteArray(), "no such category: nope"},
+    CommandCase{"Categories", {"categories"}, 0,
+                QByteArray("arrows\tArrows\t2\nalerts\tAlerts & Bells\t4\nmisc\tMiscellaneous\t2\n"
+                           "odd\tOdd Names\t2\nempty\tNothing Yet\t0\n"), {}},
+    CommandCase{"SvgUnknownIcon", {"svg", "nope"}, 2, QByteArray(), "no such icon: nope"},
+    CommandCase{"SvgUnknownId", {"svg", "arrows/bell"}, 2, QByteArray(), "no such icon: arrows/bell"},
+    CommandCase{"SvgNoDrawings", {"svg", "blank"}, 2, QByteArray(),
+                "no drawing of misc/blank for style line at size 20"},
+    CommandCase{"SvgSizeNotDrawn", {"svg", "arrow-up", "--size", "16", "--style", "solid"}, 2, QByteArray(),
+                "no drawing of arrows/arrow-up for style solid at size 16"},
+    CommandCase{"CodeUnknownIcon", {"code", "nope", "--format", "vue"}, 2, QByteArray(), "no such icon: nope"},
+    CommandCase{"PngUnknownIcon", {"png", "nope", "-o", "x.png"}, 2, QByteArray(), "no such icon: nope"},
+    CommandCase{"ExportUnknownIcon", {"export", "bell", "nope", "--out", "o"}, 2, QByteArray(), "no such icon: nope"},
+    CommandCase{"ExportUnknownCategory", {"export", "--category", "nope", "--out", "o"}, 2, QByteArray(),
+                "no such category: nope"},
+    CommandCase{"ExportQueryMatchesNothing", {"export", "--query", "zebra", "--out", "o"}, 2, QByteArray(),
+                "no icon matches the query \"zebra\""},
+    CommandCase{"Version", {"--version"}, 0, QByteArray("pictavo-cli " PICTAVO_CLI_VERSION "\n"), {}},
+    CommandCase{"CatalogMissingFile", {"list", "--catalog", "/nonexistent/catalog.json"}, 3, QByteArray(),
+                "pictavo-cli: Could not read the icon catalog: "}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Cli, HelpWinsAnywhereAndGoesToStdout)
+{
+    CliProcess cli;
+    for (const QStringList &args : {QStringList{"--help"}, QStringList{"svg", "--help"},
+                                    QStringList{"export", "--size", "oops", "-h"}}) {
+        const CliRun r = cli.run(args);
+        EXPECT_EQ(r.status, 0) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.out.startsWith("Usage:\n  pictavo-cli list [--category ID] [QUERY...]\n"));
+        EXPECT_TRUE(r.out.contains("--tint-alpha A"));
+        EXPECT_TRUE(r.err.isEmpty());
+    }
+}
+
+// ---- Usage errors name the argument at fault ------------------------------------------------
+
+struct UsageCase {
+    const char *name;
+    QStringList args;
+    QString errHas;
+};
+
+void PrintTo(const UsageCase &c, std::ostream *os) { *os << c.name; }
+
+class UsageTest : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(UsageTest, StatusOneAndNamesTheArgument)
+{
+    CliProcess cli;
+    const CliRun r = cli.run(GetParam().args);
+    EXPECT_EQ(r.status, 1) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_TRUE(r.err.contains(GetParam().errHas)) << r.err.toStdString();
+    expectOneLine(r);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, UsageTest, ::testing::Values(
+    UsageCase{"NoCommand", {}, "no command given"},
+    UsageCase{"UnknownCommand", {"show", "bell"}, "unknown command \"show\""},
+    UsageCase{"OptionBeforeCommand", {"--dark", "svg", "bell"}, "\"--dark\""},
+    UsageCase{"UnknownOption", {"svg", "bell", "--colour", "#FFFFFF"}, "unknown option \"--colour\""},
+    UsageCase{"OptionOfAnotherCommand", {"list", "--style", "solid"}, "\"--style\" does not apply to list"},
+    UsageCase{"MissingValue", {"svg", "bell", "--size"}, "\"--size\" needs a value"},
+    UsageCase{"FlagWithValue", {"svg", "bell", "--dark=yes"}, "\"--dark\" takes no value"},
+    UsageCase{"BadStyle", {"svg", "bell", "--style", "Line"}, "--style: expected line, duo, duotone or solid, got \"Line\""},
+    UsageCase{"SizeNotANumber", {"svg", "bell", "--size", "abc"}, "--size: expected a whole number from 1 to 2048, got \"abc\""},
+    UsageCase{"SizeZero", {"svg", "bell", "--size=0"}, "--size: expected a whole number from 1 to 2048, got \"0\""},
+    UsageCase{"SizeTooLarge", {"svg", "bell", "--size", "4096"}, "got \"4096\""},
+    UsageCase{"SizeFraction", {"svg", "bell", "--size", "20.5"}, "got \"20.5\""},
+    UsageCase{"StrokeNegative", {"svg", "bell", "--stroke", "-1"}, "--stroke: expected a positive number, got \"-1\""},
+    UsageCase{"StrokeZero", {"svg", "bell", "--stroke", "0"}, "--stroke: expected a positive number"},
+    UsageCase{"StrokeNotFinite", {"svg", "bell", "--stroke", "inf"}, "--stroke: expected a positive number, got \"inf\""},
+    UsageCase{"StrokeNaN", {"svg", "bell", "--stroke", "nan"}, "got \"nan\""},
+    UsageCase{"BadCorners", {"svg", "bell", "--corners", "square"}, "--corners: expected round or sharp"},
+    UsageCase{"ColourName", {"svg", "bell", "--color", "red"}, "--color: expected #RRGGBB or auto, got \"red\""},
+    UsageCase{"ColourShort", {"svg", "bell", "--color", "#FFF"}, "--color: expected #RRGGBB"},
+    UsageCase{"ColourNoHash", {"svg", "bell", "--tint", "112233"}, "--tint: expected #RRGGBB or auto"},
+    UsageCase{"AlphaAboveOne", {"svg", "bell", "--alpha", "1.5"}, "--alpha: expected a number from 0 to 1, got \"1.5\""},
+    UsageCase{"TintAlphaNegative", {"svg", "bell", "--tint-alpha", "-0.1"}, "--tint-alpha: expected a number from 0 to 1"},
+    UsageCase{"BadFormat", {"code", "bell", "--format", "jsx"}, "--format: expected svg, react, react-native or vue"},
+    UsageCase{"SvgWithoutIcon", {"svg"}, "svg needs an ICON"},
+    UsageCase{"SvgTwoIcons", {"svg", "bell", "star"}, "unexpected argument \"star\""},
+    UsageCase{"CategoriesWithArgument", {"categories", "misc"}, "unexpected argument \"misc\""},
+    UsageCase{"PngWithoutOutput", {"png", "bell"}, "png needs -o FILE"},
+    UsageCase{"PixelsZero", {"png", "bell", "-o", "b.png", "--pixels", "0"}, "--pixels: expected a whole number from 1 to 8192"},
+    UsageCase{"PixelsTooMany", {"png", "bell", "-o", "b.png", "--pixels", "9000"}, "got \"9000\""},
+    UsageCase{"ExportWithoutSource", {"export", "--out", "o"}, "export needs icons, --category ID or --query Q"},
+    UsageCase{"ExportTwoSources", {"export", "bell", "--query", "bell", "--out", "o"}, "not more than one"},
+    UsageCase{"ExportWithoutOut", {"export", "bell"}, "export needs --out DIR"},
+    UsageCase{"ExportFormatAndPng", {"export", "bell", "--out", "o", "--png", "--format", "vue"}, "\"--format\" cannot be combined with \"--png\""},
+    UsageCase{"ExportPixelsWithoutPng", {"export", "bell", "--out", "o", "--pixels", "64"}, "\"--pixels\" needs \"--png\""},
+    UsageCase{"EmptyCatalogPath", {"list", "--catalog="}, "--catalog: expected a file path"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// ---- svg and code give exactly what the library gives ---------------------------------------
+
+struct StyleCase {
+    const char *name;
+    QString icon;    // as passed on the command line
+    QString id;      // the icon it must resolve to
+    QStringList options;
+    StyleSettings expected;
+    bool dark = false;
+};
+
+void PrintTo(const StyleCase &c, std::ostream *os) { *os << c.name; }
+
+StyleSettings with(std::function<void(StyleSettings &)> change)
+{
+    StyleSettings s;
+    change(s);
+    return s;
+}
+
+class SvgTest : public ::testing::TestWithParam<StyleCase> {};
+
+TEST_P(SvgTest, EqualsStyledSVG)
+{
+    const StyleCase &c = GetParam();
+    CliProcess cli;
+    const CliRun r = cli.run(QStringList{"svg", c.icon} + c.options);
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.isEmpty());
+    EXPECT_EQ(r.out.toStdString(), styled(c.id, c.expected, c.dark).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, SvgTest, ::testing::Values(
+    StyleCase{"Defaults", "bell", "alerts/bell", {}, StyleSettings()},
+    StyleCase{"ById", "odd/bell", "odd/bell", {}, StyleSettings()},
+    StyleCase{"NameWithSlash", "slash/name", "odd/slash/name", {}, StyleSettings()},
+    StyleCase{"Size16Stroke125", "bell", "alerts/bell", {"--size", "16", "--stroke", "1.25"},
+              with([](StyleSettings &s) { s.size = 16; s.stroke = 1.25; })},
+    StyleCase{"SharpThickAt24", "arrow-up", "arrows/arrow-up", {"--corners", "sharp", "--stroke=2", "--size", "24"},
+              with([](StyleSettings &s) { s.round = 0; s.stroke = 2; s.size = 24; })},
+    StyleCase{"OddStroke", "star", "misc/star", {"--stroke", "1.3"}, with([](StyleSettings &s) { s.stroke = 1.3; })},
+    StyleCase{"DuoColours", "bell-ring", "alerts/bell-ring",
+              {"--style", "duo", "--color", "#2f6bff", "--alpha", "0.5", "--tint", "#FF8800", "--tint-alpha", "0.4"},
+              with([](StyleSettings &s) {
+                  s.style = IconStyle::duo; s.colorHex = "#2F6BFF"; s.colorAlpha = 0.5;
+                  s.duoHex = "#FF8800"; s.duoAlpha = 0.4;
+              })},
+    StyleCase{"DuotoneDarkAuto", "bell", "alerts/bell", {"--style", "duotone", "--dark"},
+              with([](StyleSettings &s) { s.style = IconStyle::duotone; }), true},
+    StyleCase{"DuotoneTintFollowsInk", "bell", "alerts/bell", {"--style", "duotone", "--color", "#123456", "--tint", "auto"},
+              with([](StyleSettings &s) { s.style = IconStyle::duotone; s.colorHex = "#123456"; })},
+    StyleCase{"SolidIgnoresStroke", "door-bell", "alerts/door-bell",
+              {"--style", "solid", "--stroke", "2", "--corners", "sharp", "--alpha", "0"},
+              with([](StyleSettings &s) { s.style = IconStyle::solid; s.colorAlpha = 0; })},
+    StyleCase{"DarkWithColourKeepsColour", "alarm", "alerts/alarm", {"--dark", "--color", "#ABCDEF"},
+              with([](StyleSettings &s) { s.colorHex = "#ABCDEF"; }), true},
+    StyleCase{"LastValueWins", "bell", "alerts/bell", {"--style", "solid", "--style", "line", "--color", "#111111", "--color", "auto"},
+              StyleSettings()}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Cli, OptionsReallyChangeTheOutput)
+{
+    // Guards the table above against a pipeline that ignores what it is given.
+    CliProcess cli;
+    const QByteArray plain = cli.run({"svg", "arrow-up"}).out;
+    for (const QStringList &opts : {QStringList{"--corners", "sharp"}, QStringList{"--stroke", "2"},
+                                    QStringList{"--dark"}, QStringList{"--alpha", "0.5"}, QStringList{"--size", "24"}})
+        EXPECT_NE(cli.run(QStringList{"svg", "arrow-up"} + opts).out, plain) << opts.join(' ').toStdString();
+}
+
+TEST(Cli, CodeFormatsWrapTheSameText)
+{
+    CliProcess cli;
+    const StyleSettings s = with([](StyleSettings &s) { s.style = IconStyle::duo; s.colorHex = "#336699"; });
+    const QString svg = QString::fromUtf8(styled("alerts/bell-ring", s));
+    for (CodeFormat f : CodeFormats::all) {
+        const CliRun r = cli.run({"code", "bell-ring", "--style", "duo", "--color", "#336699", "--format", CodeFormats::raw(f)});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out.toStdString(), CodeFormats::code(f, "bell-ring", svg).text.toStdString()) << CodeFormats::raw(f).toStdString();
+    }
+    // Without --format the text is the SVG itself.
+    EXPECT_EQ(cli.run({"code", "bell-ring", "--style", "duo", "--color", "#336699"}).out, svg.toUtf8());
+}
+
+// ---- --settings: the app's saved settings, under the same acceptance rules -------------------
+
+TEST(Cli, SettingsStartFromTheSavedOnes)
+{
+    CliProcess cli;
+    cli.saveSettings({{"style", "duo"}, {"size", 24}, {"stroke", 2.0}, {"round", 0}, {"colorHex", "#112233"},
+                      {"colorAlpha", 0.8}, {"duoHex", "#445566"}, {"duoAlpha", 0.5}, {"codeFormat", "vue"}});
+    const StyleSettings saved = with([](StyleSettings &s) {
+        s.style = IconStyle::duo; s.size = 24; s.stroke = 2; s.round = 0; s.colorHex = "#112233";
+        s.colorAlpha = 0.8; s.duoHex = "#445566"; s.duoAlpha = 0.5;
+    });
+
+    EXPECT_EQ(cli.run({"svg", "bell", "--settings"}).out, styled("alerts/bell", saved));
+    // Options apply on top, wherever they stand.
+    StyleSettings over = saved;
+    over.style = IconStyle::line;
+    over.colorHex.reset();
+    EXPECT_EQ(cli.run({"svg", "--style", "line", "bell", "--settings", "--color", "auto"}).out,
+              styled("alerts/bell", over));
+    // Without --settings the saved ones play no part.
+    EXPECT_EQ(cli.run({"svg", "bell"}).out, styled("alerts/bell", StyleSettings()));
+    // The saved export format is the default of code with --settings.
+    EXPECT_EQ(cli.run({"code", "bell", "--settings"}).out.toStdString(),
+              CodeFormats::code(CodeFormat::vue, "bell", QString::fromUtf8(styled("alerts/bell", saved))).text.toStdString());
+}
+
+TEST(Cli, SettingsAreOnlyRead)
+{
+    CliProcess cli;
+    // Refused values stay as they are: the app would write its defaults back, the CLI must not.
+    cli.saveSettings({{"size", 18}, {"style", "duo"}, {"theme", "Dark"}});
+    QFile file(QDir(cli.rootDir()).filePath("config/Pictavo/Pictavo.conf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    ASSERT_EQ(cli.run({"svg", "bell", "--settings"}).status, 0);
+    ASSERT_EQ(cli.run({"export", "bell", "--settings", "--out", QDir(cli.workDir()).filePath("o")}).status, 0);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
+TEST(Cli, InvalidSavedSettingsAreIgnoredLikeTheAppDoes)
+{
+    CliProcess cli;
+    cli.saveSettings({{"style", "Solid"}, {"size", 18}, {"stroke", 1.3}, {"round", 5}, {"colorAlpha", 3.0}});
+    // Style, size and stroke keep their defaults; round 5 reads as round; alpha is taken unchecked.
+    const CliRun r = cli.run({"svg", "bell", "--settings"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, styled("alerts/bell", with([](StyleSettings &s) { s.colorAlpha = 3.0; })));
+}
+
+// ---- Finding the catalog -------------------------------------------------------------------
+
+TEST(Cli, CatalogOptionOverridesTheLocationRules)
+{
+    CliProcess cli;
+    cli.setEnv("PICTAVO_CATALOG", "/nonexistent/catalog.json");
+    const CliRun viaEnv = cli.run({"categories"});
+    EXPECT_EQ(viaEnv.status, 3);
+    EXPECT_TRUE(viaEnv.err.startsWith("pictavo-cli: Could not read the icon catalog: ")) << viaEnv.err.toStdString();
+    expectOneLine(viaEnv);
+
+    const CliRun viaOption = cli.run({"categories", "--catalog", CliProcess::fixturePath()});
+    EXPECT_EQ(viaOption.status, 0) << viaOption.err.toStdString();
+    EXPECT_TRUE(viaOption.out.startsWith("arrows\tArrows\t2\n"));
+}
+
+TEST(Cli, UndecodableCatalogIsStatusThree)
+{
+    CliProcess cli;
+    for (const QByteArray &content : {QByteArray(), QByteArray("{\"sizes\": [24.5], \"categories\": []}"), QByteArray("[1, 2")}) {
+        const QString path = QDir(cli.workDir()).filePath("broken.json");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+        f.close();
+        const CliRun r = cli.run({"list", "--catalog", path});
+        EXPECT_EQ(r.status, 3) << content.toStdString();
+        EXPECT_TRUE(r.err.startsWith("pictavo-cli: Could not read the icon catalog: ")) << r.err.toStdString();
+        expectOneLine(r);
+    }
+}
+
+TEST(Cli, CatalogLookedForNextToTheProgramThenInResources)
+{
+    CliProcess cli;
+    cli.setProgram(cli.isolatedBinary());
+    cli.unsetEnv("PICTAVO_CATALOG");
+
+    const CliRun missing = cli.run({"list"});
+    EXPECT_EQ(missing.status, 3);
+    EXPECT_EQ(missing.err, "pictavo-cli: The icon catalog is missing from the app.\n");
+
+    QDir(cli.workDir()).mkpath("Resources");
+    ASSERT_TRUE(QFile::copy(CliProcess::fixturePath(), QDir(cli.workDir()).filePath("Resources/catalog.json")));
+    EXPECT_EQ(cli.run({"list"}).out, allIds);
+
+    // The installed catalog beats ./Resources; an empty one shows which was read.
+    QDir(cli.rootDir()).mkpath("alone/share/pictavo");
+    QFile installed(QDir(cli.rootDir()).filePath("alone/share/pictavo/catalog.json"));
+    ASSERT_TRUE(installed.open(QIODevice::WriteOnly));
+    installed.write("{\"sizes\": [], \"categories\": [{\"id\": \"x\", \"label\": \"Installed\", \"icons\": []}]}");
+    installed.close();
+    EXPECT_EQ(cli.run({"categories"}).out, "x\tInstalled\t0\n");
+
+    // And the variable beats both.
+    cli.setEnv("PICTAVO_CATALOG", CliProcess::fixturePath());
+    EXPECT_EQ(cli.run({"list"}).out, allIds);
+}
+
+// ---- png ----------------------------------------------------------------------------------
+
+TEST(Cli, PngIsFourTimesTheSizeUnlessTold)
+{
+    CliProcess cli;
+    const QDir work(cli.workDir());
+    struct Case { QStringList options; int pixels; };
+    for (const Case &c : {Case{{}, 80}, Case{{"--size", "24"}, 96}, Case{{"--pixels", "33"}, 33}, Case{{"--style", "solid", "--size", "16", "--pixels", "512"}, 512}}) {
+        const QString out = work.filePath("bell.png");
+        QFile::remove(out);
+        const CliRun r = cli.run(QStringList{"png", "bell", "-o", out} + c.options);
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+        QImage image(out, "PNG");
+        ASSERT_FALSE(image.isNull()) << c.pixels;
+        EXPECT_EQ(image.size(), QSize(c.pixels, c.pixels));
+        // Something is drawn, and not over the whole square.
+        int opaque = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                opaque += qAlpha(image.pixel(x, y)) > 0;
+        EXPECT_GT(opaque, 0);
+        EXPECT_LT(opaque, c.pixels * c.pixels);
+    }
+}
+
+TEST(Cli, PngIntoAMissingFolderIsStatusFour)
+{
+    CliProcess cli;
+    const QString out = QDir(cli.workDir()).filePath("no/such/dir/bell.png");
+    const CliRun r = cli.run({"png", "bell", "-o", out});
+    EXPECT_EQ(r.status, 4);
+    EXPECT_TRUE(r.err.contains("cannot write " + out + ": ")) << r.err.toStdString();
+    expectOneLine(r);
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST(Cli, StdoutThatCannotBeWrittenIsStatusFour)
+{
+    if (!QFile::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    QProcess p;
+    p.setProgram(PICTAVO_CLI);
+    p.setArguments({"list", "--catalog", CliProcess::fixturePath()});
+    p.setStandardOutputFile("/dev/full");
+    p.start();
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 4);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("cannot write to standard output"));
+}
+
+} // namespace
