@@ -75,28 +75,34 @@ int runStart(int argc, char **argv)
     return app.exec();
 }
 
-// Opens the flyout named in PICTAVO_SHOT_FLYOUT; returns the rectangle worth showing, or an
-// empty one for the whole window.
-QRect openShotFlyout(QQuickWindow *window)
+// Opens the flyout named in PICTAVO_SHOT_FLYOUT (and the settings page it names).
+void openShotFlyout(QQuickWindow *window)
 {
     const QString spec = qEnvironmentVariable("PICTAVO_SHOT_FLYOUT");
     if (spec.isEmpty() || !window)
-        return {};
+        return;
     const QString flyout = spec.section(u'/', 0, 0);
     const QString page = spec.section(u'/', 1);
-    QObject *content = window->findChild<QObject *>(QStringLiteral("contentView"));
-    if (content)
+    if (QObject *content = window->findChild<QObject *>(QStringLiteral("contentView")))
         content->setProperty("open", flyout);
     auto *place = window->findChild<QQuickItem *>(flyout + QStringLiteral("Place"));
-    if (!place)
-        return {};
-    auto *panel = place->property("item").value<QQuickItem *>();
+    auto *panel = place ? place->property("item").value<QQuickItem *>() : nullptr;
     if (panel && !page.isEmpty())
         panel->setProperty("page", page);
+}
+
+// The open flyout and its key with room for the shadow, or an empty rectangle for the whole
+// window.
+QRect shotFlyoutRect(QQuickWindow *window)
+{
+    const QString flyout = qEnvironmentVariable("PICTAVO_SHOT_FLYOUT").section(u'/', 0, 0);
+    if (flyout.isEmpty() || !window)
+        return {};
+    auto *place = window->findChild<QQuickItem *>(flyout + QStringLiteral("Place"));
+    auto *panel = place ? place->property("item").value<QQuickItem *>() : nullptr;
     auto *key = window->findChild<QQuickItem *>(flyout + QStringLiteral("Button"));
     if (!panel || !key)
         return {};
-    // The panel and its key, with room for the shadow.
     const QRectF shown = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()))
         .united(key->mapRectToScene(QRectF(0, 0, key->width(), key->height())));
     return shown.adjusted(-28, -16, 28, 28).toAlignedRect()
@@ -126,10 +132,10 @@ int runShot(int argc, char **argv)
     model.setQuery(query);
     Shell shell(&model);
     shell.start();
-    QRect crop;
-    QTimer::singleShot(1200, &app, [&] { crop = openShotFlyout(shell.mainWindow()); });
+    QTimer::singleShot(1200, &app, [&] { openShotFlyout(shell.mainWindow()); });
     QTimer::singleShot(1800, &app, [&] {
         QQuickWindow *window = shell.mainWindow();
+        const QRect crop = shotFlyoutRect(window);
         QImage shot = window ? window->grabWindow() : QImage();
         if (!crop.isEmpty()) {
             const qreal dpr = shot.devicePixelRatio();
