@@ -224,15 +224,19 @@ Item {
 
         function test_theme_buttons_explain_themselves_data() {
             return [
-                { tag: "light", word: "Light" },
-                { tag: "dark", word: "Dark" },
-                { tag: "system", word: "System" },
+                { tag: "light", word: "Light", glyph: "sun" },
+                { tag: "dark", word: "Dark", glyph: "moon" },
+                { tag: "system", word: "System", glyph: "desktop" },
             ];
         }
 
         function test_theme_buttons_explain_themselves(row) {
             const button = find("theme-" + row.tag);
             compare(button.Accessible.name, row.word + " theme");
+            const glyph = findChild(button, "themeGlyph");
+            compare(glyph.name, row.glyph);
+            compare(glyph.size, 14);
+            compare(glyph.fallback, "questionmark");
             const tip = findChild(button, "tip");
             compare(tip.text, row.word);
             compare(tip.edge, Qt.AlignHCenter);
@@ -282,6 +286,17 @@ Item {
             const item = findChild(menu, "menuRow_" + name);
             verify(item, "no row " + name);
             return item;
+        }
+
+        // Every row's outline glyph draws from its path text, at 16 with a 1.8 stroke.
+        function test_row_glyphs_draw() {
+            for (const name of ["Take the tour", "Check for updates", "Visit website", "Share on X", "Request icon"]) {
+                const glyph = findChild(row(name), "pluginGlyph");
+                verify(glyph, name);
+                compare(glyph.size, 16, name);
+                compare(glyph.stroke, 1.8, name);
+                tryCompare(glyph, "shown", "plugin");
+            }
         }
 
         function test_rows_in_order() {
