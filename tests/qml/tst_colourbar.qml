@@ -27,6 +27,8 @@ Item {
         }
 
         function init() {
+            // An earlier test file may have loaded a catalog, which asks for the tour.
+            AppModel.showOnboarding = false;
             mouseMove(top, 300, 700);
             AppModel.style = "line";
             AppModel.colorHex = "";
