@@ -143,9 +143,7 @@ public:
     Q_INVOKABLE void exportIcon(const QString &id);
     Q_INVOKABLE void saveSVG(const QString &id);
     Q_INVOKABLE void savePNG(const QString &id);
-    // Runs a file drag of the icon (blocking until dropped); call it from a pointer handler
-    // while the button is down. Returns false, starting nothing, when there is nothing to drag.
-    Q_INVOKABLE bool startDrag(const QString &id);
+
     // Where saves ask for their destination. Without one, saves are dropped.
     void setSaveDialog(std::unique_ptr<SaveDialogProvider> dialog);
 

@@ -9,13 +9,11 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QDrag>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
-#include <QPixmap>
 #include <QPointer>
 #include <QUrl>
 #include <QWindow>
@@ -265,33 +263,4 @@ void AppModel::savePNG(const QString &id)
 {
     if (const Icon *icon = iconByID(id))
         savePNG(*icon);
-}
-
-bool AppModel::startDrag(const QString &id)
-{
-    const Icon *icon = iconByID(id);
-    if (!icon)
-        return false;
-    // Copy: exec runs a nested event loop, and a load finishing meanwhile replaces the catalog.
-    const Icon dragged = *icon;
-    std::unique_ptr<QMimeData> data(dragData(dragged));
-    if (data->formats().isEmpty())
-        return false;
-
-    auto *drag = new QDrag(this);
-    drag->setMimeData(data.release());
-    const QWindow *window = QGuiApplication::focusWindow();
-    const qreal dpr = window ? window->devicePixelRatio() : qGuiApp->devicePixelRatio();
-    if (const std::optional<QString> svg = styledSVG(dragged, m_isDark)) {
-        const QImage image = Renderer::image(*svg, qRound(m_size * dpr));
-        if (!image.isNull()) {
-            QPixmap pixmap = QPixmap::fromImage(image);
-            pixmap.setDevicePixelRatio(dpr);
-            drag->setPixmap(pixmap);
-            drag->setHotSpot(QPoint(m_size / 2, m_size / 2));
-        }
-    }
-    drag->exec(Qt::CopyAction, Qt::CopyAction);
-    drag->deleteLater();
-    return true;
 }

@@ -170,7 +170,6 @@ TEST_F(ActionsTest, QmlCallsFindTheIconById)
     model().exportIcon(QString("alerts/nothing"));
     model().saveSVG(QString("alerts/nothing"));
     model().savePNG(QString("alerts/nothing"));
-    EXPECT_FALSE(model().startDrag("alerts/nothing"));
     EXPECT_TRUE(clipboardMarked());
     EXPECT_FALSE(model().toast());
     EXPECT_TRUE(dialog().requests.empty());

@@ -77,7 +77,6 @@ TEST_P(DragRefusal, NameThatIsNotOneFileNameCarriesNothing)
     const std::unique_ptr<QMimeData> data = drag(model(), icon(c.icon));
     EXPECT_EQ(data->formats(), QStringList());
     EXPECT_EQ(filesBelow(workDir()), QStringList()) << "nothing written anywhere";
-    EXPECT_FALSE(model().startDrag(icon(c.icon).id));
 }
 
 INSTANTIATE_TEST_SUITE_P(
