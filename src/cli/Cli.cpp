@@ -170,39 +170,44 @@ CliStatus Cli::categories(const Catalog &catalog)
     return CliStatus::ok;
 }
 
-CliStatus Cli::text(const Catalog &catalog)
+std::variant<Cli::Finished, CliFailure> Cli::finishFirstIcon(const Catalog &catalog)
 {
     const QString &ref = m_options.words.first();
     const Icon *icon = resolve(catalog, ref);
     if (!icon)
-        return fail({CliStatus::notFound, QStringLiteral("no such icon: ") + ref});
-    const StyleSettings s = styleSettings();
-    const std::optional<QString> svg = IconStyling::styledSVG(*icon, s, m_options.dark);
+        return CliFailure{CliStatus::notFound, QStringLiteral("no such icon: ") + ref};
+    StyleSettings s = styleSettings();
+    std::optional<QString> svg = IconStyling::styledSVG(*icon, s, m_options.dark);
     if (!svg)
-        return fail({CliStatus::notFound, noDrawing(*icon, s)});
+        return CliFailure{CliStatus::notFound, noDrawing(*icon, s)};
+    return Finished{icon, std::move(s), std::move(*svg)};
+}
+
+CliStatus Cli::text(const Catalog &catalog)
+{
+    auto finished = finishFirstIcon(catalog);
+    if (const auto *failure = std::get_if<CliFailure>(&finished))
+        return fail(*failure);
+    const Finished &f = std::get<Finished>(finished);
     if (m_options.command == CliCommand::svg) {
-        out(svg->toUtf8());
+        out(f.svg.toUtf8());
         return CliStatus::ok;
     }
-    out(CodeFormats::code(codeFormat(), icon->name, *svg).text.toUtf8());
+    out(CodeFormats::code(codeFormat(), f.icon->name, f.svg).text.toUtf8());
     return CliStatus::ok;
 }
 
 CliStatus Cli::png(const Catalog &catalog)
 {
-    const QString &ref = m_options.words.first();
-    const Icon *icon = resolve(catalog, ref);
-    if (!icon)
-        return fail({CliStatus::notFound, QStringLiteral("no such icon: ") + ref});
-    const StyleSettings s = styleSettings();
-    const std::optional<QString> svg = IconStyling::styledSVG(*icon, s, m_options.dark);
-    if (!svg)
-        return fail({CliStatus::notFound, noDrawing(*icon, s)});
-    const int pixels = m_options.pixels.value_or(s.size * 4);
-    const std::optional<QByteArray> bytes = Renderer::png(*svg, pixels);
+    auto finished = finishFirstIcon(catalog);
+    if (const auto *failure = std::get_if<CliFailure>(&finished))
+        return fail(*failure);
+    const Finished &f = std::get<Finished>(finished);
+    const int pixels = m_options.pixels.value_or(f.settings.size * 4);
+    const std::optional<QByteArray> bytes = Renderer::png(f.svg, pixels);
     if (!bytes)
         return fail({CliStatus::write, QStringLiteral("cannot write ") + *m_options.output
-                                           + QStringLiteral(": the drawing of ") + icon->id
+                                           + QStringLiteral(": the drawing of ") + f.icon->id
                                            + QStringLiteral(" could not be rendered")});
     if (auto why = AtomicFile::write(*m_options.output, *bytes))
         return fail({CliStatus::write, QStringLiteral("cannot write ") + *m_options.output + QStringLiteral(": ") + *why});

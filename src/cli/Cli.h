@@ -34,6 +34,13 @@ private:
     CodeFormat codeFormat();
     const Icon *resolve(const Catalog &catalog, const QString &ref) const;
     QString noDrawing(const Icon &icon, const StyleSettings &s) const;
+    // The icon named by the first word and its finished SVG, for svg, code and png.
+    struct Finished {
+        const Icon *icon;
+        StyleSettings settings;
+        QString svg;
+    };
+    std::variant<Finished, CliFailure> finishFirstIcon(const Catalog &catalog);
     void out(const QByteArray &bytes);
 
     CliStatus list(const Catalog &catalog);
