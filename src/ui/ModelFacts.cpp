@@ -58,6 +58,11 @@ int ModelFacts::iconCount() const
     return m_model ? int(m_model->catalog().icons.size()) : 0;
 }
 
+int ModelFacts::categoryCount() const
+{
+    return m_model ? int(m_model->catalog().categories.size()) : 0;
+}
+
 int ModelFacts::visibleCount() const
 {
     if (!m_model)

@@ -256,23 +256,35 @@ Item {
         transparentBorder: true
     }
 
-    // The tour goes here; it is sharp over the blur and only shown with icons to show.
-    Item {
+    // The tour, sharp over the blur, only with icons to show. Built while it shows, so each
+    // showing starts at the welcome page with a fresh entrance.
+    Loader {
         id: onboarding
 
         objectName: "onboarding"
         readonly property bool present: AppModel.showOnboarding && facts.iconCount > 0
-        anchors.centerIn: parent
-        width: childrenRect.width
-        height: childrenRect.height
+        anchors.fill: parent
         opacity: onboarding.present ? 1 : 0
         visible: opacity > 0
+        active: onboarding.visible
+        // Fading out after a close, it takes no more input.
+        enabled: onboarding.present
         Behavior on opacity {
             NumberAnimation {
                 duration: Motion.onboarding
                 easing.type: Easing.BezierSpline
                 easing.bezierCurve: Motion.easeOut
             }
+        }
+        // Shown again while still fading out: back to the first page.
+        onPresentChanged: {
+            if (onboarding.present && onboarding.item)
+                onboarding.item.at = 0;
+        }
+
+        sourceComponent: Onboarding {
+            facts: root.facts
+            onClose: root.closeOnboarding()
         }
     }
 }
