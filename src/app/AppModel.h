@@ -3,6 +3,8 @@
 #include "catalog/Catalog.h"
 #include "catalog/IconStyle.h"
 #include "render/CodeFormat.h"
+#include "render/IconStyling.h"
+#include "app/SaveDialogProvider.h"
 #include "app/ThemePref.h"
 
 #include <QObject>
@@ -15,6 +17,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+class QMimeData;
 
 // The one observable model of the application: catalog and load state, search, selection,
 // toast, and the persisted rendering and export settings. Lives on the main thread.
@@ -115,6 +119,36 @@ public:
     // Shows the text as the toast for 1.6 s; a newer toast restarts the time.
     Q_INVOKABLE void flash(const QString &text);
 
+    // Icon actions (AppModelActions.cpp). Each produces the icon's SVG in the current
+    // appearance and size first; with no drawing for the style and size it does nothing.
+    // `export` is reserved in C++20, hence exportIcon.
+    Q_INVOKABLE QString tintHex(bool dark) const;
+    StyleSettings styleSettings() const;
+    std::optional<QString> styledSVG(const Icon &icon, bool dark,
+                                     std::optional<int> size = std::nullopt) const;
+    void copyIcon(const Icon &icon);
+    void copyPNG(const Icon &icon);
+    void exportIcon(const Icon &icon);
+    void saveSVG(const Icon &icon);
+    void savePNG(const Icon &icon);
+    // Drag data for the icon as a file: PictavoDrag/<pattern>.svg in the temporary directory,
+    // as a file:// URL plus the SVG bytes. Empty when there is no drawing, the name is not a
+    // single file name, or the file cannot be written. The caller owns it (QDrag takes it).
+    QMimeData *dragData(const Icon &icon) const;
+    // The drag folder: PictavoDrag in the temporary directory.
+    static QString dragFolder();
+    // The same actions for QML, by icon id; an id no icon has does nothing.
+    Q_INVOKABLE void copyIcon(const QString &id);
+    Q_INVOKABLE void copyPNG(const QString &id);
+    Q_INVOKABLE void exportIcon(const QString &id);
+    Q_INVOKABLE void saveSVG(const QString &id);
+    Q_INVOKABLE void savePNG(const QString &id);
+    // Runs a file drag of the icon (blocking until dropped); call it from a pointer handler
+    // while the button is down. Returns false, starting nothing, when there is nothing to drag.
+    Q_INVOKABLE bool startDrag(const QString &id);
+    // Where saves ask for their destination. Without one, saves are dropped.
+    void setSaveDialog(std::unique_ptr<SaveDialogProvider> dialog);
+
 Q_SIGNALS:
     void stateChanged();
     void catalogChanged();
@@ -159,6 +193,12 @@ private:
     void readSettings();
     void setToast(const std::optional<QString> &text);
 
+    // Icon actions.
+    const Icon *iconByID(const QString &id) const;
+    QString fileStem(const Icon &icon) const;
+    void save(const QString &name, SaveType type, const QByteArray &data);
+    void writeSaved(const QString &path, const QByteArray &data);
+
     std::unique_ptr<QSettings> m_d;
     std::function<std::optional<QString>()> m_locate;
     LoadState m_state = Loading;
@@ -184,4 +224,8 @@ private:
     ThemePref m_theme = ThemePref::system;
     QTimer *m_toastTimer = nullptr; // the pending clearing task
     int m_loadGeneration = 0;
+
+    // Icon actions.
+    std::unique_ptr<SaveDialogProvider> m_saveDialog;
+    bool m_saveOpen = false; // a save dialog is up; further requests are dropped
 };

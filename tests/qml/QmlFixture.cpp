@@ -46,6 +46,8 @@ void QmlFixture::useCatalog(const QString &which)
 {
     if (which == QLatin1String("missing"))
         m_catalog.clear();
+    else if (which.endsWith(QLatin1String(".json")))
+        m_catalog = QStringLiteral(PICTAVO_TEST_DATA "/") + which; // any fixture file by name
     else if (which == QLatin1String("bad"))
         m_catalog = QStringLiteral(PICTAVO_TEST_DATA "/shell-bad-catalog.json");
     else

@@ -19,7 +19,8 @@ public:
     QmlFixture();
     ~QmlFixture() override;
 
-    // Which catalog the next load() reads: "good", "bad" (undecodable) or "missing".
+    // Which catalog the next load() reads: "good", "bad" (undecodable), "missing", or a file
+    // of tests/data by name ("grid-catalog.json").
     Q_INVOKABLE void useCatalog(const QString &which);
     // Starts the model's load; `loaded` follows once its state is published.
     Q_INVOKABLE void load();

@@ -133,24 +133,28 @@ Item {
             compare(Fixture.stored("onboarded"), row.onboarded);
         }
 
+        // With a flyout open a click on an icon only closes the flyout; the next one selects.
         function test_dismiss_layer_eats_one_click() {
-            const area = find("contentArea");
-            const probe = Qt.createQmlObject(
-                'import QtQuick; MouseArea { z: -1; anchors.fill: parent; property int clicks: 0; onClicked: clicks++ }',
-                area);
-            try {
-                view.open = "category";
-                const layer = find("dismissLayer");
-                verify(layer.visible);
-                mouseClick(view, view.width / 2, view.height / 2);
-                compare(view.open, "");
-                compare(probe.clicks, 0, "the click went through the dismiss layer");
-                verify(!layer.visible);
-                mouseClick(view, view.width / 2, view.height / 2);
-                compare(probe.clicks, 1);
-            } finally {
-                probe.destroy();
-            }
+            const grid = find("gridView");
+            let cell = null;
+            tryVerify(() => {
+                for (let i = 0; i < grid.contentItem.children.length; ++i) {
+                    const c = grid.contentItem.children[i];
+                    if (c.objectName === "iconCell" && c.iconId === iconId)
+                        cell = c;
+                }
+                return cell !== null;
+            });
+            const at = cell.mapToItem(view, cell.width / 2, cell.height / 2);
+            view.open = "category";
+            const layer = find("dismissLayer");
+            verify(layer.visible);
+            mouseClick(view, at.x, at.y);
+            compare(view.open, "");
+            compare(AppModel.selection, "", "the click went through the dismiss layer");
+            verify(!layer.visible);
+            mouseClick(view, at.x, at.y);
+            compare(AppModel.selection, iconId);
         }
 
         function test_toast_spacing_data() {

@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "app/ColorScheme.h"
+#include "app/FileSaveDialog.h"
 #include "app/shell/StatusMenu.h"
 #include "ui/QmlSetup.h"
 #include "updates/Updates.h"
@@ -53,6 +54,7 @@ void Shell::start()
     services.present = presentAlert;
     services.open = [](const QUrl &url) { QDesktopServices::openUrl(url); };
     Updates::setServices(std::move(services));
+    m_model->setSaveDialog(std::make_unique<FileSaveDialog>());
 
     ColorScheme *scheme = ColorScheme::instance();
     QmlSetup::exposeSingletons(m_model, scheme);

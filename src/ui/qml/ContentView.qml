@@ -162,16 +162,14 @@ Item {
 
                 objectName: "grid"
                 model: AppModel.state === AppModel.Ready && facts.visibleCount > 0 ? 1 : 0
-                // The icon grid goes here.
-                Item {
-                    objectName: "iconGrid"
+                IconGrid {
                     width: contentArea.width
                     height: contentArea.height
                 }
             }
 
             // Present exactly while the selection names a catalog icon; slides in from the
-            // bottom edge with a fade. The action bar goes inside.
+            // bottom edge with a fade.
             Item {
                 id: actionBar
 
@@ -194,6 +192,31 @@ Item {
                 opacity: actionBar.reveal
                 transform: Translate {
                     y: (1 - actionBar.reveal) * actionBar.height
+                }
+
+                // Keeps the last icon while it slides away.
+                property string iconId
+                property string iconName
+                onPresentChanged: actionBar.follow()
+                Component.onCompleted: actionBar.follow()
+                function follow() {
+                    if (!actionBar.present)
+                        return;
+                    actionBar.iconId = facts.selectedIconId();
+                    actionBar.iconName = facts.selectedName;
+                }
+                Connections {
+                    target: facts
+                    function onSelectedIconChanged() {
+                        actionBar.follow();
+                    }
+                }
+
+                ActionBar {
+                    width: actionBar.width
+                    iconId: actionBar.iconId
+                    iconName: actionBar.iconName
+                    enabled: actionBar.present
                 }
             }
 

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "catalog/Icon.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include "app/AppModel.h"
+
+Q_DECLARE_METATYPE(Icon)
+
+// AppModel.visibleIcons as a list model for the grid (roles iconId, name, categoryID, icon).
+// It follows the search and the category filter, turning each new list into the removal and
+// insertion of the differing middle (the common head and tail stay), so views keep their items
+// where nothing changed; a new catalog resets it.
+class IconListModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject *model READ modelObject WRITE setModelObject NOTIFY modelChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum Role { IdRole = Qt::UserRole + 1, NameRole, CategoryRole, IconRole };
+
+    explicit IconListModel(QObject *parent = nullptr);
+
+    AppModel *appModel() const { return m_model.data(); }
+    void setAppModel(AppModel *model);
+
+    int count() const { return int(m_icons.size()); }
+    const QList<Icon> &icons() const { return m_icons; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // Row of the icon with this id, or -1.
+    Q_INVOKABLE int indexOf(const QString &id) const;
+    Q_INVOKABLE QString idAt(int row) const;
+    Q_INVOKABLE QString categoryAt(int row) const;
+    // Reads the model's list again now.
+    Q_INVOKABLE void refresh();
+
+Q_SIGNALS:
+    void modelChanged();
+    void countChanged();
+    // Around every change of the list, for views that restore their scroll position.
+    void listAboutToChange();
+    void listChanged();
+
+private:
+    QObject *modelObject() const;
+    void setModelObject(QObject *object);
+    void apply(QList<Icon> next);
+    void reload();
+
+    QPointer<AppModel> m_model;
+    QList<Icon> m_icons;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+// An item that shows one bitmap, drawn for the window's device pixel ratio and centred in the
+// item at its logical size. Subclasses produce the bitmap on the GUI thread (in the polish
+// pass, so caches are touched there only); the scene graph only uploads it.
+class ImageItem : public QQuickItem {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(bool hasImage READ hasImage NOTIFY hasImageChanged)
+    Q_PROPERTY(int pixelWidth READ pixelWidth NOTIFY hasImageChanged)
+
+public:
+    explicit ImageItem(QQuickItem *parent = nullptr);
+
+    bool hasImage() const { return !m_image.isNull(); }
+    int pixelWidth() const { return m_image.width(); }
+    const QImage &currentImage() const { return m_image; }
+    // The ratio the bitmap is drawn for: the window's, or the application's without a window.
+    qreal devicePixelRatio() const;
+
+    // Produces the bitmap now instead of at the next frame (benchmarks, tests).
+    Q_INVOKABLE void refreshNow();
+
+Q_SIGNALS:
+    void hasImageChanged();
+
+protected:
+    // The bitmap drawn for this ratio (its logical size is its pixel size / dpr), or a null
+    // image for nothing.
+    virtual QImage produce(qreal dpr) = 0;
+    // Asks for a new bitmap before the next frame.
+    void refresh();
+
+    void updatePolish() override;
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
+private:
+    QImage m_image;
+    qreal m_imageDpr = 1;
+    bool m_imageChanged = false;
+};

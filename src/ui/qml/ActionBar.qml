@@ -1,0 +1,95 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pictavo
+
+// Two wide buttons for the selected icon over a fade of the grid: export (an SVG file, or
+// component code in a code format) and copy. Their keys, Ctrl+S and Ctrl+Shift+C, are the
+// window's icon commands, live exactly while an icon is selected, that is while this shows.
+Item {
+    id: root
+
+    objectName: "actionBarView"
+    required property string iconId
+    required property string iconName
+    readonly property TokenSet t: Tokens.current
+
+    readonly property string exportLabel: AppModel.codeFormat === "svg" ? "Export" : "Copy code"
+    readonly property string exportTip: AppModel.codeFormat === "svg"
+        ? "Save " + root.fileName(AppModel.exportPattern, root.iconName, AppModel.style) + ".svg"
+        : "Copy as " + root.formatLabel(AppModel.codeFormat)
+    readonly property alias exportButton: exportButton
+    readonly property alias copyButton: copyButton
+    readonly property alias row: row
+
+    // {name} first, then {style}; literal, every occurrence.
+    function fileName(pattern, name, style) {
+        return pattern.split("{name}").join(name).split("{style}").join(style);
+    }
+
+    function formatLabel(format) {
+        switch (format) {
+        case "react": return "React";
+        case "react-native": return "React Native";
+        case "vue": return "Vue";
+        default: return "SVG";
+        }
+    }
+
+    implicitHeight: 60
+
+    // Fades the grid out behind the bar, 44 points above it; takes no clicks.
+    Rectangle {
+        objectName: "actionBand"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 104
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.rgba(root.t.bg.r, root.t.bg.g, root.t.bg.b, 0) }
+            GradientStop { position: 0.38; color: Qt.rgba(root.t.bg.r, root.t.bg.g, root.t.bg.b, 0.7) }
+            GradientStop { position: 0.7; color: root.t.bg }
+            GradientStop { position: 1; color: root.t.bg }
+        }
+    }
+
+    RatioRow {
+        id: row
+
+        anchors.fill: parent
+        anchors.margins: 12
+        ratios: [1, 1.6]
+        spacing: 8
+
+        PillButton {
+            id: exportButton
+            objectName: "exportButton"
+            t: root.t
+            primary: false
+            text: root.exportLabel
+            onClicked: AppModel.exportIcon(root.iconId)
+
+            Tip {
+                objectName: "exportTip"
+                text: root.exportTip
+                edge: Qt.AlignHCenter
+                above: true
+            }
+        }
+
+        PillButton {
+            id: copyButton
+            objectName: "copyButton"
+            t: root.t
+            primary: true
+            text: "Copy icon"
+            onClicked: AppModel.copyIcon(root.iconId)
+
+            Tip {
+                objectName: "copyTip"
+                text: "Copy as SVG, ready to paste"
+                edge: Qt.AlignHCenter
+                above: true
+            }
+        }
+    }
+}

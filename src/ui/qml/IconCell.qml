@@ -1,0 +1,152 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pictavo
+
+// One tile of the grid: the icon in the current look on a rounded tile, the selection ring,
+// the name chip while hovered, and the clicks, drag, context menu and accessibility of an
+// icon. An icon without a drawing is an empty tile that still does all of that.
+Item {
+    id: root
+
+    objectName: "iconCell"
+
+    required property string iconId
+    required property string name
+    required property var icon
+    property bool mockSelected: false
+    readonly property TokenSet t: Tokens.current
+    readonly property bool selected: AppModel.selection === root.iconId || root.mockSelected
+    readonly property bool hover: mouse.containsMouse
+    readonly property alias image: image
+    readonly property alias chip: chip
+
+    // Asks for the context menu at a point of this cell.
+    signal menuRequested(string iconId, real x, real y)
+
+    // What a single click does, against the look the cell showed when clicked.
+    function click() {
+        AppModel.selection = root.selected ? "" : root.iconId;
+    }
+
+    function doubleClick() {
+        AppModel.selection = root.iconId;
+        AppModel.copyIcon(root.iconId);
+    }
+
+    // Drawn above its neighbours while hovered, so the chip is not covered by the next row.
+    z: root.hover ? 1 : 0
+
+    Accessible.role: Accessible.Button
+    Accessible.name: root.name.replace(/-/g, " ")
+    Accessible.description: "Copy SVG"
+    Accessible.selectable: true
+    Accessible.selected: root.selected
+    Accessible.focusable: true
+    // The default action selects; it never deselects.
+    Accessible.onPressAction: AppModel.selection = root.iconId
+    // The one named action is "Copy SVG"; Qt Quick offers toggle as the second action slot.
+    Accessible.onToggleAction: AppModel.copyIcon(root.iconId)
+
+    Rectangle {
+        id: tile
+
+        objectName: "tile"
+        anchors.centerIn: parent
+        width: Math.min(root.width, root.height)
+        height: tile.width
+        radius: 10
+        color: root.selected ? root.t.sel : root.hover ? root.t.panel2 : root.t.panel
+        Accessible.ignored: true
+
+        IconImage {
+            id: image
+            objectName: "iconImage"
+            anchors.centerIn: parent
+            width: AppModel.size
+            height: AppModel.size
+            model: AppModel
+            icon: root.icon
+            dark: Tokens.isDark
+        }
+    }
+
+    // The ring lies wholly inside the tile's edge.
+    Rectangle {
+        objectName: "selectionRing"
+        anchors.fill: tile
+        visible: root.selected
+        radius: 10
+        color: "transparent"
+        border.width: 2
+        border.color: root.t.selLine
+        Accessible.ignored: true
+    }
+
+    MouseArea {
+        id: mouse
+
+        objectName: "cellMouse"
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        Accessible.ignored: true
+
+        property point pressedAt
+        property bool dragged: false
+
+        onPressed: (event) => {
+            mouse.pressedAt = Qt.point(event.x, event.y);
+            mouse.dragged = false;
+        }
+        onPositionChanged: (event) => {
+            if (!mouse.pressed || mouse.dragged || !(event.buttons & Qt.LeftButton))
+                return;
+            const dx = event.x - mouse.pressedAt.x;
+            const dy = event.y - mouse.pressedAt.y;
+            if (Math.abs(dx) + Math.abs(dy) < Qt.styleHints.startDragDistance)
+                return;
+            mouse.dragged = true;
+            // Runs the whole drag (the file is written first); the selection stays as it is.
+            AppModel.startDrag(root.iconId);
+        }
+        onClicked: (event) => {
+            if (mouse.dragged)
+                return;
+            if (event.button === Qt.RightButton)
+                root.menuRequested(root.iconId, event.x, event.y);
+            else
+                root.click();
+        }
+        onDoubleClicked: (event) => {
+            if (event.button === Qt.LeftButton && !mouse.dragged)
+                root.doubleClick();
+        }
+    }
+
+    // Below the tile, 3 points further down, at its natural width even when wider than the
+    // tile; never in the pointer's way.
+    Rectangle {
+        id: chip
+
+        objectName: "nameChip"
+        visible: root.hover
+        anchors.horizontalCenter: tile.horizontalCenter
+        y: tile.y + tile.height - chip.height + 3
+        width: chipText.implicitWidth + 16
+        height: chipText.implicitHeight + 8
+        radius: 6
+        color: root.t.accent
+        Accessible.ignored: true
+
+        Text {
+            id: chipText
+            anchors.centerIn: parent
+            text: root.name
+            textFormat: Text.PlainText
+            maximumLineCount: 1
+            wrapMode: Text.NoWrap
+            font: Fonts.font(11.5)
+            color: root.t.bg
+        }
+    }
+}

@@ -1,0 +1,102 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Qt5Compat.GraphicalEffects
+import Pictavo
+
+// The wide capsule buttons of the action bar. Primary: filled with `accent`, lifts 2 points
+// with a soft shadow while hovered. Secondary: key colours, a 1-point ring and a small shadow.
+// Both dim to 0.85 while pressed; hover changes ease over 0.25 s.
+Button {
+    id: root
+
+    objectName: "pillButton"
+    required property TokenSet t
+    property bool primary: false
+    // 0 at rest, 1 hovered, eased.
+    property real lift: root.hovered ? 1 : 0
+    Behavior on lift {
+        NumberAnimation {
+            duration: 250
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: Motion.easeOut
+        }
+    }
+
+    hoverEnabled: true
+    padding: 0
+    implicitHeight: 36
+    opacity: root.pressed ? 0.85 : 1
+    Accessible.name: root.text
+
+    // Only the capsule takes clicks.
+    containmentMask: QtObject {
+        function contains(point: point): bool {
+            const r = root.height / 2;
+            if (point.y < 0 || point.y > root.height || point.x < 0 || point.x > root.width)
+                return false;
+            const cx = Math.min(Math.max(point.x, r), root.width - r);
+            const dx = point.x - cx;
+            const dy = point.y - r;
+            return dx * dx + dy * dy <= r * r;
+        }
+    }
+
+    transform: Translate {
+        y: root.primary ? -2 * root.lift : 0
+    }
+
+    background: Item {
+        implicitHeight: 36
+
+        DropShadow {
+            objectName: "pillShadow"
+            anchors.fill: capsule
+            source: capsule
+            transparentBorder: true
+            color: root.t.shadow
+            // Secondary: a small constant shadow. Primary: none at rest, the lift shadow hovered.
+            radius: root.primary ? 8 : 2
+            samples: root.primary ? 17 : 5
+            verticalOffset: root.primary ? 4 : 1
+            opacity: root.primary ? root.lift : 0.4
+            visible: opacity > 0
+        }
+
+        Rectangle {
+            id: capsule
+            objectName: "pillCapsule"
+            anchors.fill: parent
+            radius: height / 2
+            color: root.primary ? root.t.accent
+                 : Qt.rgba(root.t.keyBg.r + (root.t.keyHover.r - root.t.keyBg.r) * root.lift,
+                           root.t.keyBg.g + (root.t.keyHover.g - root.t.keyBg.g) * root.lift,
+                           root.t.keyBg.b + (root.t.keyHover.b - root.t.keyBg.b) * root.lift, 1)
+        }
+    }
+
+    contentItem: Item {
+        Text {
+            objectName: "pillLabel"
+            anchors.fill: parent
+            text: root.text
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            font: Fonts.font(12, Font.DemiBold)
+            color: root.primary ? root.t.onAccent : root.t.txt
+        }
+
+        // The ring is drawn over the label, inside the edge.
+        Rectangle {
+            objectName: "pillRing"
+            visible: !root.primary
+            anchors.fill: parent
+            radius: height / 2
+            color: "transparent"
+            border.width: 1
+            border.color: root.t.keyRing
+        }
+    }
+}

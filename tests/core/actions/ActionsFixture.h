@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/AppModel.h"
+#include "app/SaveDialogProvider.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// Answers the save dialog without a person: at once with `answer`, or, when `deferred`, later
+// through `pending` (the dialog is then "open").
+class FakeSaveDialog : public SaveDialogProvider {
+public:
+    struct Request {
+        QString name;
+        SaveType type;
+    };
+
+    bool ask(const QString &proposedName, SaveType type, Done done) override;
+
+    std::vector<Request> requests;
+    std::optional<QString> answer; // none: cancel
+    bool deferred = false;
+    std::shared_ptr<Done> pending; // shared so a test can keep it past the model's end
+};
+
+// A model loaded from tests/data/actions.json with fresh settings, the temporary directory
+// pointed at a folder of its own, and a fake save dialog.
+class ActionsTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    AppModel &model() { return *m_model; }
+    const Icon &icon(const QString &name) const;
+    FakeSaveDialog &dialog() { return *m_dialog; }
+
+    QString workDir() const { return m_dir.path(); }        // everything the test owns
+    QString tempDir() const { return m_dir.filePath("tmp"); } // what QDir::tempPath() returns
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    // Puts a marker on the clipboard, to tell whether an action replaced it.
+    static void markClipboard();
+    static bool clipboardMarked();
+    static QStringList clipboardFormats(); // sorted
+    // Every file below `dir`, relative to it, sorted.
+    static QStringList filesBelow(const QString &dir);
+
+    std::unique_ptr<AppModel> m_model;
+    FakeSaveDialog *m_dialog = nullptr; // owned by the model
+
+private:
+    QTemporaryDir m_dir;
+    QTemporaryDir m_settingsDir; // apart, so tests can expect an empty work folder
+    QByteArray m_oldTmp;
+    bool m_hadTmp = false;
+};
+
+QByteArray readFile(const QString &path);
+void writeFile(const QString &path, const QByteArray &data);
+
+inline void PrintTo(IconStyle style, std::ostream *os)
+{
+    *os << IconStyles::raw(style).toStdString();
+}

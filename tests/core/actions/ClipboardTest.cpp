@@ -1,0 +1,186 @@
+// Copy, copy as PNG and export: what lands on the clipboard, and what does not happen.
+
+#include "ActionsFixture.h"
+
+#include "render/CodeFormat.h"
+#include "render/Renderer.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+
+namespace {
+
+const QMimeData *clipboard()
+{
+    return QGuiApplication::clipboard()->mimeData();
+}
+
+TEST_F(ActionsTest, CopyIconPutsSvgAsTextAndSvgData)
+{
+    model().setIsDark(true);
+    markClipboard();
+    model().copyIcon(icon("bell"));
+
+    const std::optional<QString> svg = model().styledSVG(icon("bell"), true);
+    ASSERT_TRUE(svg);
+    EXPECT_TRUE(svg->contains("#FFFFFF")) << "copied in the current appearance";
+    EXPECT_EQ(clipboardFormats(), QStringList({"image/svg+xml", "text/plain"}));
+    EXPECT_EQ(clipboard()->text(), *svg);
+    EXPECT_EQ(clipboard()->data("image/svg+xml"), svg->toUtf8());
+    EXPECT_EQ(model().toast(), QString("Copied bell"));
+}
+
+struct PngCase {
+    int size;
+    int pixels;
+};
+
+void PrintTo(const PngCase &c, std::ostream *os)
+{
+    *os << "size " << c.size;
+}
+
+class CopyPNG : public ActionsTest, public ::testing::WithParamInterface<PngCase> {};
+
+TEST_P(CopyPNG, PutsPngBytesAtFourTimesTheSize)
+{
+    const PngCase c = GetParam();
+    model().setSize(c.size);
+    markClipboard();
+    model().copyPNG(icon("bell"));
+
+    EXPECT_EQ(clipboardFormats(), QStringList({"image/png"}));
+    const QByteArray bytes = clipboard()->data("image/png");
+    const std::optional<QString> svg = model().styledSVG(icon("bell"), false);
+    ASSERT_TRUE(svg);
+    EXPECT_EQ(std::optional<QByteArray>(bytes), Renderer::png(*svg, c.pixels));
+    const QImage image = QImage::fromData(bytes, "PNG");
+    EXPECT_EQ(image.width(), c.pixels);
+    EXPECT_EQ(image.height(), c.pixels);
+    EXPECT_TRUE(image.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "uncovered pixels stay transparent";
+    EXPECT_EQ(model().toast(), QStringLiteral("Copied bell as PNG (%1 px)").arg(c.pixels));
+}
+
+INSTANTIATE_TEST_SUITE_P(, CopyPNG,
+                         ::testing::Values(PngCase{16, 64}, PngCase{20, 80}, PngCase{24, 96}),
+                         [](const auto &info) { return "Size" + std::to_string(info.param.size); });
+
+struct ExportCase {
+    CodeFormat format;
+    const char *label;
+};
+
+void PrintTo(const ExportCase &c, std::ostream *os)
+{
+    *os << CodeFormats::raw(c.format).toStdString();
+}
+
+class ExportAsCode : public ActionsTest, public ::testing::WithParamInterface<ExportCase> {};
+
+TEST_P(ExportAsCode, TouchesOnlyTheClipboard)
+{
+    const ExportCase c = GetParam();
+    model().setCodeFormat(c.format);
+    markClipboard();
+    model().exportIcon(icon("bell"));
+
+    const std::optional<QString> svg = model().styledSVG(icon("bell"), false);
+    ASSERT_TRUE(svg);
+    EXPECT_EQ(clipboardFormats(), QStringList({"text/plain"}));
+    EXPECT_EQ(clipboard()->text(), CodeFormats::code(c.format, "bell", *svg).text);
+    EXPECT_EQ(model().toast(), QString("Copied as ") + c.label);
+    EXPECT_TRUE(dialog().requests.empty()) << "no save dialog";
+    EXPECT_EQ(filesBelow(tempDir()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ExportAsCode,
+                         ::testing::Values(ExportCase{CodeFormat::react, "React"},
+                                           ExportCase{CodeFormat::reactNative, "React Native"},
+                                           ExportCase{CodeFormat::vue, "Vue"}),
+                         [](const auto &info) {
+                             return CodeFormats::label(info.param.format).remove(' ').toStdString();
+                         });
+
+TEST_F(ActionsTest, ExportAsSvgSavesAFileAndLeavesTheClipboard)
+{
+    dialog().answer = path("exported.svg");
+    markClipboard();
+    model().exportIcon(icon("bell"));
+
+    EXPECT_TRUE(clipboardMarked());
+    ASSERT_EQ(dialog().requests.size(), 1u);
+    EXPECT_EQ(dialog().requests[0].name, "bell-line.svg");
+    EXPECT_EQ(dialog().requests[0].type, SaveType::svg);
+    EXPECT_EQ(readFile(path("exported.svg")), model().styledSVG(icon("bell"), false)->toUtf8());
+    EXPECT_EQ(model().toast(), QString("Saved exported.svg"));
+}
+
+// Every action on an icon without a drawing for the style and size does nothing at all.
+struct SilentCase {
+    const char *label;
+    void (*act)(AppModel &, const Icon &);
+};
+
+void PrintTo(const SilentCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class NoDrawing : public ActionsTest, public ::testing::WithParamInterface<SilentCase> {};
+
+TEST_P(NoDrawing, ActionDoesNothing)
+{
+    dialog().answer = path("never.svg");
+    markClipboard();
+    GetParam().act(model(), icon("square")); // drawn only as line-24; the size is 20
+
+    EXPECT_TRUE(clipboardMarked());
+    EXPECT_FALSE(model().toast());
+    EXPECT_TRUE(dialog().requests.empty());
+    EXPECT_EQ(filesBelow(workDir()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , NoDrawing,
+    ::testing::Values(
+        SilentCase{"CopyIcon", [](AppModel &m, const Icon &i) { m.copyIcon(i); }},
+        SilentCase{"CopyPNG", [](AppModel &m, const Icon &i) { m.copyPNG(i); }},
+        SilentCase{"ExportSvg", [](AppModel &m, const Icon &i) { m.exportIcon(i); }},
+        SilentCase{"ExportVue",
+                   [](AppModel &m, const Icon &i) {
+                       m.setCodeFormat(CodeFormat::vue);
+                       m.exportIcon(i);
+                   }},
+        SilentCase{"SaveSVG", [](AppModel &m, const Icon &i) { m.saveSVG(i); }},
+        SilentCase{"SavePNG", [](AppModel &m, const Icon &i) { m.savePNG(i); }},
+        SilentCase{"Drag", [](AppModel &m, const Icon &i) {
+                       std::unique_ptr<QMimeData> data(m.dragData(i));
+                       EXPECT_EQ(data->formats(), QStringList());
+                   }}),
+    [](const auto &info) { return std::string(info.param.label); });
+
+TEST_F(ActionsTest, QmlCallsFindTheIconById)
+{
+    markClipboard();
+    model().copyIcon(QString("alerts/nothing"));
+    model().copyPNG(QString("alerts/nothing"));
+    model().exportIcon(QString("alerts/nothing"));
+    model().saveSVG(QString("alerts/nothing"));
+    model().savePNG(QString("alerts/nothing"));
+    EXPECT_FALSE(model().startDrag("alerts/nothing"));
+    EXPECT_TRUE(clipboardMarked());
+    EXPECT_FALSE(model().toast());
+    EXPECT_TRUE(dialog().requests.empty());
+
+    model().copyIcon(QString("alerts/bell"));
+    EXPECT_EQ(model().toast(), QString("Copied bell"));
+    model().savePNG(QString("alerts/bell"));
+    ASSERT_EQ(dialog().requests.size(), 1u);
+    EXPECT_EQ(dialog().requests[0].name, "bell-line.png");
+    EXPECT_EQ(dialog().requests[0].type, SaveType::png);
+}
+
+} // namespace
