@@ -4,6 +4,7 @@
 //   bench_shell shot <out.png> <light|dark> <catalog path|missing|loading> [query]
 #include "app/AppModel.h"
 #include "app/shell/Shell.h"
+#include "catalog/IconStyle.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -78,6 +79,9 @@ int runShot(int argc, char **argv)
     const QString theme = QString::fromLocal8Bit(argv[3]);
     const QString catalog = QString::fromLocal8Bit(argv[4]);
     const QString query = argc > 5 ? QString::fromLocal8Bit(argv[5]) : QString();
+    const QString flyout = argc > 6 ? QString::fromLocal8Bit(argv[6]) : QString();
+    const int width = argc > 7 ? QString::fromLocal8Bit(argv[7]).toInt() : 0;
+    const QString style = argc > 8 ? QString::fromLocal8Bit(argv[8]) : QString();
     QTemporaryDir dir;
     AppModel model(scratchSettings(dir));
     model.setTheme(ThemePrefs::fromRaw(theme).value_or(ThemePref::system));
@@ -92,9 +96,20 @@ int runShot(int argc, char **argv)
         model.setLocator([catalog] { return std::optional<QString>(catalog); });
     }
     model.setQuery(query);
+    if (auto st = IconStyles::fromRaw(style))
+        model.setStyle(*st);
     Shell shell(&model);
     shell.start();
-    QTimer::singleShot(1500, &app, [&] {
+    if (width > 0 && shell.mainWindow())
+        shell.mainWindow()->setWidth(width);
+    // Opened once the catalog is in, so the menus show its lists.
+    QTimer::singleShot(2000, &app, [&] {
+        QQuickWindow *window = shell.mainWindow();
+        QObject *content = window ? window->findChild<QObject *>(QStringLiteral("contentView")) : nullptr;
+        if (content && !flyout.isEmpty() && flyout != QLatin1String("-"))
+            content->setProperty("open", flyout);
+    });
+    QTimer::singleShot(2600, &app, [&] {
         QQuickWindow *window = shell.mainWindow();
         const bool ok = window && window->grabWindow().save(out);
         std::fflush(stdout);

@@ -91,9 +91,9 @@ Item {
             color: root.t.bg
         }
 
-        // The controls bar fills this (its rows sit under the title bar, clear of the window
-        // buttons); it reads and writes root.open. Drawn above the content so flyouts overlap it.
-        Item {
+        // Its rows sit under the title bar, clear of the window buttons. Drawn above the
+        // content so the flyouts overlap the grid and the action bar.
+        Controls {
             id: controls
 
             objectName: "controls"
@@ -101,7 +101,13 @@ Item {
             anchors.top: parent.top
             anchors.left: parent.left
             anchors.right: parent.right
-            height: childrenRect.height
+            height: implicitHeight
+            mock: false
+        }
+        OpenLink {
+            view: controls
+            open: root.open
+            onWritten: (f) => root.open = f
         }
 
         Item {

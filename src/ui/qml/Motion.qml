@@ -8,6 +8,7 @@ QtObject {
     readonly property int onboarding: 200
     readonly property int selection: 200
     readonly property int flyout: 150
+    readonly property int dropdown: 240
     readonly property int tip: 150
     readonly property int tipDelay: 80
 }

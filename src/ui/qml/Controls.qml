@@ -1,0 +1,381 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pictavo
+
+// The bar across the top of the window. First row: the search field and the settings and menu
+// keys, 72 points in from the left so the window buttons stay clear, on the title bar's centre
+// line. Second row: the style, size, corner and stroke dropdowns and the colour swatches.
+// Every control hangs its flyout below itself; `open` (two-way with the window) says which one
+// is open. In mock mode (the tour's still) the bar sits flush and takes no input.
+Item {
+    id: root
+
+    objectName: "controls"
+
+    property string open: Flyout.none
+    property bool mock: false
+    readonly property TokenSet t: Tokens.current
+    readonly property bool twoPlane: AppModel.twoPlane
+
+    readonly property real inset: root.mock ? 0 : 72
+    readonly property real shift: root.mock ? 0 : -3
+    readonly property alias firstRow: firstRow
+    readonly property alias secondRow: secondRow
+    readonly property alias search: search
+
+    implicitHeight: 12 + 34 + root.shift + 9 + secondRow.height + 12
+    enabled: !root.mock
+
+    function toggle(f: string) {
+        root.open = root.open === f ? Flyout.none : f;
+    }
+
+    OptionLists {
+        id: lists
+        model: AppModel
+    }
+
+    Rectangle {
+        objectName: "barBackground"
+        anchors.fill: parent
+        color: root.t.bg
+    }
+
+    // Above the second row, so its flyouts cover it.
+    Item {
+        id: firstRow
+
+        objectName: "firstRow"
+        z: 2
+        x: 12 + root.inset
+        y: 12 + root.shift
+        width: Math.max(0, root.width - 24 - root.inset)
+        height: 34
+
+        SearchBar {
+            id: search
+
+            mock: root.mock
+            width: Math.max(0, firstRow.width - 2 * 34 - 2 * 8)
+            height: 34
+
+            FlyoutPlace {
+                id: categoryPlace
+                objectName: "categoryPlace"
+                shown: root.open === Flyout.category
+                corner: Qt.TopLeftCorner
+                drop: 39
+                panel: CategoryMenu {}
+            }
+            OpenLink {
+                view: categoryPlace.item
+                open: root.open
+                onWritten: (f) => root.open = f
+            }
+        }
+        OpenLink {
+            view: search
+            open: root.open
+            onWritten: (f) => root.open = f
+        }
+
+        RoundIconButton {
+            id: settingsButton
+
+            objectName: "settingsButton"
+            x: search.width + 8
+            symbol: "settings"
+            label: "Settings"
+            active: root.open === Flyout.settings
+            onAction: root.toggle(Flyout.settings)
+
+            Tip {
+                text: "Settings"
+                edge: Qt.AlignHCenter
+                hidden: root.open === Flyout.settings
+            }
+
+            FlyoutPlace {
+                objectName: "settingsPlace"
+                shown: root.open === Flyout.settings
+                corner: Qt.TopRightCorner
+                drop: 39
+                view: "SettingsPanel.qml"
+            }
+        }
+
+        RoundIconButton {
+            id: menuButton
+
+            objectName: "menuButton"
+            x: settingsButton.x + 34 + 8
+            symbol: "menu"
+            label: "Menu"
+            active: root.open === Flyout.menu
+            onAction: root.toggle(Flyout.menu)
+
+            Tip {
+                text: "Menu"
+                edge: Qt.AlignRight
+                hidden: root.open === Flyout.menu
+            }
+
+            FlyoutPlace {
+                id: menuPlace
+                objectName: "menuPlace"
+                shown: root.open === Flyout.menu
+                corner: Qt.TopRightCorner
+                drop: 39
+                view: "SupMenu.qml"
+                properties: ({ open: root.open })
+            }
+            OpenLink {
+                view: menuPlace.item
+                open: root.open
+                onWritten: (f) => root.open = f
+            }
+        }
+    }
+
+    FlexRow {
+        id: secondRow
+
+        objectName: "secondRow"
+        z: 1
+        x: 12
+        y: firstRow.y + 34 + 9
+        width: Math.max(0, root.width - 24)
+        height: implicitHeight
+
+        Dropdown {
+            id: styleDropdown
+
+            objectName: "styleDropdown"
+            FlexRow.flexible: true
+            z: active ? 1 : 0
+            label: root.styleLabel(AppModel.style)
+            glyph: Component {
+                StyleGlyph {
+                    style: AppModel.style
+                    color: root.t.txt
+                }
+            }
+            tip: "Style"
+            active: root.open === Flyout.style
+            onAction: root.toggle(Flyout.style)
+
+            FlyoutPlace {
+                objectName: "stylePlace"
+                shown: root.open === Flyout.style
+                drop: 35
+                panel: MenuList {
+                    objectName: "styleMenu"
+                    minWidth: 150
+                    items: lists.styles.map(s => ({
+                        id: s.id, name: s.label, glyph: styleGlyph, glyphProps: { style: s.id },
+                        on: s.id === AppModel.style,
+                        action: () => root.choose(() => AppModel.style = s.id)
+                    }))
+                }
+            }
+        }
+
+        RowDivider {
+            before: 4
+            after: 4
+        }
+
+        Dropdown {
+            objectName: "sizeDropdown"
+            FlexRow.flexible: true
+            z: active ? 1 : 0
+            label: AppModel.size + "px"
+            glyph: Component {
+                SizeGlyph {
+                    size: AppModel.size
+                    color: root.t.txt
+                }
+            }
+            tip: "Size"
+            active: root.open === Flyout.size
+            onAction: root.toggle(Flyout.size)
+
+            FlyoutPlace {
+                objectName: "sizePlace"
+                shown: root.open === Flyout.size
+                drop: 35
+                panel: MenuList {
+                    objectName: "sizeMenu"
+                    minWidth: 150
+                    items: lists.sizes.map(s => ({
+                        id: String(s), name: s + "px", glyph: sizeGlyph, glyphProps: { size: s },
+                        on: s === AppModel.size,
+                        action: () => root.choose(() => AppModel.size = s)
+                    }))
+                }
+            }
+        }
+
+        RowDivider {
+            before: 4
+            after: 4
+        }
+
+        Dropdown {
+            objectName: "cornerDropdown"
+            FlexRow.flexible: true
+            z: active ? 1 : 0
+            label: AppModel.round !== 0 ? "Round" : "Sharp"
+            glyph: Component {
+                CornerGlyph {
+                    round: AppModel.round
+                    color: root.t.txt
+                }
+            }
+            tip: "Corner"
+            active: root.open === Flyout.corner
+            onAction: root.toggle(Flyout.corner)
+
+            FlyoutPlace {
+                objectName: "cornerPlace"
+                shown: root.open === Flyout.corner
+                drop: 35
+                panel: MenuList {
+                    objectName: "cornerMenu"
+                    minWidth: 130
+                    items: [[2, "Round"], [0, "Sharp"]].map(([value, text]) => ({
+                        id: text, name: text, glyph: cornerGlyph, glyphProps: { round: value },
+                        on: value === AppModel.round,
+                        action: () => root.choose(() => AppModel.round = value)
+                    }))
+                }
+            }
+        }
+
+        RowDivider {
+            before: 4
+            after: 4
+        }
+
+        Dropdown {
+            objectName: "strokeDropdown"
+            FlexRow.flexible: true
+            z: active ? 1 : 0
+            label: StrokeOption.label(AppModel.stroke)
+            glyph: Component {
+                StrokeGlyph {
+                    strokeWidth: AppModel.stroke
+                    color: root.t.txt
+                }
+            }
+            tip: "Line thickness"
+            active: root.open === Flyout.stroke
+            onAction: root.toggle(Flyout.stroke)
+
+            FlyoutPlace {
+                objectName: "strokePlace"
+                shown: root.open === Flyout.stroke
+                drop: 35
+                panel: MenuList {
+                    objectName: "strokeMenu"
+                    minWidth: 130
+                    items: StrokeOption.values.map(w => ({
+                        id: Number.isInteger(w) ? w.toFixed(1) : String(w),
+                        name: StrokeOption.label(w), glyph: strokeGlyph, glyphProps: { strokeWidth: w },
+                        on: w === AppModel.stroke,
+                        action: () => root.choose(() => AppModel.stroke = w)
+                    }))
+                }
+            }
+        }
+
+        RowDivider {
+            objectName: "swatchDivider"
+            before: root.twoPlane ? 5 : 6
+            after: root.twoPlane ? 7 : 10
+        }
+
+        // The colour swatches' place: the swatches (ColorSwatches.qml, when the module has it)
+        // and their trailing padding; the colour picker hangs from its top-right corner.
+        Item {
+            id: swatches
+
+            objectName: "colorSwatches"
+            readonly property real trailing: root.twoPlane ? 0 : 6
+            property Item view: null
+            z: root.open === Flyout.color ? 1 : 0
+            implicitWidth: (swatches.view ? swatches.view.implicitWidth : root.twoPlane ? 30 : 20)
+                           + swatches.trailing
+            implicitHeight: swatches.view ? swatches.view.implicitHeight : root.twoPlane ? 30 : 20
+
+            // Built from its file when the module has one; until then the place keeps the
+            // swatches' size.
+            Component.onCompleted: {
+                const component = Qt.createComponent(Qt.resolvedUrl("ColorSwatches.qml"));
+                if (component.status === Component.Ready) {
+                    swatches.view = component.createObject(swatches, {
+                        open: root.open, tipsHidden: root.open === Flyout.color
+                    });
+                }
+            }
+            OpenLink {
+                view: swatches.view
+                open: root.open
+                onWritten: (f) => root.open = f
+            }
+            Binding {
+                when: swatches.view !== null
+                target: swatches.view
+                property: "tipsHidden"
+                value: root.open === Flyout.color
+            }
+
+            FlyoutPlace {
+                objectName: "colorPlace"
+                shown: root.open === Flyout.color
+                corner: Qt.TopRightCorner
+                drop: root.twoPlane ? 35 : 30
+                view: "ColorPopover.qml"
+            }
+        }
+    }
+
+    Component {
+        id: styleGlyph
+        StyleGlyph {
+            color: root.t.txt
+        }
+    }
+    Component {
+        id: sizeGlyph
+        SizeGlyph {
+            color: root.t.txt
+        }
+    }
+    Component {
+        id: cornerGlyph
+        CornerGlyph {
+            color: root.t.txt
+        }
+    }
+    Component {
+        id: strokeGlyph
+        StrokeGlyph {
+            color: root.t.txt
+        }
+    }
+
+    // A menu entry applies its choice, then closes the menu.
+    function choose(apply) {
+        apply();
+        root.open = Flyout.none;
+    }
+
+    function styleLabel(raw: string): string {
+        for (const s of lists.styles) {
+            if (s.id === raw)
+                return s.label;
+        }
+        return raw;
+    }
+}

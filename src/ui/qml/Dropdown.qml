@@ -1,0 +1,130 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pictavo
+
+// A setting's button in the second row: the value's glyph, the value at its natural width and a
+// chevron that turns while the menu is open. Centred in whatever width the row gives it.
+Item {
+    id: root
+
+    property string label
+    // The option glyph of the current value, built at 14 x 14.
+    property Component glyph
+    property string tip
+    property bool active: false
+    readonly property alias hover: hoverArea.containsMouse
+    readonly property TokenSet t: Tokens.current
+    readonly property alias content: content
+
+    signal action()
+
+    onGlyphChanged: glyphSlot.rebuild()
+
+    // The open state, eased over 0.24 s; the chevron's turn and the open background follow it.
+    property real openness: root.active ? 1 : 0
+    Behavior on openness {
+        NumberAnimation {
+            duration: Motion.dropdown
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: Motion.easeOut
+        }
+    }
+
+    implicitWidth: content.implicitWidth + 10
+    implicitHeight: 30
+
+    Accessible.role: Accessible.Button
+    Accessible.name: root.tip + ", " + root.label
+    Accessible.onPressAction: root.action()
+
+    // Hover lights the capsule at once; opening and closing fade it with the chevron.
+    Rectangle {
+        objectName: "hoverCapsule"
+        anchors.fill: parent
+        radius: height / 2
+        color: root.t.fillHover
+        visible: root.hover
+    }
+    Rectangle {
+        objectName: "openCapsule"
+        anchors.fill: parent
+        radius: height / 2
+        color: root.t.fillHover
+        opacity: root.openness
+        visible: opacity > 0
+    }
+
+    Row {
+        id: content
+
+        objectName: "dropdownContent"
+        anchors.centerIn: parent
+        spacing: 4
+
+        Item {
+            id: glyphSlot
+
+            objectName: "dropdownGlyph"
+            property Item built: null
+
+            function rebuild() {
+                if (glyphSlot.built)
+                    glyphSlot.built.destroy();
+                glyphSlot.built = root.glyph
+                    ? root.glyph.createObject(glyphSlot, { width: 14, height: 14 }) : null;
+            }
+
+            anchors.verticalCenter: parent.verticalCenter
+            width: 14
+            height: 14
+            Component.onCompleted: glyphSlot.rebuild()
+        }
+        Text {
+            objectName: "dropdownLabel"
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.label
+            textFormat: Text.PlainText
+            wrapMode: Text.NoWrap
+            font: Fonts.font(11.5)
+            color: root.t.txt
+        }
+        // A 10-point glyph in a 9-point slot, centred.
+        Item {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 9
+            height: 9
+            KitIcon {
+                objectName: "chevron"
+                anchors.centerIn: parent
+                name: "chevron-down"
+                size: 10
+                fallback: "chevron.down"
+                color: root.t.muted
+                rotation: 180 * root.openness
+            }
+        }
+    }
+
+    // The capsule is the click shape.
+    MouseArea {
+        id: hoverArea
+        anchors.fill: parent
+        hoverEnabled: true
+        containmentMask: QtObject {
+            function contains(point: point): bool {
+                const r = hoverArea.height / 2;
+                const cx = Math.min(Math.max(point.x, r), hoverArea.width - r);
+                const dx = point.x - cx;
+                const dy = point.y - r;
+                return dx * dx + dy * dy <= r * r;
+            }
+        }
+        onClicked: root.action()
+    }
+
+    Tip {
+        text: root.tip
+        edge: Qt.AlignHCenter
+        hidden: root.active
+    }
+}

@@ -1,0 +1,80 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pictavo
+
+// A flyout hung from the control it lies over: the panel's `corner` on the same corner of the
+// control, then moved `drop` points down. It takes no room in the layout, exists only while
+// `shown` (and for its exit), is built afresh at every opening, and enters and leaves with a
+// fade and a scale from 0.97 anchored at that corner.
+//
+// The panel is `panel` (a Component) or, for views that live in their own files, `view` (a
+// file name beside this one); either way `properties` are its initial values. A view file the
+// module does not have leaves the place empty.
+Item {
+    id: root
+
+    property bool shown: false
+    property Component panel
+    property string view
+    property var properties: ({})
+    // Qt.TopLeftCorner or Qt.TopRightCorner.
+    property int corner: Qt.TopLeftCorner
+    property real drop: 0
+    property Item item: null
+    readonly property alias holder: holder
+
+    property real reveal: root.shown ? 1 : 0
+    Behavior on reveal {
+        NumberAnimation {
+            duration: Motion.flyout
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: Motion.easeOut
+        }
+    }
+
+    function discard() {
+        if (root.item) {
+            root.item.destroy();
+            root.item = null;
+        }
+    }
+
+    // Created here, not by a Loader: bound components may only be built from their own file's
+    // context, which createObject keeps.
+    function build() {
+        root.discard();
+        let component = root.panel;
+        if (root.view !== "") {
+            component = Qt.createComponent(Qt.resolvedUrl(root.view));
+            if (component.status !== Component.Ready)
+                return;
+        }
+        if (component)
+            root.item = component.createObject(holder, root.properties);
+    }
+
+    onShownChanged: {
+        if (root.shown)
+            root.build();
+        else if (root.reveal === 0)
+            root.discard();
+    }
+    onRevealChanged: if (!root.shown && root.reveal === 0) root.discard()
+    Component.onCompleted: if (root.shown) root.build()
+
+    anchors.fill: parent
+    z: 100
+
+    Item {
+        id: holder
+
+        enabled: root.shown
+        width: root.item ? root.item.width : 0
+        height: root.item ? root.item.height : 0
+        x: root.corner === Qt.TopRightCorner ? root.width - width : 0
+        y: root.drop
+        opacity: root.reveal
+        scale: 0.97 + 0.03 * root.reveal
+        transformOrigin: root.corner === Qt.TopRightCorner ? Item.TopRight : Item.TopLeft
+    }
+}

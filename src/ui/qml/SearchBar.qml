@@ -1,0 +1,188 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pictavo
+
+// The search capsule: the category segment at its left end, a rule, the magnifier, the field
+// that edits the model's query on every keystroke, and the clear button while there is text.
+Item {
+    id: root
+
+    objectName: "searchBar"
+
+    // Two-way with the bar's open flyout; the category segment toggles its own case.
+    property string open: Flyout.none
+    property bool mock: false
+    // Keyboard focus of the field, both ways.
+    property bool focused: false
+    readonly property bool active: root.focused || AppModel.query !== ""
+    readonly property TokenSet t: Tokens.current
+    readonly property alias field: field
+
+    implicitWidth: segment.width + 1 + 9 + 15 + 14 + clear.width + 40
+    implicitHeight: 34
+
+    function toggleCategory() {
+        root.open = root.open === Flyout.category ? Flyout.none : Flyout.category;
+    }
+
+    onFocusedChanged: {
+        if (root.focused && !field.activeFocus && !root.mock)
+            field.forceActiveFocus();
+        else if (!root.focused && field.activeFocus)
+            field.focus = false;
+    }
+    // The window opens ready to type; the tour's still never takes focus.
+    Component.onCompleted: if (!root.mock) root.focused = true
+
+    Rectangle {
+        objectName: "capsule"
+        anchors.fill: parent
+        radius: height / 2
+        color: root.t.panel
+    }
+
+    Item {
+        id: segment
+
+        objectName: "categorySegment"
+        width: 12 + 16 + 9
+        height: parent.height
+
+        // Fills the capsule's left end while the menu is open: round on the left, square on
+        // the right.
+        Item {
+            anchors.fill: parent
+            clip: true
+            visible: root.open === Flyout.category
+            Rectangle {
+                objectName: "segmentBacking"
+                width: parent.width + height / 2
+                height: parent.height
+                radius: height / 2
+                color: root.t.panel2
+            }
+        }
+
+        CategoryGlyph {
+            objectName: "categoryGlyph"
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 16
+            categoryId: AppModel.categoryID
+            color: root.t.txt
+        }
+
+        Accessible.role: Accessible.Button
+        Accessible.name: "Category, " + AppModel.categoryLabel
+        Accessible.onPressAction: root.toggleCategory()
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.toggleCategory()
+        }
+
+        Tip {
+            text: "Showing " + AppModel.categoryLabel
+            edge: Qt.AlignLeft
+            hidden: root.open === Flyout.category
+        }
+    }
+
+    Rectangle {
+        id: rule
+        objectName: "searchRule"
+        x: segment.width
+        anchors.verticalCenter: parent.verticalCenter
+        width: 1
+        height: 18
+        color: root.t.line
+    }
+
+    KitIcon {
+        id: magnifier
+        objectName: "magnifier"
+        x: rule.x + 1 + 9
+        anchors.verticalCenter: parent.verticalCenter
+        name: "search"
+        size: 15
+        fallback: "magnifyingglass"
+        color: root.active ? root.t.txt : root.t.muted
+    }
+
+    TextInput {
+        id: field
+
+        objectName: "searchField"
+        x: magnifier.x + 15
+        width: Math.max(0, clear.x - x)
+        height: parent.height
+        leftPadding: 7
+        rightPadding: 7
+        verticalAlignment: TextInput.AlignVCenter
+        clip: true
+        font: Fonts.font(12)
+        color: root.t.txt
+        selectionColor: root.t.sel
+        selectedTextColor: root.t.txt
+        selectByMouse: true
+        text: AppModel.query
+        // Every keystroke is a new query; the model filters on the next read.
+        onTextEdited: AppModel.query = field.text
+        onActiveFocusChanged: root.focused = field.activeFocus
+        enabled: !root.mock
+
+        Accessible.role: Accessible.EditableText
+        Accessible.name: "Search icons"
+
+        Text {
+            objectName: "placeholder"
+            x: field.leftPadding
+            anchors.verticalCenter: parent.verticalCenter
+            visible: AppModel.query === ""
+            text: "Search icons"
+            textFormat: Text.PlainText
+            font: field.font
+            color: root.t.muted
+        }
+    }
+
+    Item {
+        id: clear
+
+        objectName: "clearButton"
+        visible: AppModel.query !== ""
+        x: parent.width - width
+        width: visible ? 14 + 10 : 0
+        height: parent.height
+
+        KitIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            x: 0
+            name: "close-circle"
+            size: 14
+            fallback: "xmark.circle.fill"
+            color: root.t.muted
+        }
+
+        Accessible.role: Accessible.Button
+        Accessible.name: "Clear search"
+        Accessible.onPressAction: AppModel.query = ""
+
+        MouseArea {
+            // The glyph and its 10 points of air both clear.
+            anchors.fill: parent
+            onClicked: AppModel.query = ""
+        }
+    }
+
+    // The ring over the capsule, inside its edge, only while active.
+    Rectangle {
+        objectName: "activeRing"
+        anchors.fill: parent
+        radius: height / 2
+        color: "transparent"
+        border.width: 1
+        border.color: root.active ? root.t.lineHover : "transparent"
+    }
+}
