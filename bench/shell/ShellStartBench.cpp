@@ -2,6 +2,7 @@
 // Each iteration runs this program again as a child in "start" mode (a fresh process every
 // time). "shot" mode saves the window instead, for the README's screenshots:
 //   bench_shell shot <out.png> <light|dark> <catalog path|missing|loading> [query]
+// With PICTAVO_SHOT_TOUR=<page> set, the shot shows the tour at that page.
 #include "app/AppModel.h"
 #include "app/shell/Shell.h"
 #include "catalog/IconStyle.h"
@@ -10,6 +11,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -46,6 +48,19 @@ double sinceProcessStart()
     clock_gettime(CLOCK_BOOTTIME, &now);
     const double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
     return nowMs - ticks * 1000.0 / sysconf(_SC_CLK_TCK);
+}
+
+// Items made by a Repeater have no QObject parent, so search the visual tree.
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
 }
 
 std::unique_ptr<QSettings> scratchSettings(const QTemporaryDir &dir)
@@ -108,8 +123,17 @@ int runShot(int argc, char **argv)
         QObject *content = window ? window->findChild<QObject *>(QStringLiteral("contentView")) : nullptr;
         if (content && !flyout.isEmpty() && flyout != QLatin1String("-"))
             content->setProperty("open", flyout);
+        if (qEnvironmentVariableIsSet("PICTAVO_SHOT_TOUR"))
+            model.setShowOnboarding(true);
     });
-    QTimer::singleShot(2600, &app, [&] {
+    // Once the tour has faded in.
+    QTimer::singleShot(2250, &app, [&] {
+        QQuickWindow *window = shell.mainWindow();
+        QQuickItem *tour = window ? findItem(window->contentItem(), QStringLiteral("onboardingTour")) : nullptr;
+        if (tour)
+            tour->setProperty("at", qEnvironmentVariableIntValue("PICTAVO_SHOT_TOUR"));
+    });
+    QTimer::singleShot(qEnvironmentVariableIsSet("PICTAVO_SHOT_TOUR") ? 3200 : 2600, &app, [&] {
         QQuickWindow *window = shell.mainWindow();
         const bool ok = window && window->grabWindow().save(out);
         std::fflush(stdout);

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class AppModel;
@@ -38,6 +39,9 @@ public:
 
     // The id of the icon selected right now, or "" when the selection names no catalog icon.
     Q_INVOKABLE QString selectedIconId() const;
+    // The first `count` icons of the catalog in catalog order, whatever the filter, each as
+    // { iconId, name, icon } like the grid's list model: the tour's window mock shows them.
+    Q_INVOKABLE QVariantList firstIcons(int count) const;
     // Stores "onboarded" = true so the tour does not come back at the next start.
     Q_INVOKABLE void markOnboarded();
 

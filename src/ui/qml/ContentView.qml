@@ -287,15 +287,15 @@ Item {
 
     // The tour, sharp over the blur, only with icons to show. Built while it shows, so each
     // showing starts at the welcome page with a fresh entrance.
-    Loader {
+    Item {
         id: onboarding
 
         objectName: "onboarding"
         readonly property bool present: AppModel.showOnboarding && facts.iconCount > 0
+        readonly property Item tour: tourRepeater.count > 0 ? tourRepeater.itemAt(0) : null
         anchors.fill: parent
         opacity: onboarding.present ? 1 : 0
         visible: opacity > 0
-        active: onboarding.visible
         // Fading out after a close, it takes no more input.
         enabled: onboarding.present
         Behavior on opacity {
@@ -307,13 +307,21 @@ Item {
         }
         // Shown again while still fading out: back to the first page.
         onPresentChanged: {
-            if (onboarding.present && onboarding.item)
-                onboarding.item.at = 0;
+            if (onboarding.present && onboarding.tour)
+                onboarding.tour.at = 0;
         }
 
-        sourceComponent: Onboarding {
-            facts: root.facts
-            onClose: root.closeOnboarding()
+        Repeater {
+            id: tourRepeater
+
+            model: onboarding.visible ? 1 : 0
+
+            Onboarding {
+                width: onboarding.width
+                height: onboarding.height
+                facts: root.facts
+                onClose: root.closeOnboarding()
+            }
         }
     }
 }

@@ -124,26 +124,20 @@ Item {
                         }
 
                         // Built only while it shows: a mock is a whole window's worth of items.
-                        Loader {
-                            anchors.fill: parent
-                            active: shot.visible
-                            sourceComponent: root.steps[shot.index].welcome ? hero : mock
-                        }
+                        Repeater {
+                            model: shot.visible && root.steps[shot.index].welcome ? 1 : 0
 
-                        Component {
-                            id: hero
-                            Item {
-                                WelcomeHero {
-                                    t: root.t
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    y: 34
-                                    width: 360
-                                    height: 156
-                                }
+                            WelcomeHero {
+                                t: root.t
+                                x: (shot.width - width) / 2
+                                y: 34
+                                width: 360
+                                height: 156
                             }
                         }
-                        Component {
-                            id: mock
+                        Repeater {
+                            model: shot.visible && !root.steps[shot.index].welcome ? 1 : 0
+
                             PanelShot {
                                 facts: root.facts
                                 step: root.steps[shot.index]
@@ -345,9 +339,7 @@ Item {
                             t: root.t
                             text: backButton.look.text
                             font: backButton.look.font
-                            leftPadding: backButton.look.padding
-                            rightPadding: backButton.look.padding
-                            width: Math.max(backButton.look.minWidth, backButton.implicitWidth)
+                            width: Math.max(backButton.look.minWidth, backButton.implicitWidth + 2 * backButton.look.padding)
                             height: backButton.look.height
                             onClicked: root.back()
                         }
@@ -361,10 +353,8 @@ Item {
                             primary: true
                             text: nextButton.look.text
                             font: nextButton.look.font
-                            leftPadding: nextButton.look.padding
-                            rightPadding: nextButton.look.padding
                             anchors.right: parent.right
-                            width: Math.max(nextButton.look.minWidth, nextButton.implicitWidth)
+                            width: Math.max(nextButton.look.minWidth, nextButton.implicitWidth + 2 * nextButton.look.padding)
                             height: nextButton.look.height
                             onClicked: root.next()
                         }

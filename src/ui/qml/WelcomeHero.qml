@@ -4,9 +4,9 @@ import QtQuick.Shapes
 import Qt5Compat.GraphicalEffects
 import Pictavo
 
-// The welcome page's picture: a field of icon tiles fading out to the edges, the middle row
-// showing one heart in the four styles, and in front a lifted, selected tile with the app mark
-// and its name chip. Drawn from the palette, so it follows the scheme.
+// The welcome page's picture: two blocks of icon tiles fading out to the edges, the middle row
+// showing one heart in the four styles, and between them a lifted, selected tile with the app
+// mark and its name chip. Drawn from the palette, so it follows the scheme.
 Item {
     id: root
 
@@ -33,13 +33,13 @@ Item {
     readonly property real fieldY: (root.height - root.fieldHeight) / 2
 
     readonly property string heart: "M12 19.6s-7.1-4.3-7.1-9.7A4.1 4.1 0 0 1 12 7.2a4.1 4.1 0 0 1 7.1 2.7c0 5.4-7.1 9.7-7.1 9.7z"
-    // One glyph a tile, row by row; "" where the front tile sits, "style:…" for the heart row.
+    // One glyph a tile, row by row; "" around the front tile, "style:…" for the heart row.
     readonly property var glyphs: [
         "M4.5 11 12 4.5l7.5 6.5v8.5h-5v-5.5h-5v5.5h-5z",
         "M12 4a8 8 0 1 0 .01 0zM12 8v4.5l3 1.8",
-        "M13.2 3.5 5.5 13.2h6l-1 7.3 7.8-9.8h-6z",
         "",
-        "M6.5 16.5V11a5.5 5.5 0 0 1 11 0v5.5l1.5 2h-14zM10 20.5a2 2 0 0 0 4 0",
+        "",
+        "",
         "M7 17 17 7M9 7h8v8",
         "M12 3.8l2.5 5.1 5.6.8-4 3.9.9 5.6L12 16.6l-5 2.6.9-5.6-4-3.9 5.6-.8z",
         "style:line",
@@ -51,9 +51,9 @@ Item {
         "style:solid",
         "M11 4.5a6.5 6.5 0 1 0 .01 0zM15.8 15.8l4 4",
         "M7 18.5a4 4 0 0 1-.6-8A5.8 5.8 0 0 1 17.6 9a4.7 4.7 0 0 1-.3 9.5z",
-        "M4.5 7.5 12 3.8l7.5 3.7v9L12 20.2l-7.5-3.7zM4.5 7.5 12 11.2l7.5-3.7M12 11.2v9",
         "",
-        "M12 5v14M5 12h14",
+        "",
+        "",
         "M5 6.5h14v11H5zM5 7l7 5.5L19 7",
         "M12 8.5a3.5 3.5 0 1 0 .01 0zM12 3v2M12 19v2M3 12h2M19 12h2M5.6 5.6l1.4 1.4M17 17l1.4 1.4M5.6 18.4 7 17M17 7l1.4-1.4"
     ]
