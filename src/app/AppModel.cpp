@@ -112,7 +112,7 @@ void AppModel::load(std::function<void()> done)
 
     const std::optional<QString> where = m_locate ? m_locate() : Catalog::locate();
     if (!where) {
-        publishFailure(QStringLiteral("The icon catalog is missing from the app."));
+        publishFailure(Catalog::missingMessage());
         if (done)
             done();
         return;
@@ -126,7 +126,7 @@ void AppModel::load(std::function<void()> done)
                     return;
                 LoadResult result = watcher->result();
                 if (auto *error = std::get_if<CatalogError>(&result)) {
-                    publishFailure(QStringLiteral("Could not read the icon catalog: ") + error->description);
+                    publishFailure(Catalog::unreadableMessage(*error));
                     if (done)
                         done();
                     return;

@@ -1,6 +1,7 @@
 // The icon actions of AppModel: styled SVG, clipboard, export, save and drag.
 
 #include "app/AppModel.h"
+#include "util/AtomicFile.h"
 
 #include "render/CodeFormat.h"
 #include "render/IconStyling.h"
@@ -16,7 +17,6 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QPointer>
-#include <QSaveFile>
 #include <QUrl>
 #include <QWindow>
 
@@ -35,26 +35,6 @@ void putOnClipboard(QMimeData *data)
     clipboard->setMimeData(data);
 }
 
-// Writes the bytes to a temporary file beside `path` and renames it over `path` once all of
-// them are on disk, so a failure leaves an existing file as it was. Returns why it failed, or
-// no value. Unbuffered on purpose: Qt 6.4's buffered QSaveFile drops a short write made while
-// committing (a full disk, a quota) and renames the truncated file over the old one anyway.
-std::optional<QString> writeAtomically(const QString &path, const QByteArray &data)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    qint64 written = 0;
-    while (written < data.size()) {
-        const qint64 n = file.write(data.constData() + written, data.size() - written);
-        if (n <= 0)
-            return file.errorString(); // not committed: the temporary file goes with `file`
-        written += n;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
-}
 
 // A name that stays inside the folder it is joined to.
 bool isSingleFileName(const QString &name)
@@ -205,7 +185,7 @@ void AppModel::save(const QString &name, SaveType type, const QByteArray &data)
 
 void AppModel::writeSaved(const QString &path, const QByteArray &data)
 {
-    const std::optional<QString> failure = writeAtomically(path, data);
+    const std::optional<QString> failure = AtomicFile::write(path, data);
     if (!failure) {
         flash(QStringLiteral("Saved ") + QFileInfo(path).fileName());
         return;
@@ -242,7 +222,7 @@ QMimeData *AppModel::dragData(const Icon &icon) const
         return data;
     const QString path = QDir(folder).filePath(name);
     const QByteArray bytes = svg->toUtf8();
-    if (writeAtomically(path, bytes))
+    if (AtomicFile::write(path, bytes))
         return data;
     data->setUrls({QUrl::fromLocalFile(path)});
     data->setData(svgMime, bytes);

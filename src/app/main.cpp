@@ -2,6 +2,7 @@
 #include "app/shell/Shell.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QSettings>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -13,6 +14,8 @@ int main(int argc, char *argv[])
 {
     // QApplication, not QGuiApplication: the tray menu is a widget menu.
     QApplication app(argc, argv);
+    // A drawing that does not decode shows as an empty tile; QtSvg need not say so on stderr.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg*=false"));
     QCoreApplication::setOrganizationName(QStringLiteral("Pictavo"));
     QCoreApplication::setApplicationName(QStringLiteral("Pictavo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PICTAVO_VERSION));

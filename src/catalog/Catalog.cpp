@@ -553,3 +553,13 @@ const Icon *Catalog::icon(const QString &name) const
             return &i;
     return nullptr;
 }
+
+QString Catalog::missingMessage()
+{
+    return QStringLiteral("The icon catalog is missing from the app.");
+}
+
+QString Catalog::unreadableMessage(const CatalogError &error)
+{
+    return QStringLiteral("Could not read the icon catalog: ") + error.description;
+}

@@ -31,6 +31,10 @@ struct Catalog {
     static std::optional<QString> locate(const QString &resourceDir);
     // Reads and decodes the whole file; never a partial catalog. Thread-safe, no globals.
     static std::variant<Catalog, CatalogError> load(const QString &path);
+    // What a person is told when there is no catalog, or when it could not be read.
+    static QString missingMessage();
+    static QString unreadableMessage(const CatalogError &error);
+
     // Decodes catalog JSON held in memory.
     static std::variant<Catalog, CatalogError> decode(const QByteArray &json);
 

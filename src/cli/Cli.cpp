@@ -3,11 +3,11 @@
 #include "render/CodeFormat.h"
 #include "render/IconStyling.h"
 #include "render/Renderer.h"
+#include "util/AtomicFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QSettings>
 
 #include <cstdio>
@@ -15,25 +15,6 @@
 #include <system_error>
 
 namespace {
-
-const QString missingMessage = QStringLiteral("The icon catalog is missing from the app.");
-const QString unreadablePrefix = QStringLiteral("Could not read the icon catalog: ");
-
-// Writes the bytes to path in one step; the reason on failure.
-std::optional<QString> writeAtomically(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return why;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
-}
 
 QString quoted(const QString &s) { return u'"' + s + u'"'; }
 
@@ -106,10 +87,10 @@ std::variant<Catalog, CliFailure> Cli::loadCatalog() const
 {
     const std::optional<QString> where = m_options.catalogPath ? m_options.catalogPath : Catalog::locate();
     if (!where)
-        return CliFailure{CliStatus::catalog, missingMessage};
+        return CliFailure{CliStatus::catalog, Catalog::missingMessage()};
     auto loaded = Catalog::load(*where);
     if (auto *error = std::get_if<CatalogError>(&loaded))
-        return CliFailure{CliStatus::catalog, unreadablePrefix + error->description};
+        return CliFailure{CliStatus::catalog, Catalog::unreadableMessage(*error)};
     return std::move(std::get<Catalog>(loaded));
 }
 
@@ -223,7 +204,7 @@ CliStatus Cli::png(const Catalog &catalog)
         return fail({CliStatus::write, QStringLiteral("cannot write ") + *m_options.output
                                            + QStringLiteral(": the drawing of ") + icon->id
                                            + QStringLiteral(" could not be rendered")});
-    if (auto why = writeAtomically(*m_options.output, *bytes))
+    if (auto why = AtomicFile::write(*m_options.output, *bytes))
         return fail({CliStatus::write, QStringLiteral("cannot write ") + *m_options.output + QStringLiteral(": ") + *why});
     return CliStatus::ok;
 }
@@ -325,7 +306,7 @@ CliStatus Cli::exportFiles(const Catalog &catalog)
             writeProblem = true;
             continue;
         }
-        if (auto why = writeAtomically(path, bytes)) {
+        if (auto why = AtomicFile::write(path, bytes)) {
             report(QStringLiteral("cannot write ") + path + QStringLiteral(": ") + *why);
             writeProblem = true;
             continue;

@@ -6,6 +6,7 @@
 #include "StyleWriter.h"
 #include "SvgFlattener.h"
 #include "catalog/Catalog.h"
+#include "util/AtomicFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,7 +17,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 
 #include <optional>
@@ -319,9 +319,8 @@ bool CatalogGenerator::run(QTextStream &out, QTextStream &err)
 
     QFileInfo target(m_options.output);
     QDir().mkpath(target.absolutePath());
-    QSaveFile file(m_options.output);
-    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
-        return failed(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(m_options.output), file.errorString()));
+    if (const auto why = AtomicFile::write(m_options.output, json))
+        return failed(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(m_options.output), *why));
 
     out << "catalog: " << iconCount << " icons in " << jsonCategories.size() << " categories, "
         << QString::number(json.size() / 1048576.0, 'f', 1) << " MB, written to "

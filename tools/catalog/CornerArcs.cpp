@@ -28,6 +28,12 @@ constexpr double kMaxLeg = 8;
 // Tangency is judged more strictly than the folder's corner test: a run that leaves an edge at
 // an angle is a shape, not a rounding.
 constexpr double kTangentSine = 0.02;
+// Shortest straight edge a corner is folded against.
+constexpr double kMinEdge = 0.25;
+// Sharp mode's outline: the set's 1.5 line, miter joins with SVG's default limit, the 24 view box.
+constexpr double kHalfStroke = 0.75;
+constexpr double kMiterLimit = 4;
+constexpr double kViewBox = 24;
 
 bool sameWay(V u, V v, double maxSine)
 {
@@ -212,6 +218,22 @@ QList<PathSeg> CornerArcs::convert(const QList<PathSeg> &path, Stats &stats) con
                     const double turn = std::acos(std::clamp(dot(*din, *dout) / (din->len() * dout->len()), -1.0, 1.0));
                     if (turn <= 1e-6 || turn >= std::numbers::pi - 1e-6)
                         continue;
+                    // A stub is no edge: its direction is incidental (the tail of an @ running on
+                    // into a curve), and folding against it would put a corner into a smooth line.
+                    if (din->len() < kMinEdge || dout->len() < kMinEdge)
+                        continue;
+                    // The folded point and its miter must stay in the view box, or sharp mode
+                    // draws a spike cut off at the edge (the wide bends of a route).
+                    {
+                        const V uin = *din * (1 / din->len()), uout = *dout * (1 / dout->len());
+                        const V out = uin - uout;
+                        const double ratio = 1 / std::cos(turn / 2); // miter length per half width
+                        const double reach = kHalfStroke * (ratio <= kMiterLimit ? ratio : 1);
+                        const V tip = corner + out * (reach / out.len());
+                        if (std::min(corner.x, tip.x) < 0 || std::min(corner.y, tip.y) < 0
+                            || std::max(corner.x, tip.x) > kViewBox || std::max(corner.y, tip.y) > kViewBox)
+                            continue;
+                    }
                     const bool sweep = x > 0;
                     auto arcTo = [&](V from, V to) {
                         PathSeg arc;

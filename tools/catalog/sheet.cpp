@@ -6,6 +6,7 @@
 #include "render/Renderer.h"
 
 #include <QCommandLineParser>
+#include <QFont>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
@@ -115,14 +116,23 @@ int main(int argc, char **argv)
     const QList<Column> columns{{IconStyle::line, false}, {IconStyle::line, true}, {IconStyle::duo, false},
                                 {IconStyle::duo, true},   {IconStyle::duotone, false}, {IconStyle::solid, false}};
     const int gap = px / 4, cols = int(columns.size()) + (reference ? 1 : 0);
-    const int blocksPerRow = 2, blockW = cols * (px + gap) + gap * 2;
+    // Each block starts with the icon's name, so a wrong drawing can be traced back.
+    const int labelW = px * 3;
+    const int blocksPerRow = 2, blockW = labelW + cols * (px + gap) + gap * 2;
     const int rows = int((icons.size() + blocksPerRow - 1) / blocksPerRow);
     QImage sheet(blocksPerRow * blockW, rows * (px + gap) + gap, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::white);
     QPainter p(&sheet);
+    QFont font = p.font();
+    font.setPixelSize(std::max(9, px / 5));
+    p.setFont(font);
     for (qsizetype i = 0; i < icons.size(); ++i) {
         const Icon &icon = *icons[i];
-        const int bx = int(i % blocksPerRow) * blockW + gap, by = int(i / blocksPerRow) * (px + gap) + gap;
+        const int lx = int(i % blocksPerRow) * blockW + gap, by = int(i / blocksPerRow) * (px + gap) + gap;
+        p.setPen(QColor(0x1F, 0x24, 0x30));
+        p.drawText(QRect(lx, by, labelW - gap, px), Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap,
+                   icon.name);
+        const int bx = lx + labelW;
         for (int c = 0; c < columns.size(); ++c) {
             const QString svg = finished(icon, columns[c].style, 24, columns[c].sharp);
             const QImage img = Renderer::image(svg, px);

@@ -1,6 +1,7 @@
 // The generated catalog as the app loads it: complete, named as the interface expects, findable.
 
 #include "catalog/Catalog.h"
+#include "render/Renderer.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -21,6 +22,15 @@ const Catalog &bundled()
         return std::get<Catalog>(std::move(result));
     }();
     return catalog;
+}
+
+QStringList pathData(const QString &svg)
+{
+    static const QRegularExpression d(QStringLiteral(" d=\"([^\"]*)\""));
+    QStringList out;
+    for (auto it = d.globalMatch(svg); it.hasNext();)
+        out.append(it.next().captured(1));
+    return out;
 }
 
 } // namespace
@@ -120,6 +130,26 @@ INSTANTIATE_TEST_SUITE_P(
                     Search{"brightness", "sun"}, Search{"night", "moon"}, Search{"eyedropper", "pipette"},
                     Search{"view", "eye"}, Search{"password", "key"}),
     [](const testing::TestParamInfo<Search> &info) { return std::string(info.param.query); });
+
+// Sharp mode has to change the drawing of enough line icons, not only their joins and caps: the
+// path data the app draws in sharp mode must differ from the round one.
+TEST(BundledCatalog, ManyLineIconsFoldInSharpMode)
+{
+    qsizetype folding = 0;
+    for (const Icon &icon : bundled().icons) {
+        const auto svg = icon.svg(IconStyle::line, 24);
+        ASSERT_TRUE(svg) << icon.name.toStdString();
+        const QStringList round = pathData(Renderer::stroked(*svg, 1.5, false));
+        const QStringList sharp = pathData(Renderer::stroked(*svg, 1.5, true));
+        ASSERT_EQ(round.size(), sharp.size()) << icon.name.toStdString();
+        ASSERT_FALSE(round.isEmpty()) << icon.name.toStdString();
+        folding += round != sharp;
+    }
+    const qsizetype total = bundled().icons.size();
+    RecordProperty("foldingLineIcons", int(folding));
+    RecordProperty("lineIcons", int(total));
+    EXPECT_GE(double(folding), 0.30 * double(total)) << folding << " of " << total << " fold";
+}
 
 TEST(BundledCatalog, LicenceNoticesLieNextToIt)
 {

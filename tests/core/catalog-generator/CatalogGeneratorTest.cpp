@@ -4,6 +4,7 @@
 #include "PathData.h"
 #include "StyleWriter.h"
 #include "SvgFlattener.h"
+#include "render/SharpCorners.h"
 
 #include <QTransform>
 
@@ -148,6 +149,8 @@ TEST_P(Corners, ArcsFoldAndStayWithinTheBound)
     EXPECT_EQ(stats.corners > 0, GetParam().arcs) << out.toStdString();
     EXPECT_EQ(stats.fitted > 0, GetParam().fitted) << out.toStdString();
     EXPECT_LE(stats.maxDeviation, 0.1);
+    // What was written as arcs is what the app's corner folder makes sharp; the rest stays round.
+    EXPECT_EQ(SharpCorners::fold(out) != out, GetParam().arcs) << out.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -165,6 +168,12 @@ INSTANTIATE_TEST_SUITE_P(
         CornerCase{"unequal_legs", "M2 2H10C11.1 2 14 2.9 14 4V10", false, false},
         // A cubic at the open end of a path has no edge to fold against.
         CornerCase{"open_end", "M2 2H10C11.1046 2 12 2.89543 12 4", false, false},
+        // An edge too short to have a direction of its own: the curve runs on from a stub.
+        CornerCase{"stub_edge", "M12 3.1V3C12 2.44772 12.4477 2 13 2H14", false, false},
+        // The wide bend of a route: its folded point and miter would land outside the view box.
+        CornerCase{"fold_leaves_view_box", "M12 5H16.1316C18.1325 5 18.8934 7.61309 17.2054 8.68732L6.7941 15.3127", false, false},
+        // The same bend well inside the view box folds.
+        CornerCase{"fold_inside_view_box", "M6 5H10.1316C12.1325 5 12.8934 7.61309 11.2054 8.68732L0.7941 15.3127", true, false},
         // A half circle turns too far for a corner.
         CornerCase{"u_turn", "M4 7H15C17.7614 7 20 9.23857 20 12C20 14.7614 17.7614 17 15 17H8", false, false}),
     [](const testing::TestParamInfo<CornerCase> &info) { return std::string(info.param.name); });
