@@ -1,0 +1,399 @@
+// The icon grid on the bundled catalog (or PICTAVO_CATALOG), 600 x 760 points at device pixel
+// ratio 2: re-rendering the visible cells after a setting change, the whole frame after it,
+// and a scroll from top to bottom with the slowest frame and the image cache's size after it.
+//
+// "shot" mode saves the main window instead, for the README's screenshots:
+//   bench_grid shot <out.png> <light|dark> <catalog> [style=duo] [round=0] [select=<name>]
+//                   [hover=<name>] [scroll=<points>] [query=<text>] [width=<points>]
+#include "app/AppModel.h"
+#include "app/ColorScheme.h"
+#include "app/shell/Shell.h"
+#include "render/ImageCache.h"
+#include "ui/IconImage.h"
+#include "ui/QmlSetup.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(PictavoPlugin)
+
+namespace {
+
+std::unique_ptr<QSettings> scratchSettings(QTemporaryDir &dir)
+{
+    return std::make_unique<QSettings>(dir.filePath(QStringLiteral("settings.ini")),
+                                       QSettings::IniFormat);
+}
+
+bool loadNow(AppModel &model)
+{
+    bool done = false;
+    model.load([&done] { done = true; });
+    QElapsedTimer timer;
+    timer.start();
+    while (!done && timer.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return model.state() == AppModel::Ready;
+}
+
+void collect(QQuickItem *item, std::vector<QQuickItem *> &out)
+{
+    out.push_back(item);
+    for (QQuickItem *child : item->childItems())
+        collect(child, out);
+}
+
+QQuickItem *findCell(QQuickItem *root, const QString &id)
+{
+    std::vector<QQuickItem *> items;
+    collect(root, items);
+    for (QQuickItem *item : items)
+        if (item->objectName() == QLatin1String("iconCell") && item->isVisible()
+            && item->property("iconId").toString() == id)
+            return item;
+    return nullptr;
+}
+
+QQuickItem *findNamed(QQuickItem *root, const QString &name)
+{
+    std::vector<QQuickItem *> items;
+    collect(root, items);
+    for (QQuickItem *item : items)
+        if (item->objectName() == name)
+            return item;
+    return nullptr;
+}
+
+double rssMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+// One grid window for all benchmarks: the model, the view and a frame counter.
+struct GridWindow {
+    QTemporaryDir dir;
+    std::unique_ptr<AppModel> model;
+    std::unique_ptr<QQuickView> view;
+    int frames = 0;
+    bool ok = false;
+
+    GridWindow()
+    {
+        model = std::make_unique<AppModel>(scratchSettings(dir));
+        if (!loadNow(*model))
+            return;
+        QmlSetup::exposeSingletons(model.get(), ColorScheme::instance());
+        view = std::make_unique<QQuickView>();
+        QmlSetup::prepare(*view->engine());
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->resize(600, 760);
+        view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Pictavo/IconGrid.qml")));
+        if (!view->rootObject())
+            return;
+        QObject::connect(view.get(), &QQuickWindow::frameSwapped, view.get(), [this] { ++frames; },
+                         Qt::DirectConnection);
+        view->show();
+        ok = QTest::qWaitForWindowExposed(view.get()) && nextFrame();
+    }
+
+    // Waits for the next frame to be on screen; false after 5 s without one.
+    bool nextFrame()
+    {
+        const int before = frames;
+        view->update();
+        QElapsedTimer timer;
+        timer.start();
+        while (frames == before && timer.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        return frames != before;
+    }
+
+    // The cells' images inside the visible area.
+    std::vector<IconImage *> visibleImages() const
+    {
+        std::vector<QQuickItem *> items;
+        collect(view->rootObject(), items);
+        std::vector<IconImage *> out;
+        for (QQuickItem *item : items) {
+            auto *image = qobject_cast<IconImage *>(item);
+            if (!image || !image->isVisible() || !image->parentItem()->isVisible())
+                continue;
+            const QPointF at = image->mapToItem(view->rootObject(), QPointF(0, 0));
+            if (at.y() + image->height() >= 0 && at.y() <= view->height())
+                out.push_back(image);
+        }
+        return out;
+    }
+
+    QQuickItem *gridView() const { return findNamed(view->rootObject(), QStringLiteral("gridView")); }
+};
+
+// The longest stretch the main thread went without serving its event loop, measured by a
+// 1 ms timer: what the user feels as a stall.
+struct Heartbeat {
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+
+    Heartbeat()
+    {
+        timer.setInterval(1);
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, &timer, [this] {
+            const qint64 now = clock.nsecsElapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+    }
+    void start()
+    {
+        longest = 0;
+        clock.start();
+        last = 0;
+        timer.start();
+    }
+    double stopMs()
+    {
+        timer.stop();
+        return double(longest) / 1e6;
+    }
+};
+
+GridWindow &window()
+{
+    static GridWindow w;
+    return w;
+}
+
+// Fresh stroke widths, so every run draws texts the cache has not seen.
+double freshStroke()
+{
+    static int n = 0;
+    return 1.0 + (++n % 2000) * 0.0009;
+}
+
+// What the polish pass does for every visible cell after a setting changes: the finished
+// SVG text and its bitmap at size x 2, never drawn before.
+void RerenderVisibleCells(benchmark::State &state)
+{
+    GridWindow &w = window();
+    if (!w.ok) {
+        state.SkipWithError("no grid window (catalog missing?)");
+        return;
+    }
+    const std::vector<IconImage *> images = w.visibleImages();
+    for (auto _ : state) {
+        w.model->setStroke(freshStroke());
+        for (IconImage *image : images)
+            image->refreshNow();
+        state.PauseTiming();
+        w.nextFrame();
+        state.ResumeTiming();
+    }
+    state.counters["cells"] = double(images.size());
+    state.counters["dpr"] = w.view->effectiveDevicePixelRatio();
+}
+BENCHMARK(RerenderVisibleCells)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// The same with texts already drawn once: the cost of a cache hit per cell.
+void RedrawCachedCells(benchmark::State &state)
+{
+    GridWindow &w = window();
+    if (!w.ok) {
+        state.SkipWithError("no grid window (catalog missing?)");
+        return;
+    }
+    const std::vector<IconImage *> images = w.visibleImages();
+    int flip = 0;
+    for (auto _ : state) {
+        w.model->setStroke(++flip % 2 ? 1.25 : 1.75);
+        for (IconImage *image : images)
+            image->refreshNow();
+    }
+    state.counters["cells"] = double(images.size());
+}
+BENCHMARK(RedrawCachedCells)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// From the setting change to the frame on screen: polish, sync (texture uploads) and render.
+void FrameAfterSettingChange(benchmark::State &state)
+{
+    GridWindow &w = window();
+    if (!w.ok) {
+        state.SkipWithError("no grid window (catalog missing?)");
+        return;
+    }
+    Heartbeat beat;
+    double longest = 0;
+    for (auto _ : state) {
+        w.nextFrame();
+        QElapsedTimer timer;
+        beat.start();
+        timer.start();
+        w.model->setStroke(freshStroke());
+        if (!w.nextFrame()) {
+            state.SkipWithError("no frame");
+            break;
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        longest = std::max(longest, beat.stopMs());
+    }
+    state.counters["main_block_max_ms"] = longest;
+}
+BENCHMARK(FrameAfterSettingChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// Top to bottom at 30 points a frame, every frame waited for: the slowest and the typical
+// frame, and the cache and process size at the end.
+void ScrollWholeCatalog(benchmark::State &state)
+{
+    GridWindow &w = window();
+    QQuickItem *grid = w.ok ? w.gridView() : nullptr;
+    if (!grid) {
+        state.SkipWithError("no grid window (catalog missing?)");
+        return;
+    }
+    std::vector<double> frames;
+    Heartbeat beat;
+    double longest = 0;
+    for (auto _ : state) {
+        grid->setProperty("contentY", grid->property("originY"));
+        w.nextFrame();
+        frames.clear();
+        const double end = grid->property("originY").toDouble()
+            + grid->property("contentHeight").toDouble() + grid->property("bottomMargin").toDouble()
+            - grid->height();
+        beat.start();
+        for (double y = grid->property("originY").toDouble(); y <= end; y += 30) {
+            QElapsedTimer timer;
+            timer.start();
+            const qint64 before = beat.longest;
+            beat.longest = 0;
+            grid->setProperty("contentY", y);
+            w.nextFrame();
+            frames.push_back(double(timer.nsecsElapsed()) / 1e6);
+            if (qEnvironmentVariableIsSet("GRID_BENCH_TRACE") && beat.longest > 16000000)
+                std::fprintf(stderr, "y %.0f: main thread blocked %.1f ms\n", y, beat.longest / 1e6);
+            beat.longest = std::max(before, beat.longest);
+        }
+        longest = std::max(longest, beat.stopMs());
+    }
+    state.counters["main_block_max_ms"] = longest;
+    std::vector<double> sorted = frames;
+    std::sort(sorted.begin(), sorted.end());
+    double sum = 0;
+    for (double f : frames)
+        sum += f;
+    state.counters["frames"] = double(frames.size());
+    state.counters["max_frame_ms"] = sorted.empty() ? 0 : sorted.back();
+    state.counters["p99_frame_ms"] = sorted.empty() ? 0 : sorted[size_t(0.99 * (sorted.size() - 1))];
+    state.counters["mean_frame_ms"] = frames.empty() ? 0 : sum / double(frames.size());
+    state.counters["cache_used_MB"] = double(ImageCache::instance().used()) / (1024.0 * 1024.0);
+    state.counters["cache_budget_MB"] = double(ImageCache::instance().budget()) / (1024.0 * 1024.0);
+    state.counters["rss_MB"] = rssMegabytes();
+}
+BENCHMARK(ScrollWholeCatalog)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+QString option(int argc, char **argv, const char *key)
+{
+    const std::string prefix = std::string(key) + "=";
+    for (int i = 5; i < argc; ++i)
+        if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) == 0)
+            return QString::fromLocal8Bit(argv[i] + prefix.size());
+    return {};
+}
+
+int runShot(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QString out = QString::fromLocal8Bit(argv[2]);
+    const QString theme = QString::fromLocal8Bit(argv[3]);
+    const QString catalog = QString::fromLocal8Bit(argv[4]);
+    QTemporaryDir dir;
+    AppModel model(scratchSettings(dir));
+    model.setTheme(ThemePrefs::fromRaw(theme).value_or(ThemePref::system));
+    if (const auto style = IconStyles::fromRaw(option(argc, argv, "style")))
+        model.setStyle(*style);
+    if (!option(argc, argv, "round").isEmpty())
+        model.setRound(option(argc, argv, "round").toInt());
+    model.setQuery(option(argc, argv, "query"));
+    model.setLocator([catalog] { return std::optional<QString>(catalog); });
+    Shell shell(&model);
+    shell.start();
+
+    QTimer::singleShot(1200, &app, [&] {
+        QQuickWindow *window = shell.mainWindow();
+        if (!window) {
+            _exit(2);
+        }
+        if (!option(argc, argv, "width").isEmpty())
+            window->resize(option(argc, argv, "width").toInt(), window->height());
+        const auto idOf = [&](const QString &name) {
+            const Icon *icon = model.catalog().icon(name);
+            return icon ? icon->id : QString();
+        };
+        if (!option(argc, argv, "select").isEmpty())
+            model.setSelection(idOf(option(argc, argv, "select")));
+        if (!option(argc, argv, "scroll").isEmpty())
+            if (QQuickItem *grid = findNamed(window->contentItem(), QStringLiteral("gridView")))
+                grid->setProperty("contentY", grid->property("originY").toDouble()
+                                                  + option(argc, argv, "scroll").toDouble());
+        QTimer::singleShot(500, &app, [&, window] {
+            if (!option(argc, argv, "hover").isEmpty()) {
+                if (QQuickItem *cell = findCell(window->contentItem(), idOf(option(argc, argv, "hover")))) {
+                    const QPointF at = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2));
+                    QTest::mouseMove(window, at.toPoint());
+                }
+            }
+            QTimer::singleShot(700, &app, [window, out] {
+                const bool ok = window->grabWindow().save(out);
+                std::fflush(stdout);
+                _exit(ok ? 0 : 1);
+            });
+        });
+    });
+    return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 4 && std::strcmp(argv[1], "shot") == 0)
+        return runShot(argc, argv);
+    // The figures are for a HiDPI screen.
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", "2");
+    int qargc = 1;
+    QApplication app(qargc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The window and its engine go down with the process; tearing down QML after the
+    // application object is gone only risks a crash.
+    std::fflush(stdout);
+    _exit(0);
+}

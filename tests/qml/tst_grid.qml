@@ -1,0 +1,312 @@
+import QtQuick
+import QtTest
+import Pictavo
+import Pictavo.Testing
+
+// The icon grid on the grid fixture catalog: 20 arrows, 20 shapes, 20 interface icons, one
+// more. Layout, the sticky header and fade, the cells' clicks, menu, chip and accessibility.
+Item {
+    id: top
+    width: 600
+    height: 200
+
+    IconGrid {
+        id: grid
+        width: top.width
+        height: top.height
+    }
+
+    SignalSpy {
+        id: loadedSpy
+        target: Fixture
+        signalName: "loaded"
+    }
+
+    SignalSpy {
+        id: toastSpy
+        target: AppModel
+        signalName: "toastChanged"
+    }
+
+    TestCase {
+        id: test
+        name: "IconGrid"
+        when: windowShown
+
+        function loadCatalog(which) {
+            Fixture.useCatalog(which);
+            loadedSpy.clear();
+            Fixture.load();
+            if (loadedSpy.count === 0)
+                loadedSpy.wait(5000);
+        }
+
+        function initTestCase() {
+            AppModel.theme = "light";
+            AppModel.style = "line";
+            AppModel.size = 20;
+            loadCatalog("grid-catalog.json");
+            compare(AppModel.state, AppModel.Ready);
+        }
+
+        function init() {
+            top.width = 600;
+            AppModel.selection = "";
+            AppModel.query = "";
+            AppModel.categoryID = "";
+            AppModel.codeFormat = "svg";
+            grid.menu.close();
+            scrollTo(0);
+            mouseMove(top, top.width - 2, top.height - 2);
+        }
+
+        function cleanupTestCase() {
+            AppModel.theme = "system";
+        }
+
+        function scrollTo(offset) {
+            grid.view.contentY = grid.view.originY + offset;
+        }
+
+        function cell(id) {
+            let found = null;
+            tryVerify(() => {
+                const items = grid.view.contentItem.children;
+                for (let i = 0; i < items.length; ++i)
+                    if (items[i].objectName === "iconCell" && items[i].iconId === id && items[i].visible)
+                        found = items[i];
+                return found !== null;
+            }, 2000, "no cell for " + id);
+            return found;
+        }
+
+        function centre(item) {
+            return item.mapToItem(top, item.width / 2, item.height / 2);
+        }
+
+        // Widths W = width - 24: n is the largest with n·62 + (n − 1)·6 ≤ W.
+        function test_columns_data() {
+            return [
+                { tag: "narrower than one column", width: 40, columns: 1, column: 16 },
+                { tag: "one column below 130", width: 100, columns: 1, column: 76 },
+                { tag: "one column, capped at 96", width: 153, columns: 1, column: 96 },
+                { tag: "two columns from W 130", width: 154, columns: 2, column: 62 },
+                { tag: "the default window", width: 600, columns: 8, column: 66.75 },
+                { tag: "a wide window", width: 1000, columns: 14, column: 64.142857 },
+                { tag: "many columns", width: 1200, columns: 17, column: 63.529412 },
+            ];
+        }
+
+        function test_columns(data) {
+            top.width = data.width;
+            grid.view.forceLayout();
+            compare(grid.columns, data.columns);
+            fuzzyCompare(grid.column, data.column, 0.0001);
+            const first = cell("arrows/arrow-up-right");
+            fuzzyCompare(first.width, data.column, 0.0001);
+            compare(first.height, first.width);
+            // The block is centred within the 12-point padding.
+            const W = data.width - 24;
+            const block = data.columns * grid.column + (data.columns - 1) * 6;
+            fuzzyCompare(first.mapToItem(grid, 0, 0).x, 12 + (W - block) / 2, 0.01);
+            compare(first.mapToItem(grid, 0, 0).y, 0, "no top padding");
+            if (data.columns > 1) {
+                const second = cell("arrows/arrow-up");
+                fuzzyCompare(second.mapToItem(grid, 0, 0).x - first.mapToItem(grid, 0, 0).x,
+                             grid.column + 6, 0.01);
+            }
+        }
+
+        // At 600 points a row is 66.75 high and 72.75 apart; rows 0–1 and half of row 2 are
+        // arrows, row 3 shapes, row 5 interface icons.
+        function test_headerAndFade_data() {
+            return [
+                { tag: "at rest", offset: 0, scrolled: false, header: "" },
+                { tag: "2 points: fade, no header yet", offset: 2, scrolled: true, header: "" },
+                { tag: "3 points: the first row's category", offset: 3, scrolled: true, header: "Arrows" },
+                { tag: "first row still 8.75 below the top", offset: 58, scrolled: true, header: "Arrows" },
+                { tag: "first row at 8: the next row, not yet above", offset: 58.75, scrolled: true, header: "" },
+                { tag: "the leftmost of a mixed row", offset: 2 * 72.75 + 5, scrolled: true, header: "Arrows" },
+                { tag: "row 3", offset: 3 * 72.75 + 3, scrolled: true, header: "Shapes" },
+                { tag: "row 5", offset: 5 * 72.75 + 10, scrolled: true, header: "Interface" },
+            ];
+        }
+
+        function test_headerAndFade(data) {
+            scrollTo(data.offset);
+            compare(grid.scrolled, data.scrolled);
+            compare(grid.headerShown, data.header !== "");
+            const fade = findChild(grid, "topFade");
+            tryCompare(fade, "opacity", data.scrolled ? 1 : 0);
+            const header = findChild(grid, "stickyHeader");
+            tryCompare(header, "opacity", data.header !== "" ? 1 : 0);
+            if (data.header !== "") {
+                compare(findChild(grid, "stickyHeaderText").text, data.header);
+                compare(header.y, 8);
+            }
+        }
+
+        function test_combineRule() {
+            const a = { cat: "a", minY: -10, maxY: 20 };
+            const b = { cat: "b", minY: -10, maxY: 20 };
+            const low = { cat: "c", minY: 50, maxY: 80 };
+            const gone = { cat: "d", minY: -60, maxY: 8 };
+            compare(grid.combine(null, null), null);
+            compare(grid.combine(null, gone), null, "a bottom at 8 or above never counts");
+            compare(grid.combine(null, a).cat, "a");
+            compare(grid.combine(a, b).cat, "a", "the first of one row");
+            compare(grid.combine(low, a).cat, "a", "the smaller bottom wins");
+            compare(grid.combine(a, low).cat, "a");
+        }
+
+        function test_bottomPaddingFollowsSelection() {
+            tryCompare(grid.view, "bottomMargin", 30);
+            AppModel.selection = "arrows/arrow-up";
+            tryCompare(grid.view, "bottomMargin", 76);
+            AppModel.selection = "";
+            tryCompare(grid.view, "bottomMargin", 30);
+        }
+
+        function test_clicks() {
+            const up = cell("arrows/arrow-up");
+            let at = centre(up);
+            mouseClick(top, at.x, at.y);
+            compare(AppModel.selection, "arrows/arrow-up");
+            verify(findChild(up, "selectionRing").visible);
+            mouseMove(top, top.width - 2, top.height - 2);
+            compare(findChild(up, "tile").color, Tokens.current.sel);
+            mouseClick(top, at.x, at.y);
+            compare(AppModel.selection, "", "clicking the selected icon deselects it");
+            mouseClick(top, at.x, at.y);
+            const other = cell("arrows/arrow-00");
+            at = centre(other);
+            mouseClick(top, at.x, at.y);
+            compare(AppModel.selection, "arrows/arrow-00", "another click moves the selection");
+        }
+
+        function test_doubleClickSelectsAndCopiesOnce_data() {
+            return [
+                { tag: "unselected", before: "" },
+                { tag: "already selected", before: "arrows/arrow-up" },
+            ];
+        }
+
+        function test_doubleClickSelectsAndCopiesOnce(data) {
+            AppModel.selection = data.before;
+            const up = cell("arrows/arrow-up");
+            const at = centre(up);
+            AppModel.flash("before");
+            toastSpy.clear();
+            mouseDoubleClickSequence(top, at.x, at.y);
+            compare(AppModel.selection, "arrows/arrow-up");
+            compare(toastSpy.count, 1, "copied once");
+            compare(AppModel.toast, "Copied arrow-up");
+        }
+
+        function test_contextMenu() {
+            AppModel.selection = "arrows/arrow-00";
+            const up = cell("arrows/arrow-up");
+            const at = centre(up);
+            mouseClick(top, at.x, at.y, Qt.RightButton);
+            const menu = grid.menu;
+            tryCompare(menu, "opened", true);
+            compare(menu.iconId, "arrows/arrow-up");
+            compare(AppModel.selection, "arrows/arrow-00", "opening the menu keeps the selection");
+            const texts = [];
+            for (let i = 0; i < menu.count; ++i)
+                texts.push(menu.itemAt(i).objectName === "iconMenuSeparator" ? "-" : menu.itemAt(i).text);
+            compare(texts, ["Copy SVG", "Copy as PNG", "-", "Save SVG…", "Save PNG…"]);
+            toastSpy.clear();
+            const copy = menu.itemAt(0);
+            mouseClick(copy, copy.width / 2, copy.height / 2);
+            compare(AppModel.toast, "Copied arrow-up");
+            tryCompare(menu, "opened", false);
+            mouseClick(top, at.x, at.y, Qt.RightButton);
+            tryCompare(menu, "opened", true);
+            const png = menu.itemAt(1);
+            mouseClick(png, png.width / 2, png.height / 2);
+            compare(AppModel.toast, "Copied arrow-up as PNG (80 px)");
+            compare(AppModel.selection, "arrows/arrow-00");
+        }
+
+        // No drawing for the line style at 20: an empty tile that still selects and has its menu.
+        function test_emptyTile() {
+            AppModel.query = "blank";
+            const blank = cell("ui/blank");
+            const image = findChild(blank, "iconImage");
+            waitForRendering(blank);
+            compare(image.hasImage, false);
+            const at = centre(blank);
+            mouseClick(top, at.x, at.y);
+            compare(AppModel.selection, "ui/blank");
+            mouseClick(top, at.x, at.y, Qt.RightButton);
+            tryCompare(grid.menu, "opened", true);
+            compare(grid.menu.iconId, "ui/blank");
+            grid.menu.close();
+            // Its actions do nothing: no toast.
+            toastSpy.clear();
+            blank.doubleClick();
+            compare(toastSpy.count, 0);
+            compare(AppModel.selection, "ui/blank");
+        }
+
+        function test_iconDrawnAtSizeTimesRatio() {
+            const up = cell("arrows/arrow-up");
+            const image = findChild(up, "iconImage");
+            tryCompare(image, "hasImage", true);
+            compare(image.width, 20);
+            compare(image.pixelWidth, Math.round(20 * Screen.devicePixelRatio));
+            AppModel.size = 24;
+            tryCompare(image, "pixelWidth", Math.round(24 * Screen.devicePixelRatio));
+            compare(image.width, 24);
+            AppModel.size = 20;
+        }
+
+        function test_accessibility() {
+            const cellItem = cell("arrows/arrow-up-right");
+            compare(cellItem.Accessible.name, "arrow up right");
+            compare(cellItem.Accessible.role, Accessible.Button);
+            compare(cellItem.Accessible.selected, false);
+            AppModel.selection = "arrows/arrow-up-right";
+            compare(cellItem.Accessible.selected, true);
+            // The default action selects and never deselects.
+            cellItem.Accessible.pressAction();
+            compare(AppModel.selection, "arrows/arrow-up-right");
+            toastSpy.clear();
+            cellItem.Accessible.toggleAction();
+            compare(AppModel.toast, "Copied arrow-up-right");
+        }
+
+        function test_hoverChip() {
+            const c = cell("arrows/arrow-up-right");
+            const chip = findChild(c, "nameChip");
+            verify(!chip.visible);
+            const at = centre(c);
+            mouseMove(top, at.x, at.y);
+            tryCompare(chip, "visible", true);
+            compare(c.z, 1, "the hovered cell draws above its neighbours");
+            const label = chip.children[0];
+            compare(label.text, "arrow-up-right");
+            verify(!label.truncated);
+            compare(chip.width, label.implicitWidth + 16);
+            // Bottom-centred on the tile, 3 points further down.
+            fuzzyCompare(chip.y + chip.height, c.height + 3, 0.01);
+            fuzzyCompare(chip.x + chip.width / 2, c.width / 2, 0.01);
+            mouseMove(top, top.width - 2, top.height - 2);
+            tryCompare(chip, "visible", false);
+            compare(c.z, 0);
+        }
+
+        function test_scrollKeptWhenTheListChanges() {
+            scrollTo(50);
+            AppModel.query = "0";
+            verify(grid.icons.count > 16);
+            fuzzyCompare(grid.offset, 50, 0.01);
+            AppModel.query = "";
+            fuzzyCompare(grid.offset, 50, 0.01);
+            // A list too short to scroll that far ends at its bottom.
+            AppModel.query = "arrow-up";
+            compare(grid.offset, 0);
+        }
+    }
+}
