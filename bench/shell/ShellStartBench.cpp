@@ -5,12 +5,15 @@
 // With PICTAVO_SHOT_TOUR=<page> set, the shot shows the tour at that page.
 #include "app/AppModel.h"
 #include "app/shell/Shell.h"
+#include "colour/ColorChannel.h"
+#include "colour/PickerState.h"
 #include "catalog/IconStyle.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -50,19 +53,6 @@ double sinceProcessStart()
     return nowMs - ticks * 1000.0 / sysconf(_SC_CLK_TCK);
 }
 
-// Items made by a Repeater have no QObject parent, so search the visual tree.
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
 std::unique_ptr<QSettings> scratchSettings(const QTemporaryDir &dir)
 {
     auto store = std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
@@ -85,6 +75,65 @@ int runStart(int argc, char **argv)
     });
     shell.start();
     return app.exec();
+}
+
+// Colour states for the picker's screenshots, from the environment:
+//   PICTAVO_SHOT_COLOUR="colorHex,colorAlpha,duoHex,duoAlpha,channel" (empty fields are kept)
+//   PICTAVO_SHOT_HOVER=<objectName>   the pointer rests on that item's centre
+//   PICTAVO_SHOT_CROP="x,y,w,h"        only that part of the window is saved
+void applyShotColours(AppModel &model)
+{
+    const QStringList f = qEnvironmentVariable("PICTAVO_SHOT_COLOUR").split(QLatin1Char(','));
+    auto field = [&f](int i) { return i < f.size() ? f[i].trimmed() : QString(); };
+    if (!field(0).isEmpty())
+        model.setColorHex(field(0));
+    if (!field(1).isEmpty())
+        model.setColorAlpha(field(1).toDouble());
+    if (!field(2).isEmpty())
+        model.setDuoHex(field(2));
+    if (!field(3).isEmpty())
+        model.setDuoAlpha(field(3).toDouble());
+    if (auto channel = ColorChannels::fromRaw(field(4)))
+        PickerState::shared().setChannel(*channel);
+}
+
+// By the visual tree: views built at run time are not always QObject children of their place.
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void hoverShotItem(QQuickWindow *window)
+{
+    const QString name = qEnvironmentVariable("PICTAVO_SHOT_HOVER");
+    if (!window || name.isEmpty())
+        return;
+    QQuickItem *item = findItem(window->contentItem(), name);
+    if (!item)
+        return;
+    const QPointF at = item->mapToScene(QPointF(item->width() / 2 + 2, item->height() / 2 + 2));
+    for (const QPointF p : {at - QPointF(1, 1), at}) {
+        QMouseEvent move(QEvent::MouseMove, p, window->mapToGlobal(p), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &move);
+    }
+}
+
+QImage cropShot(const QImage &shot)
+{
+    const QStringList c = qEnvironmentVariable("PICTAVO_SHOT_CROP").split(QLatin1Char(','));
+    if (c.size() != 4)
+        return shot;
+    const qreal dpr = shot.devicePixelRatio();
+    return shot.copy(QRectF(c[0].toDouble() * dpr, c[1].toDouble() * dpr, c[2].toDouble() * dpr,
+                            c[3].toDouble() * dpr)
+                         .toRect());
 }
 
 int runShot(int argc, char **argv)
@@ -113,6 +162,7 @@ int runShot(int argc, char **argv)
     model.setQuery(query);
     if (auto st = IconStyles::fromRaw(style))
         model.setStyle(*st);
+    applyShotColours(model);
     Shell shell(&model);
     shell.start();
     if (width > 0 && shell.mainWindow())
@@ -123,6 +173,7 @@ int runShot(int argc, char **argv)
         QObject *content = window ? window->findChild<QObject *>(QStringLiteral("contentView")) : nullptr;
         if (content && !flyout.isEmpty() && flyout != QLatin1String("-"))
             content->setProperty("open", flyout);
+        hoverShotItem(window);
         if (qEnvironmentVariableIsSet("PICTAVO_SHOT_TOUR"))
             model.setShowOnboarding(true);
     });
@@ -135,7 +186,7 @@ int runShot(int argc, char **argv)
     });
     QTimer::singleShot(qEnvironmentVariableIsSet("PICTAVO_SHOT_TOUR") ? 3200 : 2600, &app, [&] {
         QQuickWindow *window = shell.mainWindow();
-        const bool ok = window && window->grabWindow().save(out);
+        const bool ok = window && cropShot(window->grabWindow()).save(out);
         std::fflush(stdout);
         _exit(ok ? 0 : 1);
     });

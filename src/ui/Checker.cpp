@@ -1,6 +1,8 @@
 #include "ui/Checker.h"
 
+#include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 
 Checker::Checker(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
@@ -16,9 +18,36 @@ void Checker::setSquare(qreal square)
     update();
 }
 
+void Checker::setRadius(qreal radius)
+{
+    if (qFuzzyCompare(m_radius, radius))
+        return;
+    m_radius = radius;
+    Q_EMIT radiusChanged();
+    update();
+}
+
 void Checker::paint(QPainter *painter)
 {
-    draw(*painter, size(), m_square);
+    if (m_radius <= 0) {
+        draw(*painter, size(), m_square);
+        return;
+    }
+    // Drawn through an antialiased rounded mask, so the edge is as smooth as a Rectangle's.
+    QImage layer(size().toSize() * painter->device()->devicePixelRatioF(),
+                 QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(painter->device()->devicePixelRatioF());
+    layer.fill(Qt::transparent);
+    {
+        QPainter p(&layer);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(QPointF(0, 0), size()), m_radius, m_radius);
+        p.fillPath(shape, Qt::black);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        draw(p, size(), m_square);
+    }
+    painter->drawImage(QPointF(0, 0), layer);
 }
 
 void Checker::draw(QPainter &painter, QSizeF size, qreal square)

@@ -1,6 +1,7 @@
 #include "ui/QmlSetup.h"
 
 #include "app/AppModel.h"
+#include "colour/PickerState.h"
 
 #include <QQmlEngine>
 
@@ -10,6 +11,8 @@ void exposeSingletons(AppModel *model, QObject *scheme)
 {
     qmlRegisterSingletonInstance<AppModel>("Pictavo", 1, 0, "AppModel", model);
     qmlRegisterSingletonInstance<QObject>("Pictavo", 1, 0, "ColorScheme", scheme);
+    qmlRegisterSingletonInstance<PickerState>("Pictavo", 1, 0, "PickerState",
+                                              &PickerState::shared());
 }
 
 void prepare(QQmlEngine &engine)

@@ -7,8 +7,8 @@ class QQmlEngine;
 // What every engine that shows Pictavo's views needs: the module's import path and the
 // process-wide singletons. The app and the QML tests both go through here.
 namespace QmlSetup {
-// Registers `AppModel` and `ColorScheme` (an object with a `dark` property) in the Pictavo
-// module. Once per process, before the first engine loads a view.
+// Registers `AppModel`, `ColorScheme` (an object with a `dark` property) and the shared
+// `PickerState` in the Pictavo module. Once per process, before the first engine loads a view.
 void exposeSingletons(AppModel *model, QObject *scheme);
 // Lets the engine find the module compiled into the program.
 void prepare(QQmlEngine &engine);

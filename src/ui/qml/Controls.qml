@@ -295,39 +295,28 @@ Item {
             after: root.twoPlane ? 7 : 10
         }
 
-        // The colour swatches' place: the swatches (ColorSwatches.qml, when the module has it)
-        // and their trailing padding; the colour picker hangs from its top-right corner.
+        // The colour swatches and their trailing padding; the colour picker hangs from the
+        // place's top-right corner.
         Item {
             id: swatches
 
             objectName: "colorSwatches"
             readonly property real trailing: root.twoPlane ? 0 : 6
-            property Item view: null
+            readonly property Item view: swatchView
             z: root.open === Flyout.color ? 1 : 0
-            implicitWidth: (swatches.view ? swatches.view.implicitWidth : root.twoPlane ? 30 : 20)
-                           + swatches.trailing
-            implicitHeight: swatches.view ? swatches.view.implicitHeight : root.twoPlane ? 30 : 20
+            implicitWidth: swatchView.implicitWidth + swatches.trailing
+            implicitHeight: swatchView.implicitHeight
 
-            // Built from its file when the module has one; until then the place keeps the
-            // swatches' size.
-            Component.onCompleted: {
-                const component = Qt.createComponent(Qt.resolvedUrl("ColorSwatches.qml"));
-                if (component.status === Component.Ready) {
-                    swatches.view = component.createObject(swatches, {
-                        open: root.open, tipsHidden: root.open === Flyout.color
-                    });
-                }
+            ColorSwatches {
+                id: swatchView
+
+                t: root.t
+                tipsHidden: root.open === Flyout.color
             }
             OpenLink {
-                view: swatches.view
+                view: swatchView
                 open: root.open
                 onWritten: (f) => root.open = f
-            }
-            Binding {
-                when: swatches.view !== null
-                target: swatches.view
-                property: "tipsHidden"
-                value: root.open === Flyout.color
             }
 
             FlyoutPlace {
@@ -335,7 +324,9 @@ Item {
                 shown: root.open === Flyout.color
                 corner: Qt.TopRightCorner
                 drop: root.twoPlane ? 35 : 30
-                view: "ColorPopover.qml"
+                panel: ColorPopover {
+                    t: root.t
+                }
             }
         }
     }

@@ -1,0 +1,148 @@
+// One drag step in the colour picker's square, as the window does it: the picker writes the
+// new colour into the model, then every visible cell is re-styled and rasterised afresh (the
+// colour is new, so the image cache misses). Visible cells: 80 for the 600 x 760 window
+// (8 columns, 10 rows in view), 252 for a 1280 x 1024 one (18 x 14); 24 px icons at 1x and 2x.
+// The catalog is the bundled one (PICTAVO_CATALOG overrides it).
+#include "app/AppModel.h"
+#include "app/AppModelColorFields.h"
+#include "colour/ColorPopoverModel.h"
+#include "render/IconStyling.h"
+#include "render/Renderer.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QImage>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+struct Session {
+    QTemporaryDir dir;
+    std::unique_ptr<AppModel> model;
+    std::unique_ptr<ColorPopoverModel> picker;
+    QList<Icon> icons;
+};
+
+Session &session()
+{
+    static Session *s = [] {
+        auto *s = new Session;
+        auto store = std::make_unique<QSettings>(s->dir.filePath(QStringLiteral("s.ini")),
+                                                 QSettings::IniFormat);
+        s->model = std::make_unique<AppModel>(std::move(store));
+        const QString path = qEnvironmentVariableIsSet("PICTAVO_CATALOG")
+                                 ? qEnvironmentVariable("PICTAVO_CATALOG")
+                                 : QStringLiteral(PICTAVO_BUNDLED_CATALOG);
+        s->model->setLocator([path] { return std::optional<QString>(path); });
+        QEventLoop loop;
+        s->model->load([&loop] { loop.quit(); });
+        loop.exec();
+        s->icons = s->model->visibleIcons();
+        s->picker.reset(AppModelColorFields::createPopoverModel(*s->model));
+        s->picker->syncFromModel();
+        return s;
+    }();
+    return *s;
+}
+
+StyleSettings settingsOf(const AppModel &m)
+{
+    StyleSettings s;
+    s.style = m.style();
+    s.size = m.size();
+    s.stroke = m.stroke();
+    s.round = m.round();
+    s.colorHex = m.colorHex();
+    s.colorAlpha = m.colorAlpha();
+    s.duoHex = m.duoHex();
+    s.duoAlpha = m.duoAlpha();
+    return s;
+}
+
+// Args: visible cells, pixels per icon edge, style (0 line, 1 duo with the Fill tab).
+void DragStep(benchmark::State &state)
+{
+    Session &s = session();
+    if (s.icons.isEmpty()) {
+        state.SkipWithError("no catalog");
+        return;
+    }
+    const int cells = int(std::min<qsizetype>(state.range(0), s.icons.size()));
+    const int pixels = int(state.range(1));
+    s.model->setStyle(state.range(2) ? IconStyle::duo : IconStyle::line);
+    s.model->setSize(24);
+    PickerState::shared().setChannel(state.range(2) ? ColorChannel::duo : ColorChannel::main);
+    s.picker->syncFromModel();
+    s.picker->setH(0.6);
+
+    long step = 0;
+    double writeNs = 0;
+    for (auto _ : state) {
+        // A pointer path across the square; every step is a colour not seen before.
+        ++step;
+        QElapsedTimer t;
+        t.start();
+        s.picker->setS(std::fmod(step * 0.00731, 1.0));
+        s.picker->setV(1.0 - std::fmod(step * 0.00317, 1.0));
+        s.picker->commitHSV();
+        writeNs += double(t.nsecsElapsed());
+        const StyleSettings settings = settingsOf(*s.model);
+        const bool dark = s.model->isDark();
+        for (int i = 0; i < cells; ++i) {
+            const std::optional<QString> svg = IconStyling::styledSVG(s.icons[i], settings, dark);
+            if (svg)
+                benchmark::DoNotOptimize(Renderer::image(*svg, pixels));
+        }
+    }
+    state.counters["write_us"] = benchmark::Counter(writeNs / 1000.0 / double(state.iterations()));
+    state.counters["cells"] = cells;
+}
+BENCHMARK(DragStep)
+    ->ArgNames({"cells", "px", "duo"})
+    ->Args({80, 24, 0})
+    ->Args({80, 48, 0})
+    ->Args({80, 24, 1})
+    ->Args({80, 48, 1})
+    ->Args({252, 24, 0})
+    ->Args({252, 48, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// The model write and re-style alone, without rasterising.
+void DragStepNoRaster(benchmark::State &state)
+{
+    Session &s = session();
+    const int cells = int(std::min<qsizetype>(state.range(0), s.icons.size()));
+    s.model->setStyle(IconStyle::duo);
+    PickerState::shared().setChannel(ColorChannel::duo);
+    s.picker->syncFromModel();
+    long step = 0;
+    for (auto _ : state) {
+        ++step;
+        s.picker->setS(std::fmod(step * 0.00731, 1.0));
+        s.picker->commitHSV();
+        const StyleSettings settings = settingsOf(*s.model);
+        for (int i = 0; i < cells; ++i)
+            benchmark::DoNotOptimize(IconStyling::styledSVG(s.icons[i], settings, false));
+    }
+}
+BENCHMARK(DragStepNoRaster)->Arg(80)->Arg(252)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Rasterising needs a GUI application; no window is shown.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,337 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pictavo
+
+// The colour picker: header (or the Line/Fill tabs in the two-plane styles), the
+// saturation/brightness square, hue and opacity tracks, the percentage and hex fields. Every
+// edit goes to the model at once. The editing state belongs to this showing only: the bar's
+// FlyoutPlace builds a fresh panel at every opening and gives it its fade and scale.
+Item {
+    id: root
+
+    objectName: "colorPopover"
+
+    property TokenSet t: Tokens.current
+    readonly property bool twoPlane: AppModel.twoPlane
+    readonly property bool dark: root.t === Tokens.dark
+    readonly property ColorPopoverModel editor: session.editor
+    readonly property alias session: session
+    width: root.twoPlane ? 212 : 196
+    height: column.implicitHeight + 20
+
+    PickerSession {
+        id: session
+        model: AppModel
+    }
+
+    Component.onCompleted: root.editor.syncFromModel()
+
+    FlyoutStyle {
+        anchors.fill: parent
+        t: root.t
+        radius: 10
+
+        // Clicks on the panel's own surface stay here.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            onWheel: (wheel) => wheel.accepted = true
+        }
+
+        Column {
+            id: column
+
+            x: 10
+            y: 10
+            width: parent.width - 20
+            spacing: 10
+
+            // Single-plane header.
+            Item {
+                objectName: "pickerHeader"
+                visible: !root.twoPlane
+                width: parent.width
+                height: 20
+
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Color"
+                    font: Fonts.font(11.5, Font.DemiBold)
+                    color: root.t.txt
+                }
+                PickerResetButton {
+                    objectName: "resetButton"
+                    visible: !root.editor.isDefault
+                    anchors.right: parent.right
+                    anchors.rightMargin: -5
+                    anchors.verticalCenter: parent.verticalCenter
+                    t: root.t
+                    onActivated: root.editor.reset()
+                }
+            }
+
+            // Two-plane tab strip, flush with the panel's top and sides.
+            Item {
+                objectName: "tabStrip"
+                visible: root.twoPlane
+                width: parent.width
+                height: 21
+
+                Item {
+                    x: -10
+                    y: -10
+                    width: parent.width + 20
+                    height: 31
+
+                    Item {
+                        anchors.fill: parent
+                        clip: true
+
+                        Rectangle {
+                            width: parent.width
+                            height: parent.height + 10
+                            radius: 10
+                            color: root.dark ? root.t.bg : root.t.panel
+                        }
+                    }
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 1
+                        color: root.t.line
+                    }
+
+                    Row {
+                        height: parent.height
+
+                        PickerTab {
+                            objectName: "lineTab"
+                            height: parent.height
+                            t: root.t
+                            label: "Line"
+                            channel: "main"
+                            first: true
+                            dot: ColorValues.color(ColorValues.mainHex(AppModel.colorHex, root.dark),
+                                                   AppModel.colorAlpha)
+                        }
+                        PickerTab {
+                            objectName: "fillTab"
+                            height: parent.height
+                            t: root.t
+                            label: "Fill"
+                            channel: "duo"
+                            dot: ColorValues.color(ColorValues.tintHex(AppModel.duoHex, AppModel.colorHex,
+                                                                       root.dark),
+                                                   AppModel.duoAlpha)
+                        }
+                    }
+
+                    PickerResetButton {
+                        objectName: "stripResetButton"
+                        visible: !root.editor.isDefault
+                        anchors.right: parent.right
+                        anchors.rightMargin: 4
+                        y: 4
+                        t: root.t
+                        onActivated: root.editor.reset()
+                    }
+                }
+            }
+
+            SaturationSquare {
+                objectName: "svSquare"
+                width: parent.width
+                h: root.editor.h
+                s: root.editor.s
+                v: root.editor.v
+                onPicked: (s, v) => {
+                    root.editor.s = s;
+                    root.editor.v = v;
+                    root.editor.commitHSV();
+                }
+            }
+
+            PickerTrack {
+                objectName: "hueTrack"
+                width: parent.width
+                value: root.editor.h
+                Accessible.role: Accessible.Slider
+                Accessible.name: "Hue"
+                onMoved: (value) => {
+                    root.editor.h = value;
+                    root.editor.commitHSV();
+                }
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0 / 6; color: Qt.hsva(0 / 6, 1, 1, 1) }
+                        GradientStop { position: 1 / 6; color: Qt.hsva(1 / 6, 1, 1, 1) }
+                        GradientStop { position: 2 / 6; color: Qt.hsva(2 / 6, 1, 1, 1) }
+                        GradientStop { position: 3 / 6; color: Qt.hsva(3 / 6, 1, 1, 1) }
+                        GradientStop { position: 4 / 6; color: Qt.hsva(4 / 6, 1, 1, 1) }
+                        GradientStop { position: 5 / 6; color: Qt.hsva(5 / 6, 1, 1, 1) }
+                        // Hue 1 is red again.
+                        GradientStop { position: 1; color: Qt.hsva(0, 1, 1, 1) }
+                    }
+                }
+            }
+
+            Row {
+                objectName: "opacityRow"
+                width: parent.width
+                spacing: 8
+
+                PickerTrack {
+                    id: alphaTrack
+
+                    readonly property color opaque: ColorValues.color(root.editor.currentHex, 1)
+
+                    objectName: "alphaTrack"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - parent.spacing - percentBox.width
+                    value: root.editor.currentAlpha
+                    Accessible.role: Accessible.Slider
+                    Accessible.name: "Transparency"
+                    // Whole percent, as the field shows it.
+                    onMoved: (value) => root.editor.setAlpha(Math.round(value * 100) / 100)
+
+                    Checker {
+                        anchors.fill: parent
+                        square: 3
+                        radius: height / 2
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: height / 2
+                        gradient: Gradient {
+                            orientation: Gradient.Horizontal
+                            GradientStop {
+                                position: 0
+                                color: Qt.rgba(alphaTrack.opaque.r, alphaTrack.opaque.g,
+                                               alphaTrack.opaque.b, 0)
+                            }
+                            GradientStop { position: 1; color: alphaTrack.opaque }
+                        }
+                    }
+                }
+
+                Rectangle {
+                    id: percentBox
+
+                    objectName: "percentBox"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 6 + percentRow.width + 6
+                    height: 22
+                    radius: 6
+                    color: root.t.bg
+                    border.width: 1
+                    border.color: root.t.line
+
+                    Row {
+                        id: percentRow
+
+                        x: 6
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 2
+
+                        TextInput {
+                            objectName: "alphaField"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 24
+                            clip: true
+                            horizontalAlignment: TextInput.AlignRight
+                            font: Fonts.font(11)
+                            color: root.t.txt
+                            selectByMouse: true
+                            text: root.editor.alphaText
+                            Accessible.name: "Transparency"
+                            onTextEdited: root.editor.alphaText = text
+                            onAccepted: root.editor.commitAlpha()
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "%"
+                            font: Fonts.font(11)
+                            color: root.t.muted
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                objectName: "hexRow"
+                width: parent.width
+                height: 30
+                radius: 7
+                color: "transparent"
+                border.width: 1
+                border.color: root.t.line
+
+                Text {
+                    id: hash
+
+                    x: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "#"
+                    font: Fonts.font(12)
+                    color: root.t.muted
+                }
+                TextInput {
+                    objectName: "hexField"
+                    anchors.left: hash.right
+                    anchors.leftMargin: 6
+                    anchors.right: copyButton.left
+                    anchors.rightMargin: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    clip: true
+                    font: Fonts.font(12)
+                    color: root.t.txt
+                    selectByMouse: true
+                    text: root.editor.hexText
+                    Accessible.name: "Hex colour"
+                    onTextEdited: {
+                        root.editor.hexText = text;
+                        root.editor.liveHex();
+                    }
+                    onAccepted: root.editor.commitHex()
+                }
+
+                // Pulled 5 points toward the edge.
+                Item {
+                    id: copyButton
+
+                    objectName: "copyButton"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 8 - 5
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 22
+                    height: 22
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "Copy hex"
+                    Accessible.onPressAction: root.session.copyHex()
+
+                    KitIcon {
+                        objectName: "copyGlyph"
+                        anchors.centerIn: parent
+                        name: root.editor.copied ? "check" : "copy"
+                        size: 13
+                        fallback: "questionmark"
+                        // The confirmation green is fixed, outside the palette.
+                        color: root.editor.copied ? "#1F9D52" : root.t.muted
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: root.session.copyHex()
+                    }
+                    Tip {
+                        text: "Copy hex"
+                        edge: Qt.AlignHCenter
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,131 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pictavo
+
+// The icon colour(s) in the controls bar: one swatch, or in the two-plane styles the Line
+// swatch over the Fill swatch. A click picks the channel and opens or closes the picker.
+// `open` is the bar's open flyout; the swatches write it.
+Item {
+    id: root
+
+    objectName: "swatchControl"
+
+    property string open: Flyout.none
+    property bool tipsHidden: false
+    property bool hoverTint: false
+    property TokenSet t: Tokens.current
+
+    readonly property bool twoPlane: AppModel.twoPlane
+    readonly property bool dark: root.t === Tokens.dark
+    readonly property string mainHex: ColorValues.mainHex(AppModel.colorHex, root.dark)
+    readonly property string fillHex: ColorValues.tintHex(AppModel.duoHex, AppModel.colorHex,
+                                                          root.dark)
+    // How far the pair is shown, 0 to 1; the single swatch shows the rest.
+    property real pairShown: root.twoPlane ? 1 : 0
+    Behavior on pairShown {
+        NumberAnimation {
+            duration: 250
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: Motion.easeOut
+        }
+    }
+
+    implicitWidth: root.twoPlane ? 30 : 20
+    implicitHeight: root.twoPlane ? 30 : 20
+
+    // The clicked swatch decides: its own open picker closes, anything else opens on it.
+    function tap(channel) {
+        if (root.open === Flyout.color && PickerState.channel === channel) {
+            root.open = Flyout.none;
+            return;
+        }
+        if (PickerState.channel !== channel)
+            PickerState.channel = channel;
+        root.open = Flyout.color;
+    }
+
+    Swatch {
+        id: single
+
+        objectName: "mainSwatch"
+        anchors.centerIn: parent
+        t: root.t
+        hex: root.mainHex
+        alpha: AppModel.colorAlpha
+        side: 20
+        radius: 6
+        lifts: false
+        opacity: 1 - root.pairShown
+        visible: opacity > 0
+        enabled: !root.twoPlane
+        Accessible.name: "Colour"
+        onActivated: root.tap("main")
+
+        Tip {
+            text: "Color"
+            edge: Qt.AlignRight
+            hidden: root.tipsHidden
+            drop: 5
+        }
+    }
+
+    Item {
+        id: pair
+
+        objectName: "swatchPair"
+        anchors.centerIn: parent
+        width: 30
+        height: 30
+        opacity: root.pairShown
+        scale: 0.82 + 0.18 * root.pairShown
+        visible: opacity > 0
+        enabled: root.twoPlane
+
+        Swatch {
+            id: line
+
+            objectName: "lineSwatch"
+            t: root.t
+            hex: root.mainHex
+            alpha: AppModel.colorAlpha
+            side: 22
+            radius: 6.5
+            lifts: true
+            z: 2
+            Accessible.name: "Line colour"
+            onActivated: root.tap("main")
+
+            Tip {
+                text: "Line"
+                edge: Qt.AlignLeft
+                hidden: root.tipsHidden
+                drop: 8
+            }
+        }
+
+        Swatch {
+            id: fill
+
+            objectName: "fillSwatch"
+            x: 12
+            y: 12
+            t: root.t
+            hex: root.fillHex
+            alpha: AppModel.duoAlpha
+            side: 18
+            radius: 5.5
+            lifts: true
+            z: root.hoverTint || (root.open === Flyout.color && PickerState.channel === "duo") ? 3 : 1
+            Accessible.name: "Fill colour"
+            onHoverChanged: root.hoverTint = fill.hover
+            onActivated: root.tap("duo")
+
+            Tip {
+                text: "Fill"
+                edge: Qt.AlignLeft
+                hidden: root.tipsHidden
+                drop: 0
+            }
+        }
+    }
+}

@@ -1,0 +1,36 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pictavo
+
+// Puts the active colour back to its default; the panel leaves it out while it is there.
+Item {
+    id: root
+
+    objectName: "resetButton"
+    required property TokenSet t
+    signal activated
+
+    implicitWidth: 22
+    implicitHeight: 22
+    width: 22
+    height: 22
+    Accessible.role: Accessible.Button
+    Accessible.name: "Reset colour"
+    Accessible.onPressAction: root.activated()
+
+    KitIcon {
+        anchors.centerIn: parent
+        name: "rotate-ccw"
+        size: 12
+        fallback: "arrow.counterclockwise"
+        color: root.t.muted
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.activated()
+    }
+    Tip {
+        text: "Reset"
+        edge: Qt.AlignHCenter
+    }
+}

@@ -1,0 +1,97 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pictavo
+
+// One tab of the picker's strip: a dot of the channel's colour and its label. The selected
+// tab is a sheet of the panel's surface joined to the body below; the other is part of the
+// strip. The first tab's top-leading corner follows the panel's radius.
+Item {
+    id: root
+
+    required property TokenSet t
+    required property string label
+    required property string channel
+    required property color dot
+    property bool first: false
+
+    readonly property bool selected: PickerState.channel === root.channel
+    readonly property bool dark: root.t === Tokens.dark
+    readonly property real lead: root.first ? 0 : 1
+
+    implicitWidth: root.lead + 11 + content.implicitWidth + 11 + 1
+    width: implicitWidth
+
+    Accessible.role: Accessible.PageTab
+    Accessible.name: root.label
+    Accessible.selectable: true
+    Accessible.selected: root.selected
+    Accessible.onPressAction: root.choose()
+
+    function choose() {
+        if (PickerState.channel !== root.channel)
+            PickerState.channel = root.channel;
+    }
+
+    // Only the first tab rounds a corner: a larger rounded sheet, clipped to the tab.
+    Item {
+        anchors.fill: parent
+        clip: true
+        visible: root.selected
+
+        Rectangle {
+            width: parent.width + (root.first ? 10 : 0)
+            height: parent.height + 10
+            radius: root.first ? 10 : 0
+            color: root.t.fly
+        }
+    }
+    Rectangle {
+        visible: !root.first
+        x: 0
+        width: 1
+        height: parent.height
+        color: root.selected ? root.t.line : "transparent"
+    }
+    Rectangle {
+        x: parent.width - 1
+        width: 1
+        height: parent.height
+        color: root.selected ? root.t.line : "transparent"
+    }
+
+    Row {
+        id: content
+
+        x: root.lead + 11
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 5
+
+        Rectangle {
+            objectName: "tabDot"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 9
+            height: 9
+            radius: 4.5
+            color: root.dot
+
+            Rectangle {
+                anchors.fill: parent
+                radius: width / 2
+                color: "transparent"
+                border.width: 1
+                border.color: root.dark ? Qt.rgba(1, 1, 1, 0.14) : Qt.rgba(0, 0, 0, 0.12)
+            }
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.label
+            font: Fonts.font(11.5, Font.DemiBold)
+            color: root.selected ? root.t.txt : root.t.muted
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.choose()
+    }
+}

@@ -1,0 +1,222 @@
+import QtQuick
+import QtTest
+import Pictavo
+import Pictavo.Testing
+
+Item {
+    id: top
+    width: 300
+    height: 200
+
+    // Stands in for the controls bar: owns `open`, hands it down, takes the swatches' writes.
+    property string open: Flyout.none
+
+    ColorSwatches {
+        id: swatches
+        x: 100
+        y: 40
+        Binding on open {
+            value: top.open
+        }
+        onOpenChanged: top.open = swatches.open
+        tipsHidden: top.open === Flyout.color
+    }
+
+    TestCase {
+        name: "ColorSwatches"
+        when: windowShown
+
+        function swatch(name) {
+            return findChild(swatches, name);
+        }
+
+        function init() {
+            mouseMove(top, 2, 2);
+            AppModel.style = "line";
+            AppModel.colorHex = "";
+            AppModel.duoHex = "";
+            AppModel.colorAlpha = 1;
+            AppModel.duoAlpha = 0.25;
+            PickerState.channel = "main";
+            top.open = Flyout.none;
+            tryCompare(swatches, "pairShown", 0);
+            tryCompare(swatch("fillSwatch"), "lift", 0);
+        }
+
+        function useTwoPlane() {
+            AppModel.style = "duo";
+            tryCompare(swatches, "pairShown", 1);
+        }
+
+        function test_tap_data() {
+            return [
+                { tag: "closed, fill opens on the second colour", start: "", channel: "main",
+                  click: "fillSwatch", open: "color", picked: "duo" },
+                { tag: "fill again closes", start: "color", channel: "duo",
+                  click: "fillSwatch", open: "", picked: "duo" },
+                { tag: "line switches to main and stays open", start: "color", channel: "duo",
+                  click: "lineSwatch", open: "color", picked: "main" },
+                { tag: "line of the open main colour closes", start: "color", channel: "main",
+                  click: "lineSwatch", open: "", picked: "main" },
+                { tag: "another flyout is replaced", start: "style", channel: "duo",
+                  click: "fillSwatch", open: "color", picked: "duo" },
+                { tag: "closed, line opens the main colour", start: "", channel: "duo",
+                  click: "lineSwatch", open: "color", picked: "main" },
+            ];
+        }
+
+        function test_tap(row) {
+            useTwoPlane();
+            PickerState.channel = row.channel;
+            top.open = row.start;
+            const s = swatch(row.click);
+            // The two overlap: click each where the other does not reach.
+            if (row.click === "fillSwatch")
+                mouseClick(s, s.width - 3, s.height - 3);
+            else
+                mouseClick(s, 3, 3);
+            compare(top.open, row.open);
+            compare(PickerState.channel, row.picked);
+        }
+
+        function test_single_swatch_data() {
+            return [
+                { tag: "opens", start: "", channel: "main", open: "color" },
+                { tag: "closes", start: "color", channel: "main", open: "" },
+                // A second colour picked earlier counts as the main colour here, and the
+                // click brings the shared channel back to it.
+                { tag: "picked duo, still the main swatch", start: "color", channel: "duo",
+                  open: "color" },
+            ];
+        }
+
+        function test_single_swatch(row) {
+            PickerState.channel = row.channel;
+            top.open = row.start;
+            const s = swatch("mainSwatch");
+            verify(s.visible);
+            compare(s.width, 20);
+            mouseClick(s);
+            compare(top.open, row.open);
+            compare(PickerState.channel, "main");
+        }
+
+        function test_layouts_fade_between() {
+            compare(swatches.implicitWidth, 20);
+            verify(!swatch("swatchPair").visible);
+            AppModel.style = "duotone";
+            compare(swatches.implicitWidth, 30);
+            // Still on its way after a frame or two, then fully in at full scale.
+            wait(50);
+            verify(swatches.pairShown > 0 && swatches.pairShown < 1);
+            const pair = swatch("swatchPair");
+            verify(pair.scale > 0.82 && pair.scale < 1);
+            tryCompare(swatches, "pairShown", 1, 1000);
+            compare(pair.scale, 1);
+            verify(!swatch("mainSwatch").visible);
+            compare(swatch("lineSwatch").width, 22);
+            compare(swatch("fillSwatch").width, 18);
+            compare(swatch("fillSwatch").x, 12);
+            compare(swatch("fillSwatch").y, 12);
+        }
+
+        function test_fill_stacking_data() {
+            return [
+                { tag: "idle behind", hover: false, open: "", channel: "main", z: 1 },
+                { tag: "hovered in front", hover: true, open: "", channel: "main", z: 3 },
+                { tag: "its picker open in front", hover: false, open: "color", channel: "duo", z: 3 },
+                { tag: "main picker open behind", hover: false, open: "color", channel: "main", z: 1 },
+                { tag: "other flyout behind", hover: false, open: "size", channel: "duo", z: 1 },
+            ];
+        }
+
+        function test_fill_stacking(row) {
+            useTwoPlane();
+            PickerState.channel = row.channel;
+            top.open = row.open;
+            const fill = swatch("fillSwatch");
+            if (row.hover)
+                mouseMove(fill, fill.width - 3, fill.height - 3);
+            compare(swatches.hoverTint, row.hover);
+            compare(fill.z, row.z);
+            compare(swatch("lineSwatch").z, 2);
+        }
+
+        function test_hover_lifts_and_springs_back() {
+            useTwoPlane();
+            const fill = swatch("fillSwatch");
+            mouseMove(fill, fill.width - 3, fill.height - 3);
+            tryCompare(fill, "lift", 1, 1000);
+            const body = findChild(fill, "swatchBody");
+            fuzzyCompare(body.scale, 1.16, 1e-6);
+            mouseMove(top, 2, 2);
+            compare(swatches.hoverTint, false);
+            compare(fill.z, 1);
+            // The spring overshoots past rest before it settles.
+            let lowest = 1;
+            for (let i = 0; i < 60 && (fill.lift !== 0 || lowest >= 0); ++i) {
+                wait(16);
+                lowest = Math.min(lowest, fill.lift);
+            }
+            verify(lowest < 0, "no overshoot: " + lowest);
+            tryCompare(fill, "lift", 0, 2000);
+        }
+
+        function test_single_swatch_never_lifts() {
+            const s = swatch("mainSwatch");
+            mouseMove(s, 10, 10);
+            verify(s.hover);
+            wait(300);
+            compare(s.lift, 0);
+        }
+
+        function test_colours_shown_data() {
+            return [
+                { tag: "nothing chosen", colorHex: "", duoHex: "", duoAlpha: 0.25,
+                  line: "#000000", fill: "#000000" },
+                { tag: "fill follows the main colour", colorHex: "#1A80FF", duoHex: "",
+                  duoAlpha: 0.25, line: "#1A80FF", fill: "#1A80FF" },
+                { tag: "own second colour", colorHex: "#1A80FF", duoHex: "#FF0000",
+                  duoAlpha: 0.5, line: "#1A80FF", fill: "#FF0000" },
+                { tag: "transparent fill shows only the checkerboard", colorHex: "", duoHex: "#FF0000",
+                  duoAlpha: 0, line: "#000000", fill: "#FF0000" },
+            ];
+        }
+
+        function test_colours_shown(row) {
+            useTwoPlane();
+            AppModel.colorHex = row.colorHex;
+            AppModel.duoHex = row.duoHex;
+            AppModel.duoAlpha = row.duoAlpha;
+            const line = swatch("lineSwatch");
+            const fill = swatch("fillSwatch");
+            compare(line.hex, row.line);
+            compare(fill.hex, row.fill);
+            const paint = findChild(fill, "swatchFill").color;
+            fuzzyCompare(paint.a, row.duoAlpha, 0.01);
+            compare(Qt.rgba(paint.r, paint.g, paint.b, 1), Qt.color(row.fill));
+        }
+
+        function test_dark_default_is_white() {
+            Fixture.setDesktopDark(true);
+            AppModel.theme = "system";
+            tryCompare(Tokens, "isDark", true);
+            compare(swatch("mainSwatch").hex, "#FFFFFF");
+            Fixture.setDesktopDark(false);
+            tryCompare(Tokens, "isDark", false);
+            compare(swatch("mainSwatch").hex, "#000000");
+        }
+
+        function test_tips_hidden_while_picker_open() {
+            const s = swatch("mainSwatch");
+            const tip = findChild(s, "tip");
+            mouseMove(s, 10, 10);
+            tryCompare(tip, "shown", true);
+            verify(tip.bubble.visible || tip.bubble.opacity >= 0);
+            mouseClick(s, 10, 10);
+            compare(top.open, Flyout.color);
+            compare(tip.hidden, true);
+            verify(!tip.bubble.visible);
+        }
+    }
+}
