@@ -28,6 +28,9 @@ void QmlFixture::applicationAvailable()
 {
     auto store = std::make_unique<QSettings>(m_dir.filePath(QStringLiteral("settings.ini")),
                                              QSettings::IniFormat);
+    // A user who has seen the tour: a load does not put the modal tour over the views under
+    // test. Tests of the first launch forget the key.
+    store->setValue(QStringLiteral("onboarded"), true);
     m_model = std::make_unique<AppModel>(std::move(store));
     useCatalog(QStringLiteral("good"));
     m_model->setLocator([this]() -> std::optional<QString> {
@@ -104,6 +107,11 @@ QVariant QmlFixture::stored(const QString &key) const
 void QmlFixture::forget(const QString &key)
 {
     m_model->store().remove(key);
+}
+
+void QmlFixture::setStored(const QString &key, const QVariant &value)
+{
+    m_model->store().setValue(key, value);
 }
 
 void QmlFixture::setDesktopDark(bool dark)

@@ -29,6 +29,7 @@ public:
     Q_INVOKABLE void load();
     Q_INVOKABLE QVariant stored(const QString &key) const;
     Q_INVOKABLE void forget(const QString &key);
+    Q_INVOKABLE void setStored(const QString &key, const QVariant &value);
     Q_INVOKABLE void setDesktopDark(bool dark);
 
 Q_SIGNALS:

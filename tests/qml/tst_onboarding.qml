@@ -69,6 +69,17 @@ Item {
             loadGenerated(1250, 24);
         }
 
+        function cleanupTestCase() {
+            AppModel.showOnboarding = false;
+            Fixture.setStored("onboarded", true);
+            // Back to the shared fixture catalog for the files after this one.
+            Fixture.useCatalog("good");
+            loadedSpy.clear();
+            Fixture.load();
+            if (loadedSpy.count === 0)
+                loadedSpy.wait(10000);
+        }
+
         function init() {
             AppModel.showOnboarding = false;
             waitClosed();
