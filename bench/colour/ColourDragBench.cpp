@@ -18,10 +18,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <memory>
 
 namespace {
+
+// Shared by every run: the image cache outlives a run, so a colour must never come back.
+long nextStep = 0;
+
+// A colour no earlier step used (hue, saturation and brightness each on their own counter).
+void moveTo(ColorPopoverModel &picker, long step)
+{
+    picker.setH(double(step % 300) / 300.0);
+    picker.setS(0.2 + 0.8 * double((step / 300) % 100) / 100.0);
+    picker.setV(0.4 + 0.6 * double((step / 30000) % 50) / 50.0);
+}
 
 struct Session {
     QTemporaryDir dir;
@@ -80,17 +90,12 @@ void DragStep(benchmark::State &state)
     s.model->setSize(24);
     PickerState::shared().setChannel(state.range(2) ? ColorChannel::duo : ColorChannel::main);
     s.picker->syncFromModel();
-    s.picker->setH(0.6);
 
-    long step = 0;
     double writeNs = 0;
     for (auto _ : state) {
-        // A pointer path across the square; every step is a colour not seen before.
-        ++step;
         QElapsedTimer t;
         t.start();
-        s.picker->setS(std::fmod(step * 0.00731, 1.0));
-        s.picker->setV(1.0 - std::fmod(step * 0.00317, 1.0));
+        moveTo(*s.picker, nextStep++);
         s.picker->commitHSV();
         writeNs += double(t.nsecsElapsed());
         const StyleSettings settings = settingsOf(*s.model);
@@ -122,10 +127,8 @@ void DragStepNoRaster(benchmark::State &state)
     s.model->setStyle(IconStyle::duo);
     PickerState::shared().setChannel(ColorChannel::duo);
     s.picker->syncFromModel();
-    long step = 0;
     for (auto _ : state) {
-        ++step;
-        s.picker->setS(std::fmod(step * 0.00731, 1.0));
+        moveTo(*s.picker, nextStep++);
         s.picker->commitHSV();
         const StyleSettings settings = settingsOf(*s.model);
         for (int i = 0; i < cells; ++i)

@@ -1,7 +1,7 @@
 // One keystroke in the search field of the real window on the bundled catalog: the key event
 // (field, query, filter, grid model) and then the next frame (polish, sync and render, which
-// the software renderer and a GL grab both do on the main thread here). Each step types the
-// next character of "arrow", then takes them back one by one, so every step changes the query.
+// the software renderer and a GL grab both do on the main thread here). Every step changes
+// the query.
 //   bench_controls [catalog.json]   (default: the bundled catalog next to the build)
 #include "app/AppModel.h"
 #include "app/shell/Shell.h"
@@ -19,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(PictavoPlugin)
@@ -27,43 +28,83 @@ namespace {
 
 QQuickWindow *g_window = nullptr;
 QQuickItem *g_field = nullptr;
-int g_step = 0;
 
-// Types or erases one character: "a", "ar", … "arrow", "arro", … "".
-void press()
+void send(int key, const QString &text)
 {
-    static const QString word = QStringLiteral("arrow");
-    const int phase = g_step++ % (2 * word.size());
-    const bool typing = phase < word.size();
-    const QString text = typing ? word.mid(phase, 1) : QString();
-    const int key = typing ? int(text.at(0).toUpper().unicode()) : int(Qt::Key_Backspace);
     QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(g_field, &down);
     QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(g_field, &up);
 }
 
-void KeyToFrame(benchmark::State &state)
-{
-    double keyMs = 0;
-    double frameMs = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        press();
-        const qint64 key = timer.nsecsElapsed();
-        const QImage frame = g_window->grabWindow();
-        benchmark::DoNotOptimize(frame.constBits());
-        const qint64 all = timer.nsecsElapsed();
+struct Times {
+    double keyMs = 0, frameMs = 0, maxMs = 0;
+    void add(benchmark::State &state, qint64 key, qint64 all)
+    {
         keyMs += key / 1e6;
         frameMs += (all - key) / 1e6;
+        maxMs = std::max(maxMs, all / 1e6);
         state.SetIterationTime(all / 1e9);
     }
-    const double n = double(state.iterations());
-    state.counters["key_ms"] = keyMs / n;
-    state.counters["frame_ms"] = frameMs / n;
+    void report(benchmark::State &state) const
+    {
+        const double n = double(state.iterations());
+        state.counters["key_ms"] = keyMs / n;
+        state.counters["frame_ms"] = frameMs / n;
+        state.counters["max_ms"] = maxMs;
+    }
+};
+
+// One keystroke and the frame after it.
+void stroke(benchmark::State &state, Times &times, int key, const QString &text)
+{
+    QElapsedTimer timer;
+    timer.start();
+    send(key, text);
+    const qint64 keyNs = timer.nsecsElapsed();
+    const QImage frame = g_window->grabWindow();
+    benchmark::DoNotOptimize(frame.constBits());
+    times.add(state, keyNs, timer.nsecsElapsed());
+}
+
+// Types "arrow" and takes it back, over and over: after the first round every grid it shows
+// has been drawn before.
+void KeyToFrame(benchmark::State &state)
+{
+    static const QString word = QStringLiteral("arrow");
+    Times times;
+    int step = 0;
+    for (auto _ : state) {
+        const int phase = step++ % (2 * word.size());
+        if (phase < word.size()) {
+            const QString ch = word.mid(phase, 1);
+            stroke(state, times, int(ch.at(0).toUpper().unicode()), ch);
+        } else {
+            stroke(state, times, int(Qt::Key_Backspace), QString());
+        }
+    }
+    times.report(state);
 }
 BENCHMARK(KeyToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// Each letter of the alphabet typed once, then erased: every letter shows icons the window has
+// not drawn yet, so the frame includes rasterising the newly visible cells.
+void KeyToFrameNewLetters(benchmark::State &state)
+{
+    Times times;
+    int step = 0;
+    for (auto _ : state) {
+        const int letter = (step / 2) % 26;
+        if (step++ % 2 == 0) {
+            const QString ch(QChar(u'a' + letter));
+            stroke(state, times, Qt::Key_A + letter, ch);
+        } else {
+            stroke(state, times, int(Qt::Key_Backspace), QString());
+        }
+    }
+    times.report(state);
+}
+BENCHMARK(KeyToFrameNewLetters)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(52);
 
 } // namespace
 
@@ -91,6 +132,16 @@ int main(int argc, char **argv)
             status = 1;
         } else {
             g_field->forceActiveFocus();
+            // One untimed round first, so the figures leave out the first-use compilation of
+            // bindings and the first delegates; the new-letter case stays new.
+            for (const QChar ch : QStringLiteral("arrow")) {
+                send(int(ch.toUpper().unicode()), QString(ch));
+                g_window->grabWindow();
+            }
+            for (int i = 0; i < 5; ++i) {
+                send(int(Qt::Key_Backspace), QString());
+                g_window->grabWindow();
+            }
             std::printf("catalog: %lld icons; window %dx%d\n", qint64(model.catalog().icons.size()),
                         g_window->width(), g_window->height());
             benchmark::RunSpecifiedBenchmarks();

@@ -333,7 +333,9 @@ int runShot(int argc, char **argv)
     const QString theme = QString::fromLocal8Bit(argv[3]);
     const QString catalog = QString::fromLocal8Bit(argv[4]);
     QTemporaryDir dir;
-    AppModel model(scratchSettings(dir));
+    std::unique_ptr<QSettings> store = scratchSettings(dir);
+    store->setValue(QStringLiteral("onboarded"), true); // the window, not the tour
+    AppModel model(std::move(store));
     model.setTheme(ThemePrefs::fromRaw(theme).value_or(ThemePref::system));
     if (const auto style = IconStyles::fromRaw(option(argc, argv, "style")))
         model.setStyle(*style);
@@ -361,9 +363,10 @@ int runShot(int argc, char **argv)
             if (QQuickItem *grid = findNamed(window->contentItem(), QStringLiteral("gridView")))
                 grid->setProperty("contentY", grid->property("originY").toDouble()
                                                   + option(argc, argv, "scroll").toDouble());
-        QTimer::singleShot(500, &app, [&, window] {
-            if (!option(argc, argv, "hover").isEmpty()) {
-                if (QQuickItem *cell = findCell(window->contentItem(), idOf(option(argc, argv, "hover")))) {
+        const QString hover = idOf(option(argc, argv, "hover"));
+        QTimer::singleShot(500, &app, [&app, window, hover, out] {
+            if (!hover.isEmpty()) {
+                if (QQuickItem *cell = findCell(window->contentItem(), hover)) {
                     const QPointF at = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2));
                     QTest::mouseMove(window, at.toPoint());
                 }

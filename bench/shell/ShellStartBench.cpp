@@ -3,6 +3,8 @@
 // time). "shot" mode saves the window instead, for the README's screenshots:
 //   bench_shell shot <out.png> <light|dark> <catalog path|missing|loading> [query]
 // With PICTAVO_SHOT_TOUR=<page> set, the shot shows the tour at that page.
+// With PICTAVO_SHOT_FLYOUT set to a flyout ("settings", "menu") or a settings page
+// ("settings/format", "settings/exportName"), that panel is opened and the shot is cropped to it.
 #include "app/AppModel.h"
 #include "app/shell/Shell.h"
 #include "colour/ColorChannel.h"
@@ -13,6 +15,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QImage>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -136,6 +139,40 @@ QImage cropShot(const QImage &shot)
                          .toRect());
 }
 
+// Opens the flyout named in PICTAVO_SHOT_FLYOUT (and the settings page it names).
+void openShotFlyout(QQuickWindow *window)
+{
+    const QString spec = qEnvironmentVariable("PICTAVO_SHOT_FLYOUT");
+    if (spec.isEmpty() || !window)
+        return;
+    const QString flyout = spec.section(u'/', 0, 0);
+    const QString page = spec.section(u'/', 1);
+    if (QObject *content = window->findChild<QObject *>(QStringLiteral("contentView")))
+        content->setProperty("open", flyout);
+    auto *place = window->findChild<QQuickItem *>(flyout + QStringLiteral("Place"));
+    auto *panel = place ? place->property("item").value<QQuickItem *>() : nullptr;
+    if (panel && !page.isEmpty())
+        panel->setProperty("page", page);
+}
+
+// The open flyout and its key with room for the shadow, or an empty rectangle for the whole
+// window.
+QRect shotFlyoutRect(QQuickWindow *window)
+{
+    const QString flyout = qEnvironmentVariable("PICTAVO_SHOT_FLYOUT").section(u'/', 0, 0);
+    if (flyout.isEmpty() || !window)
+        return {};
+    auto *place = window->findChild<QQuickItem *>(flyout + QStringLiteral("Place"));
+    auto *panel = place ? place->property("item").value<QQuickItem *>() : nullptr;
+    auto *key = window->findChild<QQuickItem *>(flyout + QStringLiteral("Button"));
+    if (!panel || !key)
+        return {};
+    const QRectF shown = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()))
+        .united(key->mapRectToScene(QRectF(0, 0, key->width(), key->height())));
+    return shown.adjusted(-28, -16, 28, 28).toAlignedRect()
+        .intersected(QRect(0, 0, window->width(), window->height()));
+}
+
 int runShot(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -173,6 +210,7 @@ int runShot(int argc, char **argv)
         QObject *content = window ? window->findChild<QObject *>(QStringLiteral("contentView")) : nullptr;
         if (content && !flyout.isEmpty() && flyout != QLatin1String("-"))
             content->setProperty("open", flyout);
+        openShotFlyout(window);
         hoverShotItem(window);
         if (qEnvironmentVariableIsSet("PICTAVO_SHOT_TOUR"))
             model.setShowOnboarding(true);
@@ -186,7 +224,15 @@ int runShot(int argc, char **argv)
     });
     QTimer::singleShot(qEnvironmentVariableIsSet("PICTAVO_SHOT_TOUR") ? 3200 : 2600, &app, [&] {
         QQuickWindow *window = shell.mainWindow();
-        const bool ok = window && cropShot(window->grabWindow()).save(out);
+        const QRect crop = shotFlyoutRect(window);
+        QImage shot = window ? window->grabWindow() : QImage();
+        if (!crop.isEmpty()) {
+            const qreal dpr = shot.devicePixelRatio();
+            shot = shot.copy(QRectF(crop.topLeft() * dpr, crop.size() * dpr).toRect());
+        } else {
+            shot = cropShot(shot);
+        }
+        const bool ok = !shot.isNull() && shot.save(out);
         std::fflush(stdout);
         _exit(ok ? 0 : 1);
     });

@@ -1,5 +1,7 @@
 #include "QmlFixture.h"
 
+#include "FeedProbe.h"
+
 #include "app/AppModel.h"
 #include "app/ColorScheme.h"
 #include "ui/QmlSetup.h"
@@ -40,6 +42,9 @@ void QmlFixture::applicationAvailable()
     });
     QmlSetup::exposeSingletons(m_model.get(), ColorScheme::instance());
     qmlRegisterSingletonInstance<QmlFixture>("Pictavo.Testing", 1, 0, "Fixture", this);
+    // No test reaches the real release feed.
+    m_feed = std::make_unique<FeedProbe>();
+    qmlRegisterSingletonInstance<FeedProbe>("Pictavo.Testing", 1, 0, "Feed", m_feed.get());
 }
 
 void QmlFixture::qmlEngineAvailable(QQmlEngine *engine)

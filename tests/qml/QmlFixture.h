@@ -8,6 +8,7 @@
 #include <memory>
 
 class AppModel;
+class FeedProbe;
 class QQmlEngine;
 
 // Quick Test set-up: one model on a temporary settings file, shared with every test file as
@@ -43,5 +44,6 @@ public Q_SLOTS:
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<AppModel> m_model;
+    std::unique_ptr<FeedProbe> m_feed;
     QString m_catalog;
 };

@@ -48,6 +48,33 @@ Item {
         ]
     }
 
+    // A bare panel over something that counts clicks.
+    Item {
+        id: placeHost
+        x: 0
+        y: 1200
+        width: 100
+        height: 30
+        MouseArea {
+            id: under
+            property int clicks: 0
+            width: 300
+            height: 300
+            onClicked: under.clicks++
+        }
+        Item {
+            id: control
+            width: 100
+            height: 30
+            FlyoutPlace {
+                id: barePlace
+                corner: Qt.TopRightCorner
+                drop: 35
+                panel: Rectangle { objectName: "barePanel"; width: 160; height: 60 }
+            }
+        }
+    }
+
     SignalSpy {
         id: loadedSpy
         target: Fixture
@@ -151,6 +178,10 @@ Item {
                 keyClick(ch);
             compare(AppModel.query, "circle");
             compare(view.facts.visibleCount, 1);
+            // The grid itself shows the one match.
+            const grid = find("iconGrid");
+            compare(grid.icons.count, 1);
+            compare(grid.view.count, 1);
             verify(clear.visible);
             verify(!placeholder.visible);
             // The field stays editable after the model took the text.
@@ -163,6 +194,7 @@ Item {
             verify(!clear.visible);
             verify(placeholder.visible);
             compare(view.facts.visibleCount, all);
+            compare(find("iconGrid").icons.count, all);
             // A query set elsewhere shows in the field.
             AppModel.query = "arrow";
             compare(field.text, "arrow");
@@ -382,6 +414,47 @@ Item {
             const inView = panel.mapToItem(view, panel.width / 2, panel.height - 8);
             verify(inView.y > bar().height, "the panel does not reach into the content area");
             compare(view.childAt(inView.x, inView.y) !== null, true);
+            // A click on the panel's padding stays on the panel.
+            mouseClick(panel, 2, 2);
+            compare(view.open, row.open);
+        }
+
+        function test_bare_panel_keeps_its_clicks_and_is_rebuilt() {
+            barePlace.shown = true;
+            const first = barePlace.item;
+            verify(first);
+            tryCompare(barePlace, "reveal", 1);
+            compare(first.mapToItem(control, 0, 0).x, 100 - 160);
+            compare(first.mapToItem(control, 0, 0).y, 35);
+            mouseClick(first, 80, 30);
+            compare(under.clicks, 0, "the click went through the panel");
+            barePlace.shown = false;
+            tryCompare(barePlace, "item", null);
+            barePlace.shown = true;
+            verify(barePlace.item && barePlace.item !== first, "not built afresh");
+            barePlace.shown = false;
+        }
+
+        // Views that live in their own files are built by name with their initial properties;
+        // a name the module lacks leaves the place empty.
+        function test_place_builds_views_by_name() {
+            barePlace.view = "CategoryMenu.qml";
+            barePlace.properties = { open: "category" };
+            try {
+                barePlace.shown = true;
+                verify(barePlace.item);
+                compare(barePlace.item.objectName, "categoryMenu");
+                compare(barePlace.item.open, "category");
+                barePlace.shown = false;
+                tryCompare(barePlace, "item", null);
+                barePlace.view = "NoSuchPanel.qml";
+                barePlace.shown = true;
+                compare(barePlace.item, null);
+                barePlace.shown = false;
+            } finally {
+                barePlace.view = "";
+                barePlace.properties = {};
+            }
         }
 
         function test_key_places_hang_right() {

@@ -279,19 +279,21 @@ Item {
 
         function test_hoverChip() {
             const c = cell("arrows/arrow-up-right");
-            const chip = findChild(c, "nameChip");
-            verify(!chip.visible);
+            const chip = c.chip;
+            verify(!chip.visible, "no chip before hovering");
             const at = centre(c);
             mouseMove(top, at.x, at.y);
             tryCompare(chip, "visible", true);
             compare(c.z, 1, "the hovered cell draws above its neighbours");
-            const label = chip.children[0];
+            const label = findChild(c, "nameChipText");
             compare(label.text, "arrow-up-right");
             verify(!label.truncated);
             compare(chip.width, label.implicitWidth + 16);
+            verify(chip.width > c.width, "wider than the tile, not cut to it");
             // Bottom-centred on the tile, 3 points further down.
-            fuzzyCompare(chip.y + chip.height, c.height + 3, 0.01);
-            fuzzyCompare(chip.x + chip.width / 2, c.width / 2, 0.01);
+            const box = chip.mapToItem(c, 0, 0);
+            fuzzyCompare(box.y + chip.height, c.height + 3, 0.01);
+            fuzzyCompare(box.x + chip.width / 2, c.width / 2, 0.01);
             mouseMove(top, top.width - 2, top.height - 2);
             tryCompare(chip, "visible", false);
             compare(c.z, 0);

@@ -106,11 +106,11 @@ Item {
             verify(!swatch("swatchPair").visible);
             AppModel.style = "duotone";
             compare(swatches.implicitWidth, 30);
-            // Still on its way after a frame or two, then fully in at full scale.
-            wait(50);
-            verify(swatches.pairShown > 0 && swatches.pairShown < 1);
+            // Animated, not switched: the pair starts from nothing at 0.82 of its size.
             const pair = swatch("swatchPair");
-            verify(pair.scale > 0.82 && pair.scale < 1);
+            compare(swatches.pairShown, 0);
+            compare(pair.scale, 0.82);
+            verify(swatch("mainSwatch").visible);
             tryCompare(swatches, "pairShown", 1, 1000);
             compare(pair.scale, 1);
             verify(!swatch("mainSwatch").visible);

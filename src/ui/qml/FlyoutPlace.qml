@@ -76,5 +76,15 @@ Item {
         opacity: root.reveal
         scale: 0.97 + 0.03 * root.reveal
         transformOrigin: root.corner === Qt.TopRightCorner ? Item.TopRight : Item.TopLeft
+
+        // The panel's own surface takes the clicks and the wheel between its controls, so they
+        // never reach the grid or the dismiss layer below.
+        MouseArea {
+            objectName: "flyoutBackstop"
+            z: -1
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            onWheel: (wheel) => wheel.accepted = true
+        }
     }
 }

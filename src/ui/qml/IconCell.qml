@@ -107,7 +107,7 @@ Item {
                 return;
             mouse.dragged = true;
             // Runs the whole drag (the file is written first); the selection stays as it is.
-            AppModel.startDrag(root.iconId);
+            IconDrag.start(AppModel, root.icon, root);
         }
         onClicked: (event) => {
             if (mouse.dragged)
@@ -124,7 +124,8 @@ Item {
     }
 
     // Below the tile, 3 points further down, at its natural width even when wider than the
-    // tile; never in the pointer's way.
+    // tile; never in the pointer's way. Its text is only set while hovered: most cells never
+    // show a chip, and an empty text costs nothing to lay out when a cell is made.
     Rectangle {
         id: chip
 
@@ -140,8 +141,9 @@ Item {
 
         Text {
             id: chipText
+            objectName: "nameChipText"
             anchors.centerIn: parent
-            text: root.name
+            text: root.hover ? root.name : ""
             textFormat: Text.PlainText
             maximumLineCount: 1
             wrapMode: Text.NoWrap

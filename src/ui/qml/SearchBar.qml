@@ -18,7 +18,8 @@ Item {
     readonly property TokenSet t: Tokens.current
     readonly property alias field: field
 
-    implicitWidth: segment.width + 1 + 9 + 15 + 14 + clear.width + 40
+    // Everything but the text; the bar gives the field all the width the keys leave.
+    implicitWidth: segment.width + 1 + 9 + 15 + 14 + clear.width
     implicitHeight: 34
 
     function toggleCategory() {

@@ -1,0 +1,58 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pictavo
+
+// A detail page's title with the button back to the panel's first page.
+Item {
+    id: root
+
+    required property TokenSet t
+    required property string title
+    signal back()
+
+    objectName: "detailHead"
+    implicitHeight: 26 + 6
+    height: implicitHeight
+
+    Row {
+        x: 2
+        spacing: 8
+
+        Rectangle {
+            id: button
+            objectName: "backButton"
+            width: 26
+            height: 26
+            radius: 7
+            color: root.t.bg
+            border.width: 1
+            border.color: root.t.line
+
+            Accessible.role: Accessible.Button
+            Accessible.name: "Back"
+            Accessible.onPressAction: root.back()
+
+            KitIcon {
+                anchors.centerIn: parent
+                name: "chevron-left"
+                size: 13
+                fallback: "chevron.left"
+                color: root.t.txt
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.back()
+            }
+        }
+
+        Text {
+            objectName: "detailTitle"
+            anchors.verticalCenter: button.verticalCenter
+            text: root.title
+            textFormat: Text.PlainText
+            font: Fonts.font(12.5, Font.DemiBold)
+            color: root.t.txt
+        }
+    }
+}

@@ -1,0 +1,126 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pictavo
+
+// The help and support flyout: the tour, the update check, the links and the version. Each
+// row closes the menu before it acts.
+FlyoutStyle {
+    id: root
+
+    // The controls bar's open flyout; every row sets it to none first.
+    property string open: Flyout.menu
+    readonly property string version: Support.version
+
+    objectName: "supMenu"
+    t: Tokens.current
+    radius: 10
+    width: 184
+    height: stack.height + 12
+
+    // Closes the menu, then hands the address to the browser if it is a web address.
+    function openURL(address) {
+        root.open = Flyout.none;
+        Support.open(address);
+    }
+
+    function startTour() {
+        root.open = Flyout.none;
+        AppModel.showOnboarding = true;
+    }
+
+    function checkForUpdates() {
+        root.open = Flyout.none;
+        // Ignored while a check is running.
+        Support.checkForUpdates();
+    }
+
+    // Each row: its text (also its id), what it does, and its glyph's SVG elements.
+    readonly property var helpRows: [
+        { id: "Take the tour", action: () => root.startTour(),
+          paths: '<circle cx="12" cy="12" r="8.5"/><path d="m10.2 8.6 6 3.4-6 3.4Z"/>' },
+        { id: "Check for updates", action: () => root.checkForUpdates(),
+          paths: '<circle cx="12" cy="12" r="8.5"/><path d="M12 7.8v8.2M8.6 12.7 12 16.1l3.4-3.4"/>' },
+    ]
+    readonly property var linkRows: [
+        { id: "Visit website", action: () => root.openURL(Support.website),
+          paths: '<path d="M3.5 12 A8.5 8.5 0 1 0 20.5 12 A8.5 8.5 0 1 0 3.5 12 Z"/><path d="M4 12 L 20 12"/><path d="M12 3.5 A4.2 8.5 0 0 0 12 20.5 M12 3.5 A4.2 8.5 0 0 1 12 20.5"/>' },
+        { id: "Share on X", action: () => root.openURL(Support.shareAddress),
+          paths: '<circle cx="18" cy="5.5" r="2.5"/><circle cx="6" cy="12" r="2.5"/><circle cx="18" cy="18.5" r="2.5"/><path d="M8.2 10.8 15.8 6.7M8.2 13.2 15.8 17.3"/>' },
+        { id: "Request icon", action: () => root.openURL(Support.iconRequest),
+          paths: '<path d="M8.7 19.4 A8 8 0 1 0 5.1 16 L3.89 19.32 Q3.2 21.2 5.1 20.58 L8.7 19.4 Z"/>' },
+    ]
+
+    function menuItem(row) {
+        return { id: row.id, name: row.id, glyph: pluginGlyph, glyphProps: { paths: row.paths },
+                 on: false, action: row.action };
+    }
+
+    Component {
+        id: pluginGlyph
+        PluginGlyph {
+            size: 16
+            stroke: 1.8
+            color: root.t.txt
+        }
+    }
+
+    Column {
+        id: stack
+        x: 6
+        y: 6
+        width: root.width - 12
+        spacing: 0
+
+        Repeater {
+            model: root.helpRows
+            MenuRow {
+                required property var modelData
+                width: stack.width
+                item: root.menuItem(modelData)
+            }
+        }
+        AdvSep {
+            width: stack.width
+            t: root.t
+        }
+        Repeater {
+            model: root.linkRows
+            MenuRow {
+                required property var modelData
+                width: stack.width
+                item: root.menuItem(modelData)
+            }
+        }
+
+        // Selectable, so it can be copied into a bug report.
+        TextEdit {
+            objectName: "versionLine"
+            x: 8
+            width: stack.width - 16
+            topPadding: 1
+            bottomPadding: 2
+            horizontalAlignment: TextEdit.AlignHCenter
+            readOnly: true
+            selectByMouse: true
+            textFormat: TextEdit.PlainText
+            text: "Pictavo v" + root.version
+            font: Fonts.font(10.5)
+            color: root.t.muted
+            selectionColor: root.t.sel
+            selectedTextColor: root.t.txt
+        }
+        // The icons' licence asks for this credit wherever they are shown.
+        Text {
+            objectName: "iconCredit"
+            x: 8
+            width: stack.width - 16
+            bottomPadding: 2
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: "Icons: Solar by 480 Design, CC BY 4.0"
+            font: Fonts.font(10.5)
+            color: root.t.muted
+        }
+    }
+}

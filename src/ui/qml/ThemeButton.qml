@@ -1,0 +1,52 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pictavo
+
+// One segment of the theme switch: the glyph of a theme choice, highlighted while current.
+Item {
+    id: root
+
+    required property TokenSet t
+    required property string theme  // "light", "dark" or "system"
+
+    readonly property bool current: AppModel.theme === root.theme
+    readonly property string word: root.theme.charAt(0).toUpperCase() + root.theme.slice(1)
+    readonly property string glyph: ({ light: "sun", dark: "moon", system: "desktop" })[root.theme] ?? ""
+
+    objectName: "theme-" + root.theme
+    width: 28
+    height: 24
+
+    Accessible.role: Accessible.Button
+    Accessible.name: root.word + " theme"
+    Accessible.selectable: true
+    Accessible.selected: root.current
+    Accessible.onPressAction: AppModel.theme = root.theme
+
+    Rectangle {
+        objectName: "themeHighlight"
+        anchors.fill: parent
+        radius: 6
+        color: root.t.bg
+        visible: root.current
+    }
+
+    KitIcon {
+        objectName: "themeGlyph"
+        anchors.centerIn: parent
+        name: root.glyph
+        size: 14
+        fallback: "questionmark"
+        color: root.current ? root.t.txt : root.t.muted
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: AppModel.theme = root.theme
+    }
+
+    Tip {
+        text: root.word
+        edge: Qt.AlignHCenter
+    }
+}

@@ -1,0 +1,32 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pictavo
+
+// The segmented theme control: light, dark and system, the current one raised.
+Rectangle {
+    id: root
+
+    required property TokenSet t
+
+    objectName: "themeSwitch"
+    width: segments.width + 4
+    height: segments.height + 4
+    radius: 8
+    color: root.t.panel2
+
+    Row {
+        id: segments
+        x: 2
+        y: 2
+        spacing: 2
+
+        Repeater {
+            model: ["light", "dark", "system"]
+            ThemeButton {
+                required property string modelData
+                t: root.t
+                theme: modelData
+            }
+        }
+    }
+}
