@@ -2,6 +2,7 @@
 // Each iteration runs this program again as a child in "start" mode (a fresh process every
 // time). "shot" mode saves the window instead, for the README's screenshots:
 //   bench_shell shot <out.png> <light|dark> <catalog path|missing|loading> [query]
+// With PICTAVO_SHOT_TOUR=<page> set, the shot shows the tour at that page.
 // With PICTAVO_SHOT_FLYOUT set to a flyout ("settings", "menu") or a settings page
 // ("settings/format", "settings/exportName"), that panel is opened and the shot is cropped to it.
 #include "app/AppModel.h"
@@ -211,8 +212,17 @@ int runShot(int argc, char **argv)
             content->setProperty("open", flyout);
         openShotFlyout(window);
         hoverShotItem(window);
+        if (qEnvironmentVariableIsSet("PICTAVO_SHOT_TOUR"))
+            model.setShowOnboarding(true);
     });
-    QTimer::singleShot(2600, &app, [&] {
+    // Once the tour has faded in.
+    QTimer::singleShot(2250, &app, [&] {
+        QQuickWindow *window = shell.mainWindow();
+        QQuickItem *tour = window ? findItem(window->contentItem(), QStringLiteral("onboardingTour")) : nullptr;
+        if (tour)
+            tour->setProperty("at", qEnvironmentVariableIntValue("PICTAVO_SHOT_TOUR"));
+    });
+    QTimer::singleShot(qEnvironmentVariableIsSet("PICTAVO_SHOT_TOUR") ? 3200 : 2600, &app, [&] {
         QQuickWindow *window = shell.mainWindow();
         const QRect crop = shotFlyoutRect(window);
         QImage shot = window ? window->grabWindow() : QImage();

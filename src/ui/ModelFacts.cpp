@@ -1,6 +1,11 @@
 #include "ui/ModelFacts.h"
 
 #include "app/AppModel.h"
+#include "ui/IconListModel.h" // the Icon metatype the cells take
+
+#include <QVariantMap>
+
+#include <algorithm>
 
 ModelFacts::ModelFacts(QObject *parent) : QObject(parent) {}
 
@@ -58,6 +63,11 @@ int ModelFacts::iconCount() const
     return m_model ? int(m_model->catalog().icons.size()) : 0;
 }
 
+int ModelFacts::categoryCount() const
+{
+    return m_model ? int(m_model->catalog().categories.size()) : 0;
+}
+
 int ModelFacts::visibleCount() const
 {
     if (!m_model)
@@ -94,6 +104,23 @@ QString ModelFacts::selectedIconId() const
         return {};
     const auto icon = m_model->selectedIcon();
     return icon ? icon->id : QString();
+}
+
+QVariantList ModelFacts::firstIcons(int count) const
+{
+    QVariantList list;
+    if (!m_model || count <= 0)
+        return list;
+    const QList<Icon> &icons = m_model->catalog().icons;
+    const qsizetype n = std::min<qsizetype>(count, icons.size());
+    list.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const Icon &icon = icons[i];
+        list.append(QVariantMap{{QStringLiteral("iconId"), icon.id},
+                                {QStringLiteral("name"), icon.name},
+                                {QStringLiteral("icon"), QVariant::fromValue(icon)}});
+    }
+    return list;
 }
 
 void ModelFacts::markOnboarded()

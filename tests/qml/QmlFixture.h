@@ -23,10 +23,14 @@ public:
     // Which catalog the next load() reads: "good", "bad" (undecodable), "missing", or a file
     // of tests/data by name ("grid-catalog.json").
     Q_INVOKABLE void useCatalog(const QString &which);
+    // Writes a catalog of `icons` icons spread over `categories` categories into the scratch
+    // folder and makes it the next one load() reads. Icon k is named "icon-<k>".
+    Q_INVOKABLE void useGeneratedCatalog(int icons, int categories);
     // Starts the model's load; `loaded` follows once its state is published.
     Q_INVOKABLE void load();
     Q_INVOKABLE QVariant stored(const QString &key) const;
     Q_INVOKABLE void forget(const QString &key);
+    Q_INVOKABLE void setStored(const QString &key, const QVariant &value);
     Q_INVOKABLE void setDesktopDark(bool dark);
 
 Q_SIGNALS:

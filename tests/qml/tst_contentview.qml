@@ -66,6 +66,9 @@ Item {
 
         function cleanupTestCase() {
             AppModel.theme = "system";
+            // Later files load catalogs too: no tour over their views.
+            AppModel.showOnboarding = false;
+            Fixture.setStored("onboarded", true);
         }
 
         // Escape: the first applicable rule wins and only that one.

@@ -285,22 +285,42 @@ Item {
         transparentBorder: true
     }
 
-    // The tour goes here; it is sharp over the blur and only shown with icons to show.
+    // The tour, sharp over the blur, only with icons to show. Built while it shows, so each
+    // showing starts at the welcome page with a fresh entrance.
     Item {
         id: onboarding
 
         objectName: "onboarding"
         readonly property bool present: AppModel.showOnboarding && facts.iconCount > 0
-        anchors.centerIn: parent
-        width: childrenRect.width
-        height: childrenRect.height
+        readonly property Item tour: tourRepeater.count > 0 ? tourRepeater.itemAt(0) : null
+        anchors.fill: parent
         opacity: onboarding.present ? 1 : 0
         visible: opacity > 0
+        // Fading out after a close, it takes no more input.
+        enabled: onboarding.present
         Behavior on opacity {
             NumberAnimation {
                 duration: Motion.onboarding
                 easing.type: Easing.BezierSpline
                 easing.bezierCurve: Motion.easeOut
+            }
+        }
+        // Shown again while still fading out: back to the first page.
+        onPresentChanged: {
+            if (onboarding.present && onboarding.tour)
+                onboarding.tour.at = 0;
+        }
+
+        Repeater {
+            id: tourRepeater
+
+            model: onboarding.visible ? 1 : 0
+
+            Onboarding {
+                width: onboarding.width
+                height: onboarding.height
+                facts: root.facts
+                onClose: root.closeOnboarding()
             }
         }
     }

@@ -25,6 +25,8 @@ Button {
 
     hoverEnabled: true
     padding: 0
+    // The label's font; callers with other sizes set their own.
+    font: Fonts.font(12, Font.DemiBold)
     implicitHeight: 36
     opacity: root.pressed ? 0.85 : 1
     Accessible.name: root.text
@@ -76,7 +78,11 @@ Button {
     }
 
     contentItem: Item {
+        implicitWidth: label.implicitWidth
+        implicitHeight: label.implicitHeight
+
         Text {
+            id: label
             objectName: "pillLabel"
             anchors.fill: parent
             text: root.text
@@ -84,7 +90,7 @@ Button {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
-            font: Fonts.font(12, Font.DemiBold)
+            font: root.font
             color: root.primary ? root.t.onAccent : root.t.txt
         }
 

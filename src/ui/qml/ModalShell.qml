@@ -1,0 +1,197 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Qt5Compat.GraphicalEffects
+import Pictavo
+
+// A modal card over the whole window: a light scrim (a click on it closes), the card 360 wide
+// in a scroll area with its shadow and ring, and a round close button overhanging its top-right
+// corner. The card glides up into place when the shell appears. `close` is emitted for every way
+// out; the owner decides what closing means.
+Item {
+    id: root
+
+    objectName: "modalShell"
+
+    property real minHeight: 0
+    readonly property TokenSet t: Tokens.current
+    readonly property bool dark: Tokens.isDark
+    default property alias content: body.data
+    readonly property alias card: card
+    // Set once the entrance has started.
+    property bool shown: false
+
+    signal close()
+
+    // The software renderer draws no shader effects: fall back to a plain rectangular clip.
+    readonly property bool effects: GraphicsInfo.api !== GraphicsInfo.Software
+
+    Component.onCompleted: root.shown = true
+
+    // Not a palette colour: the one dimming layer of the app, the same in both schemes.
+    Rectangle {
+        objectName: "scrim"
+        anchors.fill: parent
+        color: Qt.rgba(12 / 255, 14 / 255, 20 / 255, 0.22)
+    }
+
+    Flickable {
+        id: scroller
+
+        objectName: "modalScroll"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(height, card.height + 28 * 2)
+        // Bounces only when there is something to scroll.
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        clip: true
+
+        ScrollBar.vertical: ScrollBar {
+            policy: scroller.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
+
+        // The scrim's click: anywhere around the card.
+        MouseArea {
+            objectName: "scrimArea"
+            width: scroller.contentWidth
+            height: scroller.contentHeight
+            onClicked: root.close()
+        }
+
+        Item {
+            id: card
+
+            objectName: "modalCard"
+            width: 360
+            height: Math.max(root.minHeight, body.childrenRect.height)
+            x: Math.round((scroller.contentWidth - card.width) / 2)
+            y: Math.round((scroller.contentHeight - card.height) / 2)
+
+            property real entrance: root.shown ? 1 : 0
+            Behavior on entrance {
+                NumberAnimation {
+                    duration: 240
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: Motion.easeOut
+                }
+            }
+            transform: [
+                Scale {
+                    origin.x: card.width / 2
+                    origin.y: card.height / 2
+                    xScale: 0.985 + 0.015 * card.entrance
+                    yScale: 0.985 + 0.015 * card.entrance
+                },
+                Translate {
+                    y: 10 * (1 - card.entrance)
+                }
+            ]
+
+            // Clicks on the card go no further than the card.
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.AllButtons
+            }
+
+            DropShadow {
+                anchors.fill: face
+                source: face
+                radius: 30
+                samples: 61
+                verticalOffset: 16
+                color: Qt.rgba(0, 0, 0, root.dark ? 0.5 : 0.12)
+                transparentBorder: true
+                cached: true
+            }
+
+            Rectangle {
+                id: face
+                objectName: "modalFace"
+                anchors.fill: parent
+                radius: 20
+                color: root.t.bg
+            }
+
+            Item {
+                id: clipped
+
+                anchors.fill: parent
+                clip: !root.effects
+                layer.enabled: root.effects
+                layer.effect: OpacityMask {
+                    maskSource: Rectangle {
+                        width: clipped.width
+                        height: clipped.height
+                        radius: 20
+                    }
+                }
+
+                Item {
+                    id: body
+                    width: parent.width
+                    height: parent.height
+                }
+            }
+
+            Rectangle {
+                objectName: "modalRing"
+                anchors.fill: parent
+                radius: 20
+                color: "transparent"
+                border.width: 1
+                border.color: root.t.ring
+            }
+
+            AbstractButton {
+                id: closeButton
+
+                objectName: "modalClose"
+                width: 36
+                height: 36
+                x: card.width - width + 14
+                y: -14
+                focusPolicy: Qt.NoFocus
+                onClicked: root.close()
+                Accessible.role: Accessible.Button
+                Accessible.name: "Close"
+
+                containmentMask: QtObject {
+                    function contains(point: point): bool {
+                        const dx = point.x - 18;
+                        const dy = point.y - 18;
+                        return dx * dx + dy * dy <= 18 * 18;
+                    }
+                }
+
+                background: Item {
+                    DropShadow {
+                        anchors.fill: disc
+                        source: disc
+                        radius: 6
+                        samples: 13
+                        verticalOffset: 3
+                        color: root.t.shadow
+                        transparentBorder: true
+                    }
+                    Rectangle {
+                        id: disc
+                        anchors.fill: parent
+                        radius: width / 2
+                        color: root.t.accent
+                    }
+                }
+                contentItem: Item {
+                    KitIcon {
+                        anchors.centerIn: parent
+                        name: "close"
+                        size: 16
+                        fallback: "xmark"
+                        color: root.t.bg
+                    }
+                }
+                padding: 0
+            }
+        }
+    }
+}

@@ -1,0 +1,366 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pictavo
+
+// The first-launch tour: a welcome page and seven pages, each with a scaled-down live mock of
+// the window showing the control it explains. `close` is emitted for every way out of it
+// (Skip, Get started, the scrim, the close button); the window does the closing.
+Item {
+    id: root
+
+    objectName: "onboardingTour"
+
+    required property ModelFacts facts
+    // The page index; the shown page is this clamped to the last one.
+    property int at: 0
+    readonly property TokenSet t: Tokens.current
+
+    signal close()
+
+    // US-English digit grouping, whatever the desktop's locale.
+    readonly property string iconCountText: Number(root.facts.iconCount).toLocaleString(Qt.locale("en_US"), "f", 0)
+
+    // Built from the catalog as it is now.
+    readonly property var steps: [
+        { title: "Welcome to Pictavo",
+          body: "Thank you for using Pictavo. Here is a short tour of the app, so you know where everything is before you start.",
+          welcome: true, shot: "top", flyout: Flyout.none },
+        { title: root.iconCountText + " icons, one shape each",
+          body: "Every icon is a single, clean vector, so it pastes into Figma, Sketch or code ready to use. Line, two-tone, duotone and fill, sharp at every size.",
+          welcome: false, shot: "top", flyout: Flyout.none },
+        { title: "Find any icon in a keystroke",
+          body: "Keyword search with synonyms across every icon in the library. Results filter as you type.",
+          welcome: false, shot: "top", flyout: Flyout.none },
+        { title: "Organized the way you think",
+          body: String(root.facts.categoryCount) + " categories, from Essentials and Arrows to Commerce and Development. Jump straight to the set you need.",
+          welcome: false, shot: "top", flyout: Flyout.category },
+        { title: "Line, two-tone, duotone and fill",
+          body: "Every icon comes in four styles from one shared shape, so they align pixel for pixel when you swap.",
+          welcome: false, shot: "top", flyout: Flyout.style },
+        { title: "Dial it in to the pixel",
+          body: "Set size, stroke weight and round or sharp corners before you copy. The grid re-renders as you change them.",
+          welcome: false, shot: "top", flyout: Flyout.size },
+        { title: "Recolor to match your palette",
+          body: "Pick any color and the whole grid follows. Two-tone takes two: the icon color in front, and the tint behind it.",
+          welcome: false, shot: "top", flyout: Flyout.color },
+        { title: "Copy, drag or export",
+          body: "Copy puts the icon on the clipboard as SVG, or drag a cell straight into Figma, Sketch or Finder. Export saves a file or copies code, and Settings sets which.",
+          welcome: false, shot: "end", flyout: Flyout.none }
+    ]
+    readonly property int page: Math.max(0, Math.min(root.at, root.steps.length - 1))
+    readonly property var step: root.steps[root.page]
+    // The pages after the welcome page, one dot each.
+    readonly property int stepCount: root.steps.length - 1
+
+    function seeHowItWorks() {
+        root.at = 1;
+    }
+    function back() {
+        root.at = Math.max(0, root.at - 1);
+    }
+    function next() {
+        if (root.at + 1 >= root.steps.length)
+            root.close();
+        else
+            root.at = root.at + 1;
+    }
+
+    // The look of the Back and Next labels: 12 semibold, 16 points each side, 88 wide at
+    // least, 34 high.
+    function label(title: string): var {
+        return { text: title, font: Fonts.font(12, Font.DemiBold), padding: 16, minWidth: 88, height: 34 };
+    }
+
+    // Next answers Return on every page but the welcome page.
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        context: Qt.WindowShortcut
+        enabled: root.visible && !root.step.welcome
+        onActivated: root.next()
+    }
+
+    ModalShell {
+        id: shell
+
+        anchors.fill: parent
+        minHeight: 0
+        onClose: root.close()
+
+        Column {
+            id: stack
+
+            width: 360
+            spacing: 0
+
+            // The picture: the hero on the welcome page, the window mock on the others,
+            // cross-faded page by page.
+            Item {
+                id: picture
+
+                objectName: "picture"
+                width: 360
+                height: 236
+                clip: true
+
+                Repeater {
+                    model: root.steps.length
+
+                    Item {
+                        id: shot
+
+                        required property int index
+                        readonly property bool current: shot.index === root.page
+
+                        objectName: "shot" + shot.index
+                        anchors.fill: parent
+                        opacity: shot.current ? 1 : 0
+                        visible: shot.opacity > 0
+                        Behavior on opacity {
+                            NumberAnimation {
+                                duration: 220
+                                easing.type: Easing.BezierSpline
+                                easing.bezierCurve: Motion.easeOut
+                            }
+                        }
+
+                        // Built only while it shows: a mock is a whole window's worth of items.
+                        Repeater {
+                            model: shot.visible && root.steps[shot.index].welcome ? 1 : 0
+
+                            WelcomeHero {
+                                t: root.t
+                                x: (shot.width - width) / 2
+                                y: 34
+                                width: 360
+                                height: 156
+                            }
+                        }
+                        Repeater {
+                            model: shot.visible && !root.steps[shot.index].welcome ? 1 : 0
+
+                            PanelShot {
+                                facts: root.facts
+                                step: root.steps[shot.index]
+                            }
+                        }
+                    }
+                }
+            }
+
+            // Title and body, keyed by page ("copy" and the page number) for the cross-fade.
+            Item {
+                id: copy
+
+                objectName: "copy"
+                width: 360
+                readonly property real contentHeight: {
+                    let h = 0;
+                    for (let i = 0; i < copyPages.count; ++i) {
+                        const item = copyPages.itemAt(i);
+                        if (item && item.current)
+                            h = item.implicitHeight;
+                    }
+                    return h;
+                }
+                height: Math.max(128, 16 + copy.contentHeight + 4)
+                Behavior on height {
+                    NumberAnimation {
+                        duration: 220
+                        easing.type: Easing.BezierSpline
+                        easing.bezierCurve: Motion.easeOut
+                    }
+                }
+
+                Repeater {
+                    id: copyPages
+
+                    model: root.steps.length
+
+                    Column {
+                        id: copyPage
+
+                        required property int index
+                        readonly property bool current: copyPage.index === root.page
+                        readonly property var info: root.steps[copyPage.index]
+
+                        objectName: "copy" + copyPage.index
+                        x: 22
+                        y: 16
+                        width: 360 - 44
+                        spacing: 8
+                        opacity: copyPage.current ? 1 : 0
+                        visible: copyPage.opacity > 0
+                        Behavior on opacity {
+                            NumberAnimation {
+                                duration: 220
+                                easing.type: Easing.BezierSpline
+                                easing.bezierCurve: Motion.easeOut
+                            }
+                        }
+                        Accessible.ignored: !copyPage.current
+
+                        Text {
+                            objectName: "title"
+                            width: parent.width
+                            text: copyPage.info.title
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            horizontalAlignment: Text.AlignHCenter
+                            color: root.t.txt
+                            font: {
+                                const f = Fonts.font(18, Font.Bold);
+                                f.letterSpacing = -0.18;
+                                return f;
+                            }
+                        }
+
+                        Text {
+                            objectName: "body"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: Math.min(276, bodyMetrics.advanceWidth(copyPage.info.body) + 1)
+                            text: copyPage.info.body
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            horizontalAlignment: Text.AlignHCenter
+                            color: root.t.muted
+                            font: bodyMetrics.font
+                            lineHeightMode: Text.FixedHeight
+                            lineHeight: bodyMetrics.lineSpacing + 3
+                        }
+                    }
+                }
+
+                FontMetrics {
+                    id: bodyMetrics
+                    font: Fonts.font(12.5)
+                }
+            }
+
+            // Footer: See how it works and Skip on the welcome page; the dots, Back and Next
+            // on the others.
+            Item {
+                id: footer
+
+                objectName: "footer"
+                width: 360
+                height: 14 + (root.step.welcome ? welcomeRow.height : stepRow.height) + 16
+
+                Row {
+                    id: welcomeRow
+
+                    objectName: "welcomeFooter"
+                    visible: root.step.welcome
+                    x: 16
+                    y: 14
+                    width: 360 - 32
+                    spacing: 14
+
+                    ModalButton {
+                        objectName: "seeHowItWorks"
+                        title: "See how it works"
+                        primary: true
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: welcomeRow.width - skip.width - welcomeRow.spacing
+                        onClicked: root.seeHowItWorks()
+                    }
+                    SkipStyle {
+                        id: skip
+                        objectName: "skipOnboarding"
+                        t: root.t
+                        text: "Skip onboarding"
+                        anchors.verticalCenter: parent.verticalCenter
+                        onClicked: root.close()
+                    }
+                }
+
+                Row {
+                    id: stepRow
+
+                    objectName: "stepFooter"
+                    visible: !root.step.welcome
+                    x: 16
+                    y: 14
+                    width: 360 - 32
+                    height: 34
+                    spacing: 14
+
+                    Row {
+                        id: dots
+
+                        objectName: "dots"
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 6
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: "Step " + root.at + " of " + root.stepCount
+
+                        Repeater {
+                            model: root.stepCount
+
+                            Rectangle {
+                                id: dot
+
+                                required property int index
+                                readonly property bool current: dot.index + 1 === root.page
+
+                                objectName: "dot" + (dot.index + 1)
+                                height: 7
+                                width: dot.current ? 18 : 7
+                                radius: 3.5
+                                color: dot.current ? root.t.accent : root.t.line
+                                Accessible.ignored: true
+                                Behavior on width {
+                                    NumberAnimation {
+                                        duration: 220
+                                        easing.type: Easing.BezierSpline
+                                        easing.bezierCurve: Motion.easeOut
+                                    }
+                                }
+                                Behavior on color {
+                                    ColorAnimation {
+                                        duration: 220
+                                        easing.type: Easing.BezierSpline
+                                        easing.bezierCurve: Motion.easeOut
+                                    }
+                                }
+                            }
+                        }
+                    }
+
+                    Item {
+                        width: stepRow.width - dots.width - stepRow.spacing
+                        height: 34
+
+                        PillButton {
+                            id: backButton
+
+                            readonly property var look: root.label("Back")
+
+                            objectName: "back"
+                            t: root.t
+                            text: backButton.look.text
+                            font: backButton.look.font
+                            width: Math.max(backButton.look.minWidth, backButton.implicitWidth + 2 * backButton.look.padding)
+                            height: backButton.look.height
+                            onClicked: root.back()
+                        }
+                        PillButton {
+                            id: nextButton
+
+                            readonly property var look: root.label(root.page + 1 === root.steps.length ? "Get started" : "Next")
+
+                            objectName: "next"
+                            t: root.t
+                            primary: true
+                            text: nextButton.look.text
+                            font: nextButton.look.font
+                            anchors.right: parent.right
+                            width: Math.max(nextButton.look.minWidth, nextButton.implicitWidth + 2 * nextButton.look.padding)
+                            height: nextButton.look.height
+                            onClicked: root.next()
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,33 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Templates as T
+import Pictavo
+
+// A plain text button: the label in 11.5, `muted`, turning `txt` under the pointer; 8 points of
+// padding left and right and 4 above and below; no background.
+T.AbstractButton {
+    id: root
+
+    required property TokenSet t
+
+    hoverEnabled: true
+    focusPolicy: Qt.NoFocus
+    font: Fonts.font(11.5)
+    leftPadding: 8
+    rightPadding: 8
+    topPadding: 4
+    bottomPadding: 4
+    implicitWidth: root.implicitContentWidth + root.leftPadding + root.rightPadding
+    implicitHeight: root.implicitContentHeight + root.topPadding + root.bottomPadding
+
+    Accessible.role: Accessible.Button
+    Accessible.name: root.text
+
+    contentItem: Text {
+        objectName: "skipLabel"
+        text: root.text
+        textFormat: Text.PlainText
+        font: root.font
+        color: root.hovered ? root.t.txt : root.t.muted
+    }
+}
