@@ -1,6 +1,9 @@
 // The icon grid on the bundled catalog (or PICTAVO_CATALOG), 600 x 760 points at device pixel
 // ratio 2: re-rendering the visible cells after a setting change, the whole frame after it,
 // and a scroll from top to bottom with the slowest frame and the image cache's size after it.
+// Cells draw on RasterQueue's workers: the timed main-thread part of a re-render is the
+// styling, the cache look-ups and the requests; *_drawn_ms is the wall time until every cell
+// has its new bitmap. The ...Sync case draws on the main thread, as the grid did before.
 //
 // "shot" mode saves the main window instead, for the README's screenshots:
 //   bench_grid shot <out.png> <light|dark> <catalog> [style=duo] [round=0] [select=<name>]
@@ -9,6 +12,7 @@
 #include "app/ColorScheme.h"
 #include "app/shell/Shell.h"
 #include "render/ImageCache.h"
+#include "render/RasterQueue.h"
 #include "ui/IconImage.h"
 #include "ui/QmlSetup.h"
 
@@ -199,7 +203,7 @@ double freshStroke()
 
 // What the polish pass does for every visible cell after a setting changes: the finished
 // SVG text and its bitmap at size x 2, never drawn before.
-void RerenderVisibleCells(benchmark::State &state)
+void rerender(benchmark::State &state, bool asynchronous)
 {
     GridWindow &w = window();
     if (!w.ok) {
@@ -207,18 +211,40 @@ void RerenderVisibleCells(benchmark::State &state)
         return;
     }
     const std::vector<IconImage *> images = w.visibleImages();
+    for (IconImage *image : images)
+        image->setAsynchronous(asynchronous);
+    double drawnMs = 0;
     for (auto _ : state) {
         w.model->setStroke(freshStroke());
         for (IconImage *image : images)
             image->refreshNow();
         state.PauseTiming();
+        QElapsedTimer timer;
+        timer.start();
+        RasterQueue::instance().waitForIdle();
+        drawnMs += double(timer.nsecsElapsed()) / 1e6;
         w.nextFrame();
         state.ResumeTiming();
     }
+    for (IconImage *image : images)
+        image->setAsynchronous(true);
     state.counters["cells"] = double(images.size());
     state.counters["dpr"] = w.view->effectiveDevicePixelRatio();
+    if (asynchronous)
+        state.counters["then_drawn_ms"] = drawnMs / double(state.iterations());
+}
+
+void RerenderVisibleCells(benchmark::State &state)
+{
+    rerender(state, true);
 }
 BENCHMARK(RerenderVisibleCells)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+void RerenderVisibleCellsSync(benchmark::State &state)
+{
+    rerender(state, false);
+}
+BENCHMARK(RerenderVisibleCellsSync)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 // The same with texts already drawn once: the cost of a cache hit per cell.
 void RedrawCachedCells(benchmark::State &state)
@@ -229,6 +255,13 @@ void RedrawCachedCells(benchmark::State &state)
         return;
     }
     const std::vector<IconImage *> images = w.visibleImages();
+    // Both looks drawn and cached first.
+    for (const double stroke : {1.25, 1.75}) {
+        w.model->setStroke(stroke);
+        for (IconImage *image : images)
+            image->refreshNow();
+        RasterQueue::instance().waitForIdle();
+    }
     int flip = 0;
     for (auto _ : state) {
         w.model->setStroke(++flip % 2 ? 1.25 : 1.75);
@@ -239,7 +272,9 @@ void RedrawCachedCells(benchmark::State &state)
 }
 BENCHMARK(RedrawCachedCells)->Unit(benchmark::kMillisecond)->Iterations(50);
 
-// From the setting change to the frame on screen: polish, sync (texture uploads) and render.
+// From the setting change to the frame on screen (polish, sync with the texture uploads,
+// render) and on to the frame that shows every cell redrawn; the main thread's longest stall
+// over that whole span.
 void FrameAfterSettingChange(benchmark::State &state)
 {
     GridWindow &w = window();
@@ -249,6 +284,7 @@ void FrameAfterSettingChange(benchmark::State &state)
     }
     Heartbeat beat;
     double longest = 0;
+    double firstMs = 0;
     for (auto _ : state) {
         w.nextFrame();
         QElapsedTimer timer;
@@ -259,10 +295,17 @@ void FrameAfterSettingChange(benchmark::State &state)
             state.SkipWithError("no frame");
             break;
         }
+        firstMs += double(timer.nsecsElapsed()) / 1e6;
+        RasterQueue::instance().waitForIdle();
+        if (!w.nextFrame()) {
+            state.SkipWithError("no frame");
+            break;
+        }
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         longest = std::max(longest, beat.stopMs());
     }
     state.counters["main_block_max_ms"] = longest;
+    state.counters["first_frame_ms"] = firstMs / double(state.iterations());
 }
 BENCHMARK(FrameAfterSettingChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
@@ -301,7 +344,9 @@ void ScrollWholeCatalog(benchmark::State &state)
         }
         longest = std::max(longest, beat.stopMs());
     }
+    RasterQueue::instance().waitForIdle();
     state.counters["main_block_max_ms"] = longest;
+    state.counters["worker_draws"] = double(RasterQueue::instance().drawnCount());
     std::vector<double> sorted = frames;
     std::sort(sorted.begin(), sorted.end());
     double sum = 0;

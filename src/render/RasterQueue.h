@@ -52,6 +52,8 @@ public:
     // Serves the event loop until idle or `msecs` have passed; true when idle. For tests,
     // benchmarks and anything that needs the finished grid now.
     bool waitForIdle(int msecs = 30000);
+    // The workers; tests occupy them to hold jobs back.
+    QThreadPool &threadPool() { return m_pool; }
 
 Q_SIGNALS:
     void idleChanged();
