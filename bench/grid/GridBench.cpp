@@ -28,6 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -157,12 +158,23 @@ struct GridWindow {
 };
 
 // The longest stretch the main thread went without serving its event loop, measured by a
-// 1 ms timer: what the user feels as a stall.
+// 1 ms timer: what the user feels as a stall. Part of such a stretch may be spent waiting for
+// the scene graph's render thread (the threaded loop syncs with it, and under Xvfb its buffer
+// swap is slow); `longestBusy` is the most main-thread CPU time spent in any one stretch.
 struct Heartbeat {
     QTimer timer;
     QElapsedTimer clock;
     qint64 last = 0;
     qint64 longest = 0;
+    qint64 lastCpu = 0;
+    qint64 longestBusy = 0;
+
+    static qint64 threadCpuNs()
+    {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+    }
 
     Heartbeat()
     {
@@ -170,15 +182,20 @@ struct Heartbeat {
         timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer, &QTimer::timeout, &timer, [this] {
             const qint64 now = clock.nsecsElapsed();
+            const qint64 cpu = threadCpuNs();
             longest = std::max(longest, now - last);
+            longestBusy = std::max(longestBusy, cpu - lastCpu);
             last = now;
+            lastCpu = cpu;
         });
     }
     void start()
     {
         longest = 0;
+        longestBusy = 0;
         clock.start();
         last = 0;
+        lastCpu = threadCpuNs();
         timer.start();
     }
     double stopMs()
@@ -186,6 +203,7 @@ struct Heartbeat {
         timer.stop();
         return double(longest) / 1e6;
     }
+    double busyMs() const { return double(longestBusy) / 1e6; }
 };
 
 GridWindow &window()
@@ -284,6 +302,7 @@ void FrameAfterSettingChange(benchmark::State &state)
     }
     Heartbeat beat;
     double longest = 0;
+    double busy = 0;
     double firstMs = 0;
     for (auto _ : state) {
         w.nextFrame();
@@ -303,8 +322,10 @@ void FrameAfterSettingChange(benchmark::State &state)
         }
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         longest = std::max(longest, beat.stopMs());
+        busy = std::max(busy, beat.busyMs());
     }
     state.counters["main_block_max_ms"] = longest;
+    state.counters["main_busy_max_ms"] = busy;
     state.counters["first_frame_ms"] = firstMs / double(state.iterations());
 }
 BENCHMARK(FrameAfterSettingChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
@@ -322,6 +343,7 @@ void ScrollWholeCatalog(benchmark::State &state)
     std::vector<double> frames;
     Heartbeat beat;
     double longest = 0;
+    double busy = 0;
     for (auto _ : state) {
         grid->setProperty("contentY", grid->property("originY"));
         w.nextFrame();
@@ -334,18 +356,24 @@ void ScrollWholeCatalog(benchmark::State &state)
             QElapsedTimer timer;
             timer.start();
             const qint64 before = beat.longest;
+            const qint64 beforeBusy = beat.longestBusy;
             beat.longest = 0;
+            beat.longestBusy = 0;
             grid->setProperty("contentY", y);
             w.nextFrame();
             frames.push_back(double(timer.nsecsElapsed()) / 1e6);
             if (qEnvironmentVariableIsSet("GRID_BENCH_TRACE") && beat.longest > 16000000)
-                std::fprintf(stderr, "y %.0f: main thread blocked %.1f ms\n", y, beat.longest / 1e6);
+                std::fprintf(stderr, "y %.0f: main thread blocked %.1f ms, busy %.1f ms\n", y,
+                             beat.longest / 1e6, beat.longestBusy / 1e6);
             beat.longest = std::max(before, beat.longest);
+            beat.longestBusy = std::max(beforeBusy, beat.longestBusy);
         }
         longest = std::max(longest, beat.stopMs());
+        busy = std::max(busy, beat.busyMs());
     }
     RasterQueue::instance().waitForIdle();
     state.counters["main_block_max_ms"] = longest;
+    state.counters["main_busy_max_ms"] = busy;
     state.counters["worker_draws"] = double(RasterQueue::instance().drawnCount());
     std::vector<double> sorted = frames;
     std::sort(sorted.begin(), sorted.end());
