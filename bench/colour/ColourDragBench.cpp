@@ -3,10 +3,16 @@
 // colour is new, so the image cache misses). Visible cells: 80 for the 600 x 760 window
 // (8 columns, 10 rows in view), 252 for a 1280 x 1024 one (18 x 14); 24 px icons at 1x and 2x.
 // The catalog is the bundled one (PICTAVO_CATALOG overrides it).
+// DragStep draws every cell on the main thread (the synchronous path); DragStepQueued does what
+// the grid does: cache look-ups and requests on the main thread, drawing on RasterQueue's
+// workers, results cached and handed back on the main thread. Its CPU column is the main
+// thread's own time per step, its Time column the wall time until every cell is drawn.
 #include "app/AppModel.h"
 #include "app/AppModelColorFields.h"
 #include "colour/ColorPopoverModel.h"
 #include "render/IconStyling.h"
+#include "render/ImageCache.h"
+#include "render/RasterQueue.h"
 #include "render/Renderer.h"
 
 #include <QElapsedTimer>
@@ -114,6 +120,58 @@ BENCHMARK(DragStep)
     ->Args({80, 24, 0})
     ->Args({80, 48, 0})
     ->Args({80, 24, 1})
+    ->Args({80, 48, 1})
+    ->Args({252, 24, 0})
+    ->Args({252, 48, 1})
+    ->Unit(benchmark::kMillisecond);
+
+void DragStepQueued(benchmark::State &state)
+{
+    Session &s = session();
+    if (s.icons.isEmpty()) {
+        state.SkipWithError("no catalog");
+        return;
+    }
+    const int cells = int(std::min<qsizetype>(state.range(0), s.icons.size()));
+    const int pixels = int(state.range(1));
+    s.model->setStyle(state.range(2) ? IconStyle::duo : IconStyle::line);
+    s.model->setSize(24);
+    PickerState::shared().setChannel(state.range(2) ? ColorChannel::duo : ColorChannel::main);
+    s.picker->syncFromModel();
+    RasterQueue &queue = RasterQueue::instance();
+    ImageCache &cache = ImageCache::instance();
+
+    double mainNs = 0;
+    int delivered = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        moveTo(*s.picker, nextStep++);
+        s.picker->commitHSV();
+        const StyleSettings settings = settingsOf(*s.model);
+        const bool dark = s.model->isDark();
+        for (int i = 0; i < cells; ++i) {
+            const std::optional<QString> svg = IconStyling::styledSVG(s.icons[i], settings, dark);
+            if (!svg)
+                continue;
+            const QImage hit = cache.find(*svg, pixels);
+            if (!hit.isNull())
+                benchmark::DoNotOptimize(hit);
+            else
+                queue.request(*svg, pixels, nullptr, [&delivered](const QImage &) { ++delivered; });
+        }
+        mainNs += double(t.nsecsElapsed());
+        if (!queue.waitForIdle()) {
+            state.SkipWithError("raster queue never drained");
+            break;
+        }
+    }
+    state.counters["request_ms"] = benchmark::Counter(mainNs / 1e6 / double(state.iterations()));
+    state.counters["cells"] = cells;
+    state.counters["delivered"] = benchmark::Counter(delivered, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(DragStepQueued)
+    ->ArgNames({"cells", "px", "duo"})
     ->Args({80, 48, 1})
     ->Args({252, 24, 0})
     ->Args({252, 48, 1})

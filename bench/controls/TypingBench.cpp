@@ -1,10 +1,12 @@
 // One keystroke in the search field of the real window on the bundled catalog: the key event
 // (field, query, filter, grid model) and then the next frame (polish, sync and render, which
 // the software renderer and a GL grab both do on the main thread here). Every step changes
-// the query.
+// the query. Newly shown cells draw on RasterQueue's workers, so the frame may still show some
+// empty; drawn_ms is the wall time from the key until every visible cell has its bitmap.
 //   bench_controls [catalog.json]   (default: the bundled catalog next to the build)
 #include "app/AppModel.h"
 #include "app/shell/Shell.h"
+#include "render/RasterQueue.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -38,7 +40,7 @@ void send(int key, const QString &text)
 }
 
 struct Times {
-    double keyMs = 0, frameMs = 0, maxMs = 0;
+    double keyMs = 0, frameMs = 0, maxMs = 0, drawnMs = 0;
     void add(benchmark::State &state, qint64 key, qint64 all)
     {
         keyMs += key / 1e6;
@@ -52,6 +54,7 @@ struct Times {
         state.counters["key_ms"] = keyMs / n;
         state.counters["frame_ms"] = frameMs / n;
         state.counters["max_ms"] = maxMs;
+        state.counters["drawn_ms"] = drawnMs / n;
     }
 };
 
@@ -65,6 +68,10 @@ void stroke(benchmark::State &state, Times &times, int key, const QString &text)
     const QImage frame = g_window->grabWindow();
     benchmark::DoNotOptimize(frame.constBits());
     times.add(state, keyNs, timer.nsecsElapsed());
+    RasterQueue::instance().waitForIdle();
+    times.drawnMs += double(timer.nsecsElapsed()) / 1e6;
+    // Untimed: the frame that shows them, so the next step starts from a finished grid.
+    g_window->grabWindow();
 }
 
 // Types "arrow" and takes it back, over and over: after the first round every grid it shows

@@ -1,6 +1,9 @@
 // The icon grid on the bundled catalog (or PICTAVO_CATALOG), 600 x 760 points at device pixel
 // ratio 2: re-rendering the visible cells after a setting change, the whole frame after it,
 // and a scroll from top to bottom with the slowest frame and the image cache's size after it.
+// Cells draw on RasterQueue's workers: the timed main-thread part of a re-render is the
+// styling, the cache look-ups and the requests; *_drawn_ms is the wall time until every cell
+// has its new bitmap. The ...Sync case draws on the main thread, as the grid did before.
 //
 // "shot" mode saves the main window instead, for the README's screenshots:
 //   bench_grid shot <out.png> <light|dark> <catalog> [style=duo] [round=0] [select=<name>]
@@ -9,6 +12,7 @@
 #include "app/ColorScheme.h"
 #include "app/shell/Shell.h"
 #include "render/ImageCache.h"
+#include "render/RasterQueue.h"
 #include "ui/IconImage.h"
 #include "ui/QmlSetup.h"
 
@@ -24,6 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -153,12 +158,23 @@ struct GridWindow {
 };
 
 // The longest stretch the main thread went without serving its event loop, measured by a
-// 1 ms timer: what the user feels as a stall.
+// 1 ms timer: what the user feels as a stall. Part of such a stretch may be spent waiting for
+// the scene graph's render thread (the threaded loop syncs with it, and under Xvfb its buffer
+// swap is slow); `longestBusy` is the most main-thread CPU time spent in any one stretch.
 struct Heartbeat {
     QTimer timer;
     QElapsedTimer clock;
     qint64 last = 0;
     qint64 longest = 0;
+    qint64 lastCpu = 0;
+    qint64 longestBusy = 0;
+
+    static qint64 threadCpuNs()
+    {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+    }
 
     Heartbeat()
     {
@@ -166,15 +182,20 @@ struct Heartbeat {
         timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer, &QTimer::timeout, &timer, [this] {
             const qint64 now = clock.nsecsElapsed();
+            const qint64 cpu = threadCpuNs();
             longest = std::max(longest, now - last);
+            longestBusy = std::max(longestBusy, cpu - lastCpu);
             last = now;
+            lastCpu = cpu;
         });
     }
     void start()
     {
         longest = 0;
+        longestBusy = 0;
         clock.start();
         last = 0;
+        lastCpu = threadCpuNs();
         timer.start();
     }
     double stopMs()
@@ -182,6 +203,7 @@ struct Heartbeat {
         timer.stop();
         return double(longest) / 1e6;
     }
+    double busyMs() const { return double(longestBusy) / 1e6; }
 };
 
 GridWindow &window()
@@ -199,7 +221,7 @@ double freshStroke()
 
 // What the polish pass does for every visible cell after a setting changes: the finished
 // SVG text and its bitmap at size x 2, never drawn before.
-void RerenderVisibleCells(benchmark::State &state)
+void rerender(benchmark::State &state, bool asynchronous)
 {
     GridWindow &w = window();
     if (!w.ok) {
@@ -207,18 +229,40 @@ void RerenderVisibleCells(benchmark::State &state)
         return;
     }
     const std::vector<IconImage *> images = w.visibleImages();
+    for (IconImage *image : images)
+        image->setAsynchronous(asynchronous);
+    double drawnMs = 0;
     for (auto _ : state) {
         w.model->setStroke(freshStroke());
         for (IconImage *image : images)
             image->refreshNow();
         state.PauseTiming();
+        QElapsedTimer timer;
+        timer.start();
+        RasterQueue::instance().waitForIdle();
+        drawnMs += double(timer.nsecsElapsed()) / 1e6;
         w.nextFrame();
         state.ResumeTiming();
     }
+    for (IconImage *image : images)
+        image->setAsynchronous(true);
     state.counters["cells"] = double(images.size());
     state.counters["dpr"] = w.view->effectiveDevicePixelRatio();
+    if (asynchronous)
+        state.counters["then_drawn_ms"] = drawnMs / double(state.iterations());
+}
+
+void RerenderVisibleCells(benchmark::State &state)
+{
+    rerender(state, true);
 }
 BENCHMARK(RerenderVisibleCells)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+void RerenderVisibleCellsSync(benchmark::State &state)
+{
+    rerender(state, false);
+}
+BENCHMARK(RerenderVisibleCellsSync)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 // The same with texts already drawn once: the cost of a cache hit per cell.
 void RedrawCachedCells(benchmark::State &state)
@@ -229,6 +273,13 @@ void RedrawCachedCells(benchmark::State &state)
         return;
     }
     const std::vector<IconImage *> images = w.visibleImages();
+    // Both looks drawn and cached first.
+    for (const double stroke : {1.25, 1.75}) {
+        w.model->setStroke(stroke);
+        for (IconImage *image : images)
+            image->refreshNow();
+        RasterQueue::instance().waitForIdle();
+    }
     int flip = 0;
     for (auto _ : state) {
         w.model->setStroke(++flip % 2 ? 1.25 : 1.75);
@@ -239,7 +290,9 @@ void RedrawCachedCells(benchmark::State &state)
 }
 BENCHMARK(RedrawCachedCells)->Unit(benchmark::kMillisecond)->Iterations(50);
 
-// From the setting change to the frame on screen: polish, sync (texture uploads) and render.
+// From the setting change to the frame on screen (polish, sync with the texture uploads,
+// render) and on to the frame that shows every cell redrawn; the main thread's longest stall
+// over that whole span.
 void FrameAfterSettingChange(benchmark::State &state)
 {
     GridWindow &w = window();
@@ -249,6 +302,8 @@ void FrameAfterSettingChange(benchmark::State &state)
     }
     Heartbeat beat;
     double longest = 0;
+    double busy = 0;
+    double firstMs = 0;
     for (auto _ : state) {
         w.nextFrame();
         QElapsedTimer timer;
@@ -259,10 +314,19 @@ void FrameAfterSettingChange(benchmark::State &state)
             state.SkipWithError("no frame");
             break;
         }
+        firstMs += double(timer.nsecsElapsed()) / 1e6;
+        RasterQueue::instance().waitForIdle();
+        if (!w.nextFrame()) {
+            state.SkipWithError("no frame");
+            break;
+        }
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         longest = std::max(longest, beat.stopMs());
+        busy = std::max(busy, beat.busyMs());
     }
     state.counters["main_block_max_ms"] = longest;
+    state.counters["main_busy_max_ms"] = busy;
+    state.counters["first_frame_ms"] = firstMs / double(state.iterations());
 }
 BENCHMARK(FrameAfterSettingChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
@@ -279,6 +343,7 @@ void ScrollWholeCatalog(benchmark::State &state)
     std::vector<double> frames;
     Heartbeat beat;
     double longest = 0;
+    double busy = 0;
     for (auto _ : state) {
         grid->setProperty("contentY", grid->property("originY"));
         w.nextFrame();
@@ -291,17 +356,25 @@ void ScrollWholeCatalog(benchmark::State &state)
             QElapsedTimer timer;
             timer.start();
             const qint64 before = beat.longest;
+            const qint64 beforeBusy = beat.longestBusy;
             beat.longest = 0;
+            beat.longestBusy = 0;
             grid->setProperty("contentY", y);
             w.nextFrame();
             frames.push_back(double(timer.nsecsElapsed()) / 1e6);
             if (qEnvironmentVariableIsSet("GRID_BENCH_TRACE") && beat.longest > 16000000)
-                std::fprintf(stderr, "y %.0f: main thread blocked %.1f ms\n", y, beat.longest / 1e6);
+                std::fprintf(stderr, "y %.0f: main thread blocked %.1f ms, busy %.1f ms\n", y,
+                             beat.longest / 1e6, beat.longestBusy / 1e6);
             beat.longest = std::max(before, beat.longest);
+            beat.longestBusy = std::max(beforeBusy, beat.longestBusy);
         }
         longest = std::max(longest, beat.stopMs());
+        busy = std::max(busy, beat.busyMs());
     }
+    RasterQueue::instance().waitForIdle();
     state.counters["main_block_max_ms"] = longest;
+    state.counters["main_busy_max_ms"] = busy;
+    state.counters["worker_draws"] = double(RasterQueue::instance().drawnCount());
     std::vector<double> sorted = frames;
     std::sort(sorted.begin(), sorted.end());
     double sum = 0;

@@ -24,10 +24,22 @@ void ImageItem::refresh()
 
 void ImageItem::refreshNow()
 {
+    const qreal dpr = devicePixelRatio();
+    m_keep = false;
+    QImage next = produce(dpr);
+    if (m_keep) {
+        m_keep = false;
+        return;
+    }
+    showImage(next, dpr);
+}
+
+void ImageItem::showImage(const QImage &image, qreal dpr)
+{
     const bool had = hasImage();
     const qint64 before = m_image.cacheKey();
-    m_imageDpr = devicePixelRatio();
-    m_image = produce(m_imageDpr);
+    m_imageDpr = dpr;
+    m_image = image;
     if (m_image.cacheKey() != before || m_image.isNull() != !had) {
         m_imageChanged = true;
         update();

@@ -6,7 +6,8 @@
 
 // An item that shows one bitmap, drawn for the window's device pixel ratio and centred in the
 // item at its logical size. Subclasses produce the bitmap on the GUI thread (in the polish
-// pass, so caches are touched there only); the scene graph only uploads it.
+// pass, so caches are touched there only), or hand it over later with showImage() when it is
+// drawn elsewhere; the scene graph only uploads it.
 class ImageItem : public QQuickItem {
     Q_OBJECT
     QML_ANONYMOUS
@@ -22,7 +23,8 @@ public:
     // The ratio the bitmap is drawn for: the window's, or the application's without a window.
     qreal devicePixelRatio() const;
 
-    // Produces the bitmap now instead of at the next frame (benchmarks, tests).
+    // Produces the bitmap now instead of at the next frame (benchmarks, tests). A subclass
+    // that draws later may still be waiting afterwards.
     Q_INVOKABLE void refreshNow();
 
 Q_SIGNALS:
@@ -34,6 +36,10 @@ protected:
     virtual QImage produce(qreal dpr) = 0;
     // Asks for a new bitmap before the next frame.
     void refresh();
+    // Called from produce(): leave the bitmap shown now as it is (its result is ignored).
+    void keepCurrent() { m_keep = true; }
+    // Shows a bitmap drawn for `dpr` now, outside produce().
+    void showImage(const QImage &image, qreal dpr);
 
     void updatePolish() override;
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
@@ -44,4 +50,5 @@ private:
     QImage m_image;
     qreal m_imageDpr = 1;
     bool m_imageChanged = false;
+    bool m_keep = false;
 };

@@ -16,6 +16,14 @@ Item {
         height: top.height
     }
 
+    // A cell's image on its own, for the hand-over between looks and icons.
+    IconImage {
+        id: loose
+        width: 20
+        height: 20
+        model: AppModel
+    }
+
     SignalSpy {
         id: loadedSpy
         target: Fixture
@@ -260,6 +268,53 @@ Item {
             tryCompare(image, "pixelWidth", Math.round(24 * Screen.devicePixelRatio));
             compare(image.width, 24);
             AppModel.size = 20;
+        }
+
+        // A new look is drawn off the main thread; until it arrives the old bitmap stays, so a
+        // setting change never flashes empty tiles.
+        function test_newLookKeepsTheOldBitmapUntilDrawn() {
+            const up = cell("arrows/arrow-up");
+            const image = findChild(up, "iconImage");
+            tryCompare(image, "pending", false);
+            verify(image.hasImage);
+            const stroke = AppModel.stroke;
+            AppModel.stroke = 1.37;
+            image.refreshNow();
+            verify(image.pending);
+            verify(image.hasImage);
+            tryCompare(image, "pending", false);
+            verify(image.hasImage);
+            AppModel.stroke = stroke;
+        }
+
+        // Another icon in the same item (a reused cell) never stands in with the old drawing;
+        // the synchronous path has its bitmap at once.
+        function test_otherIconStartsEmpty() {
+            const a = cell("arrows/arrow-up");
+            const b = cell("arrows/arrow-up-right");
+            const stroke = AppModel.stroke;
+            loose.asynchronous = true;
+            loose.icon = a.icon;
+            loose.refreshNow();
+            tryCompare(loose, "pending", false);
+            verify(loose.hasImage);
+            AppModel.stroke = 1.41;
+            loose.icon = b.icon;
+            loose.refreshNow();
+            verify(loose.pending);
+            compare(loose.hasImage, false);
+            tryCompare(loose, "hasImage", true);
+            compare(loose.pending, false);
+
+            AppModel.stroke = 1.43;
+            loose.asynchronous = false;
+            loose.icon = a.icon;
+            loose.refreshNow();
+            compare(loose.pending, false);
+            verify(loose.hasImage);
+            compare(loose.pixelWidth, Math.round(20 * Screen.devicePixelRatio));
+            loose.asynchronous = true;
+            AppModel.stroke = stroke;
         }
 
         function test_accessibility() {
