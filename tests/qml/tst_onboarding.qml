@@ -238,6 +238,20 @@ Item {
             tryCompare(view, "blur", 0);
         }
 
+        // Typing while the tour shows reaches neither the search field nor the grid behind it.
+        function test_typing_behind_the_tour_leaves_the_search_alone() {
+            AppModel.query = "";
+            const field = find(view, "searchField");
+            field.forceActiveFocus();
+            openTour();
+            verify(!field.activeFocus);
+            keyClick(Qt.Key_B);
+            keyClick(Qt.Key_E);
+            compare(AppModel.query, "");
+            keyClick(Qt.Key_Escape);
+            waitClosed();
+        }
+
         function test_clicks_on_the_card_stay_on_the_card() {
             const tour = openTour();
             const card = find(tour, "modalCard");

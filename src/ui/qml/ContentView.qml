@@ -305,11 +305,15 @@ Item {
                 easing.bezierCurve: Motion.easeOut
             }
         }
-        // Shown again while still fading out: back to the first page.
+        // Shown again while still fading out: back to the first page. While it shows, typing
+        // must not edit the search field behind the blur, so the tour takes the focus.
         onPresentChanged: {
+            if (onboarding.present)
+                onboarding.forceActiveFocus();
             if (onboarding.present && onboarding.tour)
                 onboarding.tour.at = 0;
         }
+        Component.onCompleted: if (onboarding.present) onboarding.forceActiveFocus()
 
         Repeater {
             id: tourRepeater
