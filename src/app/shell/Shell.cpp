@@ -75,8 +75,13 @@ void Shell::start()
             [this] { quit(); },
         },
         this);
-    // The panel follows the desktop, not the theme forced on our window.
-    auto recolour = [this, scheme] { m_tray->setPanelDark(scheme->systemDark()); };
+    // The panel follows the desktop, not the theme forced on our window. GNOME's top bar is
+    // dark in the light scheme too, so a dark mark would vanish there.
+    const bool alwaysDarkPanel = qEnvironmentVariable("XDG_CURRENT_DESKTOP")
+                                     .contains(QLatin1String("GNOME"), Qt::CaseInsensitive);
+    auto recolour = [this, scheme, alwaysDarkPanel] {
+        m_tray->setPanelDark(alwaysDarkPanel || scheme->systemDark());
+    };
     connect(scheme, &ColorScheme::systemDarkChanged, m_tray, recolour);
     recolour();
 }
