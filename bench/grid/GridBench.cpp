@@ -137,6 +137,16 @@ struct GridWindow {
         return frames != before;
     }
 
+    // Scrolls the grid the way a wheel turn does. The cells a scroll lets go of are deleted
+    // later (deleteLater); the app's event loop does that before the next frame, but
+    // processEvents() called from main() never deletes what main() itself released, so every
+    // cell of the catalog would stay alive and every garbage collection would mark them all.
+    static void scrollTo(QQuickItem *grid, double y)
+    {
+        grid->setProperty("contentY", y);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // The cells' images inside the visible area.
     std::vector<IconImage *> visibleImages() const
     {
@@ -345,7 +355,7 @@ void ScrollWholeCatalog(benchmark::State &state)
     double longest = 0;
     double busy = 0;
     for (auto _ : state) {
-        grid->setProperty("contentY", grid->property("originY"));
+        GridWindow::scrollTo(grid, grid->property("originY").toDouble());
         w.nextFrame();
         frames.clear();
         const double end = grid->property("originY").toDouble()
@@ -359,7 +369,7 @@ void ScrollWholeCatalog(benchmark::State &state)
             const qint64 beforeBusy = beat.longestBusy;
             beat.longest = 0;
             beat.longestBusy = 0;
-            grid->setProperty("contentY", y);
+            GridWindow::scrollTo(grid, y);
             w.nextFrame();
             frames.push_back(double(timer.nsecsElapsed()) / 1e6);
             if (qEnvironmentVariableIsSet("GRID_BENCH_TRACE") && beat.longest > 16000000)

@@ -72,10 +72,11 @@ Item {
         const first = Math.max(0, Math.floor(offset / pitch) - 1);
         const rows = Math.ceil(count / columns);
         let current = null;
+        // The cells of a row share their edges and combine() keeps the first of equals, so a
+        // row's first cell stands for the row: one report per row on every scrolled frame.
         for (let row = first; row < Math.min(rows, first + 3); ++row) {
             const minY = row * pitch - offset;
-            for (let i = row * columns; i < Math.min(count, (row + 1) * columns); ++i)
-                current = root.combine(current, { cat: icons.categoryAt(i), minY: minY, maxY: minY + column });
+            current = root.combine(current, { cat: icons.categoryAt(row * columns), minY: minY, maxY: minY + column });
         }
         return current;
     }
