@@ -5,6 +5,7 @@
 #include "render/RasterQueue.h"
 #include "render/Renderer.h"
 #include "ui/IconListModel.h"
+#include "ui/ModelLink.h"
 
 IconImage::IconImage(QQuickItem *parent) : ImageItem(parent) {}
 
@@ -25,11 +26,8 @@ void IconImage::setModelObject(QObject *object)
 
 void IconImage::setAppModel(AppModel *model)
 {
-    if (m_model == model)
+    if (!ModelLink::relink(m_model, model, this))
         return;
-    if (m_model)
-        m_model->disconnect(this);
-    m_model = model;
     if (m_model) {
         // Everything that goes into the finished text.
         for (auto signal : {&AppModel::styleChanged, &AppModel::sizeChanged,

@@ -1,6 +1,7 @@
 #include "ui/IconListModel.h"
 
 #include "app/AppModel.h"
+#include "ui/ModelLink.h"
 
 IconListModel::IconListModel(QObject *parent) : QAbstractListModel(parent) {}
 
@@ -16,11 +17,8 @@ void IconListModel::setModelObject(QObject *object)
 
 void IconListModel::setAppModel(AppModel *model)
 {
-    if (m_model == model)
+    if (!ModelLink::relink(m_model, model, this))
         return;
-    if (m_model)
-        m_model->disconnect(this);
-    m_model = model;
     if (m_model) {
         connect(m_model, &AppModel::queryChanged, this, &IconListModel::refresh);
         connect(m_model, &AppModel::categoryIDChanged, this, &IconListModel::refresh);

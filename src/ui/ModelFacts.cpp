@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "ui/IconListModel.h" // the Icon metatype the cells take
+#include "ui/ModelLink.h"
 
 #include <QVariantMap>
 
@@ -26,11 +27,8 @@ void ModelFacts::setModelObject(QObject *object)
 
 void ModelFacts::setModel(AppModel *model)
 {
-    if (m_model == model)
+    if (!ModelLink::relink(m_model, model, this))
         return;
-    if (m_model)
-        m_model->disconnect(this);
-    m_model = model;
     if (m_model) {
         auto catalog = [this] {
             Q_EMIT catalogFactsChanged();
