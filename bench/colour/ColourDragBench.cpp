@@ -25,6 +25,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -68,34 +70,29 @@ Session &session()
     return *s;
 }
 
-StyleSettings settingsOf(const AppModel &m)
+// Puts the model in the benchmark's style and the picker on its channel; the cells to redraw
+// and their pixel size, or no value without a catalog.
+std::optional<std::pair<int, int>> prepare(benchmark::State &state, Session &s)
 {
-    StyleSettings s;
-    s.style = m.style();
-    s.size = m.size();
-    s.stroke = m.stroke();
-    s.round = m.round();
-    s.colorHex = m.colorHex();
-    s.colorAlpha = m.colorAlpha();
-    s.duoHex = m.duoHex();
-    s.duoAlpha = m.duoAlpha();
-    return s;
+    if (s.icons.isEmpty()) {
+        state.SkipWithError("no catalog");
+        return std::nullopt;
+    }
+    s.model->setStyle(state.range(2) ? IconStyle::duo : IconStyle::line);
+    s.model->setSize(24);
+    PickerState::shared().setChannel(state.range(2) ? ColorChannel::duo : ColorChannel::main);
+    s.picker->syncFromModel();
+    return std::pair{int(std::min<qsizetype>(state.range(0), s.icons.size())), int(state.range(1))};
 }
 
 // Args: visible cells, pixels per icon edge, style (0 line, 1 duo with the Fill tab).
 void DragStep(benchmark::State &state)
 {
     Session &s = session();
-    if (s.icons.isEmpty()) {
-        state.SkipWithError("no catalog");
+    const auto prepared = prepare(state, s);
+    if (!prepared)
         return;
-    }
-    const int cells = int(std::min<qsizetype>(state.range(0), s.icons.size()));
-    const int pixels = int(state.range(1));
-    s.model->setStyle(state.range(2) ? IconStyle::duo : IconStyle::line);
-    s.model->setSize(24);
-    PickerState::shared().setChannel(state.range(2) ? ColorChannel::duo : ColorChannel::main);
-    s.picker->syncFromModel();
+    const auto [cells, pixels] = *prepared;
 
     double writeNs = 0;
     for (auto _ : state) {
@@ -104,7 +101,7 @@ void DragStep(benchmark::State &state)
         moveTo(*s.picker, nextStep++);
         s.picker->commitHSV();
         writeNs += double(t.nsecsElapsed());
-        const StyleSettings settings = settingsOf(*s.model);
+        const StyleSettings settings = s.model->styleSettings();
         const bool dark = s.model->isDark();
         for (int i = 0; i < cells; ++i) {
             const std::optional<QString> svg = IconStyling::styledSVG(s.icons[i], settings, dark);
@@ -128,16 +125,10 @@ BENCHMARK(DragStep)
 void DragStepQueued(benchmark::State &state)
 {
     Session &s = session();
-    if (s.icons.isEmpty()) {
-        state.SkipWithError("no catalog");
+    const auto prepared = prepare(state, s);
+    if (!prepared)
         return;
-    }
-    const int cells = int(std::min<qsizetype>(state.range(0), s.icons.size()));
-    const int pixels = int(state.range(1));
-    s.model->setStyle(state.range(2) ? IconStyle::duo : IconStyle::line);
-    s.model->setSize(24);
-    PickerState::shared().setChannel(state.range(2) ? ColorChannel::duo : ColorChannel::main);
-    s.picker->syncFromModel();
+    const auto [cells, pixels] = *prepared;
     RasterQueue &queue = RasterQueue::instance();
     ImageCache &cache = ImageCache::instance();
 
@@ -148,7 +139,7 @@ void DragStepQueued(benchmark::State &state)
         t.start();
         moveTo(*s.picker, nextStep++);
         s.picker->commitHSV();
-        const StyleSettings settings = settingsOf(*s.model);
+        const StyleSettings settings = s.model->styleSettings();
         const bool dark = s.model->isDark();
         for (int i = 0; i < cells; ++i) {
             const std::optional<QString> svg = IconStyling::styledSVG(s.icons[i], settings, dark);
@@ -188,7 +179,7 @@ void DragStepNoRaster(benchmark::State &state)
     for (auto _ : state) {
         moveTo(*s.picker, nextStep++);
         s.picker->commitHSV();
-        const StyleSettings settings = settingsOf(*s.model);
+        const StyleSettings settings = s.model->styleSettings();
         for (int i = 0; i < cells; ++i)
             benchmark::DoNotOptimize(IconStyling::styledSVG(s.icons[i], settings, false));
     }
