@@ -5,7 +5,7 @@
 // empty; drawn_ms is the wall time from the key until every visible cell has its bitmap.
 //   bench_controls [catalog.json]   (default: the bundled catalog next to the build)
 #include "app/AppModel.h"
-#include "app/shell/Shell.h"
+#include "shell/Shell.h"
 #include "render/RasterQueue.h"
 
 #include <QApplication>

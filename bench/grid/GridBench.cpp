@@ -10,11 +10,11 @@
 //                   [hover=<name>] [scroll=<points>] [query=<text>] [width=<points>]
 #include "app/AppModel.h"
 #include "app/ColorScheme.h"
-#include "app/shell/Shell.h"
+#include "shell/Shell.h"
 #include "render/ImageCache.h"
 #include "render/RasterQueue.h"
-#include "ui/IconImage.h"
-#include "ui/QmlSetup.h"
+#include "ui/grid/IconImage.h"
+#include "ui/common/QmlSetup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

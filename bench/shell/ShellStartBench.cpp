@@ -6,7 +6,7 @@
 // With PICTAVO_SHOT_FLYOUT set to a flyout ("settings", "menu") or a settings page
 // ("settings/format", "settings/exportName"), that panel is opened and the shot is cropped to it.
 #include "app/AppModel.h"
-#include "app/shell/Shell.h"
+#include "shell/Shell.h"
 #include "colour/ColorChannel.h"
 #include "colour/PickerState.h"
 #include "catalog/IconStyle.h"

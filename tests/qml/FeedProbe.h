@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../core/updates/FeedServer.h"
+#include "../unit/updates/FeedServer.h"
 
 #include <QObject>
 #include <QStringList>

@@ -4,7 +4,7 @@
 
 #include "app/AppModel.h"
 #include "app/ColorScheme.h"
-#include "ui/QmlSetup.h"
+#include "ui/common/QmlSetup.h"
 
 #include <QApplication>
 #include <QJsonArray>

@@ -1,0 +1,178 @@
+#include "shell/Shell.h"
+
+#include "app/AppModel.h"
+#include "app/ColorScheme.h"
+#include "shell/FileSaveDialog.h"
+#include "shell/StatusMenu.h"
+#include "ui/common/QmlSetup.h"
+#include "updates/Updates.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QQuickWindow>
+#include <QWindow>
+
+#include <atomic>
+#include <memory>
+
+Shell::Shell(AppModel *model, QObject *parent) : QObject(parent), m_model(model) {}
+
+Shell::~Shell() = default;
+
+namespace {
+
+// An application-modal information alert; the first button is the default. Returns the index
+// of the pressed button, or -1 when it was closed another way.
+int presentAlert(const Updates::Alert &alert)
+{
+    QMessageBox box;
+    box.setIcon(QMessageBox::Information);
+    box.setWindowTitle(QStringLiteral("Pictavo"));
+    box.setText(alert.title);
+    box.setInformativeText(alert.message);
+    box.setWindowModality(Qt::ApplicationModal);
+    QList<QAbstractButton *> buttons;
+    for (qsizetype i = 0; i < alert.buttons.size(); ++i) {
+        QPushButton *b = box.addButton(alert.buttons[i], i == 0 ? QMessageBox::AcceptRole
+                                                                : QMessageBox::ActionRole);
+        if (i == 0)
+            box.setDefaultButton(b);
+        buttons.append(b);
+    }
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
+}
+
+} // namespace
+
+void Shell::start()
+{
+    Updates::Services services = Updates::defaults();
+    services.store = &m_model->store();
+    services.present = presentAlert;
+    services.open = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    Updates::setServices(std::move(services));
+    m_model->setSaveDialog(std::make_unique<FileSaveDialog>());
+
+    ColorScheme *scheme = ColorScheme::instance();
+    QmlSetup::exposeSingletons(m_model, scheme);
+    qmlRegisterSingletonInstance<Shell>("Pictavo", 1, 0, "Shell", this);
+    QmlSetup::prepare(m_engine);
+
+    openMain();
+
+    m_tray = new StatusMenu(
+        {
+            [this] { showMain(); },
+            [this] { howItWorks(); },
+            [this] {
+                showMain();
+                checkForUpdates();
+            },
+            [this] { openSettings(); },
+            [this] { quit(); },
+        },
+        this);
+    // The panel follows the desktop, not the theme forced on our window. GNOME's top bar is
+    // dark in the light scheme too, so a dark mark would vanish there.
+    const bool alwaysDarkPanel = qEnvironmentVariable("XDG_CURRENT_DESKTOP")
+                                     .contains(QLatin1String("GNOME"), Qt::CaseInsensitive);
+    auto recolour = [this, scheme, alwaysDarkPanel] {
+        m_tray->setPanelDark(alwaysDarkPanel || scheme->systemDark());
+    };
+    connect(scheme, &ColorScheme::systemDarkChanged, m_tray, recolour);
+    recolour();
+}
+
+QQuickWindow *Shell::mainWindow() const
+{
+    const auto windows = QGuiApplication::topLevelWindows();
+    for (QWindow *w : windows) {
+        if (w->objectName().startsWith(QLatin1String("main")) || w->title() == QLatin1String("Pictavo"))
+            return qobject_cast<QQuickWindow *>(w);
+    }
+    return nullptr;
+}
+
+void Shell::openMain()
+{
+    m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Pictavo/Main.qml")));
+    const auto roots = m_engine.rootObjects();
+    auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.last());
+    if (!window)
+        return;
+    m_window = window;
+
+    // The first frame that shows the settled catalog: its state must have been synced into
+    // the scene before that frame was swapped.
+    if (!m_reportedFirstFrame) {
+        auto synced = std::make_shared<std::atomic<bool>>(false);
+        auto settled = std::make_shared<std::atomic<bool>>(false);
+        auto markSettled = [this, settled] { settled->store(m_model->state() != AppModel::Loading); };
+        connect(m_model, &AppModel::stateChanged, window, markSettled);
+        connect(window, &QQuickWindow::afterSynchronizing, window,
+                [settled, synced] {
+                    if (settled->load())
+                        synced->store(true);
+                },
+                Qt::DirectConnection);
+        connect(window, &QQuickWindow::frameSwapped, this,
+                [this, synced] {
+                    if (m_reportedFirstFrame || !synced->load())
+                        return;
+                    m_reportedFirstFrame = true;
+                    Q_EMIT firstLoadedFrame();
+                },
+                Qt::QueuedConnection);
+    }
+    startTask();
+}
+
+void Shell::startTask()
+{
+    m_model->load([this] { backgroundUpdateCheck(); });
+}
+
+void Shell::showMain()
+{
+    QQuickWindow *window = mainWindow();
+    if (!window) {
+        openMain();
+        return;
+    }
+    if (window->windowStates() & Qt::WindowMinimized)
+        window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->requestActivate();
+}
+
+void Shell::howItWorks()
+{
+    showMain();
+    m_model->setShowOnboarding(true);
+}
+
+void Shell::openSettings()
+{
+    showMain();
+    m_model->setSettingsRequest(m_model->settingsRequest() + 1);
+}
+
+void Shell::checkForUpdates()
+{
+    // A second request while one runs is ignored by the checker.
+    Updates::check(false);
+}
+
+void Shell::backgroundUpdateCheck()
+{
+    Updates::checkInBackground();
+}
+
+void Shell::quit()
+{
+    QCoreApplication::quit();
+}

@@ -1,0 +1,96 @@
+#include "ui/common/ImageItem.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+ImageItem::ImageItem(QQuickItem *parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents, true);
+}
+
+qreal ImageItem::devicePixelRatio() const
+{
+    if (const QQuickWindow *w = window())
+        return w->effectiveDevicePixelRatio();
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+void ImageItem::refresh()
+{
+    if (window())
+        polish();
+}
+
+void ImageItem::refreshNow()
+{
+    const qreal dpr = devicePixelRatio();
+    m_keep = false;
+    QImage next = produce(dpr);
+    if (m_keep) {
+        m_keep = false;
+        return;
+    }
+    showImage(next, dpr);
+}
+
+void ImageItem::showImage(const QImage &image, qreal dpr)
+{
+    const bool had = hasImage();
+    const qint64 before = m_image.cacheKey();
+    m_imageDpr = dpr;
+    m_image = image;
+    if (m_image.cacheKey() != before || m_image.isNull() != !had) {
+        m_imageChanged = true;
+        update();
+    }
+    if (had != hasImage() || (had && m_image.cacheKey() != before))
+        Q_EMIT hasImageChanged();
+}
+
+void ImageItem::updatePolish()
+{
+    refreshNow();
+}
+
+QSGNode *ImageItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
+    auto *node = static_cast<QSGImageNode *>(old);
+    if (m_image.isNull() || width() <= 0 || height() <= 0) {
+        delete node;
+        return nullptr;
+    }
+    if (!node) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+        m_imageChanged = true;
+    }
+    if (m_imageChanged) {
+        node->setTexture(window()->createTextureFromImage(m_image));
+        m_imageChanged = false;
+    }
+    const qreal dpr = m_imageDpr > 0 ? m_imageDpr : 1.0;
+    const QSizeF logical(m_image.width() / dpr, m_image.height() / dpr);
+    // Centred and snapped to device pixels, so a bitmap drawn for this ratio maps 1:1.
+    const qreal wdpr = devicePixelRatio();
+    const qreal x = std::round((width() - logical.width()) / 2 * wdpr) / wdpr;
+    const qreal y = std::round((height() - logical.height()) / 2 * wdpr) / wdpr;
+    node->setRect(QRectF(QPointF(x, y), logical));
+    node->setSourceRect(QRectF(0, 0, m_image.width(), m_image.height()));
+    return node;
+}
+
+void ImageItem::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
+        refresh();
+    QQuickItem::itemChange(change, value);
+}
+
+void ImageItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
+}

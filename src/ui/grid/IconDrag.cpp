@@ -1,0 +1,50 @@
+#include "ui/grid/IconDrag.h"
+
+#include "app/AppModel.h"
+#include "render/Renderer.h"
+#include "ui/grid/IconListModel.h"
+
+#include <QDrag>
+#include <QMimeData>
+#include <QPixmap>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <memory>
+
+IconDrag::IconDrag(QObject *parent) : QObject(parent) {}
+
+IconDrag::~IconDrag()
+{
+    delete m_last.data();
+}
+
+bool IconDrag::start(QObject *model, const QVariant &icon, QQuickItem *source)
+{
+    auto *app = qobject_cast<AppModel *>(model);
+    if (!app || !icon.canConvert<Icon>())
+        return false;
+    // A copy: the drag runs a nested event loop in which a load may replace the catalog.
+    const Icon dragged = icon.value<Icon>();
+    std::unique_ptr<QMimeData> data(app->dragData(dragged));
+    if (!data || data->formats().isEmpty())
+        return false;
+
+    delete m_last.data();
+    auto *drag = new QDrag(this);
+    m_last = drag;
+    drag->setMimeData(data.release());
+    const qreal dpr = source && source->window() ? source->window()->effectiveDevicePixelRatio()
+                                                 : 1.0;
+    if (const std::optional<QString> svg = app->styledSVG(dragged, app->isDark())) {
+        const QImage image = Renderer::image(*svg, qMax(1, qRound(app->size() * dpr)));
+        if (!image.isNull()) {
+            QPixmap pixmap = QPixmap::fromImage(image);
+            pixmap.setDevicePixelRatio(dpr);
+            drag->setPixmap(pixmap);
+            drag->setHotSpot(QPoint(app->size() / 2, app->size() / 2));
+        }
+    }
+    drag->exec(Qt::CopyAction, Qt::CopyAction);
+    return true;
+}

@@ -1,0 +1,129 @@
+#include "ui/grid/IconListModel.h"
+
+#include "app/AppModel.h"
+#include "ui/common/ModelLink.h"
+
+IconListModel::IconListModel(QObject *parent) : QAbstractListModel(parent) {}
+
+QObject *IconListModel::modelObject() const
+{
+    return m_model.data();
+}
+
+void IconListModel::setModelObject(QObject *object)
+{
+    setAppModel(qobject_cast<AppModel *>(object));
+}
+
+void IconListModel::setAppModel(AppModel *model)
+{
+    if (!ModelLink::relink(m_model, model, this))
+        return;
+    if (m_model) {
+        connect(m_model, &AppModel::queryChanged, this, &IconListModel::refresh);
+        connect(m_model, &AppModel::categoryIDChanged, this, &IconListModel::refresh);
+        connect(m_model, &AppModel::catalogChanged, this, &IconListModel::reload);
+        connect(m_model, &AppModel::stateChanged, this, &IconListModel::refresh);
+    }
+    Q_EMIT modelChanged();
+    refresh();
+}
+
+void IconListModel::refresh()
+{
+    apply(m_model ? m_model->visibleIcons() : QList<Icon>());
+}
+
+void IconListModel::reload()
+{
+    // A new catalog may keep ids but change drawings: every row is new.
+    QList<Icon> next = m_model ? m_model->visibleIcons() : QList<Icon>();
+    Q_EMIT listAboutToChange();
+    beginResetModel();
+    m_icons = std::move(next);
+    endResetModel();
+    Q_EMIT countChanged();
+    Q_EMIT listChanged();
+}
+
+void IconListModel::apply(QList<Icon> next)
+{
+    const qsizetype oldCount = m_icons.size();
+    const qsizetype newCount = next.size();
+    qsizetype head = 0;
+    while (head < oldCount && head < newCount && m_icons[head].id == next[head].id)
+        ++head;
+    qsizetype tail = 0;
+    while (tail < oldCount - head && tail < newCount - head
+           && m_icons[oldCount - 1 - tail].id == next[newCount - 1 - tail].id)
+        ++tail;
+    const qsizetype removed = oldCount - head - tail;
+    const qsizetype inserted = newCount - head - tail;
+    if (removed == 0 && inserted == 0) {
+        m_icons = std::move(next); // the same ids in the same order
+        return;
+    }
+
+    Q_EMIT listAboutToChange();
+    if (removed > 0) {
+        beginRemoveRows({}, int(head), int(head + removed - 1));
+        m_icons.remove(head, removed);
+        endRemoveRows();
+    }
+    if (inserted > 0) {
+        beginInsertRows({}, int(head), int(head + inserted - 1));
+        m_icons = std::move(next);
+        endInsertRows();
+    } else {
+        m_icons = std::move(next);
+    }
+    Q_EMIT countChanged();
+    Q_EMIT listChanged();
+}
+
+int IconListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_icons.size());
+}
+
+QVariant IconListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_icons.size())
+        return {};
+    const Icon &icon = m_icons[index.row()];
+    switch (role) {
+    case IdRole:
+        return icon.id;
+    case NameRole:
+        return icon.name;
+    case CategoryRole:
+        return icon.categoryID;
+    case IconRole:
+        return QVariant::fromValue(icon);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> IconListModel::roleNames() const
+{
+    return {{IdRole, "iconId"}, {NameRole, "name"}, {CategoryRole, "categoryID"}, {IconRole, "icon"}};
+}
+
+int IconListModel::indexOf(const QString &id) const
+{
+    for (qsizetype i = 0; i < m_icons.size(); ++i)
+        if (m_icons[i].id == id)
+            return int(i);
+    return -1;
+}
+
+QString IconListModel::idAt(int row) const
+{
+    return row >= 0 && row < m_icons.size() ? m_icons[row].id : QString();
+}
+
+QString IconListModel::categoryAt(int row) const
+{
+    return row >= 0 && row < m_icons.size() ? m_icons[row].categoryID : QString();
+}

@@ -1,0 +1,22 @@
+#include "ui/settings/ExportFormats.h"
+
+#include "render/CodeFormat.h"
+
+#include <QVariantMap>
+
+ExportFormats::ExportFormats(QObject *parent) : QObject(parent) {}
+
+QVariantList ExportFormats::cases() const
+{
+    QVariantList list;
+    for (CodeFormat f : CodeFormats::all)
+        list.append(QVariantMap{{QStringLiteral("id"), CodeFormats::raw(f)},
+                                {QStringLiteral("label"), CodeFormats::label(f)}});
+    return list;
+}
+
+QString ExportFormats::label(const QString &raw) const
+{
+    const auto f = CodeFormats::fromRaw(raw);
+    return f ? CodeFormats::label(*f) : QString();
+}
