@@ -122,7 +122,7 @@ void AppModel::copyPNG(const Icon &icon)
     if (!svg)
         return;
     const int pixels = m_size * 4;
-    const std::optional<QByteArray> png = Renderer::png(*svg, pixels);
+    const std::optional<QByteArray> png = Renderer::png(*svg, pixels, m_size);
     if (!png)
         return;
     auto *data = new QMimeData;
@@ -167,7 +167,7 @@ void AppModel::savePNG(const Icon &icon)
     const std::optional<QString> svg = styledSVG(icon, m_isDark);
     if (!svg)
         return;
-    const std::optional<QByteArray> png = Renderer::png(*svg, m_size * 4);
+    const std::optional<QByteArray> png = Renderer::png(*svg, m_size * 4, m_size);
     if (!png)
         return;
     save(fileStem(icon) + QStringLiteral(".png"), SaveType::png, *png);

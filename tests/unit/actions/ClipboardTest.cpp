@@ -55,10 +55,13 @@ TEST_P(CopyPNG, PutsPngBytesAtFourTimesTheSize)
     const QByteArray bytes = clipboard()->data("image/png");
     const std::optional<QString> svg = model().styledSVG(icon("bell"), false);
     ASSERT_TRUE(svg);
-    EXPECT_EQ(std::optional<QByteArray>(bytes), Renderer::png(*svg, c.pixels));
+    EXPECT_EQ(std::optional<QByteArray>(bytes), Renderer::png(*svg, c.pixels, c.size));
     const QImage image = QImage::fromData(bytes, "PNG");
     EXPECT_EQ(image.width(), c.pixels);
     EXPECT_EQ(image.height(), c.pixels);
+    // 384 dpi: it pastes into a vector tool at the icon's size, not four times it.
+    EXPECT_EQ(image.dotsPerMeterX(), 15118);
+    EXPECT_EQ(image.dotsPerMeterY(), 15118);
     EXPECT_TRUE(image.hasAlphaChannel());
     EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "uncovered pixels stay transparent";
     EXPECT_EQ(model().toast(), QStringLiteral("Copied bell as PNG (%1 px)").arg(c.pixels));
