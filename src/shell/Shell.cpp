@@ -5,6 +5,7 @@
 #include "shell/Alerts.h"
 #include "shell/FileSaveDialog.h"
 #include "shell/StatusMenu.h"
+#include "shell/TextAntialiasing.h"
 #include "ui/common/QmlSetup.h"
 #include "updates/Updates.h"
 
@@ -22,6 +23,7 @@ Shell::~Shell() = default;
 
 void Shell::start()
 {
+    TextAntialiasing::apply(); // before the first window makes the scene graph
     Updates::Services services = Updates::defaults();
     services.store = &m_model->store();
     services.present = Alerts::present;
