@@ -144,8 +144,6 @@ std::optional<Failure> place(const QString &path, const QByteArray &data, Taken 
     const qsizetype slash = native.lastIndexOf('/');
     const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : native.left(slash);
     const QByteArray name = native.mid(slash + 1);
-    if (name.isEmpty() || name == "." || name == "..")
-        return Failure{directoryMessage};
     if (native.contains('\0'))
         return systemFailure(EINVAL);
 
@@ -153,6 +151,8 @@ std::optional<Failure> place(const QString &path, const QByteArray &data, Taken 
     const Fd dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!dir)
         return systemFailure(errno);
+    if (name.isEmpty() || name == "." || name == "..")
+        return Failure{directoryMessage};
 
     struct stat existing {};
     const bool exists = ::fstatat(dir.get(), name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0;

@@ -182,6 +182,7 @@ TEST_F(PlaceTest, FailuresSayWhyAndLeaveNothing)
     };
     for (const Case &c : {Case{dir("missing/bell.svg"), "No such file or directory"},
                           Case{dir() + "/", "Filename refers to a directory"},
+                          Case{dir("missing/"), "No such file or directory"},
                           Case{dir(QString(300, 'x')), "File name too long"}}) {
         const auto failure = AtomicFile::place(c.path, "new", Taken::replace);
         ASSERT_TRUE(failure) << c.path.toStdString();
