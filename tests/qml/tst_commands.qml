@@ -8,15 +8,9 @@ Item {
     width: 400
     height: 300
 
-    ModelFacts {
-        id: facts
-        model: AppModel
-    }
-
     Commands {
         id: commands
         window: top.Window.window
-        facts: facts
     }
 
     SignalSpy {
@@ -73,7 +67,7 @@ Item {
 
         function test_export_title(row) {
             AppModel.codeFormat = row.format;
-            compare(facts.exportTitle, row.title);
+            compare(AppModel.exportTitle, row.title);
             compare(findChild(commands, "exportShortcut").sequence, "Ctrl+S");
         }
 
@@ -86,9 +80,9 @@ Item {
         // The selection is read when the command runs, not when it was enabled.
         function test_icon_command_rereads_selection() {
             AppModel.selection = "shapes/circle";
-            compare(facts.selectedIconId(), "shapes/circle");
+            compare(AppModel.selectedIconId(), "shapes/circle");
             AppModel.selection = "gone/icon";
-            compare(facts.selectedIconId(), "");
+            compare(AppModel.selectedIconId(), "");
         }
     }
 }

@@ -10,9 +10,8 @@ Item {
     id: root
 
     required property QtObject window // the Window the menu bar belongs to
-    required property ModelFacts facts
 
-    readonly property bool iconEnabled: root.facts.hasSelectedIcon
+    readonly property bool iconEnabled: AppModel.hasSelectedIcon
 
     function openSettings() {
         AppModel.settingsRequest = AppModel.settingsRequest + 1;
@@ -23,7 +22,7 @@ Item {
     }
 
     function runIcon(action) {
-        const id = root.facts.selectedIconId();
+        const id = AppModel.selectedIconId();
         if (id === "")
             return;
         switch (action) {
@@ -106,7 +105,7 @@ Item {
             }
             Platform.MenuSeparator {}
             Platform.MenuItem {
-                text: root.facts.exportTitle
+                text: AppModel.exportTitle
                 enabled: root.iconEnabled
                 onTriggered: root.runIcon("export")
             }
