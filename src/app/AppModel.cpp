@@ -211,14 +211,6 @@ void AppModel::setShowOnboarding(bool show)
     Q_EMIT showOnboardingChanged();
 }
 
-void AppModel::setSettingsRequest(int value)
-{
-    if (value == m_settingsRequest)
-        return;
-    m_settingsRequest = value;
-    Q_EMIT settingsRequestChanged();
-}
-
 // Persisted fields: the key is written on every write, observers hear only of changes. -----
 
 void AppModel::setStyle(IconStyle style)

@@ -36,7 +36,6 @@ class AppModel : public QObject {
     Q_PROPERTY(QString toast READ toastText NOTIFY toastChanged)
     Q_PROPERTY(bool isDark READ isDark WRITE setIsDark NOTIFY isDarkChanged)
     Q_PROPERTY(bool showOnboarding READ showOnboarding WRITE setShowOnboarding NOTIFY showOnboardingChanged)
-    Q_PROPERTY(int settingsRequest READ settingsRequest WRITE setSettingsRequest NOTIFY settingsRequestChanged)
     Q_PROPERTY(QString style READ styleText WRITE setStyleText NOTIFY styleChanged)
     Q_PROPERTY(int size READ size WRITE setSize NOTIFY sizeChanged)
     Q_PROPERTY(double stroke READ stroke WRITE setStroke NOTIFY strokeChanged)
@@ -91,8 +90,6 @@ public:
     void setIsDark(bool dark);
     bool showOnboarding() const { return m_showOnboarding; }
     void setShowOnboarding(bool show);
-    int settingsRequest() const { return m_settingsRequest; }
-    void setSettingsRequest(int value);
 
     IconStyle style() const { return m_style; }
     void setStyle(IconStyle style);
@@ -184,7 +181,6 @@ Q_SIGNALS:
     void toastChanged();
     void isDarkChanged();
     void showOnboardingChanged();
-    void settingsRequestChanged();
     void styleChanged();
     void sizeChanged();
     void strokeChanged();
@@ -236,7 +232,6 @@ private:
     std::optional<QString> m_toast;
     bool m_isDark = false;
     bool m_showOnboarding = false;
-    int m_settingsRequest = 0;
     IconStyle m_style = IconStyle::line;
     int m_size = 20;
     double m_stroke = 1.5;

@@ -14,6 +14,12 @@ Item {
     }
 
     SignalSpy {
+        id: settingsSpy
+        target: CommandTable
+        signalName: "settingsRequested"
+    }
+
+    SignalSpy {
         id: loadedSpy
         target: Fixture
         signalName: "loaded"
@@ -72,9 +78,9 @@ Item {
         }
 
         function test_settings_shortcut_requests_settings() {
-            const before = AppModel.settingsRequest;
+            const before = settingsSpy.count;
             keyClick(Qt.Key_Comma, Qt.ControlModifier);
-            compare(AppModel.settingsRequest, before + 1);
+            compare(settingsSpy.count, before + 1);
         }
 
         // The selection is read when the command runs, not when it was enabled.

@@ -54,8 +54,8 @@ Item {
     }
 
     Connections {
-        target: AppModel
-        function onSettingsRequestChanged() {
+        target: CommandTable
+        function onSettingsRequested() {
             root.settingsRequested();
         }
     }
