@@ -22,7 +22,6 @@ public:
     // Registers the singletons, opens the main window and shows the tray item.
     void start();
     QQuickWindow *mainWindow() const;
-    CommandTable &commands() { return m_commands; }
 
     // Finds the main window, de-minimises and raises it, or opens a new one.
     void showMain();
