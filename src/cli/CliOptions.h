@@ -11,7 +11,7 @@
 #include <optional>
 #include <variant>
 
-enum class CliCommand { list, categories, svg, code, png, exportFiles };
+enum class CliCommand { list, categories, svg, code, png, exportFiles, sprite };
 
 // What the command line asked for, with every value already checked.
 struct CliOptions {
@@ -34,18 +34,18 @@ struct CliOptions {
     bool version = false;
     CliCommand command = CliCommand::list;
 
-    QStringList words;                 // list: query words; svg/code/png: the icon; export: icons
-    std::optional<QString> category;   // list, export
-    std::optional<QString> query;      // export
+    QStringList words;                 // list: query words; svg/code/png: the icon; export, sprite: icons
+    std::optional<QString> category;   // list, export, sprite
+    std::optional<QString> query;      // export, sprite
     // Paths are in SystemPath form: the bytes given, even where they are not UTF-8.
     std::optional<QString> catalogPath;
-    std::optional<QString> output;     // png -o
+    std::optional<QString> output;     // png -o, sprite -o
     std::optional<QString> outDir;     // export --out
     std::optional<CodeFormat> format;  // code, export
     bool png = false;                  // export --png
     std::optional<int> pixels;         // png, export --png
     std::optional<QString> pattern;    // export
-    bool force = false;                // png, export: replace an existing file
+    bool force = false;                // png, export, sprite: replace an existing file
     StyleOverrides overrides;
     bool dark = false;
     bool useSettings = false;

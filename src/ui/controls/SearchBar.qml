@@ -26,6 +26,27 @@ Item {
         root.open = root.open === Flyout.category ? Flyout.none : Flyout.category;
     }
 
+    // Down in the field: the grid should take the focus.
+    signal downPressed()
+
+    function takeFocus() {
+        if (!root.mock)
+            field.forceActiveFocus();
+    }
+
+    // Text typed while the grid had the focus: it goes on at the end of the query, which
+    // takes the focus back; "\b" takes the last character away.
+    function typeIn(text) {
+        root.takeFocus();
+        field.deselect();
+        if (text === "\b")
+            field.remove(Math.max(0, field.length - 1), field.length);
+        else
+            field.insert(field.length, text);
+        field.cursorPosition = field.length;
+        AppModel.query = field.text;
+    }
+
     onFocusedChanged: {
         if (root.focused && !field.activeFocus && !root.mock)
             field.forceActiveFocus();
@@ -132,6 +153,7 @@ Item {
         onTextEdited: AppModel.query = field.text
         onActiveFocusChanged: root.focused = field.activeFocus
         enabled: !root.mock
+        Keys.onDownPressed: root.downPressed()
 
         Accessible.role: Accessible.EditableText
         Accessible.name: "Search icons"

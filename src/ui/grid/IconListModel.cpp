@@ -16,6 +16,7 @@ void IconListModel::setModel(AppModel *model)
         connect(m_model, &AppModel::categoryIDChanged, this, &IconListModel::refresh);
         connect(m_model, &AppModel::catalogChanged, this, &IconListModel::reload);
         connect(m_model, &AppModel::stateChanged, this, &IconListModel::refresh);
+        connect(m_model, &AppModel::selectedIdsChanged, this, &IconListModel::followSelection);
     }
     Q_EMIT modelChanged();
     refresh();
@@ -33,6 +34,7 @@ void IconListModel::reload()
     Q_EMIT listAboutToChange();
     beginResetModel();
     m_icons = std::move(next);
+    readSelection();
     endResetModel();
     Q_EMIT countChanged();
     Q_EMIT listChanged();
@@ -60,17 +62,52 @@ void IconListModel::apply(QList<Icon> next)
     if (removed > 0) {
         beginRemoveRows({}, int(head), int(head + removed - 1));
         m_icons.remove(head, removed);
+        m_selected.erase(m_selected.begin() + head, m_selected.begin() + head + removed);
         endRemoveRows();
     }
     if (inserted > 0) {
         beginInsertRows({}, int(head), int(head + inserted - 1));
         m_icons = std::move(next);
+        readSelection();
         endInsertRows();
     } else {
         m_icons = std::move(next);
     }
     Q_EMIT countChanged();
     Q_EMIT listChanged();
+}
+
+void IconListModel::readSelection()
+{
+    m_selected.assign(size_t(m_icons.size()), false);
+    if (!m_model || m_model->selectedSet().isEmpty())
+        return;
+    const QSet<QString> &ids = m_model->selectedSet();
+    for (qsizetype i = 0; i < m_icons.size(); ++i)
+        m_selected[size_t(i)] = ids.contains(m_icons[i].id);
+}
+
+void IconListModel::followSelection()
+{
+    static const QList<int> roles{SelectedRole};
+    const QSet<QString> empty;
+    const QSet<QString> &ids = m_model ? m_model->selectedSet() : empty;
+    // One change per run of rows that flipped: a range selection is one signal.
+    qsizetype runStart = -1;
+    for (qsizetype i = 0; i <= m_icons.size(); ++i) {
+        bool flipped = false;
+        if (i < m_icons.size()) {
+            const bool now = !ids.isEmpty() && ids.contains(m_icons[i].id);
+            flipped = now != m_selected[size_t(i)];
+            m_selected[size_t(i)] = now;
+        }
+        if (flipped && runStart < 0)
+            runStart = i;
+        if (!flipped && runStart >= 0) {
+            Q_EMIT dataChanged(index(int(runStart)), index(int(i - 1)), roles);
+            runStart = -1;
+        }
+    }
 }
 
 int IconListModel::rowCount(const QModelIndex &parent) const
@@ -92,6 +129,8 @@ QVariant IconListModel::data(const QModelIndex &index, int role) const
         return icon.categoryID;
     case IconRole:
         return QVariant::fromValue(icon);
+    case SelectedRole:
+        return bool(m_selected[size_t(index.row())]);
     default:
         return {};
     }
@@ -99,7 +138,8 @@ QVariant IconListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> IconListModel::roleNames() const
 {
-    return {{IdRole, "iconId"}, {NameRole, "name"}, {CategoryRole, "categoryID"}, {IconRole, "icon"}};
+    return {{IdRole, "iconId"}, {NameRole, "name"}, {CategoryRole, "categoryID"}, {IconRole, "icon"},
+            {SelectedRole, "isSelected"}};
 }
 
 int IconListModel::indexOf(const QString &id) const

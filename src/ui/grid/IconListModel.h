@@ -7,9 +7,12 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+#include <vector>
+
 #include "app/AppModel.h"
 
-// AppModel.visibleIcons as a list model for the grid (roles iconId, name, categoryID, icon).
+// AppModel.visibleIcons as a list model for the grid (roles iconId, name, categoryID, icon,
+// isSelected).
 // It follows the search and the category filter, turning each new list into the removal and
 // insertion of the differing middle (the common head and tail stay), so views keep their items
 // where nothing changed; a new catalog resets it.
@@ -20,7 +23,7 @@ class IconListModel : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    enum Role { IdRole = Qt::UserRole + 1, NameRole, CategoryRole, IconRole };
+    enum Role { IdRole = Qt::UserRole + 1, NameRole, CategoryRole, IconRole, SelectedRole };
 
     explicit IconListModel(QObject *parent = nullptr);
 
@@ -51,7 +54,11 @@ Q_SIGNALS:
 private:
     void apply(QList<Icon> next);
     void reload();
+    // Re-reads which rows are selected and tells the views about the rows that changed.
+    void followSelection();
+    void readSelection();
 
     QPointer<AppModel> m_model;
     QList<Icon> m_icons;
+    std::vector<bool> m_selected; // per row, as last told to the views
 };

@@ -35,16 +35,33 @@ Item {
         AppModel.markOnboarded();
     }
 
-    // Escape anywhere in the window (escape() is taken by JavaScript). First applicable rule wins.
+    // Escape anywhere in the window (escape() is taken by JavaScript). First applicable rule
+    // wins. Leaving the selection or the search, the focus comes back to the search field
+    // from the grid.
     function escapeAction() {
-        if (AppModel.showOnboarding)
+        if (AppModel.showOnboarding) {
             root.closeOnboarding();
-        else if (root.open !== Flyout.none)
+        } else if (root.open !== Flyout.none) {
             root.open = Flyout.none;
-        else if (AppModel.selection !== "")
-            AppModel.selection = "";
-        else
-            AppModel.query = "";
+        } else {
+            if (AppModel.selection !== "")
+                AppModel.selection = "";
+            else
+                AppModel.query = "";
+            if (root.gridItem && root.gridItem.activeFocus)
+                controls.search.takeFocus();
+        }
+    }
+
+    // The grid while there is one (it is made afresh each time it comes back).
+    readonly property Item gridItem: grid.count > 0 ? grid.itemAt(0) : null
+
+    Connections {
+        target: controls.search
+        function onDownPressed() {
+            if (root.gridItem)
+                root.gridItem.enter();
+        }
     }
 
     function settingsRequested() {
@@ -165,6 +182,8 @@ Item {
                 IconGrid {
                     width: contentArea.width
                     height: contentArea.height
+                    onLeaveUp: controls.search.takeFocus()
+                    onTyped: (text) => controls.search.typeIn(text)
                 }
             }
 
