@@ -7,7 +7,6 @@ import Pictavo
 Item {
     id: root
 
-    required property TokenSet t
 
     objectName: "advSep"
     implicitHeight: 17
@@ -19,7 +18,7 @@ Item {
         y: 8
         width: root.width + 12
         height: 1
-        color: root.t.line
+        color: Tokens.current.line
         opacity: 0.6
     }
 }

@@ -11,7 +11,6 @@ Button {
     id: root
 
     objectName: "pillButton"
-    required property TokenSet t
     property bool primary: false
     // 0 at rest, 1 hovered, eased.
     property real lift: root.hovered ? 1 : 0
@@ -56,7 +55,7 @@ Button {
             anchors.fill: capsule
             source: capsule
             transparentBorder: true
-            color: root.t.shadow
+            color: Tokens.current.shadow
             // Secondary: a small constant shadow. Primary: none at rest, the lift shadow hovered.
             radius: root.primary ? 8 : 2
             samples: root.primary ? 17 : 5
@@ -70,10 +69,10 @@ Button {
             objectName: "pillCapsule"
             anchors.fill: parent
             radius: height / 2
-            color: root.primary ? root.t.accent
-                 : Qt.rgba(root.t.keyBg.r + (root.t.keyHover.r - root.t.keyBg.r) * root.lift,
-                           root.t.keyBg.g + (root.t.keyHover.g - root.t.keyBg.g) * root.lift,
-                           root.t.keyBg.b + (root.t.keyHover.b - root.t.keyBg.b) * root.lift, 1)
+            color: root.primary ? Tokens.current.accent
+                 : Qt.rgba(Tokens.current.keyBg.r + (Tokens.current.keyHover.r - Tokens.current.keyBg.r) * root.lift,
+                           Tokens.current.keyBg.g + (Tokens.current.keyHover.g - Tokens.current.keyBg.g) * root.lift,
+                           Tokens.current.keyBg.b + (Tokens.current.keyHover.b - Tokens.current.keyBg.b) * root.lift, 1)
         }
     }
 
@@ -91,7 +90,7 @@ Button {
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             font: root.font
-            color: root.primary ? root.t.onAccent : root.t.txt
+            color: root.primary ? Tokens.current.onAccent : Tokens.current.txt
         }
 
         // The ring is drawn over the label, inside the edge.
@@ -102,7 +101,7 @@ Button {
             radius: height / 2
             color: "transparent"
             border.width: 1
-            border.color: root.t.keyRing
+            border.color: Tokens.current.keyRing
         }
     }
 }

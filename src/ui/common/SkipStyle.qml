@@ -8,7 +8,6 @@ import Pictavo
 T.AbstractButton {
     id: root
 
-    required property TokenSet t
 
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
@@ -28,6 +27,6 @@ T.AbstractButton {
         text: root.text
         textFormat: Text.PlainText
         font: root.font
-        color: root.hovered ? root.t.txt : root.t.muted
+        color: root.hovered ? Tokens.current.txt : Tokens.current.muted
     }
 }

@@ -3,8 +3,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pictavo
 
-// The interface palettes and the one in effect. Views name colours only by these fields and
-// take `current`, which follows the effective scheme (forced by the theme or the desktop's).
+// The interface palettes and the one in effect, the only way views reach a colour: each view
+// reads `Tokens.current.<field>` itself (no palette is handed down through properties), and
+// `current` follows the effective scheme (forced by the theme or the desktop's).
 QtObject {
     id: root
 

@@ -14,7 +14,6 @@ Item {
 
     property string open: Flyout.none
     property bool mock: false
-    readonly property TokenSet t: Tokens.current
     readonly property bool twoPlane: AppModel.twoPlane
 
     readonly property real inset: root.mock ? 0 : 72
@@ -38,7 +37,7 @@ Item {
     Rectangle {
         objectName: "barBackground"
         anchors.fill: parent
-        color: root.t.bg
+        color: Tokens.current.bg
     }
 
     // Above the second row, so its flyouts cover it.
@@ -157,7 +156,7 @@ Item {
             glyph: Component {
                 StyleGlyph {
                     style: AppModel.style
-                    color: root.t.txt
+                    color: Tokens.current.txt
                 }
             }
             tip: "Style"
@@ -193,7 +192,7 @@ Item {
             glyph: Component {
                 SizeGlyph {
                     size: AppModel.size
-                    color: root.t.txt
+                    color: Tokens.current.txt
                 }
             }
             tip: "Size"
@@ -229,7 +228,7 @@ Item {
             glyph: Component {
                 CornerGlyph {
                     round: AppModel.round
-                    color: root.t.txt
+                    color: Tokens.current.txt
                 }
             }
             tip: "Corner"
@@ -265,7 +264,7 @@ Item {
             glyph: Component {
                 StrokeGlyph {
                     strokeWidth: AppModel.stroke
-                    color: root.t.txt
+                    color: Tokens.current.txt
                 }
             }
             tip: "Line thickness"
@@ -310,7 +309,6 @@ Item {
             ColorSwatches {
                 id: swatchView
 
-                t: root.t
                 tipsHidden: root.open === Flyout.color
             }
             OpenLink {
@@ -325,7 +323,6 @@ Item {
                 corner: Qt.TopRightCorner
                 drop: root.twoPlane ? 35 : 30
                 panel: ColorPopover {
-                    t: root.t
                 }
             }
         }
@@ -334,25 +331,25 @@ Item {
     Component {
         id: styleGlyph
         StyleGlyph {
-            color: root.t.txt
+            color: Tokens.current.txt
         }
     }
     Component {
         id: sizeGlyph
         SizeGlyph {
-            color: root.t.txt
+            color: Tokens.current.txt
         }
     }
     Component {
         id: cornerGlyph
         CornerGlyph {
-            color: root.t.txt
+            color: Tokens.current.txt
         }
     }
     Component {
         id: strokeGlyph
         StrokeGlyph {
-            color: root.t.txt
+            color: Tokens.current.txt
         }
     }
 

@@ -11,7 +11,6 @@ Item {
 
     objectName: "iconGrid"
 
-    readonly property TokenSet t: Tokens.current
     readonly property alias view: grid
     readonly property alias icons: icons
     readonly property alias menu: menu
@@ -171,8 +170,8 @@ Item {
             }
         }
         gradient: Gradient {
-            GradientStop { position: 0; color: root.t.bg }
-            GradientStop { position: 1; color: Qt.rgba(root.t.bg.r, root.t.bg.g, root.t.bg.b, 0) }
+            GradientStop { position: 0; color: Tokens.current.bg }
+            GradientStop { position: 1; color: Qt.rgba(Tokens.current.bg.r, Tokens.current.bg.g, Tokens.current.bg.b, 0) }
         }
     }
 
@@ -181,7 +180,6 @@ Item {
         id: header
 
         objectName: "stickyHeader"
-        t: root.t
         radius: 99
         anchors.horizontalCenter: parent.horizontalCenter
         y: 8
@@ -208,7 +206,7 @@ Item {
                 f.letterSpacing = 0.2;
                 return f;
             }
-            color: root.t.txt
+            color: Tokens.current.txt
         }
     }
 }

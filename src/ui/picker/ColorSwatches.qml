@@ -13,10 +13,9 @@ Item {
     property string open: Flyout.none
     property bool tipsHidden: false
     property bool hoverTint: false
-    property TokenSet t: Tokens.current
 
     readonly property bool twoPlane: AppModel.twoPlane
-    readonly property bool dark: root.t === Tokens.dark
+    readonly property bool dark: Tokens.isDark
     readonly property string mainHex: ColorValues.mainHex(AppModel.colorHex, root.dark)
     readonly property string fillHex: ColorValues.tintHex(AppModel.duoHex, AppModel.colorHex,
                                                           root.dark)
@@ -49,7 +48,6 @@ Item {
 
         objectName: "mainSwatch"
         anchors.centerIn: parent
-        t: root.t
         hex: root.mainHex
         alpha: AppModel.colorAlpha
         side: 20
@@ -85,7 +83,6 @@ Item {
             id: line
 
             objectName: "lineSwatch"
-            t: root.t
             hex: root.mainHex
             alpha: AppModel.colorAlpha
             side: 22
@@ -109,7 +106,6 @@ Item {
             objectName: "fillSwatch"
             x: 12
             y: 12
-            t: root.t
             hex: root.fillHex
             alpha: AppModel.duoAlpha
             side: 18

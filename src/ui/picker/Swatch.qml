@@ -8,7 +8,6 @@ import Pictavo
 Item {
     id: root
 
-    property TokenSet t: Tokens.current
     property string hex
     property real alpha: 1
     property real side: 20
@@ -18,7 +17,7 @@ Item {
     property bool hover: false
     signal activated
 
-    readonly property bool dark: root.t === Tokens.dark
+    readonly property bool dark: Tokens.isDark
     readonly property bool lifted: root.lifts && root.hover
     // 0 at rest, 1 lifted; the spring may carry it a little past either end.
     property real lift: 0
@@ -82,8 +81,8 @@ Item {
             samples: 13
             horizontalOffset: 0
             verticalOffset: 3
-            color: Qt.rgba(root.t.shadow.r, root.t.shadow.g, root.t.shadow.b,
-                           root.t.shadow.a * Math.max(0, Math.min(1, root.lift)))
+            color: Qt.rgba(Tokens.current.shadow.r, Tokens.current.shadow.g, Tokens.current.shadow.b,
+                           Tokens.current.shadow.a * Math.max(0, Math.min(1, root.lift)))
             transparentBorder: true
         }
 
@@ -108,7 +107,7 @@ Item {
                 color: "transparent"
                 border.width: 1
                 border.color: root.dark ? Qt.rgba(1, 1, 1, 0.14)
-                                        : Qt.rgba(root.t.txt.r, root.t.txt.g, root.t.txt.b, 0.22)
+                                        : Qt.rgba(Tokens.current.txt.r, Tokens.current.txt.g, Tokens.current.txt.b, 0.22)
             }
         }
     }

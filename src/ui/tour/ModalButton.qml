@@ -10,7 +10,6 @@ PillButton {
     property string title
 
     objectName: "modalButton"
-    t: Tokens.current
     text: root.title
     font: Fonts.font(12.5, Font.DemiBold)
     implicitHeight: 38

@@ -14,7 +14,6 @@ Item {
     objectName: "modalShell"
 
     property real minHeight: 0
-    readonly property TokenSet t: Tokens.current
     readonly property bool dark: Tokens.isDark
     default property alias content: body.data
     readonly property alias card: card
@@ -110,7 +109,7 @@ Item {
                 objectName: "modalFace"
                 anchors.fill: parent
                 radius: 20
-                color: root.t.bg
+                color: Tokens.current.bg
             }
 
             Item {
@@ -140,7 +139,7 @@ Item {
                 radius: 20
                 color: "transparent"
                 border.width: 1
-                border.color: root.t.ring
+                border.color: Tokens.current.ring
             }
 
             AbstractButton {
@@ -171,14 +170,14 @@ Item {
                         radius: 6
                         samples: 13
                         verticalOffset: 3
-                        color: root.t.shadow
+                        color: Tokens.current.shadow
                         transparentBorder: true
                     }
                     Rectangle {
                         id: disc
                         anchors.fill: parent
                         radius: width / 2
-                        color: root.t.accent
+                        color: Tokens.current.accent
                     }
                 }
                 contentItem: Item {
@@ -187,7 +186,7 @@ Item {
                         name: "close"
                         size: 16
                         fallback: "xmark"
-                        color: root.t.bg
+                        color: Tokens.current.bg
                     }
                 }
                 padding: 0

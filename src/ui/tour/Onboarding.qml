@@ -13,7 +13,6 @@ Item {
     required property ModelFacts facts
     // The page index; the shown page is this clamped to the last one.
     property int at: 0
-    readonly property TokenSet t: Tokens.current
 
     signal close()
 
@@ -128,7 +127,6 @@ Item {
                             model: shot.visible && root.steps[shot.index].welcome ? 1 : 0
 
                             WelcomeHero {
-                                t: root.t
                                 x: (shot.width - width) / 2
                                 y: 34
                                 width: 360
@@ -206,7 +204,7 @@ Item {
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             horizontalAlignment: Text.AlignHCenter
-                            color: root.t.txt
+                            color: Tokens.current.txt
                             font: {
                                 const f = Fonts.font(18, Font.Bold);
                                 f.letterSpacing = -0.18;
@@ -222,7 +220,7 @@ Item {
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             horizontalAlignment: Text.AlignHCenter
-                            color: root.t.muted
+                            color: Tokens.current.muted
                             font: bodyMetrics.font
                             lineHeightMode: Text.FixedHeight
                             lineHeight: bodyMetrics.lineSpacing + 3
@@ -266,7 +264,6 @@ Item {
                     SkipStyle {
                         id: skip
                         objectName: "skipOnboarding"
-                        t: root.t
                         text: "Skip onboarding"
                         anchors.verticalCenter: parent.verticalCenter
                         onClicked: root.close()
@@ -306,7 +303,7 @@ Item {
                                 height: 7
                                 width: dot.current ? 18 : 7
                                 radius: 3.5
-                                color: dot.current ? root.t.accent : root.t.line
+                                color: dot.current ? Tokens.current.accent : Tokens.current.line
                                 Accessible.ignored: true
                                 Behavior on width {
                                     NumberAnimation {
@@ -336,7 +333,6 @@ Item {
                             readonly property var look: root.label("Back")
 
                             objectName: "back"
-                            t: root.t
                             text: backButton.look.text
                             font: backButton.look.font
                             width: Math.max(backButton.look.minWidth, backButton.implicitWidth + 2 * backButton.look.padding)
@@ -349,7 +345,6 @@ Item {
                             readonly property var look: root.label(root.page + 1 === root.steps.length ? "Get started" : "Next")
 
                             objectName: "next"
-                            t: root.t
                             primary: true
                             text: nextButton.look.text
                             font: nextButton.look.font

@@ -16,7 +16,6 @@ Item {
     required property ModelFacts facts
     // { shot: "top" | "end", flyout: a Flyout case or "" }
     required property var step
-    readonly property TokenSet t: Tokens.current
     readonly property bool end: root.step.shot === "end"
 
     readonly property real mockWidth: 440
@@ -43,7 +42,7 @@ Item {
         radius: 12
         samples: 25
         verticalOffset: 6
-        color: root.t.shadow
+        color: Tokens.current.shadow
         transparentBorder: true
         cached: true
     }
@@ -54,7 +53,7 @@ Item {
         width: root.mockWidth * root.factor
         height: root.mockHeight * root.factor
         radius: 14 * root.factor
-        color: root.t.bg
+        color: Tokens.current.bg
     }
 
     Item {
@@ -88,7 +87,7 @@ Item {
 
             Rectangle {
                 anchors.fill: parent
-                color: root.t.bg
+                color: Tokens.current.bg
             }
 
             // The window's content; `end` shows its bottom, unless it all fits.
@@ -163,7 +162,7 @@ Item {
             radius: 14
             color: "transparent"
             border.width: 1
-            border.color: root.t.ring
+            border.color: Tokens.current.ring
         }
     }
 
@@ -176,8 +175,8 @@ Item {
         anchors.bottom: parent.bottom
         height: 89.68
         gradient: Gradient {
-            GradientStop { position: 0; color: Qt.rgba(root.t.bg.r, root.t.bg.g, root.t.bg.b, 0) }
-            GradientStop { position: 1; color: root.t.bg }
+            GradientStop { position: 0; color: Qt.rgba(Tokens.current.bg.r, Tokens.current.bg.g, Tokens.current.bg.b, 0) }
+            GradientStop { position: 1; color: Tokens.current.bg }
         }
     }
 }

@@ -14,7 +14,6 @@ Item {
 
     property string open: Flyout.none
     readonly property bool modal: AppModel.showOnboarding
-    readonly property TokenSet t: Tokens.current
     readonly property bool schemeDark: Tokens.isDark
     readonly property alias facts: facts
     readonly property real toastSpacing: toastHolder.spacing
@@ -88,7 +87,7 @@ Item {
         Rectangle {
             objectName: "background"
             anchors.fill: parent
-            color: root.t.bg
+            color: Tokens.current.bg
         }
 
         // Its rows sit under the title bar, clear of the window buttons. Drawn above the
@@ -125,7 +124,7 @@ Item {
                 anchors.centerIn: parent
                 visible: AppModel.state === AppModel.Loading
                 running: visible
-                palette.dark: root.t.muted
+                palette.dark: Tokens.current.muted
             }
 
             Text {
@@ -137,7 +136,7 @@ Item {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Fonts.font(12)
-                color: root.t.muted
+                color: Tokens.current.muted
             }
 
             Column {
@@ -151,14 +150,14 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "No icons found"
                     font: Fonts.font(13, Font.DemiBold)
-                    color: root.t.txt
+                    color: Tokens.current.txt
                 }
                 Text {
                     objectName: "emptyHint"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "Try another word, or All Categories."
                     font: Fonts.font(12)
-                    color: root.t.muted
+                    color: Tokens.current.muted
                 }
             }
 
@@ -255,7 +254,6 @@ Item {
             anchors.fill: parent
 
             Toast {
-                t: root.t
                 text: AppModel.toast
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom

@@ -6,7 +6,6 @@ import Pictavo
 Rectangle {
     id: root
 
-    required property TokenSet t
     property string text
     property string shownText
 
@@ -29,7 +28,7 @@ Rectangle {
     implicitWidth: label.implicitWidth + 24
     implicitHeight: label.implicitHeight + 14
     radius: height / 2
-    color: root.t.accent
+    color: Tokens.current.accent
 
     Accessible.role: Accessible.StaticText
     Accessible.name: root.shownText
@@ -41,6 +40,6 @@ Rectangle {
         text: root.shownText
         textFormat: Text.PlainText
         font: Fonts.font(12, Font.Medium)
-        color: root.t.onAccent
+        color: Tokens.current.onAccent
     }
 }
