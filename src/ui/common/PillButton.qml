@@ -15,11 +15,7 @@ Button {
     // 0 at rest, 1 hovered, eased.
     property real lift: root.hovered ? 1 : 0
     Behavior on lift {
-        NumberAnimation {
-            duration: 250
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: Motion.easeOut
-        }
+        Eased { duration: Motion.hover }
     }
 
     hoverEnabled: true

@@ -62,11 +62,7 @@ Item {
         visible: !root.hidden && opacity > 0
         opacity: root.shown ? 1 : 0
         Behavior on opacity {
-            NumberAnimation {
-                duration: Motion.tip
-                easing.type: Easing.BezierSpline
-                easing.bezierCurve: Motion.easeOut
-            }
+            Eased { duration: Motion.tip }
         }
         Accessible.ignored: true
 

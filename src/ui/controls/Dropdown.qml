@@ -22,11 +22,7 @@ Item {
     // The open state, eased over 0.24 s; the chevron's turn and the open background follow it.
     property real openness: root.active ? 1 : 0
     Behavior on openness {
-        NumberAnimation {
-            duration: Motion.dropdown
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: Motion.easeOut
-        }
+        Eased { duration: Motion.dropdown }
     }
 
     implicitWidth: content.implicitWidth + 10

@@ -25,11 +25,7 @@ Item {
     // Room under the last row: clear of the action bar while an icon is selected.
     property real bottomPadding: AppModel.selection !== "" ? 76 : 30
     Behavior on bottomPadding {
-        NumberAnimation {
-            duration: Motion.selection
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: Motion.easeOut
-        }
+        Eased { duration: Motion.selection }
     }
 
     // Vertical scroll offset of the visible area.
@@ -163,11 +159,7 @@ Item {
         opacity: root.scrolled ? 1 : 0
         visible: opacity > 0
         Behavior on opacity {
-            NumberAnimation {
-                duration: Motion.flyout
-                easing.type: Easing.BezierSpline
-                easing.bezierCurve: Motion.easeOut
-            }
+            Eased { duration: Motion.flyout }
         }
         gradient: Gradient {
             GradientStop { position: 0; color: Tokens.current.bg }
@@ -188,11 +180,7 @@ Item {
         opacity: root.headerShown ? 1 : 0
         visible: opacity > 0
         Behavior on opacity {
-            NumberAnimation {
-                duration: 120
-                easing.type: Easing.BezierSpline
-                easing.bezierCurve: Motion.easeOut
-            }
+            Eased { duration: Motion.header }
         }
 
         Text {

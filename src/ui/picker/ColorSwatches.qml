@@ -22,11 +22,7 @@ Item {
     // How far the pair is shown, 0 to 1; the single swatch shows the rest.
     property real pairShown: root.twoPlane ? 1 : 0
     Behavior on pairShown {
-        NumberAnimation {
-            duration: 250
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: Motion.easeOut
-        }
+        Eased { duration: Motion.twoPlane }
     }
 
     implicitWidth: root.twoPlane ? 30 : 20

@@ -43,14 +43,12 @@ Item {
             letGo.restart();
         }
     }
-    NumberAnimation {
+    Eased {
         id: raise
         target: root
         property: "lift"
         to: 1
-        duration: 250
-        easing.type: Easing.BezierSpline
-        easing.bezierCurve: Motion.easeOut
+        duration: Motion.hover
     }
     SpringAnimation {
         id: letGo

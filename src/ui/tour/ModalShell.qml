@@ -69,11 +69,7 @@ Item {
 
             property real entrance: root.shown ? 1 : 0
             Behavior on entrance {
-                NumberAnimation {
-                    duration: 240
-                    easing.type: Easing.BezierSpline
-                    easing.bezierCurve: Motion.easeOut
-                }
+                Eased { duration: Motion.card }
             }
             transform: [
                 Scale {

@@ -115,11 +115,7 @@ Item {
                         opacity: shot.current ? 1 : 0
                         visible: shot.opacity > 0
                         Behavior on opacity {
-                            NumberAnimation {
-                                duration: 220
-                                easing.type: Easing.BezierSpline
-                                easing.bezierCurve: Motion.easeOut
-                            }
+                            Eased { duration: Motion.tourPage }
                         }
 
                         // Built only while it shows: a mock is a whole window's worth of items.
@@ -162,11 +158,7 @@ Item {
                 }
                 height: Math.max(128, 16 + copy.contentHeight + 4)
                 Behavior on height {
-                    NumberAnimation {
-                        duration: 220
-                        easing.type: Easing.BezierSpline
-                        easing.bezierCurve: Motion.easeOut
-                    }
+                    Eased { duration: Motion.tourPage }
                 }
 
                 Repeater {
@@ -189,11 +181,7 @@ Item {
                         opacity: copyPage.current ? 1 : 0
                         visible: copyPage.opacity > 0
                         Behavior on opacity {
-                            NumberAnimation {
-                                duration: 220
-                                easing.type: Easing.BezierSpline
-                                easing.bezierCurve: Motion.easeOut
-                            }
+                            Eased { duration: Motion.tourPage }
                         }
                         Accessible.ignored: !copyPage.current
 
@@ -306,18 +294,10 @@ Item {
                                 color: dot.current ? Tokens.current.accent : Tokens.current.line
                                 Accessible.ignored: true
                                 Behavior on width {
-                                    NumberAnimation {
-                                        duration: 220
-                                        easing.type: Easing.BezierSpline
-                                        easing.bezierCurve: Motion.easeOut
-                                    }
+                                    Eased { duration: Motion.tourPage }
                                 }
                                 Behavior on color {
-                                    ColorAnimation {
-                                        duration: 220
-                                        easing.type: Easing.BezierSpline
-                                        easing.bezierCurve: Motion.easeOut
-                                    }
+                                    Eased { duration: Motion.tourPage }
                                 }
                             }
                         }

@@ -21,11 +21,7 @@ Item {
     // Blur radius behind the tour, animated with the tour.
     property real blur: root.modal ? 8 : 0
     Behavior on blur {
-        NumberAnimation {
-            duration: Motion.onboarding
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: Motion.easeOut
-        }
+        Eased { duration: Motion.onboarding }
     }
     // The software renderer draws no shader effects; hiding the scene there would blank it.
     readonly property bool blurring: root.blur > 0 && GraphicsInfo.api !== GraphicsInfo.Software
@@ -182,11 +178,7 @@ Item {
                 readonly property bool present: facts.hasSelectedIcon
                 property real reveal: actionBar.present ? 1 : 0
                 Behavior on reveal {
-                    NumberAnimation {
-                        duration: Motion.selection
-                        easing.type: Easing.BezierSpline
-                        easing.bezierCurve: Motion.easeOut
-                    }
+                    Eased { duration: Motion.selection }
                 }
 
                 anchors.left: parent.left
@@ -243,11 +235,7 @@ Item {
             // Above the action bar while an icon is selected.
             property real spacing: AppModel.selection !== "" ? 78 : 16
             Behavior on spacing {
-                NumberAnimation {
-                    duration: Motion.selection
-                    easing.type: Easing.BezierSpline
-                    easing.bezierCurve: Motion.easeOut
-                }
+                Eased { duration: Motion.selection }
             }
 
             z: 3
@@ -297,11 +285,7 @@ Item {
         // Fading out after a close, it takes no more input.
         enabled: onboarding.present
         Behavior on opacity {
-            NumberAnimation {
-                duration: Motion.onboarding
-                easing.type: Easing.BezierSpline
-                easing.bezierCurve: Motion.easeOut
-            }
+            Eased { duration: Motion.onboarding }
         }
         // Shown again while still fading out: back to the first page. While it shows, typing
         // must not edit the search field behind the blur, so the tour takes the focus.

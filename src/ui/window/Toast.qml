@@ -18,11 +18,7 @@ Rectangle {
     opacity: root.showing ? 1 : 0
     visible: opacity > 0
     Behavior on opacity {
-        NumberAnimation {
-            duration: Motion.selection
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: Motion.easeOut
-        }
+        Eased { duration: Motion.selection }
     }
 
     implicitWidth: label.implicitWidth + 24
