@@ -146,12 +146,10 @@ Item {
         width: Math.max(0, root.width - 24)
         height: implicitHeight
 
-        Dropdown {
-            id: styleDropdown
-
-            objectName: "styleDropdown"
-            FlexRow.flexible: true
-            z: active ? 1 : 0
+        OptionDropdown {
+            flyout: Flyout.style
+            open: root.open
+            onAction: root.toggle(Flyout.style)
             label: root.styleLabel(AppModel.style)
             glyph: Component {
                 StyleGlyph {
@@ -160,23 +158,12 @@ Item {
                 }
             }
             tip: "Style"
-            active: root.open === Flyout.style
-            onAction: root.toggle(Flyout.style)
-
-            FlyoutPlace {
-                objectName: "stylePlace"
-                shown: root.open === Flyout.style
-                drop: 35
-                panel: MenuList {
-                    objectName: "styleMenu"
-                    minWidth: 150
-                    items: lists.styles.map(s => ({
-                        id: s.id, name: s.label, glyph: styleGlyph, glyphProps: { style: s.id },
-                        on: s.id === AppModel.style,
-                        action: () => root.choose(() => AppModel.style = s.id)
-                    }))
-                }
-            }
+            menuWidth: 150
+            entries: lists.styles.map(s => ({
+                id: s.id, name: s.label, glyph: styleGlyph, glyphProps: { style: s.id },
+                on: s.id === AppModel.style,
+                action: () => root.choose(() => AppModel.style = s.id)
+            }))
         }
 
         RowDivider {
@@ -184,10 +171,10 @@ Item {
             after: 4
         }
 
-        Dropdown {
-            objectName: "sizeDropdown"
-            FlexRow.flexible: true
-            z: active ? 1 : 0
+        OptionDropdown {
+            flyout: Flyout.size
+            open: root.open
+            onAction: root.toggle(Flyout.size)
             label: AppModel.size + "px"
             glyph: Component {
                 SizeGlyph {
@@ -196,23 +183,12 @@ Item {
                 }
             }
             tip: "Size"
-            active: root.open === Flyout.size
-            onAction: root.toggle(Flyout.size)
-
-            FlyoutPlace {
-                objectName: "sizePlace"
-                shown: root.open === Flyout.size
-                drop: 35
-                panel: MenuList {
-                    objectName: "sizeMenu"
-                    minWidth: 150
-                    items: lists.sizes.map(s => ({
-                        id: String(s), name: s + "px", glyph: sizeGlyph, glyphProps: { size: s },
-                        on: s === AppModel.size,
-                        action: () => root.choose(() => AppModel.size = s)
-                    }))
-                }
-            }
+            menuWidth: 150
+            entries: lists.sizes.map(s => ({
+                id: String(s), name: s + "px", glyph: sizeGlyph, glyphProps: { size: s },
+                on: s === AppModel.size,
+                action: () => root.choose(() => AppModel.size = s)
+            }))
         }
 
         RowDivider {
@@ -220,10 +196,10 @@ Item {
             after: 4
         }
 
-        Dropdown {
-            objectName: "cornerDropdown"
-            FlexRow.flexible: true
-            z: active ? 1 : 0
+        OptionDropdown {
+            flyout: Flyout.corner
+            open: root.open
+            onAction: root.toggle(Flyout.corner)
             label: AppModel.round !== 0 ? "Round" : "Sharp"
             glyph: Component {
                 CornerGlyph {
@@ -232,23 +208,12 @@ Item {
                 }
             }
             tip: "Corner"
-            active: root.open === Flyout.corner
-            onAction: root.toggle(Flyout.corner)
-
-            FlyoutPlace {
-                objectName: "cornerPlace"
-                shown: root.open === Flyout.corner
-                drop: 35
-                panel: MenuList {
-                    objectName: "cornerMenu"
-                    minWidth: 130
-                    items: [[2, "Round"], [0, "Sharp"]].map(([value, text]) => ({
-                        id: text, name: text, glyph: cornerGlyph, glyphProps: { round: value },
-                        on: value === AppModel.round,
-                        action: () => root.choose(() => AppModel.round = value)
-                    }))
-                }
-            }
+            menuWidth: 130
+            entries: [[2, "Round"], [0, "Sharp"]].map(([value, text]) => ({
+                id: text, name: text, glyph: cornerGlyph, glyphProps: { round: value },
+                on: value === AppModel.round,
+                action: () => root.choose(() => AppModel.round = value)
+            }))
         }
 
         RowDivider {
@@ -256,10 +221,10 @@ Item {
             after: 4
         }
 
-        Dropdown {
-            objectName: "strokeDropdown"
-            FlexRow.flexible: true
-            z: active ? 1 : 0
+        OptionDropdown {
+            flyout: Flyout.stroke
+            open: root.open
+            onAction: root.toggle(Flyout.stroke)
             label: StrokeOption.label(AppModel.stroke)
             glyph: Component {
                 StrokeGlyph {
@@ -268,24 +233,13 @@ Item {
                 }
             }
             tip: "Line thickness"
-            active: root.open === Flyout.stroke
-            onAction: root.toggle(Flyout.stroke)
-
-            FlyoutPlace {
-                objectName: "strokePlace"
-                shown: root.open === Flyout.stroke
-                drop: 35
-                panel: MenuList {
-                    objectName: "strokeMenu"
-                    minWidth: 130
-                    items: StrokeOption.values.map(w => ({
-                        id: Number.isInteger(w) ? w.toFixed(1) : String(w),
-                        name: StrokeOption.label(w), glyph: strokeGlyph, glyphProps: { strokeWidth: w },
-                        on: w === AppModel.stroke,
-                        action: () => root.choose(() => AppModel.stroke = w)
-                    }))
-                }
-            }
+            menuWidth: 130
+            entries: StrokeOption.values.map(w => ({
+                id: Number.isInteger(w) ? w.toFixed(1) : String(w),
+                name: StrokeOption.label(w), glyph: strokeGlyph, glyphProps: { strokeWidth: w },
+                on: w === AppModel.stroke,
+                action: () => root.choose(() => AppModel.stroke = w)
+            }))
         }
 
         RowDivider {
