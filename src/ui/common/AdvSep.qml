@@ -2,8 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pictavo
 
-// A thin rule between groups of a panel. It reaches through the panel's 6-point padding to
-// both edges; the panel places it at its content's left edge and width.
+// A panel separator: the thin rule between groups of a panel. It reaches through the panel's
+// 6-point padding to both edges; the panel places it at its content's left edge and width.
 Item {
     id: root
 

@@ -3,8 +3,8 @@ import QtQuick
 import Qt5Compat.GraphicalEffects
 import Pictavo
 
-// The surface of every floating panel: `fly` fill casting a soft downward shadow, the content,
-// then a 1-point `ring` inside the edge. Adds no padding; the panel sizes itself.
+// The flyout surface, under every floating panel: `fly` fill casting a soft downward shadow,
+// the content, then a 1-point `ring` inside the edge. Adds no padding; the panel sizes itself.
 Item {
     id: root
 

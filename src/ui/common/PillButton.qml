@@ -4,9 +4,9 @@ import QtQuick.Controls.Basic
 import Qt5Compat.GraphicalEffects
 import Pictavo
 
-// The wide capsule buttons of the action bar. Primary: filled with `accent`, lifts 2 points
-// with a soft shadow while hovered. Secondary: key colours, a 1-point ring and a small shadow.
-// Both dim to 0.85 while pressed; hover changes ease over 0.25 s.
+// A pill button, the wide capsule of the action bar and the tour. Primary: filled with `accent`,
+// lifts 2 points with a soft shadow while hovered. Secondary: key colours, a 1-point ring and a
+// small shadow. Both dim to 0.85 while pressed; hover changes ease over 0.25 s.
 Button {
     id: root
 

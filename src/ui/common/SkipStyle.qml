@@ -3,8 +3,8 @@ import QtQuick
 import QtQuick.Templates as T
 import Pictavo
 
-// A plain text button: the label in 11.5, `muted`, turning `txt` under the pointer; 8 points of
-// padding left and right and 4 above and below; no background.
+// A text button (the tour's Skip): the label in 11.5, `muted`, turning `txt` under the pointer; 8
+// points of padding left and right and 4 above and below; no background.
 T.AbstractButton {
     id: root
 

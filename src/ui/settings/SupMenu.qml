@@ -2,8 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pictavo
 
-// The help and support flyout: the tour, the update check, the links and the version. Each
-// row closes the menu before it acts.
+// The support menu, the flyout of help and support: the tour, the update check, the links and the
+// version. Each row closes the menu before it acts.
 FlyoutStyle {
     id: root
 

@@ -4,10 +4,10 @@ import QtQuick.Controls.Basic
 import Qt5Compat.GraphicalEffects
 import Pictavo
 
-// A modal card over the whole window: a light scrim (a click on it closes), the card 360 wide
-// in a scroll area with its shadow and ring, and a round close button overhanging its top-right
-// corner. The card glides up into place when the shell appears. `close` is emitted for every way
-// out; the owner decides what closing means.
+// The tour card, a modal card over the whole window: a light scrim (a click on it closes), the card
+// 360 wide in a scroll area with its shadow and ring, and a round close button overhanging its
+// top-right corner. The card glides up into place when the shell appears. `close` is emitted for
+// every way out; the owner decides what closing means.
 Item {
     id: root
 

@@ -3,11 +3,11 @@ import QtQuick
 import Qt5Compat.GraphicalEffects
 import Pictavo
 
-// A still of the main window for one tour page: the real controls bar in mock mode with the
-// page's flyout open, the first 36 icons in six columns of real cells and, for the `end` shot,
-// the 15th icon selected under the real action bar. Laid out at 440 × 400 and scaled to 320
-// wide; `top` shows the window's top under a fade, `end` its bottom. Takes no input and says
-// nothing to assistive technology.
+// The tour's window mock, a still of the main window for one tour page: the real controls bar in
+// mock mode with the page's flyout open, the first 36 icons in six columns of real cells and, for
+// the `end` shot, the 15th icon selected under the real action bar. Laid out at 440 × 400 and
+// scaled to 320 wide; `top` shows the window's top under a fade, `end` its bottom. Takes no input
+// and says nothing to assistive technology. Drawn in the window's own palette, like every view.
 Item {
     id: root
 
