@@ -66,9 +66,7 @@ Button {
             anchors.fill: parent
             radius: height / 2
             color: root.primary ? Tokens.current.accent
-                 : Qt.rgba(Tokens.current.keyBg.r + (Tokens.current.keyHover.r - Tokens.current.keyBg.r) * root.lift,
-                           Tokens.current.keyBg.g + (Tokens.current.keyHover.g - Tokens.current.keyBg.g) * root.lift,
-                           Tokens.current.keyBg.b + (Tokens.current.keyHover.b - Tokens.current.keyBg.b) * root.lift, 1)
+                 : Tokens.mix(Tokens.current.keyBg, Tokens.current.keyHover, root.lift)
         }
     }
 

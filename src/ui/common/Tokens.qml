@@ -57,4 +57,14 @@ QtObject {
 
     readonly property bool isDark: ColorScheme.dark
     readonly property TokenSet current: root.isDark ? root.dark : root.light
+
+    // `c` at opacity `a`: the fades and see-through tints made from a palette colour.
+    function alpha(c: color, a: real): color {
+        return Qt.rgba(c.r, c.g, c.b, a);
+    }
+    // Opaque, `f` of the way from `from` to `to`.
+    function mix(from: color, to: color, f: real): color {
+        return Qt.rgba(from.r + (to.r - from.r) * f, from.g + (to.g - from.g) * f,
+                       from.b + (to.b - from.b) * f, 1);
+    }
 }

@@ -44,8 +44,8 @@ Item {
         anchors.bottom: parent.bottom
         height: 104
         gradient: Gradient {
-            GradientStop { position: 0; color: Qt.rgba(Tokens.current.bg.r, Tokens.current.bg.g, Tokens.current.bg.b, 0) }
-            GradientStop { position: 0.38; color: Qt.rgba(Tokens.current.bg.r, Tokens.current.bg.g, Tokens.current.bg.b, 0.7) }
+            GradientStop { position: 0; color: Tokens.alpha(Tokens.current.bg, 0) }
+            GradientStop { position: 0.38; color: Tokens.alpha(Tokens.current.bg, 0.7) }
             GradientStop { position: 0.7; color: Tokens.current.bg }
             GradientStop { position: 1; color: Tokens.current.bg }
         }

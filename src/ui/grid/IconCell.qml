@@ -54,7 +54,8 @@ Item {
         width: Math.min(root.width, root.height)
         height: tile.width
         radius: 10
-        color: root.selected ? Tokens.current.sel : root.hover ? Tokens.current.panel2 : Tokens.current.panel
+        color: root.selected ? Tokens.current.sel
+             : root.hover ? Tokens.current.panel2 : Tokens.current.panel
         Accessible.ignored: true
 
         IconImage {

@@ -163,7 +163,7 @@ Item {
         }
         gradient: Gradient {
             GradientStop { position: 0; color: Tokens.current.bg }
-            GradientStop { position: 1; color: Qt.rgba(Tokens.current.bg.r, Tokens.current.bg.g, Tokens.current.bg.b, 0) }
+            GradientStop { position: 1; color: Tokens.alpha(Tokens.current.bg, 0) }
         }
     }
 

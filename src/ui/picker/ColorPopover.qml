@@ -204,8 +204,7 @@ Item {
                             orientation: Gradient.Horizontal
                             GradientStop {
                                 position: 0
-                                color: Qt.rgba(alphaTrack.opaque.r, alphaTrack.opaque.g,
-                                               alphaTrack.opaque.b, 0)
+                                color: Tokens.alpha(alphaTrack.opaque, 0)
                             }
                             GradientStop { position: 1; color: alphaTrack.opaque }
                         }

@@ -79,8 +79,8 @@ Item {
             samples: 13
             horizontalOffset: 0
             verticalOffset: 3
-            color: Qt.rgba(Tokens.current.shadow.r, Tokens.current.shadow.g, Tokens.current.shadow.b,
-                           Tokens.current.shadow.a * Math.max(0, Math.min(1, root.lift)))
+            color: Tokens.alpha(Tokens.current.shadow,
+                                Tokens.current.shadow.a * Math.max(0, Math.min(1, root.lift)))
             transparentBorder: true
         }
 
@@ -105,7 +105,7 @@ Item {
                 color: "transparent"
                 border.width: 1
                 border.color: root.dark ? Qt.rgba(1, 1, 1, 0.14)
-                                        : Qt.rgba(Tokens.current.txt.r, Tokens.current.txt.g, Tokens.current.txt.b, 0.22)
+                                        : Tokens.alpha(Tokens.current.txt, 0.22)
             }
         }
     }

@@ -175,7 +175,7 @@ Item {
         anchors.bottom: parent.bottom
         height: 89.68
         gradient: Gradient {
-            GradientStop { position: 0; color: Qt.rgba(Tokens.current.bg.r, Tokens.current.bg.g, Tokens.current.bg.b, 0) }
+            GradientStop { position: 0; color: Tokens.alpha(Tokens.current.bg, 0) }
             GradientStop { position: 1; color: Tokens.current.bg }
         }
     }

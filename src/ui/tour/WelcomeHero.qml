@@ -101,9 +101,9 @@ Item {
                         if (cell.style === "solid")
                             return ink;
                         if (cell.style === "duo")
-                            return Qt.rgba(Tokens.current.selLine.r, Tokens.current.selLine.g, Tokens.current.selLine.b, 0.28);
+                            return Tokens.alpha(Tokens.current.selLine, 0.28);
                         if (cell.style === "duotone")
-                            return Qt.rgba(ink.r, ink.g, ink.b, 0.22);
+                            return Tokens.alpha(ink, 0.22);
                         return "transparent";
                     }
                     PathSvg {

@@ -74,7 +74,8 @@ Item {
                 y: modelData === 0 ? -0.5 : 1.5
                 width: 5
                 height: 5
-                color: modelData === 0 ? "transparent" : root.hot ? Tokens.current.lineHover : Tokens.current.panel2
+                color: modelData === 0 ? "transparent"
+                     : root.hot ? Tokens.current.lineHover : Tokens.current.panel2
                 border.width: 1.1
                 border.color: glyph.ink
             }
