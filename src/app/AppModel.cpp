@@ -9,14 +9,6 @@
 
 namespace {
 
-const QString kStyle = QStringLiteral("style");
-const QString kSize = QStringLiteral("size");
-const QString kStroke = QStringLiteral("stroke");
-const QString kRound = QStringLiteral("round");
-const QString kColorHex = QStringLiteral("colorHex");
-const QString kColorAlpha = QStringLiteral("colorAlpha");
-const QString kDuoHex = QStringLiteral("duoHex");
-const QString kDuoAlpha = QStringLiteral("duoAlpha");
 const QString kCodeFormat = QStringLiteral("codeFormat");
 const QString kExportPattern = QStringLiteral("exportPattern");
 const QString kTheme = QStringLiteral("theme");
@@ -68,22 +60,12 @@ AppModel::~AppModel() = default;
 
 void AppModel::readSettings()
 {
-    // Assigned in key order through the ordinary writes, so accepted values are stored back.
+    // In key order; accepted values are stored back at once, normalised, refused ones are left
+    // in the store as they are.
+    for (const LookKey &key : StoredSettings::lookKeys())
+        if (key.read(*m_d, m_look))
+            key.write(*m_d, m_look);
     const StoredSettings saved = StoredSettings::read(*m_d);
-    if (saved.style)
-        setStyle(*saved.style);
-    if (saved.size)
-        setSize(*saved.size);
-    if (saved.stroke)
-        setStroke(*saved.stroke);
-    if (saved.round)
-        setRound(*saved.round);
-    setColorHex(saved.colorHex);
-    if (saved.colorAlpha)
-        setColorAlpha(*saved.colorAlpha);
-    setDuoHex(saved.duoHex);
-    if (saved.duoAlpha)
-        setDuoAlpha(*saved.duoAlpha);
     if (saved.codeFormat)
         setCodeFormat(*saved.codeFormat);
     if (saved.exportPattern)
@@ -189,10 +171,11 @@ void AppModel::setToast(const std::optional<QString> &text)
 
 void AppModel::setIsDark(bool dark)
 {
-    if (dark == m_isDark)
+    if (dark == m_look.dark)
         return;
-    m_isDark = dark;
+    m_look.dark = dark;
     Q_EMIT isDarkChanged();
+    Q_EMIT styleSettingsChanged();
 }
 
 void AppModel::setShowOnboarding(bool show)
@@ -213,82 +196,43 @@ void AppModel::setSettingsRequest(int value)
 
 // Persisted fields: the key is written on every write, observers hear only of changes. -----
 
-void AppModel::setStyle(IconStyle style)
+template <typename T>
+void AppModel::setLook(T StyleSettings::*field, const T &value, void (AppModel::*changed)())
 {
-    m_d->setValue(kStyle, IconStyles::raw(style));
-    if (style == m_style)
+    StyleSettings next = m_look;
+    next.*field = value;
+    if (const LookKey *key = StoredSettings::lookKey(field))
+        key->write(*m_d, next);
+    if (next.*field == m_look.*field)
         return;
-    m_style = style;
-    Q_EMIT styleChanged();
+    m_look = std::move(next);
+    Q_EMIT(this->*changed)();
+    Q_EMIT styleSettingsChanged();
 }
 
-void AppModel::setSize(int size)
-{
-    m_d->setValue(kSize, size);
-    if (size == m_size)
-        return;
-    m_size = size;
-    Q_EMIT sizeChanged();
-}
-
-void AppModel::setStroke(double stroke)
-{
-    m_d->setValue(kStroke, stroke);
-    if (stroke == m_stroke)
-        return;
-    m_stroke = stroke;
-    Q_EMIT strokeChanged();
-}
-
-void AppModel::setRound(int round)
-{
-    m_d->setValue(kRound, round);
-    if (round == m_round)
-        return;
-    m_round = round;
-    Q_EMIT roundChanged();
-}
+void AppModel::setStyle(IconStyle style) { setLook(&StyleSettings::style, style, &AppModel::styleChanged); }
+void AppModel::setSize(int size) { setLook(&StyleSettings::size, size, &AppModel::sizeChanged); }
+void AppModel::setStroke(double stroke) { setLook(&StyleSettings::stroke, stroke, &AppModel::strokeChanged); }
+void AppModel::setRound(int round) { setLook(&StyleSettings::round, round, &AppModel::roundChanged); }
 
 void AppModel::setColorHex(const std::optional<QString> &hex)
 {
-    if (hex)
-        m_d->setValue(kColorHex, *hex);
-    else
-        m_d->remove(kColorHex);
-    if (hex == m_colorHex)
-        return;
-    m_colorHex = hex;
-    Q_EMIT colorHexChanged();
+    setLook(&StyleSettings::colorHex, hex, &AppModel::colorHexChanged);
 }
 
 void AppModel::setColorAlpha(double alpha)
 {
-    m_d->setValue(kColorAlpha, alpha);
-    if (alpha == m_colorAlpha)
-        return;
-    m_colorAlpha = alpha;
-    Q_EMIT colorAlphaChanged();
+    setLook(&StyleSettings::colorAlpha, alpha, &AppModel::colorAlphaChanged);
 }
 
 void AppModel::setDuoHex(const std::optional<QString> &hex)
 {
-    if (hex)
-        m_d->setValue(kDuoHex, *hex);
-    else
-        m_d->remove(kDuoHex);
-    if (hex == m_duoHex)
-        return;
-    m_duoHex = hex;
-    Q_EMIT duoHexChanged();
+    setLook(&StyleSettings::duoHex, hex, &AppModel::duoHexChanged);
 }
 
 void AppModel::setDuoAlpha(double alpha)
 {
-    m_d->setValue(kDuoAlpha, alpha);
-    if (alpha == m_duoAlpha)
-        return;
-    m_duoAlpha = alpha;
-    Q_EMIT duoAlphaChanged();
+    setLook(&StyleSettings::duoAlpha, alpha, &AppModel::duoAlphaChanged);
 }
 
 void AppModel::setCodeFormat(CodeFormat format)

@@ -21,7 +21,8 @@
 class QMimeData;
 
 // The one observable model of the application: catalog and load state, search, selection,
-// toast, and the persisted rendering and export settings. Lives on the main thread.
+// toast, the look icons are drawn with (one StyleSettings: the persisted rendering settings
+// and the appearance) and the persisted export settings. Lives on the main thread.
 //
 // Enum-valued settings are exposed to QML by their raw text ("line", "react-native", ...),
 // optional texts as "" for none; C++ callers use the typed accessors.
@@ -79,28 +80,33 @@ public:
     std::optional<QString> selection() const { return m_selection; }
     void setSelection(const std::optional<QString> &id);
     std::optional<QString> toast() const { return m_toast; }
-    bool isDark() const { return m_isDark; }
+    // The appearance of the look; the window keeps it equal to its colour scheme. Not stored.
+    bool isDark() const { return m_look.dark; }
     void setIsDark(bool dark);
     bool showOnboarding() const { return m_showOnboarding; }
     void setShowOnboarding(bool show);
     int settingsRequest() const { return m_settingsRequest; }
     void setSettingsRequest(int value);
 
-    IconStyle style() const { return m_style; }
+    // The look: every field that changes a drawing. Each write stores its key at once (see
+    // StoredSettings::lookKeys) and, on a change, emits the field's signal, then
+    // styleSettingsChanged.
+    const StyleSettings &styleSettings() const { return m_look; }
+    IconStyle style() const { return m_look.style; }
     void setStyle(IconStyle style);
-    int size() const { return m_size; }
+    int size() const { return m_look.size; }
     void setSize(int size);
-    double stroke() const { return m_stroke; }
+    double stroke() const { return m_look.stroke; }
     void setStroke(double stroke);
-    int round() const { return m_round; }
+    int round() const { return m_look.round; }
     void setRound(int round);
-    std::optional<QString> colorHex() const { return m_colorHex; }
+    std::optional<QString> colorHex() const { return m_look.colorHex; }
     void setColorHex(const std::optional<QString> &hex);
-    double colorAlpha() const { return m_colorAlpha; }
+    double colorAlpha() const { return m_look.colorAlpha; }
     void setColorAlpha(double alpha);
-    std::optional<QString> duoHex() const { return m_duoHex; }
+    std::optional<QString> duoHex() const { return m_look.duoHex; }
     void setDuoHex(const std::optional<QString> &hex);
-    double duoAlpha() const { return m_duoAlpha; }
+    double duoAlpha() const { return m_look.duoAlpha; }
     void setDuoAlpha(double alpha);
     CodeFormat codeFormat() const { return m_codeFormat; }
     void setCodeFormat(CodeFormat format);
@@ -114,18 +120,15 @@ public:
     QString categoryLabel() const;
     Q_INVOKABLE QString label(const QString &categoryID) const; // label(forCategory:)
     std::optional<Icon> selectedIcon() const;
-    bool twoPlane() const { return IconStyles::twoPlane(m_style); }
+    bool twoPlane() const { return IconStyles::twoPlane(m_look.style); }
 
     // Shows the text as the toast for 1.6 s; a newer toast restarts the time.
     Q_INVOKABLE void flash(const QString &text);
 
-    // Icon actions (AppModelActions.cpp). Each produces the icon's SVG in the current
-    // appearance and size first; with no drawing for the style and size it does nothing.
+    // Icon actions (AppModelActions.cpp). Each produces the icon's SVG in the look first;
+    // with no drawing for the style and size it does nothing.
     // `export` is reserved in C++20, hence exportIcon.
-    Q_INVOKABLE QString tintHex(bool dark) const;
-    StyleSettings styleSettings() const;
-    std::optional<QString> styledSVG(const Icon &icon, bool dark,
-                                     std::optional<int> size = std::nullopt) const;
+    std::optional<QString> styledSVG(const Icon &icon) const;
     void copyIcon(const Icon &icon);
     void copyPNG(const Icon &icon);
     void exportIcon(const Icon &icon);
@@ -166,6 +169,8 @@ Q_SIGNALS:
     void colorAlphaChanged();
     void duoHexChanged();
     void duoAlphaChanged();
+    // Once for every change of the look, whichever field it was (isDark included).
+    void styleSettingsChanged();
     void codeFormatChanged();
     void exportPatternChanged();
     void themeChanged();
@@ -177,11 +182,11 @@ private:
     QString selectionText() const { return m_selection.value_or(QString()); }
     void setSelectionText(const QString &t);
     QString toastText() const { return m_toast.value_or(QString()); }
-    QString styleText() const { return IconStyles::raw(m_style); }
+    QString styleText() const { return IconStyles::raw(m_look.style); }
     void setStyleText(const QString &t);
-    QString colorHexText() const { return m_colorHex.value_or(QString()); }
+    QString colorHexText() const { return m_look.colorHex.value_or(QString()); }
     void setColorHexText(const QString &t);
-    QString duoHexText() const { return m_duoHex.value_or(QString()); }
+    QString duoHexText() const { return m_look.duoHex.value_or(QString()); }
     void setDuoHexText(const QString &t);
     QString codeFormatText() const { return CodeFormats::raw(m_codeFormat); }
     void setCodeFormatText(const QString &t);
@@ -189,6 +194,9 @@ private:
     void setThemeText(const QString &t);
 
     void readSettings();
+    // Stores the field's key, then, when the value differs, assigns it and notifies.
+    template <typename T>
+    void setLook(T StyleSettings::*field, const T &value, void (AppModel::*changed)());
     void setToast(const std::optional<QString> &text);
 
     // Icon actions.
@@ -206,19 +214,11 @@ private:
     std::optional<QString> m_categoryID;
     std::optional<QString> m_selection;
     std::optional<QString> m_toast;
-    bool m_isDark = false;
     bool m_showOnboarding = false;
     int m_settingsRequest = 0;
-    IconStyle m_style = IconStyle::line;
-    int m_size = 20;
-    double m_stroke = 1.5;
-    int m_round = 2;
-    std::optional<QString> m_colorHex;
-    double m_colorAlpha = 1.0;
-    std::optional<QString> m_duoHex;
-    double m_duoAlpha = 0.25;
+    StyleSettings m_look;
     CodeFormat m_codeFormat = CodeFormat::svg;
-    QString m_exportPattern = QStringLiteral("{name}-{style}");
+    QString m_exportPattern = IconStyling::defaultPattern();
     ThemePref m_theme = ThemePref::system;
     QTimer *m_toastTimer = nullptr; // the pending clearing task
     int m_loadGeneration = 0;

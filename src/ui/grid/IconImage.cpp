@@ -28,14 +28,8 @@ void IconImage::setAppModel(AppModel *model)
 {
     if (!ModelLink::relink(m_model, model, this))
         return;
-    if (m_model) {
-        // Everything that goes into the finished text.
-        for (auto signal : {&AppModel::styleChanged, &AppModel::sizeChanged,
-                            &AppModel::strokeChanged, &AppModel::roundChanged,
-                            &AppModel::colorHexChanged, &AppModel::colorAlphaChanged,
-                            &AppModel::duoHexChanged, &AppModel::duoAlphaChanged})
-            connect(m_model, signal, this, &IconImage::refresh);
-    }
+    if (m_model)
+        connect(m_model, &AppModel::styleSettingsChanged, this, &IconImage::refresh);
     Q_EMIT modelChanged();
     refresh();
 }
@@ -54,15 +48,6 @@ void IconImage::setIcon(const Icon &icon)
         drop();
     m_icon = icon;
     Q_EMIT iconChanged();
-    refresh();
-}
-
-void IconImage::setDark(bool dark)
-{
-    if (m_dark == dark)
-        return;
-    m_dark = dark;
-    Q_EMIT darkChanged();
     refresh();
 }
 
@@ -92,7 +77,7 @@ QImage IconImage::produce(qreal dpr)
         m_shownId.clear();
         return {};
     }
-    const std::optional<QString> svg = m_model->styledSVG(m_icon, m_dark);
+    const std::optional<QString> svg = m_model->styledSVG(m_icon);
     if (!svg) {
         drop();
         m_shownId.clear();
