@@ -114,7 +114,7 @@ void AppModel::exportIcon(const Icon &icon)
         flash(QStringLiteral("Copied as ") + CodeFormats::label(m_codeFormat));
         return;
     }
-    save(fileStem(icon) + QStringLiteral(".svg"), SaveType::svg, code.text.toUtf8());
+    save(fileStem(icon) + u'.' + code.ext, SaveType::svg, code.text.toUtf8());
 }
 
 void AppModel::saveSVG(const Icon &icon)

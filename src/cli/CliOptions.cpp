@@ -87,10 +87,27 @@ CliFailure usage(const QString &text)
     return {CliStatus::usage, text + QStringLiteral(" (see pictavo-cli --help)")};
 }
 
+CliFailure badValue(QStringView option, const QString &value, const QString &expected)
+{
+    return usage(option.toString() + QStringLiteral(": expected ") + expected
+                 + QStringLiteral(", got \"") + value + u'"');
+}
+
 CliFailure badValue(QStringView option, const QString &value, const char *expected)
 {
-    return usage(option.toString() + QStringLiteral(": expected ") + QLatin1String(expected)
-                 + QStringLiteral(", got \"") + value + u'"');
+    return badValue(option, value, QString::fromLatin1(expected));
+}
+
+// The --format values in the table's order: "svg|react|..." or "svg, react, ... or vue".
+QString formatValues(QStringView between, QStringView beforeLast)
+{
+    QString out;
+    for (qsizetype i = 0; i < CodeFormats::all.size(); ++i) {
+        if (i > 0)
+            out += i + 1 == CodeFormats::all.size() ? beforeLast : between;
+        out += CodeFormats::raw(CodeFormats::all[i]);
+    }
+    return out;
 }
 
 // Digits only: no sign, no spaces, no exponent.
@@ -142,7 +159,7 @@ std::optional<CliFailure> setOption(CliOptions &o, QStringView name, const QStri
     } else if (name == u"--format") {
         const auto f = CodeFormats::fromRaw(value);
         if (!f)
-            return badValue(name, value, "svg, react, react-native or vue");
+            return badValue(name, value, formatValues(u", ", u" or "));
         o.format = *f;
     } else if (name == u"-o") {
         if (value.isEmpty())
@@ -325,7 +342,7 @@ QString CliOptions::helpText()
         "      one line per category: id, tab, label, tab, count\n"
         "  pictavo-cli svg ICON [STYLE OPTIONS]\n"
         "      the finished SVG text on stdout, byte for byte what the app copies\n"
-        "  pictavo-cli code ICON [--format svg|react|react-native|vue] [STYLE OPTIONS]\n"
+        "  pictavo-cli code ICON [--format ") + formatValues(u"|", u"|") + QStringLiteral("] [STYLE OPTIONS]\n"
         "      the component text on stdout (format default svg)\n"
         "  pictavo-cli png ICON -o FILE [--pixels N] [STYLE OPTIONS]\n"
         "      a PNG file; N defaults to size x 4\n"

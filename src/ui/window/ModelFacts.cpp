@@ -90,10 +90,7 @@ QString ModelFacts::selectedName() const
 
 QString ModelFacts::exportTitle() const
 {
-    const CodeFormat format = m_model ? m_model->codeFormat() : CodeFormat::svg;
-    if (format == CodeFormat::svg)
-        return QStringLiteral("Export SVG…");
-    return QStringLiteral("Copy as ") + CodeFormats::label(format);
+    return CodeFormats::exportTitle(m_model ? m_model->codeFormat() : CodeFormat::svg);
 }
 
 QString ModelFacts::selectedIconId() const
