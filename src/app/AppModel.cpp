@@ -196,45 +196,6 @@ void AppModel::setSettingsRequest(int value)
 
 // Persisted fields: the key is written on every write, observers hear only of changes. -----
 
-template <typename T>
-void AppModel::setLook(T StyleSettings::*field, const T &value, void (AppModel::*changed)())
-{
-    StyleSettings next = m_look;
-    next.*field = value;
-    if (const LookKey *key = StoredSettings::lookKey(field))
-        key->write(*m_d, next);
-    if (next.*field == m_look.*field)
-        return;
-    m_look = std::move(next);
-    Q_EMIT(this->*changed)();
-    Q_EMIT styleSettingsChanged();
-}
-
-void AppModel::setStyle(IconStyle style) { setLook(&StyleSettings::style, style, &AppModel::styleChanged); }
-void AppModel::setSize(int size) { setLook(&StyleSettings::size, size, &AppModel::sizeChanged); }
-void AppModel::setStroke(double stroke) { setLook(&StyleSettings::stroke, stroke, &AppModel::strokeChanged); }
-void AppModel::setRound(int round) { setLook(&StyleSettings::round, round, &AppModel::roundChanged); }
-
-void AppModel::setColorHex(const std::optional<QString> &hex)
-{
-    setLook(&StyleSettings::colorHex, hex, &AppModel::colorHexChanged);
-}
-
-void AppModel::setColorAlpha(double alpha)
-{
-    setLook(&StyleSettings::colorAlpha, alpha, &AppModel::colorAlphaChanged);
-}
-
-void AppModel::setDuoHex(const std::optional<QString> &hex)
-{
-    setLook(&StyleSettings::duoHex, hex, &AppModel::duoHexChanged);
-}
-
-void AppModel::setDuoAlpha(double alpha)
-{
-    setLook(&StyleSettings::duoAlpha, alpha, &AppModel::duoAlphaChanged);
-}
-
 void AppModel::setCodeFormat(CodeFormat format)
 {
     m_d->setValue(kCodeFormat, CodeFormats::raw(format));

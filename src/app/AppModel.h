@@ -5,6 +5,7 @@
 #include "render/CodeFormat.h"
 #include "render/IconStyling.h"
 #include "app/SaveDialogProvider.h"
+#include "app/StoredSettings.h"
 #include "app/ThemePref.h"
 
 #include <QObject>
@@ -93,21 +94,33 @@ public:
     // styleSettingsChanged.
     const StyleSettings &styleSettings() const { return m_look; }
     IconStyle style() const { return m_look.style; }
-    void setStyle(IconStyle style);
+    void setStyle(IconStyle v) { setLook(&StyleSettings::style, v, &AppModel::styleChanged); }
     int size() const { return m_look.size; }
-    void setSize(int size);
+    void setSize(int v) { setLook(&StyleSettings::size, v, &AppModel::sizeChanged); }
     double stroke() const { return m_look.stroke; }
-    void setStroke(double stroke);
+    void setStroke(double v) { setLook(&StyleSettings::stroke, v, &AppModel::strokeChanged); }
     int round() const { return m_look.round; }
-    void setRound(int round);
+    void setRound(int v) { setLook(&StyleSettings::round, v, &AppModel::roundChanged); }
     std::optional<QString> colorHex() const { return m_look.colorHex; }
-    void setColorHex(const std::optional<QString> &hex);
+    void setColorHex(const std::optional<QString> &v)
+    {
+        setLook(&StyleSettings::colorHex, v, &AppModel::colorHexChanged);
+    }
     double colorAlpha() const { return m_look.colorAlpha; }
-    void setColorAlpha(double alpha);
+    void setColorAlpha(double v)
+    {
+        setLook(&StyleSettings::colorAlpha, v, &AppModel::colorAlphaChanged);
+    }
     std::optional<QString> duoHex() const { return m_look.duoHex; }
-    void setDuoHex(const std::optional<QString> &hex);
+    void setDuoHex(const std::optional<QString> &v)
+    {
+        setLook(&StyleSettings::duoHex, v, &AppModel::duoHexChanged);
+    }
     double duoAlpha() const { return m_look.duoAlpha; }
-    void setDuoAlpha(double alpha);
+    void setDuoAlpha(double v)
+    {
+        setLook(&StyleSettings::duoAlpha, v, &AppModel::duoAlphaChanged);
+    }
     CodeFormat codeFormat() const { return m_codeFormat; }
     void setCodeFormat(CodeFormat format);
     QString exportPattern() const { return m_exportPattern; }
@@ -196,7 +209,20 @@ private:
     void readSettings();
     // Stores the field's key, then, when the value differs, assigns it and notifies.
     template <typename T>
-    void setLook(T StyleSettings::*field, const T &value, void (AppModel::*changed)());
+    void setLook(T StyleSettings::*field, const T &value, void (AppModel::*changed)())
+    {
+        StyleSettings next = m_look;
+        next.*field = value;
+        const LookKey *key = StoredSettings::lookKey(field);
+        Q_ASSERT(key); // every field but dark has its row
+        if (key)
+            key->write(*m_d, next);
+        if (next.*field == m_look.*field)
+            return;
+        m_look = std::move(next);
+        Q_EMIT(this->*changed)();
+        Q_EMIT styleSettingsChanged();
+    }
     void setToast(const std::optional<QString> &text);
 
     // Icon actions.

@@ -27,7 +27,10 @@ struct LookKey {
 
     // Takes the stored value into `look` when it passes the rule; false (and `look` left as it
     // is) when the key is absent or the value is refused.
-    bool read(const QSettings &store, StyleSettings &look) const { return readRule(store, key, look); }
+    bool read(const QSettings &store, StyleSettings &look) const
+    {
+        return readRule(store, key, look);
+    }
     // Stores the field of `look` under the key; a none colour removes the key.
     void write(QSettings &store, const StyleSettings &look) const { writeRule(store, key, look); }
 };

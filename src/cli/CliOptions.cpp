@@ -212,7 +212,8 @@ std::optional<CliFailure> setOption(CliOptions &o, QStringView name, const QStri
         const auto a = finiteNumber(value);
         if (!a || *a < 0 || *a > 1)
             return badValue(name, value, "a number from 0 to 1");
-        o.overrides.set(name == u"--alpha" ? &StyleSettings::colorAlpha : &StyleSettings::duoAlpha, *a);
+        o.overrides.set(name == u"--alpha" ? &StyleSettings::colorAlpha : &StyleSettings::duoAlpha,
+                        *a);
     } else if (name == u"--dark") {
         o.overrides.set(&StyleSettings::dark, true);
     } else if (name == u"--settings") {
@@ -342,7 +343,10 @@ QString CliOptions::helpText()
         "      one line per category: id, tab, label, tab, count\n"
         "  pictavo-cli svg ICON [STYLE OPTIONS]\n"
         "      the finished SVG text on stdout, byte for byte what the app copies\n"
-        "  pictavo-cli code ICON [--format ") + formatValues(u"|", u"|") + QStringLiteral("] [STYLE OPTIONS]\n"
+        "  pictavo-cli code ICON [--format ")
+        + formatValues(u"|", u"|")
+        + QStringLiteral(
+        "] [STYLE OPTIONS]\n"
         "      the component text on stdout (format default svg)\n"
         "  pictavo-cli png ICON -o FILE [--pixels N] [STYLE OPTIONS]\n"
         "      a PNG file; N defaults to size x 4\n"
