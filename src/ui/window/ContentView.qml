@@ -15,7 +15,6 @@ Item {
     property string open: Flyout.none
     readonly property bool modal: AppModel.showOnboarding
     readonly property bool schemeDark: Tokens.isDark
-    readonly property alias facts: facts
     readonly property real toastSpacing: toastHolder.spacing
 
     // Blur radius behind the tour, animated with the tour.
@@ -28,7 +27,7 @@ Item {
 
     function closeOnboarding() {
         AppModel.showOnboarding = false;
-        facts.markOnboarded();
+        AppModel.markOnboarded();
     }
 
     // Escape anywhere in the window (escape() is taken by JavaScript). First applicable rule wins.
@@ -49,14 +48,9 @@ Item {
         root.open = Flyout.settings;
     }
 
-    ModelFacts {
-        id: facts
-        model: AppModel
-    }
-
     Connections {
-        target: AppModel
-        function onSettingsRequestChanged() {
+        target: CommandTable
+        function onSettingsRequested() {
             root.settingsRequested();
         }
     }
@@ -137,7 +131,7 @@ Item {
 
             Column {
                 objectName: "empty"
-                visible: AppModel.state === AppModel.Ready && facts.visibleCount === 0
+                visible: AppModel.state === AppModel.Ready && AppModel.visibleCount === 0
                 anchors.centerIn: parent
                 spacing: 4
 
@@ -162,7 +156,7 @@ Item {
                 id: grid
 
                 objectName: "grid"
-                model: AppModel.state === AppModel.Ready && facts.visibleCount > 0 ? 1 : 0
+                model: AppModel.state === AppModel.Ready && AppModel.visibleCount > 0 ? 1 : 0
                 IconGrid {
                     width: contentArea.width
                     height: contentArea.height
@@ -175,7 +169,7 @@ Item {
                 id: actionBar
 
                 objectName: "actionBar"
-                readonly property bool present: facts.hasSelectedIcon
+                readonly property bool present: AppModel.hasSelectedIcon
                 property real reveal: actionBar.present ? 1 : 0
                 Behavior on reveal {
                     Eased { duration: Motion.selection }
@@ -199,11 +193,11 @@ Item {
                 function follow() {
                     if (!actionBar.present)
                         return;
-                    actionBar.iconId = facts.selectedIconId();
-                    actionBar.iconName = facts.selectedName;
+                    actionBar.iconId = AppModel.selectedIconId();
+                    actionBar.iconName = AppModel.selectedName;
                 }
                 Connections {
-                    target: facts
+                    target: AppModel
                     function onSelectedIconChanged() {
                         actionBar.follow();
                     }
@@ -277,7 +271,7 @@ Item {
         id: onboarding
 
         objectName: "onboarding"
-        readonly property bool present: AppModel.showOnboarding && facts.iconCount > 0
+        readonly property bool present: AppModel.showOnboarding && AppModel.iconCount > 0
         readonly property Item tour: tourRepeater.count > 0 ? tourRepeater.itemAt(0) : null
         anchors.fill: parent
         opacity: onboarding.present ? 1 : 0
@@ -305,7 +299,6 @@ Item {
             Onboarding {
                 width: onboarding.width
                 height: onboarding.height
-                facts: root.facts
                 onClose: root.closeOnboarding()
             }
         }

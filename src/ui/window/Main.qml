@@ -47,6 +47,5 @@ Window {
 
     Commands {
         window: root
-        facts: content.facts
     }
 }
