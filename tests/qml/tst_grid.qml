@@ -25,29 +25,14 @@ Item {
     }
 
     SignalSpy {
-        id: loadedSpy
-        target: Fixture
-        signalName: "loaded"
-    }
-
-    SignalSpy {
         id: toastSpy
         target: AppModel
         signalName: "toastChanged"
     }
 
-    TestCase {
+    PictavoTestCase {
         id: test
         name: "IconGrid"
-        when: windowShown
-
-        function loadCatalog(which) {
-            Fixture.useCatalog(which);
-            loadedSpy.clear();
-            Fixture.load();
-            if (loadedSpy.count === 0)
-                loadedSpy.wait(5000);
-        }
 
         function initTestCase() {
             AppModel.theme = "light";
