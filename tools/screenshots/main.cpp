@@ -329,7 +329,9 @@ int main(int argc, char **argv)
     if (scale != 1)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
 
-    QApplication app(argc, argv);
+    // Only the program's name: Qt would read options such as --style as its own.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     // A steady caret: a blinking one would be in some pictures and not in others.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
     QTemporaryDir dir;
