@@ -5,7 +5,10 @@
 #include <QFutureWatcher>
 #include <QMetaType>
 #include <QThreadPool>
+#include <QVariantMap>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 namespace {
 
@@ -134,6 +137,8 @@ void AppModel::load(std::function<void()> done)
                 const QString oldLabel = categoryLabel();
                 m_catalog = std::move(std::get<Catalog>(result));
                 Q_EMIT catalogChanged();
+                invalidateVisible();
+                Q_EMIT selectedIconChanged();
                 if (categoryLabel() != oldLabel)
                     Q_EMIT categoryLabelChanged();
                 if (m_state != Ready) {
@@ -158,6 +163,7 @@ void AppModel::setQuery(const QString &q)
         return;
     m_query = q;
     Q_EMIT queryChanged();
+    invalidateVisible();
 }
 
 void AppModel::setCategoryID(const std::optional<QString> &id)
@@ -167,6 +173,7 @@ void AppModel::setCategoryID(const std::optional<QString> &id)
     const QString oldLabel = categoryLabel();
     m_categoryID = id;
     Q_EMIT categoryIDChanged();
+    invalidateVisible();
     if (categoryLabel() != oldLabel)
         Q_EMIT categoryLabelChanged();
 }
@@ -177,6 +184,7 @@ void AppModel::setSelection(const std::optional<QString> &id)
         return;
     m_selection = id;
     Q_EMIT selectionChanged();
+    Q_EMIT selectedIconChanged();
 }
 
 void AppModel::setToast(const std::optional<QString> &text)
@@ -201,14 +209,6 @@ void AppModel::setShowOnboarding(bool show)
         return;
     m_showOnboarding = show;
     Q_EMIT showOnboardingChanged();
-}
-
-void AppModel::setSettingsRequest(int value)
-{
-    if (value == m_settingsRequest)
-        return;
-    m_settingsRequest = value;
-    Q_EMIT settingsRequestChanged();
 }
 
 // Persisted fields: the key is written on every write, observers hear only of changes. -----
@@ -390,6 +390,59 @@ std::optional<Icon> AppModel::selectedIcon() const
         if (i.id == *m_selection)
             return i;
     return std::nullopt;
+}
+
+void AppModel::invalidateVisible()
+{
+    m_visibleCount = -1;
+    Q_EMIT visibleCountChanged();
+}
+
+int AppModel::visibleCount() const
+{
+    if (m_visibleCount < 0)
+        m_visibleCount = int(visibleIcons().size());
+    return m_visibleCount;
+}
+
+QString AppModel::selectedName() const
+{
+    const auto icon = selectedIcon();
+    return icon ? icon->name : QString();
+}
+
+QString AppModel::selectedIconId() const
+{
+    const auto icon = selectedIcon();
+    return icon ? icon->id : QString();
+}
+
+QString AppModel::exportTitle() const
+{
+    if (m_codeFormat == CodeFormat::svg)
+        return QStringLiteral("Export SVG…");
+    return QStringLiteral("Copy as ") + CodeFormats::label(m_codeFormat);
+}
+
+QVariantList AppModel::firstIcons(int count) const
+{
+    QVariantList list;
+    if (count <= 0)
+        return list;
+    const qsizetype n = std::min<qsizetype>(count, m_catalog.icons.size());
+    list.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const Icon &icon = m_catalog.icons[i];
+        list.append(QVariantMap{{QStringLiteral("iconId"), icon.id},
+                                {QStringLiteral("name"), icon.name},
+                                {QStringLiteral("icon"), QVariant::fromValue(icon)}});
+    }
+    return list;
+}
+
+void AppModel::markOnboarded()
+{
+    m_d->setValue(kOnboarded, true);
 }
 
 void AppModel::flash(const QString &text)

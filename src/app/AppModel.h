@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QVariantList>
 
 #include <functional>
 #include <memory>
@@ -35,7 +36,6 @@ class AppModel : public QObject {
     Q_PROPERTY(QString toast READ toastText NOTIFY toastChanged)
     Q_PROPERTY(bool isDark READ isDark WRITE setIsDark NOTIFY isDarkChanged)
     Q_PROPERTY(bool showOnboarding READ showOnboarding WRITE setShowOnboarding NOTIFY showOnboardingChanged)
-    Q_PROPERTY(int settingsRequest READ settingsRequest WRITE setSettingsRequest NOTIFY settingsRequestChanged)
     Q_PROPERTY(QString style READ styleText WRITE setStyleText NOTIFY styleChanged)
     Q_PROPERTY(int size READ size WRITE setSize NOTIFY sizeChanged)
     Q_PROPERTY(double stroke READ stroke WRITE setStroke NOTIFY strokeChanged)
@@ -49,6 +49,13 @@ class AppModel : public QObject {
     Q_PROPERTY(QString theme READ themeText WRITE setThemeText NOTIFY themeChanged)
     Q_PROPERTY(bool twoPlane READ twoPlane NOTIFY styleChanged)
     Q_PROPERTY(QString categoryLabel READ categoryLabel NOTIFY categoryLabelChanged)
+    // Facts the views derive from the catalog, the filter and the selection.
+    Q_PROPERTY(int iconCount READ iconCount NOTIFY catalogChanged)
+    Q_PROPERTY(int categoryCount READ categoryCount NOTIFY catalogChanged)
+    Q_PROPERTY(int visibleCount READ visibleCount NOTIFY visibleCountChanged)
+    Q_PROPERTY(bool hasSelectedIcon READ hasSelectedIcon NOTIFY selectedIconChanged)
+    Q_PROPERTY(QString selectedName READ selectedName NOTIFY selectedIconChanged)
+    Q_PROPERTY(QString exportTitle READ exportTitle NOTIFY codeFormatChanged)
 
 public:
     enum LoadState { Loading, Ready, Failed };
@@ -83,8 +90,6 @@ public:
     void setIsDark(bool dark);
     bool showOnboarding() const { return m_showOnboarding; }
     void setShowOnboarding(bool show);
-    int settingsRequest() const { return m_settingsRequest; }
-    void setSettingsRequest(int value);
 
     IconStyle style() const { return m_style; }
     void setStyle(IconStyle style);
@@ -115,6 +120,22 @@ public:
     Q_INVOKABLE QString label(const QString &categoryID) const; // label(forCategory:)
     std::optional<Icon> selectedIcon() const;
     bool twoPlane() const { return IconStyles::twoPlane(m_style); }
+    int iconCount() const { return int(m_catalog.icons.size()); }
+    int categoryCount() const { return int(m_catalog.categories.size()); }
+    // How many icons the search and category let through; counted once per change of either.
+    int visibleCount() const;
+    bool hasSelectedIcon() const { return selectedIcon().has_value(); }
+    QString selectedName() const;
+    // "Export SVG…" for SVG, else "Copy as " and the format's label.
+    QString exportTitle() const;
+    // The id of the icon selected right now, or "" when the selection names no catalog icon.
+    Q_INVOKABLE QString selectedIconId() const;
+    // The first `count` icons of the catalog in catalog order, whatever the filter, each as
+    // { iconId, name, icon } like the grid's rows: the tour's window mock shows them.
+    Q_INVOKABLE QVariantList firstIcons(int count) const;
+
+    // Stores "onboarded" = true so the tour does not come back at the next start.
+    Q_INVOKABLE void markOnboarded();
 
     // Shows the text as the toast for 1.6 s; a newer toast restarts the time.
     Q_INVOKABLE void flash(const QString &text);
@@ -155,11 +176,13 @@ Q_SIGNALS:
     void queryChanged();
     void categoryIDChanged();
     void categoryLabelChanged();
+    void visibleCountChanged();
     void selectionChanged();
+    // The selection or the catalog changed, so the selected icon may have.
+    void selectedIconChanged();
     void toastChanged();
     void isDarkChanged();
     void showOnboardingChanged();
-    void settingsRequestChanged();
     void styleChanged();
     void sizeChanged();
     void strokeChanged();
@@ -192,6 +215,7 @@ private:
 
     void readSettings();
     void setToast(const std::optional<QString> &text);
+    void invalidateVisible();
 
     // Icon actions.
     const Icon *iconByID(const QString &id) const;
@@ -210,7 +234,6 @@ private:
     std::optional<QString> m_toast;
     bool m_isDark = false;
     bool m_showOnboarding = false;
-    int m_settingsRequest = 0;
     IconStyle m_style = IconStyle::line;
     int m_size = 20;
     double m_stroke = 1.5;
@@ -224,6 +247,7 @@ private:
     ThemePref m_theme = ThemePref::system;
     QTimer *m_toastTimer = nullptr; // the pending clearing task
     int m_loadGeneration = 0;
+    mutable int m_visibleCount = -1; // -1 until counted for the current filter and catalog
 
     // Icon actions.
     std::unique_ptr<SaveDialogProvider> m_saveDialog;

@@ -4,8 +4,6 @@
 #include "render/ImageCache.h"
 #include "render/RasterQueue.h"
 #include "render/Renderer.h"
-#include "ui/grid/IconListModel.h"
-#include "ui/common/ModelLink.h"
 
 IconImage::IconImage(QQuickItem *parent) : ImageItem(parent) {}
 
@@ -14,20 +12,13 @@ IconImage::~IconImage()
     drop();
 }
 
-QObject *IconImage::modelObject() const
+void IconImage::setModel(AppModel *model)
 {
-    return m_model.data();
-}
-
-void IconImage::setModelObject(QObject *object)
-{
-    setAppModel(qobject_cast<AppModel *>(object));
-}
-
-void IconImage::setAppModel(AppModel *model)
-{
-    if (!ModelLink::relink(m_model, model, this))
+    if (m_model == model)
         return;
+    if (m_model)
+        m_model->disconnect(this);
+    m_model = model;
     if (m_model) {
         // Everything that goes into the finished text.
         for (auto signal : {&AppModel::styleChanged, &AppModel::sizeChanged,

@@ -16,7 +16,7 @@
 class IconImage : public ImageItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject *model READ modelObject WRITE setModelObject NOTIFY modelChanged)
+    Q_PROPERTY(AppModel *model READ model WRITE setModel NOTIFY modelChanged)
     // The Icon record (the `icon` role of IconListModel).
     Q_PROPERTY(QVariant icon READ icon WRITE setIcon NOTIFY iconChanged)
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
@@ -34,8 +34,8 @@ public:
     void setIcon(const Icon &icon);
     bool dark() const { return m_dark; }
     void setDark(bool dark);
-    AppModel *appModel() const { return m_model.data(); }
-    void setAppModel(AppModel *model);
+    AppModel *model() const { return m_model.data(); }
+    void setModel(AppModel *model);
     bool asynchronous() const { return m_asynchronous; }
     void setAsynchronous(bool asynchronous);
     bool pending() const { return m_ticket != 0; }
@@ -51,8 +51,6 @@ protected:
     QImage produce(qreal dpr) override;
 
 private:
-    QObject *modelObject() const;
-    void setModelObject(QObject *object);
     // Forgets the request in flight, if any.
     void drop();
 
