@@ -30,12 +30,13 @@ Q_IMPORT_QML_PLUGIN(PictavoPlugin)
 
 namespace {
 
-// When each step runs, in ms after the window opened: the catalog is in by the first, the
-// tour's entrance and the flyouts' fades are over well before the last.
+// When each step runs: the scene at 2 s after the window opened, or later when the catalog has
+// taken longer to settle (a loaded machine), the rest after the scene; the tour's entrance and
+// the flyouts' fades are over well before the grab.
 constexpr int kSceneAt = 2000;
-constexpr int kTourPageAt = kSceneAt + 250;
-constexpr int kHoverAt = kSceneAt + 500;
-constexpr int kGrabAt = kSceneAt + 1200;
+constexpr int kTourPageAfter = 250;
+constexpr int kHoverAfter = 500;
+constexpr int kGrabAfter = 1200;
 
 struct Shot {
     QString output;
@@ -345,16 +346,31 @@ int main(int argc, char **argv)
     if (shot.width > 0)
         window->setWidth(shot.width);
 
-    QTimer::singleShot(kSceneAt, &app, [&] { setScene(window, model, shot); });
-    if (shot.tour >= 0) {
-        QTimer::singleShot(kTourPageAt, &app, [&] {
-            QQuickItem *tour = findItem(window->contentItem(), QStringLiteral("onboardingTour"));
-            if (!tour)
-                fail(QStringLiteral("the tour did not open"));
-            tour->setProperty("at", shot.tour);
-        });
-    }
-    QTimer::singleShot(kHoverAt, &app, [&] { hover(window, model, shot); });
-    QTimer::singleShot(kGrabAt, &app, [&] { grab(window, shot); });
+    const auto play = [&] {
+        setScene(window, model, shot);
+        if (shot.tour >= 0) {
+            QTimer::singleShot(kTourPageAfter, &app, [&] {
+                QQuickItem *tour = findItem(window->contentItem(), QStringLiteral("onboardingTour"));
+                if (!tour)
+                    fail(QStringLiteral("the tour did not open"));
+                tour->setProperty("at", shot.tour);
+            });
+        }
+        QTimer::singleShot(kHoverAfter, &app, [&] { hover(window, model, shot); });
+        QTimer::singleShot(kGrabAfter, &app, [&] { grab(window, shot); });
+    };
+    // A catalog that stays loading never settles; then only the time counts.
+    bool settled = shot.catalog == QLatin1String("loading");
+    bool waited = false;
+    QObject::connect(&shell, &Shell::firstLoadedFrame, &app, [&] {
+        settled = true;
+        if (waited)
+            play();
+    });
+    QTimer::singleShot(kSceneAt, &app, [&] {
+        waited = true;
+        if (settled)
+            play();
+    });
     return app.exec();
 }
