@@ -1,7 +1,6 @@
 #include "render/ImageCache.h"
 #include "render/Renderer.h"
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -9,27 +8,6 @@
 #include <optional>
 
 namespace {
-
-// Raster code needs a GUI application; the offscreen platform is enough.
-class GuiEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        m_app = new QGuiApplication(m_argc, m_argv);
-    }
-    void TearDown() override { delete m_app; }
-
-private:
-    int m_argc = 1;
-    char m_name[8] = "raster";
-    char *m_argv[2] = {m_name, nullptr};
-    QGuiApplication *m_app = nullptr;
-};
-
-[[maybe_unused]] ::testing::Environment *const gui =
-    ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
 // A filled square in the middle of the view box: the border of the image stays uncovered.
 QString square(const char *fill = "#FF0000", const char *opacity = "1")
