@@ -1,5 +1,6 @@
 #include "CatalogGenerator.h"
 
+#include "CatalogChecks.h"
 #include "CornerArcs.h"
 #include "KeywordBuilder.h"
 #include "OutputChecks.h"
@@ -316,6 +317,9 @@ bool CatalogGenerator::run(QTextStream &out, QTextStream &err)
         if (!icon || !icon->svg(IconStyle::line, 24))
             return failed(QStringLiteral("self-check failed: the app finds no line drawing at 24 for \"%1\"").arg(glyph));
     }
+    const CatalogChecks::Outcome checks = CatalogChecks::run(loaded, m_options.dataDir);
+    if (!checks.failure.isEmpty())
+        return failed(QStringLiteral("self-check failed: ") + checks.failure + QLatin1Char('\n') + checks.report.join(QLatin1Char('\n')));
 
     QFileInfo target(m_options.output);
     QDir().mkpath(target.absolutePath());
@@ -332,6 +336,8 @@ bool CatalogGenerator::run(QTextStream &out, QTextStream &err)
     out << "excluded: " << excluded.size() << Qt::endl;
     for (const Excluded &e : excluded)
         out << "  " << e.name << ": " << e.reason << Qt::endl;
+    for (const QString &line : checks.report)
+        out << line << Qt::endl;
     out << "generated in " << QString::number(timer.elapsed() / 1000.0, 'f', 1) << " s" << Qt::endl;
     return true;
 }

@@ -1,9 +1,12 @@
 // The generator's geometry steps: path normalisation, flattening and corner arcs.
 #include "CornerArcs.h"
+#include "DotPaths.h"
+#include "PaintedPixels.h"
 #include "OutputChecks.h"
 #include "PathData.h"
 #include "StyleWriter.h"
 #include "SvgFlattener.h"
+#include "catalog/Catalog.h"
 #include "render/SharpCorners.h"
 
 #include <QTransform>
@@ -16,6 +19,36 @@ QString normalised(const QString &d)
 {
     const auto path = PathData::parse(d);
     return path ? PathData::write(*path) : QStringLiteral("<fail>");
+}
+
+// A catalog of icons given by their line drawing and their filled shape (duotone and solid).
+Catalog tinyCatalog(const QList<std::array<const char *, 3>> &icons)
+{
+    Catalog c;
+    c.sizes = {16, 20, 24};
+    c.categories.append({QStringLiteral("all"), QStringLiteral("All"), qint64(icons.size()), std::nullopt});
+    for (const auto &[name, line, fill] : icons) {
+        Icon icon;
+        icon.name = QString::fromLatin1(name);
+        icon.categoryID = QStringLiteral("all");
+        icon.id = QStringLiteral("all/") + icon.name;
+        const QString lineBody = StyleWriter::document(
+            QStringLiteral("<path fill=\"none\" stroke=\"currentColor\" stroke-width=\"1.5\" stroke-linecap=\"round\" "
+                           "stroke-linejoin=\"round\" d=\"%1\"/>").arg(QString::fromLatin1(line)), 24);
+        const QString secondary = QStringLiteral("<path class=\"secondary\" fill=\"currentColor\" d=\"%1\"/>").arg(QString::fromLatin1(fill));
+        const QString solid = QStringLiteral("<path fill=\"currentColor\" d=\"%1\"/>").arg(QString::fromLatin1(fill));
+        const int rootEnd = int(lineBody.indexOf(QLatin1Char('>'))) + 1;
+        const QString lineInner = lineBody.mid(rootEnd, lineBody.size() - rootEnd - 6);
+        for (int size : {16, 20, 24}) {
+            auto doc = [&](const QString &body) { return StyleWriter::document(body, size).toUtf8(); };
+            icon.svgs.append({QStringLiteral("line-%1").arg(size), doc(lineInner)});
+            icon.svgs.append({QStringLiteral("duo-%1").arg(size), doc(secondary + lineInner)});
+            icon.svgs.append({QStringLiteral("duotone-%1").arg(size), doc(secondary)});
+            icon.svgs.append({QStringLiteral("solid-%1").arg(size), doc(solid)});
+        }
+        c.icons.append(icon);
+    }
+    return c;
 }
 
 QString flatLine(const QString &body)
@@ -222,3 +255,63 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{R"x(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><path fill="currentColor" d="M1 1H2Z"/></svg>)x", "path command H outside M L Q C A Z"},
         CheckCase{R"x(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><path fill="currentColor" class="secondary" d="M1 1L2 2Z"/></svg>)x", "secondary tag not written as <path class=\"secondary\""},
         CheckCase{R"x(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><path fill="currentColor" opacity=".5" d="M1 1L2 2Z"/></svg>)x", "an opacity attribute is stored"}));
+
+struct DotCase {
+    const char *name;
+    const char *in;
+    const char *cap;
+    const char *out;
+};
+
+class Dots : public testing::TestWithParam<DotCase> {};
+
+TEST_P(Dots, AreWrittenAsShortSegments)
+{
+    QList<DrawItem> items(1);
+    items[0].stroked = true;
+    items[0].lineCap = QString::fromLatin1(GetParam().cap);
+    items[0].path = *PathData::parse(QString::fromLatin1(GetParam().in));
+    DotPaths::widen(items, false);
+    EXPECT_EQ(PathData::write(items[0].path).toStdString(), GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, Dots,
+    testing::Values(
+        DotCase{"zero_length", "M8.5 8.5L8.5 8.5", "round", "M8.475 8.5L8.525 8.5"},
+        // The set writes some dots a ten-thousandth long, which three decimals make zero.
+        DotCase{"ten_thousandth", "M3 20H3.0001", "round", "M2.975 20L3.025 20"},
+        // Square caps of a dot are squares along the x axis, whatever way the source went.
+        DotCase{"vertical_square", "M12 12V12.01", "square", "M11.975 12.005L12.025 12.005"},
+        DotCase{"closed", "M5 5Z", "round", "M4.975 5L5.025 5"},
+        // Only the dot of a path with other sub-paths changes.
+        DotCase{"among_lines", "M2 2L10 2M4 6L4 6M2 9L10 9", "round", "M2 2L10 2M3.975 6L4.025 6M2 9L10 9"},
+        // Butt caps draw no dot anywhere; a lone move draws nothing.
+        DotCase{"butt", "M8.5 8.5L8.5 8.5", "butt", "M8.5 8.5L8.5 8.5"},
+        DotCase{"long_enough", "M8.5 8.5L8.6 8.5", "round", "M8.5 8.5L8.6 8.5"}),
+    [](const testing::TestParamInfo<DotCase> &info) { return std::string(info.param.name); });
+
+TEST(DotsInTheLineDrawing, AreWidenedWhateverTheSourceCaps)
+{
+    // The line drawing is written with round caps even where the source left the default.
+    const auto linear = std::get<QList<DrawItem>>(SvgFlattener::flatten(QStringLiteral(
+        R"x(<path fill="none" stroke="currentColor" stroke-width="1.5" d="M4 4L20 20M12 18L12 18"/>)x")));
+    const auto bold = std::get<QList<DrawItem>>(SvgFlattener::flatten(QStringLiteral(R"x(<path fill="currentColor" d="M2 2L22 2L22 22Z"/>)x")));
+    const auto &s = std::get<StyleBodies>(StyleWriter::write(linear, bold, bold, bold));
+    EXPECT_TRUE(s.line.contains(QStringLiteral("d=\"M4 4L20 20M11.975 18L12.025 18\""))) << s.line.toStdString();
+    // Sharp mode folds no such segment.
+    EXPECT_EQ(SharpCorners::fold(QStringLiteral("M11.975 18L12.025 18")), QStringLiteral("M11.975 18L12.025 18"));
+}
+
+TEST(PaintedPixels, NamesEveryStrokedDrawingThatShowsNothing)
+{
+    const Catalog c = tinyCatalog({{"ring", "M15 12A3 3 0 1 1 9 12A3 3 0 1 1 15 12Z", "M2 2L22 2L22 22Z"},
+                                   {"lost-dot", "M8.5 8.5L8.5 8.5", "M2 2L22 2L22 22Z"}});
+    const QStringList blank = PaintedPixels::blank(c);
+    // Line and two-tone at three sizes, two widths, two corner modes; the fill of the two-tone
+    // style is transparent black at a quarter, which shows.
+    EXPECT_EQ(blank.size(), 12) << blank.join(QLatin1Char('\n')).toStdString();
+    for (const QString &line : blank)
+        EXPECT_TRUE(line.startsWith(QStringLiteral("lost-dot line-"))) << line.toStdString();
+    EXPECT_TRUE(blank.contains(QStringLiteral("lost-dot line-16 (line 1 px, sharp): paints nothing at 16 px")));
+}
