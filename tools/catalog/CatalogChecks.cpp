@@ -1,6 +1,7 @@
 #include "CatalogChecks.h"
 
 #include "PaintedPixels.h"
+#include "StyleAgreement.h"
 #include "catalog/Catalog.h"
 
 #include <QElapsedTimer>
@@ -18,5 +19,30 @@ CatalogChecks::Outcome CatalogChecks::run(const Catalog &catalog, const QString 
         out.report.append(QStringLiteral("  ") + line);
     if (!blank.isEmpty() && out.failure.isEmpty())
         out.failure = blank.first() + (blank.size() > 1 ? QStringLiteral(" (and %1 more)").arg(blank.size() - 1) : QString());
+    timer.restart();
+    const QList<StyleAgreement::Verdict> verdicts = StyleAgreement::verdicts(catalog);
+    QList<StyleAgreement::Verdict> disagree;
+    for (const auto &v : verdicts)
+        if (!v.agrees())
+            disagree.append(v);
+    out.report.append(QStringLiteral("style agreement: %1 icons whose styles disagree (%2 s)")
+                          .arg(disagree.size()).arg(timer.elapsed() / 1000.0, 0, 'f', 1));
+    for (const auto &v : disagree)
+        out.report.append(QStringLiteral("  ") + StyleAgreement::describe(v));
+    // The icons nearest the bounds, so that a change of the source shows before it fails.
+    auto lowest = [&](const char *what, auto score) {
+        QList<StyleAgreement::Verdict> sorted = verdicts;
+        std::sort(sorted.begin(), sorted.end(), [&](const auto &a, const auto &b) { return score(a) < score(b); });
+        QStringList names;
+        for (const auto &v : sorted.mid(0, 3))
+            names.append(QStringLiteral("%1 %2").arg(v.name).arg(score(v), 0, 'f', 2));
+        out.report.append(QStringLiteral("  lowest %1: %2").arg(QLatin1String(what), names.join(QStringLiteral(", "))));
+    };
+    lowest("against line", [](const auto &v) { return std::min({v.duo, v.duotone, v.solid}); });
+    lowest("duotone against solid", [](const auto &v) { return v.family; });
+    if (!disagree.isEmpty() && out.failure.isEmpty())
+        out.failure = QStringLiteral("the styles of %1 icons disagree (fix them in style-fixes.json): %2")
+                          .arg(disagree.size())
+                          .arg(StyleAgreement::describe(disagree.first()));
     return out;
 }

@@ -4,6 +4,7 @@
 #include "CornerArcs.h"
 #include "KeywordBuilder.h"
 #include "OutputChecks.h"
+#include "StyleFixes.h"
 #include "StyleWriter.h"
 #include "SvgFlattener.h"
 #include "catalog/Catalog.h"
@@ -143,6 +144,9 @@ bool CatalogGenerator::run(QTextStream &out, QTextStream &err)
     if (!renamesDoc)
         return failed(error);
     const QJsonObject renames = renamesDoc->object();
+    const StyleFixes::Outcome fixes = StyleFixes::apply(src.icons, data.filePath(QStringLiteral("style-fixes.json")));
+    if (!fixes.error.isEmpty())
+        return failed(fixes.error);
 
     KeywordBuilder keywords;
     if (!keywords.loadTags(modules.filePath(QStringLiteral("@tabler/icons/icons.json")),
@@ -171,6 +175,8 @@ bool CatalogGenerator::run(QTextStream &out, QTextStream &err)
     CornerArcs::Stats lineStats;
     int iconsWithArcs = 0;
     QList<Excluded> excluded;
+    for (const StyleFixes::Dropped &d : fixes.dropped)
+        excluded.append({d.name, d.why});
     QSet<QString> usedNames;
     QSet<QString> renamedSources;
     QJsonArray jsonCategories;
@@ -336,7 +342,7 @@ bool CatalogGenerator::run(QTextStream &out, QTextStream &err)
     out << "excluded: " << excluded.size() << Qt::endl;
     for (const Excluded &e : excluded)
         out << "  " << e.name << ": " << e.reason << Qt::endl;
-    for (const QString &line : checks.report)
+    for (const QString &line : fixes.report + checks.report)
         out << line << Qt::endl;
     out << "generated in " << QString::number(timer.elapsed() / 1000.0, 'f', 1) << " s" << Qt::endl;
     return true;

@@ -2,6 +2,8 @@
 #include "CornerArcs.h"
 #include "DotPaths.h"
 #include "PaintedPixels.h"
+#include "StyleAgreement.h"
+#include "StyleFixes.h"
 #include "OutputChecks.h"
 #include "PathData.h"
 #include "StyleWriter.h"
@@ -9,6 +11,8 @@
 #include "catalog/Catalog.h"
 #include "render/SharpCorners.h"
 
+#include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QTransform>
 
 #include <gtest/gtest.h>
@@ -314,4 +318,74 @@ TEST(PaintedPixels, NamesEveryStrokedDrawingThatShowsNothing)
     for (const QString &line : blank)
         EXPECT_TRUE(line.startsWith(QStringLiteral("lost-dot line-"))) << line.toStdString();
     EXPECT_TRUE(blank.contains(QStringLiteral("lost-dot line-16 (line 1 px, sharp): paints nothing at 16 px")));
+}
+
+TEST(StyleAgreement, FindsSwappedAndDifferentPictures)
+{
+    // An arrow to a bar on the left and its mirror image, as strokes and as filled shapes.
+    const char *left = "M3 4L3 20M21 12L8 12M12.4 16L8 12L12.4 8";
+    const char *right = "M21 4L21 20M3 12L16 12M11.6 8L16 12L11.6 16";
+    const char *leftFill = "M2.25 4H3.75V20H2.25ZM8 11.25H21V12.75H8ZM7 12L12.5 7V17Z";
+    const char *rightFill = "M20.25 4H21.75V20H20.25ZM3 11.25H16V12.75H3ZM17 12L11.5 7V17Z";
+    const Catalog c = tinyCatalog({{"to-left", left, rightFill},
+                                   {"to-right", right, leftFill},
+                                   {"ring", "M15 12A3 3 0 1 1 9 12A3 3 0 1 1 15 12Z", "M15.75 12A3.75 3.75 0 1 1 8.25 12A3.75 3.75 0 1 1 15.75 12Z"},
+                                   {"elsewhere", "M15 12A3 3 0 1 1 9 12A3 3 0 1 1 15 12Z", "M1 1H5V5H1Z"},
+                                   {"arrow", left, leftFill}});
+    const QList<StyleAgreement::Verdict> v = StyleAgreement::verdicts(c);
+    ASSERT_EQ(v.size(), 5);
+    EXPECT_FALSE(v[0].agrees());
+    EXPECT_EQ(v[0].duotoneSwappedWith, QStringLiteral("to-right"));
+    EXPECT_EQ(v[0].solidSwappedWith, QStringLiteral("to-right"));
+    EXPECT_EQ(v[1].solidSwappedWith, QStringLiteral("to-left"));
+    // An outline and the filled shape it encloses are one picture; a shape elsewhere is not.
+    EXPECT_TRUE(v[2].agrees()) << StyleAgreement::describe(v[2]).toStdString();
+    EXPECT_FALSE(v[3].agrees());
+    EXPECT_LT(v[3].solid, StyleAgreement::kMinLine);
+    EXPECT_TRUE(v[3].solidSwappedWith.isEmpty());
+    // The right way round the same drawings agree, although another icon has the same line.
+    EXPECT_TRUE(v[4].agrees()) << StyleAgreement::describe(v[4]).toStdString();
+}
+
+class StyleFixesTable : public testing::Test {
+protected:
+    QJsonObject icons = QJsonDocument::fromJson(R"({"a-bold-duotone": {"body": "A"}, "b-bold-duotone": {"body": "B"},
+        "a-linear": {"body": "a"}, "c-linear": {"body": "c"}, "c-bold": {"body": "C"}, "c-broken": {"body": "x"}})").object();
+    QTemporaryDir dir;
+    StyleFixes::Outcome apply(const char *table)
+    {
+        QFile f(dir.filePath(QStringLiteral("style-fixes.json")));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(table);
+        f.close();
+        return StyleFixes::apply(icons, f.fileName());
+    }
+};
+
+TEST_F(StyleFixesTable, SwapsAndDrops)
+{
+    const auto out = apply(R"({"swap": [{"icons": ["a", "b"], "variant": "bold-duotone", "why": "mirrored"}],
+                               "drop": [{"icon": "c", "why": "no such picture"}]})");
+    ASSERT_TRUE(out.error.isEmpty()) << out.error.toStdString();
+    EXPECT_EQ(icons.value(QStringLiteral("a-bold-duotone")).toObject().value(QStringLiteral("body")).toString(), QStringLiteral("B"));
+    EXPECT_EQ(icons.value(QStringLiteral("b-bold-duotone")).toObject().value(QStringLiteral("body")).toString(), QStringLiteral("A"));
+    EXPECT_EQ(icons.value(QStringLiteral("a-linear")).toObject().value(QStringLiteral("body")).toString(), QStringLiteral("a"));
+    EXPECT_FALSE(icons.contains(QStringLiteral("c-linear")));
+    EXPECT_FALSE(icons.contains(QStringLiteral("c-bold")));
+    ASSERT_EQ(out.dropped.size(), 1);
+    EXPECT_EQ(out.dropped[0].why, QStringLiteral("dropped: no such picture"));
+    EXPECT_EQ(out.report.size(), 2);
+}
+
+TEST_F(StyleFixesTable, RefusesWhatTheSourceDoesNotHave)
+{
+    EXPECT_EQ(apply(R"({"swap": [{"icons": ["a", "z"], "variant": "bold-duotone", "why": "w"}]})").error,
+              QStringLiteral("style-fixes.json: the icon source has no z-bold-duotone drawing to swap"));
+    EXPECT_EQ(apply(R"({"swap": [{"icons": ["a", "b"], "variant": "bold-duotone"}]})").error,
+              QStringLiteral("style-fixes.json: a swap needs two icons, a variant (linear, bold-duotone or bold) and why"));
+    EXPECT_EQ(apply(R"({"drop": [{"icon": "z", "why": "w"}]})").error,
+              QStringLiteral("style-fixes.json: the icon source has no z to drop"));
+    EXPECT_FALSE(apply("[1").error.isEmpty());
+    // Nothing was changed by the refused tables.
+    EXPECT_EQ(icons.value(QStringLiteral("a-bold-duotone")).toObject().value(QStringLiteral("body")).toString(), QStringLiteral("A"));
 }
