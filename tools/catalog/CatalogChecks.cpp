@@ -1,14 +1,15 @@
 #include "CatalogChecks.h"
 
 #include "PaintedPixels.h"
+#include "SearchWords.h"
 #include "StyleAgreement.h"
 #include "catalog/Catalog.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 
 CatalogChecks::Outcome CatalogChecks::run(const Catalog &catalog, const QString &dataDir)
 {
-    Q_UNUSED(dataDir);
     Outcome out;
     QElapsedTimer timer;
     timer.start();
@@ -44,5 +45,34 @@ CatalogChecks::Outcome CatalogChecks::run(const Catalog &catalog, const QString 
         out.failure = QStringLiteral("the styles of %1 icons disagree (fix them in style-fixes.json): %2")
                           .arg(disagree.size())
                           .arg(StyleAgreement::describe(disagree.first()));
+
+    QString error;
+    const auto words = SearchWords::read(QDir(dataDir).filePath(QStringLiteral("search-words.txt")), error);
+    if (!words) {
+        out.failure = error;
+        return out;
+    }
+    const SearchWords::Result found = SearchWords::measure(catalog, *words);
+    if (!found.error.isEmpty()) {
+        out.failure = found.error;
+        return out;
+    }
+    const double first = double(found.first) / found.words, five = double(found.five) / found.words;
+    out.report.append(QStringLiteral("search words: %1 typed words, the first result fits for %2 % (floor %3 %), "
+                                     "a fitting icon is in the first five for %4 % (floor %5 %)")
+                          .arg(found.words)
+                          .arg(100 * first, 0, 'f', 1)
+                          .arg(100 * SearchWords::kFloorFirst, 0, 'f', 0)
+                          .arg(100 * five, 0, 'f', 1)
+                          .arg(100 * SearchWords::kFloorFive, 0, 'f', 0));
+    out.report.append(QStringLiteral("  not in the first five: ") + found.notInFive.join(QStringLiteral(", ")));
+    out.report.append(QStringLiteral("  not first: ") + found.notFirst.join(QStringLiteral(", ")));
+    if ((first < SearchWords::kFloorFirst || five < SearchWords::kFloorFive) && out.failure.isEmpty())
+        out.failure = QStringLiteral("search finds the fitting icon first for %1 % and in the first five for %2 % of "
+                                     "search-words.txt, below the floors of %3 % and %4 %")
+                          .arg(100 * first, 0, 'f', 1)
+                          .arg(100 * five, 0, 'f', 1)
+                          .arg(100 * SearchWords::kFloorFirst, 0, 'f', 0)
+                          .arg(100 * SearchWords::kFloorFive, 0, 'f', 0);
     return out;
 }

@@ -1,6 +1,7 @@
 #include "CatalogGenerator.h"
 
 #include "CatalogChecks.h"
+#include "CategoryOrder.h"
 #include "CornerArcs.h"
 #include "KeywordBuilder.h"
 #include "OutputChecks.h"
@@ -184,7 +185,8 @@ bool readTables(const QDir &modules, const QDir &data, Inputs &in, QString &erro
     in.renames = renamesDoc->object();
     return in.keywords.loadTags(modules.filePath(QStringLiteral("@tabler/icons/icons.json")),
                                 modules.filePath(QStringLiteral("lucide-static/tags.json")), error)
-        && in.keywords.loadSynonyms(data.filePath(QStringLiteral("synonyms.txt")), error);
+        && in.keywords.loadSynonyms(data.filePath(QStringLiteral("synonyms.txt")), error)
+        && in.keywords.loadStrays(data.filePath(QStringLiteral("stray-keywords.txt")), error);
 }
 
 // Our corrections of icons whose styles show different pictures (style-fixes.json).
@@ -347,7 +349,7 @@ bool buildCategory(const QJsonObject &cat, const Inputs &in, const CornerArcs &a
 
         QJsonObject icon;
         icon.insert(QStringLiteral("name"), name);
-        icon.insert(QStringLiteral("keywords"), QJsonArray::fromStringList(in.keywords.keywords(name, former, label)));
+        icon.insert(QStringLiteral("keywords"), QJsonArray::fromStringList(in.keywords.keywords(name, former, cat.value(QStringLiteral("keyword")).toString(label))));
         icon.insert(QStringLiteral("svgs"), svgs);
         jsonIcons.append(icon);
         ++res.iconCount;
@@ -362,7 +364,12 @@ bool buildCategory(const QJsonObject &cat, const Inputs &in, const CornerArcs &a
     category.insert(QStringLiteral("label"), label);
     if (!rep.isEmpty())
         category.insert(QStringLiteral("rep"), rep);
-    category.insert(QStringLiteral("icons"), jsonIcons);
+    QStringList lead;
+    for (const QJsonValue &v : cat.value(QStringLiteral("lead")).toArray())
+        lead.append(v.toString());
+    category.insert(QStringLiteral("icons"), CategoryOrder::arrange(jsonIcons, lead, error));
+    if (!error.isEmpty())
+        return false;
     res.categories.append(category);
     return true;
 }
@@ -379,6 +386,10 @@ bool checkCompleteness(const Inputs &in, const Results &res, QString &error)
             error = QStringLiteral("renames.json renames \"%1\", which is not in the catalog").arg(it.key());
             return false;
         }
+    if (const QStringList unused = in.keywords.unusedStrays(); !unused.isEmpty()) {
+        error = QStringLiteral("stray-keywords.txt removes what no icon has: ") + unused.join(QStringLiteral("; "));
+        return false;
+    }
     for (const QString &glyph : kInterfaceGlyphs)
         if (!res.usedNames.contains(glyph)) {
             error = QStringLiteral("the interface glyph \"%1\" is missing; map it in renames.json").arg(glyph);

@@ -1,7 +1,10 @@
 // The generator's geometry steps: path normalisation, flattening and corner arcs.
+#include "CategoryOrder.h"
 #include "CornerArcs.h"
 #include "DotPaths.h"
+#include "KeywordBuilder.h"
 #include "PaintedPixels.h"
+#include "SearchWords.h"
 #include "StyleAgreement.h"
 #include "StyleFixes.h"
 #include "OutputChecks.h"
@@ -11,7 +14,9 @@
 #include "catalog/Catalog.h"
 #include "render/SharpCorners.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTransform>
 
@@ -53,6 +58,15 @@ Catalog tinyCatalog(const QList<std::array<const char *, 3>> &icons)
         c.icons.append(icon);
     }
     return c;
+}
+
+QString writeFile(const QTemporaryDir &dir, const char *name, const char *text)
+{
+    QFile f(dir.filePath(QString::fromLatin1(name)));
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(text);
+    return f.fileName();
 }
 
 QString flatLine(const QString &body)
@@ -388,4 +402,108 @@ TEST_F(StyleFixesTable, RefusesWhatTheSourceDoesNotHave)
     EXPECT_FALSE(apply("[1").error.isEmpty());
     // Nothing was changed by the refused tables.
     EXPECT_EQ(icons.value(QStringLiteral("a-bold-duotone")).toObject().value(QStringLiteral("body")).toString(), QStringLiteral("A"));
+}
+
+struct OrderCase {
+    const char *name;
+    QStringList icons;
+    QStringList lead;
+    QStringList order;
+};
+
+class Order : public testing::TestWithParam<OrderCase> {};
+
+TEST_P(Order, LeadsThenPlainIconsBeforeTheirVariants)
+{
+    QJsonArray icons;
+    for (const QString &name : GetParam().icons)
+        icons.append(QJsonObject{{QStringLiteral("name"), name}});
+    QString error;
+    const QJsonArray out = CategoryOrder::arrange(icons, GetParam().lead, error);
+    QStringList names;
+    for (const QJsonValue &v : out)
+        names.append(v.toObject().value(QStringLiteral("name")).toString());
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(names, GetParam().order);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Categories, Order,
+    testing::Values(
+        OrderCase{"plain_first", {"file-add", "file-audio", "file", "folder"}, {}, {"file", "file-add", "file-audio", "folder"}},
+        // Only whole name words make a variant: "filter" is no variant of "file".
+        OrderCase{"whole_words", {"filter", "file-add", "file"}, {}, {"filter", "file", "file-add"}},
+        OrderCase{"lead", {"arrow-up", "chevron-down", "arrow-left", "arrow-left-down"}, {"arrow-left", "chevron-down"},
+                  {"arrow-left", "chevron-down", "arrow-up", "arrow-left-down"}},
+        OrderCase{"nothing_to_move", {"a", "b", "c"}, {}, {"a", "b", "c"}}),
+    [](const testing::TestParamInfo<OrderCase> &info) { return std::string(info.param.name); });
+
+TEST(Order, RefusesALeadFromAnotherCategory)
+{
+    QString error;
+    CategoryOrder::arrange(QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("a")}}}, {QStringLiteral("b")}, error);
+    EXPECT_EQ(error, QStringLiteral("categories.json leads with \"b\", which is not in that category"));
+}
+
+TEST(StrayKeywords, AreDroppedByNamePrefixAndSuffix)
+{
+    QTemporaryDir dir;
+    KeywordBuilder k;
+    QString error;
+    ASSERT_TRUE(k.loadSynonyms(writeFile(dir, "syn.txt", "cup: coffee, drink\ncheck: tick, todo\n"), error)) << error.toStdString();
+    ASSERT_TRUE(k.loadStrays(writeFile(dir, "stray.txt", "# comment\ntrophy: coffee\ncup-*: drink\n*-check: todo\nnobody: word\n"), error))
+        << error.toStdString();
+    // The trophy keeps its former name "cup" but not the drink the word means elsewhere.
+    EXPECT_EQ(k.keywords(QStringLiteral("trophy"), {QStringLiteral("cup")}, QStringLiteral("Interface")),
+              (QStringList{QStringLiteral("trophy"), QStringLiteral("cup"), QStringLiteral("drink"), QStringLiteral("interface")}));
+    EXPECT_FALSE(k.keywords(QStringLiteral("cup-star"), {}, QString()).contains(QStringLiteral("drink")));
+    EXPECT_TRUE(k.keywords(QStringLiteral("cup-hot"), {}, QString()).isEmpty() == false);
+    const QStringList copyCheck = k.keywords(QStringLiteral("copy-check"), {}, QString());
+    EXPECT_TRUE(copyCheck.contains(QStringLiteral("tick")));
+    EXPECT_FALSE(copyCheck.contains(QStringLiteral("todo")));
+    EXPECT_TRUE(k.keywords(QStringLiteral("check"), {}, QString()).contains(QStringLiteral("todo")));
+    // An entry that removed nothing is reported, so that the table does not keep dead lines.
+    EXPECT_EQ(k.unusedStrays(), (QStringList{QStringLiteral("nobody: word")}));
+    EXPECT_FALSE(k.loadStrays(writeFile(dir, "bad.txt", "no colon here\n"), error));
+    EXPECT_NE(error.indexOf(QStringLiteral("bad.txt:1:")), -1) << error.toStdString();
+}
+
+TEST(SearchWordList, MeasuresFirstAndFirstFive)
+{
+    Catalog c = tinyCatalog({{"trash", "M5 5L19 19", "M2 2H22V22Z"},
+                             {"trash-bin", "M5 5L19 19", "M2 2H22V22Z"},
+                             {"gear", "M5 5L19 19", "M2 2H22V22Z"},
+                             {"wi-fi-gear", "M5 5L19 19", "M2 2H22V22Z"}});
+    c.icons[0].searchText = QStringLiteral("trash bin delete");
+    c.icons[1].searchText = QStringLiteral("trash bin delete");
+    c.icons[2].searchText = QStringLiteral("gear settings cog");
+    c.icons[3].searchText = QStringLiteral("wi fi gear settings");
+    const QList<SearchWords::Word> words{{QStringLiteral("delete"), {QStringLiteral("trash")}},
+                                         {QStringLiteral("bin"), {QStringLiteral("trash")}},
+                                         {QStringLiteral("settings"), {QStringLiteral("gear")}},
+                                         {QStringLiteral("fi"), {QStringLiteral("gear")}}};
+    const SearchWords::Result r = SearchWords::measure(c, words);
+    ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+    EXPECT_EQ(r.words, 4);
+    // delete: trash first; bin: trash-bin by name, trash second; settings: gear first; fi: not at all.
+    EXPECT_EQ(r.first, 2);
+    EXPECT_EQ(r.five, 3);
+    EXPECT_EQ(r.notInFive, (QStringList{QStringLiteral("fi → wi-fi-gear")}));
+    EXPECT_EQ(SearchWords::measure(c, {{QStringLiteral("x"), {QStringLiteral("close")}}}).error,
+              QStringLiteral("search-words.txt expects \"close\" for \"x\", but the catalog has no such icon"));
+}
+
+TEST(SearchWordList, ReadsTheTableAndRefusesFaults)
+{
+    QTemporaryDir dir;
+    QString error;
+    const auto words = SearchWords::read(writeFile(dir, "w.txt", "# typed words\nzoom in: a b\n\nx: c\n"), error);
+    ASSERT_TRUE(words) << error.toStdString();
+    ASSERT_EQ(words->size(), 2);
+    EXPECT_EQ((*words)[0].query, QStringLiteral("zoom in"));
+    EXPECT_EQ((*words)[0].fitting, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_FALSE(SearchWords::read(writeFile(dir, "bad.txt", "x: c\nno icons:\n"), error));
+    EXPECT_NE(error.indexOf(QStringLiteral("bad.txt:2:")), -1) << error.toStdString();
+    EXPECT_FALSE(SearchWords::read(writeFile(dir, "twice.txt", "x: c\nx: d\n"), error));
+    EXPECT_NE(error.indexOf(QStringLiteral("listed twice")), -1) << error.toStdString();
 }
