@@ -1,5 +1,5 @@
 // What one icon action costs, from the model's settings to the clipboard or the drag file.
-// Run with QT_QPA_PLATFORM=offscreen; the drag files go to $TMPDIR/PictavoDrag.
+// Run with QT_QPA_PLATFORM=offscreen; the drag files go to the drag folder (AppModel::dragFolder).
 
 #include "app/AppModel.h"
 
@@ -27,7 +27,7 @@ void BM_StyledSVG(benchmark::State &state)
 {
     g_model->setRound(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(g_model->styledSVG(bell(), false));
+        benchmark::DoNotOptimize(g_model->styledSVG(bell()));
     g_model->setRound(2);
     state.SetLabel(state.range(0) ? "round" : "sharp");
 }
