@@ -42,7 +42,8 @@ QStringList PaintedPixels::blank(const Catalog &catalog)
                         s.round = round;
                         s.colorHex = QStringLiteral("#000000");
                         s.duoHex = QStringLiteral("#000000");
-                        const auto svg = IconStyling::styledSVG(icon, s, false, int(size));
+                        s.size = int(size);
+                        const auto svg = IconStyling::styledSVG(icon, s);
                         if (!svg) {
                             here.append(QStringLiteral("%1 %2-%3: no drawing").arg(icon.name, IconStyles::raw(style)).arg(size));
                             continue;

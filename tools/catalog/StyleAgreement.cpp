@@ -33,7 +33,8 @@ Drawing drawing(const Icon &icon, IconStyle style)
     Drawing d;
     d.edge.assign(size_t(N * N), 0);
     d.distance.assign(size_t(N * N), 1e6f);
-    const auto svg = IconStyling::styledSVG(icon, s, false, 24);
+    s.size = 24;
+    const auto svg = IconStyling::styledSVG(icon, s);
     if (!svg)
         return d;
     const QImage image = Renderer::rasterise(*svg, N).convertToFormat(QImage::Format_ARGB32);

@@ -62,7 +62,8 @@ QString finished(const Icon &icon, const Setup &setup)
     s.colorHex = QStringLiteral("#000000");
     s.duoHex = QStringLiteral("#000000");
     s.duoAlpha = 1; // the secondary layer has to show as much as the line
-    return IconStyling::styledSVG(icon, s, false, setup.size).value_or(QString());
+    s.size = setup.size;
+    return IconStyling::styledSVG(icon, s).value_or(QString());
 }
 
 // The icons' documents as nested viewports of one sheet, kColumns to a row.
