@@ -2,6 +2,7 @@
 
 #include "PaintedPixels.h"
 #include "SearchWords.h"
+#include "SharpConsistency.h"
 #include "StyleAgreement.h"
 #include "catalog/Catalog.h"
 
@@ -45,6 +46,25 @@ CatalogChecks::Outcome CatalogChecks::run(const Catalog &catalog, const QString 
         out.failure = QStringLiteral("the styles of %1 icons disagree (fix them in style-fixes.json): %2")
                           .arg(disagree.size())
                           .arg(StyleAgreement::describe(disagree.first()));
+
+    timer.restart();
+    const SharpConsistency::Result sharp = SharpConsistency::measure(catalog);
+    out.report.append(QStringLiteral("sharp mode: changes %1 of %2 line icons (%3 %, floor %4 %); %5 closed outlines "
+                                     "of %6 icons keep every rounded corner round (%7 s)")
+                          .arg(sharp.changed)
+                          .arg(sharp.icons)
+                          .arg(100.0 * sharp.changed / std::max(1, sharp.icons), 0, 'f', 1)
+                          .arg(100 * SharpConsistency::kFloorChanged, 0, 'f', 0)
+                          .arg(sharp.round.size())
+                          .arg(sharp.roundIcons)
+                          .arg(timer.elapsed() / 1000.0, 0, 'f', 1));
+    out.report.append(QStringLiteral("  kept round: ") + sharp.round.join(QStringLiteral(", ")));
+    if (!sharp.mixed.isEmpty() && out.failure.isEmpty())
+        out.failure = QStringLiteral("sharp mode folds only some rounded corners of %1 closed outlines: %2")
+                          .arg(sharp.mixed.size())
+                          .arg(sharp.mixed.mid(0, 20).join(QStringLiteral(", ")));
+    if (sharp.changed < SharpConsistency::kFloorChanged * sharp.icons && out.failure.isEmpty())
+        out.failure = QStringLiteral("sharp mode changes only %1 of %2 line icons").arg(sharp.changed).arg(sharp.icons);
 
     QString error;
     const auto words = SearchWords::read(QDir(dataDir).filePath(QStringLiteral("search-words.txt")), error);

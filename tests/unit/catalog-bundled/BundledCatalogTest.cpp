@@ -148,7 +148,7 @@ TEST(BundledCatalog, ManyLineIconsFoldInSharpMode)
     const qsizetype total = bundled().icons.size();
     RecordProperty("foldingLineIcons", int(folding));
     RecordProperty("lineIcons", int(total));
-    EXPECT_GE(double(folding), 0.30 * double(total)) << folding << " of " << total << " fold";
+    EXPECT_GE(double(folding), 0.57 * double(total)) << folding << " of " << total << " fold";
 }
 
 TEST(BundledCatalog, LicenceNoticesLieNextToIt)

@@ -4,6 +4,7 @@
 #include "DotPaths.h"
 #include "KeywordBuilder.h"
 #include "PaintedPixels.h"
+#include "SharpConsistency.h"
 #include "SearchWords.h"
 #include "StyleAgreement.h"
 #include "StyleFixes.h"
@@ -506,4 +507,63 @@ TEST(SearchWordList, ReadsTheTableAndRefusesFaults)
     EXPECT_NE(error.indexOf(QStringLiteral("bad.txt:2:")), -1) << error.toStdString();
     EXPECT_FALSE(SearchWords::read(writeFile(dir, "twice.txt", "x: c\nx: d\n"), error));
     EXPECT_NE(error.indexOf(QStringLiteral("listed twice")), -1) << error.toStdString();
+}
+
+// The set's squircle frame: eight cubics and no straight segment, the edges running straight into
+// each corner curve.
+const char *kSquircle = "M12 22C7.28595 22 4.92893 22 3.46447 20.5355C2 19.0711 2 16.714 2 12C2 7.28595 2 4.92893 "
+                        "3.46447 3.46447C4.92893 2 7.28595 2 12 2C16.714 2 19.0711 2 20.5355 3.46447C22 4.92893 22 "
+                        "7.28595 22 12C22 16.714 22 19.0711 20.5355 20.5355C19.0711 22 16.714 22 12 22Z";
+
+TEST(CornersOfOutlines, SquircleFramesFoldWholeWithinTheirBound)
+{
+    const auto path = *PathData::parse(QString::fromLatin1(kSquircle));
+    CornerArcs::Stats stats;
+    const QString out = PathData::write(CornerArcs(0.15).convert(path, stats));
+    EXPECT_EQ(stats.corners, 4) << out.toStdString();
+    EXPECT_LE(stats.maxDeviation, 0.15);
+    EXPECT_GT(stats.maxDeviation, 0.1);
+    EXPECT_EQ(out.count(QLatin1Char('A')), 4);
+    const QString folded = SharpCorners::fold(out);
+    EXPECT_EQ(folded.count(QLatin1Char('A')), 0) << folded.toStdString();
+    // Under the tighter bound no corner fits, and the frame stays as drawn.
+    CornerArcs::Stats tight;
+    EXPECT_EQ(CornerArcs(0.1).convert(path, tight), path);
+    EXPECT_EQ(tight.corners, 0);
+}
+
+TEST(CornersOfOutlines, AClosedOutlineFoldsEveryCornerOrNone)
+{
+    // A rounded square whose top-left corner eases in far along one edge and briefly along the
+    // other, which no circular corner follows within the bound: the other three would fit, and
+    // all four stay round.
+    const auto square = *PathData::parse(QStringLiteral(
+        "M5 2L9 2C10.1046 2 11 2.89543 11 4L11 9C11 10.1046 10.1046 11 9 11L4 11C2.89543 11 2 10.1046 2 9L2 8"
+        "C2 3.5 2.8 2 5 2Z"));
+    CornerArcs::Stats stats;
+    EXPECT_EQ(CornerArcs(0.1).convert(square, stats), square);
+    EXPECT_EQ(stats.keptRound, 1);
+    EXPECT_EQ(stats.corners, 0);
+    // Open, the same corners fold where they can.
+    auto open = square;
+    open.removeLast();
+    CornerArcs::Stats openStats;
+    const QString out = PathData::write(CornerArcs(0.1).convert(open, openStats));
+    EXPECT_EQ(openStats.corners, 3) << out.toStdString();
+    EXPECT_EQ(openStats.keptRound, 0);
+}
+
+TEST(SharpConsistency, FailsMixedOutlinesAndListsRoundOnes)
+{
+    const Catalog c = tinyCatalog({// One corner an arc the folder makes sharp, one a cubic it leaves round.
+                                   {"mixed", "M3 2L10 2A1 1 0 0 1 11 3L11 10C11 10.5523 10.5523 11 10 11L3 11Z", "M2 2H11V11Z"},
+                                   {"frame", kSquircle, "M2 2H22V22Z"},
+                                   {"sharp", "M3 2L10 2A1 1 0 0 1 11 3L11 11L3 11Z", "M2 2H11V11Z"},
+                                   {"dot", "M8.475 8.5L8.525 8.5", "M2 2H11V11Z"}});
+    const SharpConsistency::Result r = SharpConsistency::measure(c);
+    EXPECT_EQ(r.icons, 4);
+    EXPECT_EQ(r.changed, 2); // mixed and sharp
+    EXPECT_EQ(r.mixed, (QStringList{QStringLiteral("mixed (outline 1)")}));
+    EXPECT_EQ(r.round, (QStringList{QStringLiteral("frame (outline 1)")}));
+    EXPECT_EQ(r.roundIcons, 1);
 }
