@@ -411,7 +411,7 @@ QByteArray serialise(const Results &res)
 
 // The app's own loader must read exactly what was generated, and the catalog it loads must pass
 // the checks of how it draws and searches.
-bool checkAppLoads(const QByteArray &json, const QString &dataDir, Results &res, QString &error)
+bool checkAppLoads(const QByteArray &json, const CatalogGenerator::Options &options, Results &res, QString &error)
 {
     auto decoded = Catalog::decode(json);
     if (const CatalogError *e = std::get_if<CatalogError>(&decoded)) {
@@ -434,11 +434,13 @@ bool checkAppLoads(const QByteArray &json, const QString &dataDir, Results &res,
             return false;
         }
     }
-    const CatalogChecks::Outcome checks = CatalogChecks::run(loaded, dataDir);
+    const CatalogChecks::Outcome checks = CatalogChecks::run(loaded, options.dataDir);
     res.notes += checks.report;
-    if (!checks.failure.isEmpty())
+    if (!checks.failure.isEmpty() && options.ignoreChecks)
+        res.notes.append(QStringLiteral("checks ignored: ") + checks.failure);
+    else if (!checks.failure.isEmpty())
         error = QStringLiteral("self-check failed: ") + checks.failure + QLatin1Char('\n') + res.notes.join(QLatin1Char('\n'));
-    return checks.failure.isEmpty();
+    return error.isEmpty();
 }
 
 bool writeOutput(const QString &path, const QByteArray &json, QString &error)
@@ -489,7 +491,7 @@ bool generate(const CatalogGenerator::Options &options, Inputs &in, Results &res
     if (!checkCompleteness(in, res, error))
         return false;
     json = serialise(res);
-    return checkAppLoads(json, options.dataDir, res, error) && writeOutput(options.output, json, error);
+    return checkAppLoads(json, options, res, error) && writeOutput(options.output, json, error);
 }
 
 } // namespace
