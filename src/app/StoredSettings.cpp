@@ -1,5 +1,7 @@
 #include "app/StoredSettings.h"
 
+#include "colour/ColorEditor.h"
+
 #include <QMetaType>
 #include <QSettings>
 #include <QVariant>
@@ -95,6 +97,20 @@ std::optional<QString> readText(const QSettings &s, const QString &key)
     }
 }
 
+// A stored colour is used only in the form the picker itself stores ("#" and six upper-case
+// hex digits, after the hex field's clean-up): the text goes into every SVG as it stands, so
+// anything else (markup, a word, a short form) means the automatic colour.
+std::optional<QString> readHex(const QSettings &s, const QString &key)
+{
+    const std::optional<QString> text = readText(s, key);
+    if (!text)
+        return std::nullopt;
+    const QString digits = ColorEditor::cleanHex(*text);
+    if (!ColorEditor::isSixHexDigits(digits))
+        return std::nullopt;
+    return QLatin1Char('#') + digits;
+}
+
 } // namespace
 
 StoredSettings StoredSettings::read(const QSettings &store)
@@ -116,10 +132,10 @@ StoredSettings StoredSettings::read(const QSettings &store)
         if (auto r = readInt(store, QStringLiteral("round")))
             s.round = *r > 0 ? 2 : 0;
 
-    s.colorHex = readText(store, QStringLiteral("colorHex"));
+    s.colorHex = readHex(store, QStringLiteral("colorHex"));
     if (store.contains(QStringLiteral("colorAlpha")))
         s.colorAlpha = readDouble(store, QStringLiteral("colorAlpha"));
-    s.duoHex = readText(store, QStringLiteral("duoHex"));
+    s.duoHex = readHex(store, QStringLiteral("duoHex"));
     if (store.contains(QStringLiteral("duoAlpha")))
         s.duoAlpha = readDouble(store, QStringLiteral("duoAlpha"));
 

@@ -19,9 +19,9 @@ struct StoredSettings {
     std::optional<int> size;          // 16, 20 or 24
     std::optional<double> stroke;     // exactly 1, 1.25, 1.5, 1.75 or 2
     std::optional<int> round;         // 2 or 0
-    std::optional<QString> colorHex;  // as stored, unchecked; empty when absent
-    std::optional<double> colorAlpha; // as stored, unchecked
-    std::optional<QString> duoHex;
+    std::optional<QString> colorHex;  // "#RRGGBB"; empty when absent or not a colour
+    std::optional<double> colorAlpha; // any finite number
+    std::optional<QString> duoHex;    // as colorHex
     std::optional<double> duoAlpha;
     std::optional<CodeFormat> codeFormat;
     std::optional<QString> exportPattern; // never empty
