@@ -112,7 +112,9 @@ QImage rasterise(const QString &svg, int pixels)
     // The document's view box (24 units) is stretched over the whole square.
     renderer.render(&painter, QRectF(0, 0, pixels, pixels));
     painter.end();
-    return image;
+    // The image keeps the raster paint engine a painter made for it (about 7 kB, more than a
+    // small icon's pixels) for as long as it lives; a copy carries the pixels alone.
+    return image.copy();
 }
 
 QImage image(const QString &svg, int pixels)

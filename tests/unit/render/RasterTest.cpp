@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#include <vector>
+
 namespace {
 
 // Raster code needs a GUI application; the offscreen platform is enough.
@@ -226,8 +230,52 @@ TEST(ImageCacheBudget, CostIsBytesAndStaysWithinTheBudget)
     const QString svg = square("#010203");
     const QImage img = Renderer::image(svg, 64);
     ASSERT_FALSE(img.isNull());
-    EXPECT_EQ(cache.used() - before, 64 * 64 * 4);
+    // The key's text counts as well as the bitmap and the entry's own bookkeeping.
+    EXPECT_EQ(cache.used() - before, ImageCache::cost(svg, img));
+    EXPECT_GE(ImageCache::cost(svg, img),
+              svg.size() * 2 + 64 * 64 * 4 + ImageCache::entryOverhead);
     EXPECT_LE(cache.used(), cache.budget());
+}
+
+// A drawn bitmap kept in the cache holds its pixels and nothing else: the raster paint engine
+// a QPainter leaves on an image is several kilobytes, more than a small icon's pixels.
+TEST(ImageCacheBudget, ADrawnBitmapHoldsOnlyItsPixels)
+{
+    std::vector<QImage> kept;
+    kept.reserve(200);
+    const auto heap = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return qint64(m.uordblks + m.hblkhd);
+    };
+    const qint64 before = heap();
+    for (int i = 0; i < 200; ++i)
+        kept.push_back(Renderer::rasterise(square(QString::asprintf("#%06X", i).toLatin1().constData()), 8));
+    const qint64 perImage = (heap() - before) / 200;
+    ASSERT_FALSE(kept.back().isNull());
+    EXPECT_LT(perImage, 8 * 8 * 4 + 1024); // pixels plus the image's own header and slack
+}
+
+// Small bitmaps under long texts: counted by pixels alone, a 1 MB budget would keep all 100
+// entries and their 6.4 MB of text.
+TEST(ImageCacheBudget, LongKeysCountAgainstTheBudget)
+{
+    ImageCache &cache = ImageCache::instance();
+    const qsizetype budget = cache.budget();
+    cache.setBudget(1024 * 1024);
+    QImage dot(1, 1, QImage::Format_ARGB32_Premultiplied);
+    dot.fill(Qt::red);
+    qsizetype keyBytes = 0;
+    for (int i = 0; i < 100; ++i) {
+        QString svg(32 * 1024, QLatin1Char('a'));
+        const QString n = QString::number(i);
+        svg.replace(0, n.size(), n); // in place: an appended text may hold twice its size
+        keyBytes = svg.size() * 2;
+        cache.insert(svg, 1, dot);
+    }
+    EXPECT_LE(cache.used(), cache.budget());
+    EXPECT_LE(cache.count() * keyBytes, cache.budget());
+    EXPECT_GE(cache.count(), 10); // and still holds what fits
+    cache.setBudget(budget);
 }
 
 } // namespace
