@@ -1,5 +1,5 @@
 // What one icon action costs, from the model's settings to the clipboard or the drag file.
-// Run with QT_QPA_PLATFORM=offscreen; the drag files go to $TMPDIR/PictavoDrag.
+// Run with QT_QPA_PLATFORM=offscreen; the drag files go to the drag folder (AppModel::dragFolder).
 
 #include "app/AppModel.h"
 

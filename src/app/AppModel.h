@@ -131,11 +131,13 @@ public:
     void exportIcon(const Icon &icon);
     void saveSVG(const Icon &icon);
     void savePNG(const Icon &icon);
-    // Drag data for the icon as a file: PictavoDrag/<pattern>.svg in the temporary directory,
-    // as a file:// URL plus the SVG bytes. Empty when there is no drawing, the name is not a
-    // single file name, or the file cannot be written. The caller owns it (QDrag takes it).
-    QMimeData *dragData(const Icon &icon) const;
-    // The drag folder: PictavoDrag in the temporary directory.
+    // Drag data for the icon as a file: <pattern>.svg in the drag folder, as a file:// URL plus
+    // the SVG bytes. Empty when there is no drawing; also empty, with "Could not prepare the
+    // drag" as the toast, when the name is not a single file name or the folder or file cannot
+    // be had. The caller owns it (QDrag takes it).
+    QMimeData *dragData(const Icon &icon);
+    // The user's drag folder: PictavoDrag in $XDG_RUNTIME_DIR, else PictavoDrag-<uid> in the
+    // temporary directory. One that cannot be trusted is left alone for a fresh one beside it.
     static QString dragFolder();
     // The same actions for QML, by icon id; an id no icon has does nothing.
     Q_INVOKABLE void copyIcon(const QString &id);

@@ -18,6 +18,8 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -41,24 +43,66 @@ bool isSingleFileName(const QString &name)
         && !name.contains(QLatin1Char('/')) && !name.contains(QChar(u'\0'));
 }
 
-// The drag folder lives in a temporary directory other users can write to (/tmp). Only a real
-// folder of ours, closed to others, is used: otherwise someone else could swap the file that
-// is dropped into the target application.
-bool prepareDragFolder(const QString &path)
+// Opened without following a symlink, so what is checked is the folder itself.
+int openFolder(const QString &path)
 {
-    if (!QFileInfo::exists(path)) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QDir().mkdir(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    const QFileInfo info(path);
-    if (info.isSymLink() || !info.isDir() || info.ownerId() != ::geteuid())
+    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// A drag folder is only used when nobody else can have put anything into it: a real folder
+// (not a symlink), ours, and not writable by group or others. One that was open is refused
+// rather than tightened: closing it would not remove a symlink planted while it was open, and
+// the dropped file must be the one we wrote. One that others could only read is closed to them.
+bool trustworthy(const QString &path)
+{
+    const int fd = openFolder(path);
+    if (fd < 0)
         return false;
-    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    if (info.permissions() & others)
-        return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                               | QFileDevice::ExeOwner);
-    return true;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
+        && !(st.st_mode & (S_IWGRP | S_IWOTH));
+    if (ok && (st.st_mode & (S_IRWXG | S_IRWXO)))
+        ok = ::fchmod(fd, S_IRWXU) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// The folder the drag files go to: the usual one, made owner-only with its parents when
+// missing, or, when it cannot be trusted, a fresh one beside it for the rest of this run. The
+// untrusted one is left as it is.
+std::optional<QString> dragFolderToUse()
+{
+    const QString usual = AppModel::dragFolder();
+    QDir().mkpath(QFileInfo(usual).absolutePath());
+    ::mkdir(QFile::encodeName(usual).constData(), S_IRWXU); // an existing one is checked below
+    if (trustworthy(usual))
+        return usual;
+    static QString freshFor;
+    static QString fresh;
+    if (freshFor == usual && trustworthy(fresh))
+        return fresh;
+    QByteArray name = QFile::encodeName(usual) + "-XXXXXX";
+    if (!::mkdtemp(name.data())) // owner-only, and a name nobody had
+        return std::nullopt;
+    freshFor = usual;
+    fresh = QFile::decodeName(name);
+    if (!trustworthy(fresh))
+        return std::nullopt;
+    return fresh;
+}
+
+// The runtime directory is the user's own (owner-only, on a file system of its own): a drag
+// folder there is out of other users' way. One that is not ours or is open is not used.
+std::optional<QString> runtimeDirectory()
+{
+    const QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!QDir::isAbsolutePath(dir))
+        return std::nullopt;
+    struct stat st {};
+    if (::stat(QFile::encodeName(dir).constData(), &st) != 0 || !S_ISDIR(st.st_mode)
+        || st.st_uid != ::geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)))
+        return std::nullopt;
+    return QDir::cleanPath(dir);
 }
 
 } // namespace
@@ -196,6 +240,8 @@ void AppModel::writeSaved(const QString &path, const QByteArray &data)
 
 QString AppModel::dragFolder()
 {
+    if (const std::optional<QString> runtime = runtimeDirectory())
+        return QDir(*runtime).filePath(QStringLiteral("PictavoDrag"));
     QString base = QDir::tempPath();
     if (base.isEmpty()) {
         // tempPath() is empty when TMPDIR names a folder not made yet; joined to that, the
@@ -203,25 +249,26 @@ QString AppModel::dragFolder()
         const QString tmpdir = QDir::cleanPath(qEnvironmentVariable("TMPDIR"));
         base = QDir::isAbsolutePath(tmpdir) ? tmpdir : QStringLiteral("/tmp");
     }
-    return QDir(base).filePath(QStringLiteral("PictavoDrag"));
+    // The temporary directory is shared: one folder per user, so one user's folder never
+    // stands in another's way.
+    return QDir(base).filePath(QStringLiteral("PictavoDrag-") + QString::number(::geteuid()));
 }
 
-QMimeData *AppModel::dragData(const Icon &icon) const
+QMimeData *AppModel::dragData(const Icon &icon)
 {
     auto *data = new QMimeData;
     const std::optional<QString> svg = styledSVG(icon, m_isDark);
     if (!svg)
         return data;
     const QString name = fileStem(icon) + QStringLiteral(".svg");
-    if (!isSingleFileName(name))
-        return data;
-    const QString folder = dragFolder();
-    if (!prepareDragFolder(folder))
-        return data;
-    const QString path = QDir(folder).filePath(name);
+    const std::optional<QString> folder = isSingleFileName(name) ? dragFolderToUse() : std::nullopt;
+    const QString path = folder ? QDir(*folder).filePath(name) : QString();
     const QByteArray bytes = svg->toUtf8();
-    if (AtomicFile::write(path, bytes))
+    // Written like an export: a new file renamed over the entry, never through a link there.
+    if (!folder || AtomicFile::place(path, bytes, AtomicFile::Taken::replace)) {
+        flash(QStringLiteral("Could not prepare the drag"));
         return data;
+    }
     data->setUrls({QUrl::fromLocalFile(path)});
     data->setData(svgMime, bytes);
     return data;

@@ -4,9 +4,9 @@
 #include "render/IconStyling.h"
 #include "render/Renderer.h"
 #include "util/AtomicFile.h"
+#include "util/SystemPath.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QHash>
 #include <QSettings>
 
@@ -14,9 +14,62 @@
 #include <filesystem>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QString quoted(const QString &s) { return u'"' + s + u'"'; }
+
+bool isControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F);
+}
+
+// Control characters as \xNN, so that nothing from a catalog or a file system can end a line
+// early, move the cursor or reach the terminal as a raw NUL.
+QString visible(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (isControl(c))
+            out += QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+        else
+            out += c;
+    }
+    return out;
+}
+
+// Joins without cleaning: ".." and doubled slashes stay as the user typed them.
+QString joined(const QString &dir, const QString &name)
+{
+    return dir.endsWith(u'/') ? dir + name : dir + u'/' + name;
+}
+
+// Why a file name is not one plain entry of the folder, or nothing when it is.
+std::optional<QString> unfitName(const QString &name)
+{
+    // One path component, so no pattern or icon name can reach outside DIR.
+    if (name.contains(u'/'))
+        return QStringLiteral("contains a path separator");
+    if (name.contains(QChar(0)))
+        return QStringLiteral("contains a NUL character");
+    // A name with a line break would print as two lines; such names are refused rather than
+    // quoted, so every printed line stays a path a script can use as it stands.
+    for (const QChar c : name)
+        if (isControl(c))
+            return QStringLiteral("contains a control character");
+    return std::nullopt;
+}
+
+bool isDirectory(const QString &path)
+{
+    struct stat st {};
+    return ::stat(SystemPath::encode(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
 
 } // namespace
 
@@ -30,12 +83,9 @@ bool Cli::needsGui(const CliOptions &o)
 
 void Cli::report(const QString &message)
 {
-    QString line = QStringLiteral("pictavo-cli: ") + message;
-    // One line whatever the catalog or the file system put into the text.
-    line.replace(u'\n', u' ');
-    line.replace(u'\r', u' ');
-    line.append(u'\n');
-    const QByteArray bytes = line.toUtf8();
+    // One line whatever the catalog or the file system put into the text; paths go out as the
+    // bytes they were given as.
+    const QByteArray bytes = SystemPath::encode(QStringLiteral("pictavo-cli: ") + visible(message)) + '\n';
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
     std::fflush(stderr);
 }
@@ -83,12 +133,54 @@ CliStatus Cli::run()
     return CliStatus::ok;
 }
 
+std::optional<QString> Cli::catalogPath() const
+{
+    if (m_options.catalogPath)
+        return m_options.catalogPath;
+    // Catalog::locate reads the variable as Qt decodes it, which loses bytes that are not
+    // UTF-8; such a value is taken here as its bytes, by the same rule.
+    if (qEnvironmentVariableIsSet("PICTAVO_CATALOG")) {
+        const QString value = SystemPath::decode(qgetenv("PICTAVO_CATALOG"));
+        if (!SystemPath::qtCanReach(value))
+            return value.startsWith(u'/') ? value : joined(currentDirectory(), value);
+    }
+    return Catalog::locate();
+}
+
+QString Cli::currentDirectory()
+{
+    QByteArray buffer(4096, '\0');
+    while (!::getcwd(buffer.data(), size_t(buffer.size()))) {
+        if (errno != ERANGE)
+            return QDir::currentPath();
+        buffer.resize(buffer.size() * 2);
+    }
+    return SystemPath::decode(QByteArray(buffer.constData()));
+}
+
+std::variant<Catalog, CatalogError> Cli::loadFrom(const QString &path)
+{
+    if (SystemPath::qtCanReach(path))
+        return Catalog::load(path);
+    // Qt's file functions cannot name this file; the descriptor's name under /proc can. Opened
+    // without blocking, so that a FIFO there cannot stall the open itself.
+    const int fd = ::open(SystemPath::encode(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return CatalogError{CatalogError::Read, QStringLiteral("%1 (%2)").arg(qt_error_string(errno), path)};
+    const QString alias = QStringLiteral("/proc/self/fd/") + QString::number(fd);
+    auto loaded = Catalog::load(alias);
+    ::close(fd);
+    if (auto *error = std::get_if<CatalogError>(&loaded))
+        error->description.replace(alias, path);
+    return loaded;
+}
+
 std::variant<Catalog, CliFailure> Cli::loadCatalog() const
 {
-    const std::optional<QString> where = m_options.catalogPath ? m_options.catalogPath : Catalog::locate();
+    const std::optional<QString> where = catalogPath();
     if (!where)
         return CliFailure{CliStatus::catalog, Catalog::missingMessage()};
-    auto loaded = Catalog::load(*where);
+    auto loaded = loadFrom(*where);
     if (auto *error = std::get_if<CatalogError>(&loaded))
         return CliFailure{CliStatus::catalog, Catalog::unreadableMessage(*error)};
     return std::move(std::get<Catalog>(loaded));
@@ -128,6 +220,13 @@ const Icon *Cli::resolve(const Catalog &catalog, const QString &ref) const
                 return &icon;
     // Names may hold a slash too, so an id that matched nothing is tried as a name.
     return catalog.icon(ref);
+}
+
+QString Cli::writeFailure(const QString &path, const AtomicFile::Failure &failure)
+{
+    if (failure.taken) // a dangling symlink counts: it holds the name
+        return QStringLiteral("kept ") + path + QStringLiteral(": the file exists (--force replaces it)");
+    return QStringLiteral("cannot write ") + path + QStringLiteral(": ") + failure.message;
 }
 
 QString Cli::noDrawing(const Icon &icon, const StyleSettings &s) const
@@ -209,8 +308,9 @@ CliStatus Cli::png(const Catalog &catalog)
         return fail({CliStatus::write, QStringLiteral("cannot write ") + *m_options.output
                                            + QStringLiteral(": the drawing of ") + f.icon->id
                                            + QStringLiteral(" could not be rendered")});
-    if (auto why = AtomicFile::write(*m_options.output, *bytes))
-        return fail({CliStatus::write, QStringLiteral("cannot write ") + *m_options.output + QStringLiteral(": ") + *why});
+    const QString &path = *m_options.output;
+    if (auto failure = AtomicFile::place(path, *bytes, m_options.force ? AtomicFile::Taken::replace : AtomicFile::Taken::keep))
+        return fail({CliStatus::write, writeFailure(path, *failure)});
     return CliStatus::ok;
 }
 
@@ -252,14 +352,12 @@ CliStatus Cli::exportFiles(const Catalog &catalog)
 
     {
         std::error_code ec;
-        std::filesystem::create_directories(std::filesystem::path(o.outDir->toStdString()), ec);
-        const QFileInfo dir(*o.outDir);
-        if (!dir.isDir())
+        std::filesystem::create_directories(std::filesystem::path(SystemPath::encode(*o.outDir).toStdString()), ec);
+        if (!isDirectory(*o.outDir))
             return fail({CliStatus::write, QStringLiteral("cannot create directory ") + *o.outDir + QStringLiteral(": ")
                                                + (ec ? QString::fromStdString(ec.message())
                                                      : QStringLiteral("a file of that name exists"))});
     }
-    const QDir dir(*o.outDir);
 
     bool writeProblem = false;
     bool drawingMissing = false;
@@ -290,10 +388,9 @@ CliStatus Cli::exportFiles(const Catalog &catalog)
             ext = code.ext;
         }
         const QString name = IconStyling::fileName(pattern, icon->name, s.style) + u'.' + ext;
-        // One path component, so no pattern or icon name can reach outside DIR.
-        if (name.contains(u'/') || name.contains(QChar(0))) {
+        if (const std::optional<QString> unfit = unfitName(name)) {
             report(QStringLiteral("refused ") + icon->id + QStringLiteral(": the file name ") + quoted(name)
-                   + QStringLiteral(" contains a path separator"));
+                   + u' ' + *unfit);
             writeProblem = true;
             continue;
         }
@@ -303,21 +400,16 @@ CliStatus Cli::exportFiles(const Catalog &catalog)
             writeProblem = true;
             continue;
         }
-        const QString path = dir.filePath(name);
-        const QFileInfo existing(path);
-        // A dangling symlink does not "exist" but would still be replaced.
-        if (!o.force && (existing.exists() || existing.isSymLink())) {
-            report(QStringLiteral("kept ") + path + QStringLiteral(": the file exists (--force replaces it)"));
-            writeProblem = true;
-            continue;
-        }
-        if (auto why = AtomicFile::write(path, bytes)) {
-            report(QStringLiteral("cannot write ") + path + QStringLiteral(": ") + *why);
+        // The entry in DIR: with --force it is replaced (a symlink there too, never its target);
+        // without, it is claimed only if free, so of several runs into one folder one gets it.
+        const QString path = joined(*o.outDir, name);
+        if (auto failure = AtomicFile::place(path, bytes, o.force ? AtomicFile::Taken::replace : AtomicFile::Taken::keep)) {
+            report(writeFailure(path, *failure));
             writeProblem = true;
             continue;
         }
         written.insert(name, icon->id);
-        out(path.toUtf8() + '\n');
+        out(SystemPath::encode(path) + '\n');
     }
     if (writeProblem)
         return CliStatus::write;

@@ -4,6 +4,7 @@
 #include "cli/CliOptions.h"
 #include "cli/CliStatus.h"
 #include "app/StoredSettings.h"
+#include "util/AtomicFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,6 +26,11 @@ public:
     static void report(const QString &message);
 
 private:
+    // --catalog, else the catalog rules (PICTAVO_CATALOG first); in SystemPath form.
+    std::optional<QString> catalogPath() const;
+    static QString currentDirectory();
+    // Catalog::load, also for a path Qt's file functions cannot name.
+    static std::variant<Catalog, CatalogError> loadFrom(const QString &path);
     std::variant<Catalog, CliFailure> loadCatalog() const;
     // The app's saved settings, read once and only when needed.
     const StoredSettings &saved();
@@ -34,6 +40,7 @@ private:
     CodeFormat codeFormat();
     const Icon *resolve(const Catalog &catalog, const QString &ref) const;
     QString noDrawing(const Icon &icon, const StyleSettings &s) const;
+    static QString writeFailure(const QString &path, const AtomicFile::Failure &failure);
     // The icon named by the first word and its finished SVG, for svg, code and png.
     struct Finished {
         const Icon *icon;

@@ -37,7 +37,7 @@ constexpr OptionSpec optionSpecs[] = {
     {u"--out", true, cExport},
     {u"--png", false, cExport},
     {u"--pattern", true, cExport},
-    {u"--force", false, cExport},
+    {u"--force", false, cPng | cExport},
     {u"--style", true, cStyled},
     {u"--size", true, cStyled},
     {u"--stroke", true, cStyled},
@@ -333,8 +333,8 @@ QString CliOptions::helpText()
         "      the finished SVG text on stdout, byte for byte what the app copies\n"
         "  pictavo-cli code ICON [--format svg|react|react-native|vue] [STYLE OPTIONS]\n"
         "      the component text on stdout (format default svg)\n"
-        "  pictavo-cli png ICON -o FILE [--pixels N] [STYLE OPTIONS]\n"
-        "      a PNG file; N defaults to size x 4\n"
+        "  pictavo-cli png ICON -o FILE [--pixels N] [--force] [STYLE OPTIONS]\n"
+        "      a PNG file; N defaults to size x 4; an existing FILE is kept unless --force\n"
         "  pictavo-cli export (ICON... | --category ID | --query Q) --out DIR [--format F]\n"
         "                     [--png [--pixels N]] [--pattern P] [--force] [STYLE OPTIONS]\n"
         "      one file per icon in DIR, named by the pattern ({name}, {style}; default the\n"

@@ -37,6 +37,7 @@ struct CliOptions {
     QStringList words;                 // list: query words; svg/code/png: the icon; export: icons
     std::optional<QString> category;   // list, export
     std::optional<QString> query;      // export
+    // Paths are in SystemPath form: the bytes given, even where they are not UTF-8.
     std::optional<QString> catalogPath;
     std::optional<QString> output;     // png -o
     std::optional<QString> outDir;     // export --out
@@ -44,7 +45,7 @@ struct CliOptions {
     bool png = false;                  // export --png
     std::optional<int> pixels;         // png, export --png
     std::optional<QString> pattern;    // export
-    bool force = false;                // export
+    bool force = false;                // png, export: replace an existing file
     StyleOverrides overrides;
     bool dark = false;
     bool useSettings = false;

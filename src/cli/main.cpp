@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 #include "cli/CliOptions.h"
+#include "util/SystemPath.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -23,9 +24,10 @@ int main(int argc, char *argv[])
 {
     qInstallMessageHandler(quietQt);
 
+    // As the bytes they are: a path that is not UTF-8 must reach the file it names.
     QStringList args;
     for (int i = 1; i < argc; ++i)
-        args.append(QString::fromLocal8Bit(argv[i]));
+        args.append(SystemPath::decode(QByteArray(argv[i])));
 
     auto parsed = CliOptions::parse(args);
     if (auto *failure = std::get_if<CliFailure>(&parsed)) {

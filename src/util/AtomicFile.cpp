@@ -1,6 +1,16 @@
 #include "util/AtomicFile.h"
 
+#include "util/SystemPath.h"
+
+#include <QRandomGenerator>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace AtomicFile {
 
@@ -21,6 +31,188 @@ std::optional<QString> write(const QString &path, const QByteArray &data)
     if (!file.commit())
         return file.errorString();
     return std::nullopt;
+}
+
+namespace {
+
+class Fd {
+public:
+    explicit Fd(int fd = -1) : m_fd(fd) {}
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    ~Fd() { reset(); }
+    int get() const { return m_fd; }
+    explicit operator bool() const { return m_fd >= 0; }
+    void reset(int fd = -1)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+    // Closes now: on some file systems (NFS) a failed write is only reported here.
+    int close()
+    {
+        const int r = ::close(m_fd);
+        m_fd = -1;
+        return r;
+    }
+
+private:
+    int m_fd;
+};
+
+Failure systemFailure(int error)
+{
+    return Failure{qt_error_string(error)};
+}
+
+const QString directoryMessage = QStringLiteral("Filename refers to a directory");
+
+// Every byte, then on disk: a later rename must never put a partial file under the name.
+std::optional<Failure> writeAll(Fd &fd, const QByteArray &data)
+{
+    const char *p = data.constData();
+    qsizetype left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd.get(), p, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return systemFailure(n < 0 ? errno : ENOSPC);
+        p += n;
+        left -= n;
+    }
+    // Some file systems cannot sync; their data is as safe as it gets already.
+    if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP)
+        return systemFailure(errno);
+    if (fd.close() != 0 && errno != EINTR)
+        return systemFailure(errno);
+    return std::nullopt;
+}
+
+// A fresh hidden file in the folder, never an existing one.
+std::optional<Failure> createTemporary(int dir, Fd &fd, QByteArray &name)
+{
+    static const char alphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        // Short whatever the final name: a name near the length limit still gets one.
+        name = QByteArrayLiteral(".pictavo-");
+        for (int i = 0; i < 10; ++i)
+            name += alphabet[QRandomGenerator::global()->bounded(int(sizeof alphabet - 1))];
+        fd.reset(::openat(dir, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (fd)
+            return std::nullopt;
+        if (errno != EEXIST)
+            return systemFailure(errno);
+    }
+    return systemFailure(EEXIST);
+}
+
+bool unsupported(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP
+        || error == EPERM;
+}
+
+// The exclusive create of the name itself: no temporary file, so a reader may see the file
+// while it is being written, but never one writer's bytes under another's name.
+std::optional<Failure> createExclusive(int dir, const QByteArray &name, const QByteArray &data)
+{
+    Fd fd(::openat(dir, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!fd) {
+        if (errno == EEXIST)
+            return Failure{qt_error_string(EEXIST), true};
+        return systemFailure(errno);
+    }
+    if (auto failure = writeAll(fd, data)) {
+        ::unlinkat(dir, name.constData(), 0); // ours: it did not exist a moment ago
+        return failure;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Failure> place(const QString &path, const QByteArray &data, Taken taken)
+{
+    return place(path, data, taken, Claim::renameNoReplace);
+}
+
+std::optional<Failure> place(const QString &path, const QByteArray &data, Taken taken, Claim first)
+{
+    const QByteArray native = SystemPath::encode(path);
+    const qsizetype slash = native.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : native.left(slash);
+    const QByteArray name = native.mid(slash + 1);
+    if (native.contains('\0'))
+        return systemFailure(EINVAL);
+
+    // Everything below happens in this one folder, whatever is renamed meanwhile.
+    const Fd dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir)
+        return systemFailure(errno);
+    if (name.isEmpty() || name == "." || name == "..")
+        return Failure{directoryMessage};
+
+    struct stat existing {};
+    const bool exists = ::fstatat(dir.get(), name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!exists && errno != ENOENT)
+        return systemFailure(errno);
+    if (exists) {
+        if (taken == Taken::keep)
+            return Failure{qt_error_string(EEXIST), true}; // the cheap answer; the claim below decides races
+        if (S_ISDIR(existing.st_mode))
+            return Failure{directoryMessage};
+        // As the save dialog's writer does: a file made read-only is not replaced behind its back.
+        if (S_ISREG(existing.st_mode) && ::faccessat(dir.get(), name.constData(), W_OK, AT_EACCESS) != 0)
+            return Failure{QStringLiteral("Existing file %1 is not writable").arg(path)};
+    }
+    if (taken == Taken::keep && first == Claim::exclusiveCreate)
+        return createExclusive(dir.get(), name, data);
+
+    Fd fd;
+    QByteArray temporary;
+    if (auto failure = createTemporary(dir.get(), fd, temporary))
+        return failure;
+    const auto discard = [&] { ::unlinkat(dir.get(), temporary.constData(), 0); };
+    if (exists && S_ISREG(existing.st_mode) && ::fchmod(fd.get(), existing.st_mode & 07777) != 0) {
+        const int error = errno;
+        discard();
+        return systemFailure(error);
+    }
+    if (auto failure = writeAll(fd, data)) {
+        discard();
+        return failure;
+    }
+
+    if (taken == Taken::replace) {
+        if (::renameat(dir.get(), temporary.constData(), dir.get(), name.constData()) != 0) {
+            const int error = errno;
+            discard();
+            return error == EISDIR ? Failure{directoryMessage} : systemFailure(error);
+        }
+        return std::nullopt;
+    }
+
+    if (first == Claim::renameNoReplace) {
+        if (::renameat2(dir.get(), temporary.constData(), dir.get(), name.constData(), RENAME_NOREPLACE) == 0)
+            return std::nullopt;
+        const int error = errno;
+        if (!unsupported(error)) {
+            discard();
+            return error == EEXIST ? Failure{qt_error_string(EEXIST), true} : systemFailure(error);
+        }
+    }
+    // link() never replaces either, and it is older than renameat2.
+    if (::linkat(dir.get(), temporary.constData(), dir.get(), name.constData(), 0) == 0) {
+        discard();
+        return std::nullopt;
+    }
+    const int error = errno;
+    discard();
+    if (!unsupported(error) && error != EMLINK)
+        return error == EEXIST ? Failure{qt_error_string(EEXIST), true} : systemFailure(error);
+    return createExclusive(dir.get(), name, data);
 }
 
 } // namespace AtomicFile

@@ -7,11 +7,24 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
 namespace {
+
+// An id no account has, for runs as an ordinary user (root only).
+constexpr unsigned ordinaryUser = 4242;
 
 const Icon &fixtureIcon(const QString &id)
 {
@@ -217,14 +230,230 @@ TEST_F(ExportTest, OutFolderIsCreatedButMustBeAFolder)
 TEST_F(ExportTest, UnwritableFolderIsStatusFourAndSaysWhy)
 {
     QDir().mkpath(out());
-    QFile::setPermissions(out(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(out()).isWritable()) // running as root
+    QFile::setPermissions(out(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                     | QFileDevice::ExeOther);
+    // Root writes anywhere: as root the run is made as an ordinary user.
+    if (CliProcess::canRunAsOthers())
+        cli.runAs(ordinaryUser);
+    else if (QFileInfo(out()).isWritable())
         GTEST_SKIP() << "permissions are not enforced for this user";
     const CliRun r = cli.run({"export", "star", "--out", out()});
     QFile::setPermissions(out(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(r.status, 4);
-    EXPECT_TRUE(r.err.contains("cannot write " + out("star-line.svg") + ": ")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("cannot write " + out("star-line.svg") + ": Permission denied")) << r.err.toStdString();
     EXPECT_TRUE(tree(out()).isEmpty());
+}
+
+// ---- --force replaces the entry in DIR, never what a symlink there points to ---------------
+
+// Every entry below root but outside `except`, with what it holds: shows any change outside.
+QStringList snapshot(const QString &root, const QString &except)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path == except || path.startsWith(except + '/'))
+            continue;
+        const QFileInfo info(path);
+        QString line = QDir(root).relativeFilePath(path);
+        if (info.isSymLink())
+            line += " -> " + info.symLinkTarget();
+        else if (info.isDir())
+            line += "/";
+        else
+            line += " = " + QString::fromLatin1(readAll(path).toHex().left(64));
+        entries.append(line);
+    }
+    entries.sort();
+    return entries;
+}
+
+struct LinkCase {
+    const char *label;
+    const char *target; // where the link in DIR points, relative to the sandbox root
+    bool makeTarget;    // the target is a file that exists
+};
+
+void PrintTo(const LinkCase &c, std::ostream *os) { *os << c.label; }
+
+class ForceOverLink : public ExportTest, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(ForceOverLink, ReplacesTheLinkAndNothingOutside)
+{
+    const LinkCase &c = GetParam();
+    const QString target = QDir(cli.rootDir()).filePath(c.target);
+    QDir().mkpath(out());
+    QDir().mkpath(QFileInfo(target).path());
+    if (c.makeTarget)
+        writeFile(target, "precious");
+    struct Run {
+        QStringList args;
+        QString entry;
+        QByteArray out;
+    };
+    const Run runs[] = {
+        {{"export", "bell", "--out", out(), "--force"}, out("bell-line.svg"), (out("bell-line.svg") + "\n").toUtf8()},
+        {{"png", "bell", "-o", out("bell.png"), "--force"}, out("bell.png"), QByteArray()},
+    };
+    for (const Run &run : runs) {
+        ASSERT_TRUE(QFile::link(target, run.entry));
+        const QStringList before = snapshot(cli.rootDir(), out());
+        const CliRun r = cli.run(run.args);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, run.out) << "the path printed is the entry in DIR";
+        EXPECT_FALSE(QFileInfo(run.entry).isSymLink()) << run.entry.toStdString();
+        EXPECT_TRUE(QFileInfo(run.entry).isFile());
+        EXPECT_EQ(snapshot(cli.rootDir(), out()).join('\n').toStdString(), before.join('\n').toStdString())
+            << "nothing outside DIR is created or changed";
+    }
+    EXPECT_EQ(readAll(out("bell-line.svg")), IconStyling::styledSVG(fixtureIcon("alerts/bell"), StyleSettings(), false)->toUtf8());
+    EXPECT_EQ(QImage(out("bell.png"), "PNG").size(), QSize(80, 80));
+    EXPECT_EQ(tree(out()), QStringList({"bell-line.svg", "bell.png"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ForceOverLink,
+    ::testing::Values(LinkCase{"ToAFileOutside", "elsewhere/notes.txt", true},
+                      LinkCase{"DanglingOutside", "elsewhere/not-yet.txt", false},
+                      LinkCase{"ToAFileInTheWorkFolder", "work/kept.svg", true},
+                      LinkCase{"ToAFolderOutside", "elsewhere", false}),
+    [](const auto &info) { return std::string(info.param.label); });
+
+// In a folder every user can write to (sticky, like /tmp) someone else plants a link named
+// like an output file, pointing at a file of the user who exports. As an ordinary user the run
+// may not replace another user's entry there; it must fail, not write through the link.
+TEST_F(ExportTest, ForceInASharedFolderNeverWritesThroughAnotherUsersLink)
+{
+    if (!CliProcess::canRunAsOthers())
+        GTEST_SKIP() << "needs root and setpriv to act as two ordinary users";
+    const unsigned exporter = ordinaryUser;
+    const unsigned planter = ordinaryUser + 1;
+    const QString shared = QDir(cli.rootDir()).filePath("shared");
+    const QString home = QDir(cli.rootDir()).filePath("home");
+    ASSERT_TRUE(QDir().mkpath(shared) && QDir().mkpath(home));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(home).constData(), exporter, exporter), 0);
+    const QString notes = QDir(home).filePath("notes.txt");
+    writeFile(notes, "mine");
+    ASSERT_EQ(::chown(QFile::encodeName(notes).constData(), exporter, exporter), 0);
+    const QString link = QDir(shared).filePath("bell-line.svg");
+    ASSERT_TRUE(QFile::link(notes, link));
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), planter, planter), 0);
+
+    cli.runAs(exporter);
+    const CliRun r = cli.run({"export", "bell", "star", "--out", shared, "--force"});
+    EXPECT_EQ(r.status, 4);
+    EXPECT_TRUE(r.err.contains("cannot write " + link + ": Operation not permitted")) << r.err.toStdString();
+    EXPECT_EQ(r.out, (QDir(shared).filePath("star-line.svg") + "\n").toUtf8()) << "the other icon is written";
+    EXPECT_EQ(readAll(notes), "mine");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(tree(home), QStringList({"notes.txt"}));
+}
+
+// ---- Runs side by side into one folder: each name is written by exactly one --------------
+
+// A catalog of `count` icons that all have the same drawing, for runs long enough to overlap.
+QString manyIconsCatalog(const QString &dir, int count)
+{
+    const Icon &model = fixtureIcon("arrows/arrow-up");
+    QJsonArray icons;
+    for (int i = 0; i < count; ++i)
+        icons.append(QJsonObject{{"name", QString("icon-%1").arg(i, 3, 10, QChar('0'))},
+                                 {"keywords", QJsonArray()},
+                                 {"svgs", QJsonObject{{"line-20", *model.svg(IconStyle::line, 20)}}}});
+    const QJsonObject catalog{{"sizes", QJsonArray{20}},
+                              {"categories", QJsonArray{QJsonObject{{"id", "many"}, {"label", "Many"},
+                                                                    {"rep", "icon-000"}, {"icons", icons}}}}};
+    const QString path = QDir(dir).filePath("many.json");
+    writeFile(path, QJsonDocument(catalog).toJson(QJsonDocument::Compact));
+    return path;
+}
+
+TEST_F(ExportTest, ConcurrentRunsNeverReplaceEachOthersFiles)
+{
+    constexpr int runs = 8;
+    constexpr int icons = 300;
+    const QString catalogPath = manyIconsCatalog(cli.rootDir(), icons);
+    auto loaded = Catalog::load(catalogPath);
+    ASSERT_TRUE(std::holds_alternative<Catalog>(loaded));
+    const Catalog &catalog = std::get<Catalog>(loaded);
+    ASSERT_EQ(catalog.icons.size(), icons);
+
+    // Each run has its own ink, so a file shows which run wrote it.
+    const auto ink = [](int run) { return QString("#0000%1").arg(run * 16 + 15, 2, 16, QChar('0')).toUpper(); };
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (int run = 0; run < runs; ++run)
+        processes.push_back(cli.start({"export", "--category", "many", "--catalog", catalogPath, "--out", out(),
+                                       "--color", ink(run)}));
+    QHash<QString, QList<int>> writers; // path -> the runs that printed it
+    int keptReports = 0;
+    for (int run = 0; run < runs; ++run) {
+        const CliRun r = CliProcess::finish(*processes[size_t(run)]);
+        const QStringList written = QString::fromUtf8(r.out).split('\n', Qt::SkipEmptyParts);
+        const QStringList reports = r.err.split('\n', Qt::SkipEmptyParts);
+        for (const QString &path : written)
+            writers[path].append(run);
+        for (const QString &line : reports)
+            EXPECT_TRUE(line.startsWith("pictavo-cli: kept ") && line.endsWith(": the file exists (--force replaces it)"))
+                << line.toStdString();
+        EXPECT_EQ(written.size() + reports.size(), icons) << "each icon is written or reported as existing";
+        EXPECT_EQ(r.status, reports.isEmpty() ? 0 : 4);
+        keptReports += int(reports.size());
+    }
+    EXPECT_EQ(keptReports, (runs - 1) * icons);
+    ASSERT_EQ(writers.size(), icons);
+    int shared = 0;
+    for (auto it = writers.constBegin(); it != writers.constEnd(); ++it) {
+        if (it->size() != 1) {
+            ++shared;
+            continue;
+        }
+        StyleSettings s;
+        s.colorHex = ink(it->first());
+        const Icon &icon = catalog.icons.at(QFileInfo(it.key()).fileName().mid(5, 3).toInt());
+        EXPECT_EQ(readAll(it.key()), IconStyling::styledSVG(icon, s, false)->toUtf8()) << it.key().toStdString();
+    }
+    EXPECT_EQ(shared, 0) << "names written by more than one run";
+    EXPECT_EQ(tree(out()).size(), icons) << "no temporary file is left";
+}
+
+// ---- Names that would not print as one line ------------------------------------------------
+
+TEST_F(ExportTest, NamesWithControlCharactersAreRefusedAndShownEscaped)
+{
+    const QString svg = *fixtureIcon("arrows/arrow-up").svg(IconStyle::line, 20);
+    QJsonArray icons;
+    for (const QString &name : {QString("fine"), QString("two\nlines"), QString("back\rspace"), QString("tab\tname"),
+                                QString("nul") + QChar(0) + "x", QString("esc\x1b[2J"), QString("c1") + QChar(0x85) + "x",
+                                QString("slash/and\nline")})
+        icons.append(QJsonObject{{"name", name}, {"keywords", QJsonArray()}, {"svgs", QJsonObject{{"line-20", svg}}}});
+    const QJsonObject catalog{{"sizes", QJsonArray{20}},
+                              {"categories", QJsonArray{QJsonObject{{"id", "odd"}, {"label", "Odd"}, {"rep", "fine"},
+                                                                    {"icons", icons}}}}};
+    const QString catalogPath = QDir(cli.rootDir()).filePath("odd.json");
+    writeFile(catalogPath, QJsonDocument(catalog).toJson());
+
+    const CliRun r = cli.run({"export", "--category", "odd", "--catalog", catalogPath, "--out", out()});
+    EXPECT_EQ(r.status, 4);
+    EXPECT_EQ(r.out, (out("fine-line.svg") + "\n").toUtf8()) << "one line per file written";
+    EXPECT_EQ(tree(out()), QStringList({"fine-line.svg"}));
+    const QStringList expected = {
+        R"(refused odd/two\x0Alines: the file name "two\x0Alines-line.svg" contains a control character)",
+        R"(refused odd/back\x0Dspace: the file name "back\x0Dspace-line.svg" contains a control character)",
+        R"(refused odd/tab\x09name: the file name "tab\x09name-line.svg" contains a control character)",
+        R"(refused odd/nul\x00x: the file name "nul\x00x-line.svg" contains a NUL character)",
+        R"(refused odd/esc\x1B[2J: the file name "esc\x1B[2J-line.svg" contains a control character)",
+        R"(refused odd/c1\x85x: the file name "c1\x85x-line.svg" contains a control character)",
+        R"(refused odd/slash/and\x0Aline: the file name "slash/and\x0Aline-line.svg" contains a path separator)",
+    };
+    QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
+    for (QString &line : lines)
+        line.remove(0, QString("pictavo-cli: ").size());
+    EXPECT_EQ(lines.join('\n').toStdString(), expected.join('\n').toStdString());
+    for (const QChar c : r.err)
+        EXPECT_TRUE(c == '\n' || c.unicode() >= 0x20) << "raw control character " << int(c.unicode());
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -22,13 +25,29 @@ CliProcess::CliProcess() : m_program(QStringLiteral(PICTAVO_CLI))
 
 CliRun CliProcess::run(const QStringList &args) const
 {
-    QProcess p;
-    p.setProgram(m_program);
-    p.setArguments(args);
-    p.setProcessEnvironment(m_env);
-    p.setWorkingDirectory(m_cwd);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start();
+    return finish(*start(args));
+}
+
+std::unique_ptr<QProcess> CliProcess::start(const QStringList &args) const
+{
+    auto p = std::make_unique<QProcess>();
+    if (m_uid) {
+        const QString id = QString::number(*m_uid);
+        p->setProgram(QStringLiteral("setpriv"));
+        p->setArguments(QStringList{"--reuid=" + id, "--regid=" + id, "--clear-groups", "--", m_program} + args);
+    } else {
+        p->setProgram(m_program);
+        p->setArguments(args);
+    }
+    p->setProcessEnvironment(m_env);
+    p->setWorkingDirectory(m_cwd);
+    p->setStandardInputFile(QProcess::nullDevice());
+    p->start();
+    return p;
+}
+
+CliRun CliProcess::finish(QProcess &p)
+{
     CliRun r;
     if (!p.waitForStarted(10000) || !p.waitForFinished(60000)) {
         p.kill();
@@ -37,13 +56,29 @@ CliRun CliProcess::run(const QStringList &args) const
         return r;
     }
     r.out = p.readAllStandardOutput();
-    r.err = QString::fromUtf8(p.readAllStandardError());
+    r.rawErr = p.readAllStandardError();
+    r.err = QString::fromUtf8(r.rawErr);
     if (p.exitStatus() != QProcess::NormalExit) {
         ADD_FAILURE() << "pictavo-cli crashed; stderr: " << r.err.toStdString();
         return r;
     }
     r.status = p.exitCode();
     return r;
+}
+
+void CliProcess::runAs(unsigned uid)
+{
+    m_uid = uid;
+    // The sandbox is root's and owner-only; the other user must reach it (the files in it
+    // keep their own permissions).
+    QFile::setPermissions(m_root.path(), QFile::permissions(m_root.path()) | QFileDevice::ReadOther
+                                             | QFileDevice::ExeOther);
+    QFile::setPermissions(workDir(), QFile::permissions(workDir()) | QFileDevice::ReadOther | QFileDevice::ExeOther);
+}
+
+bool CliProcess::canRunAsOthers()
+{
+    return ::geteuid() == 0 && !QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty();
 }
 
 QString CliProcess::fixturePath()

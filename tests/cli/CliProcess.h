@@ -9,11 +9,17 @@
 #include <QTemporaryDir>
 #include <QVariantMap>
 
+#include <memory>
+#include <optional>
+
+class QProcess;
+
 // What one run of the binary gave.
 struct CliRun {
     int status = -1;   // exit status; -1 when it crashed or did not start
     QByteArray out;
     QString err;
+    QByteArray rawErr; // err as written, for bytes that are not UTF-8
 };
 
 // Runs pictavo-cli in a sandbox: a temporary working directory and settings home, and
@@ -23,6 +29,10 @@ public:
     CliProcess();
 
     CliRun run(const QStringList &args) const;
+    // The same in two halves, for runs side by side: start() returns a started process,
+    // finish() waits for it.
+    std::unique_ptr<QProcess> start(const QStringList &args) const;
+    static CliRun finish(QProcess &process);
 
     static QString fixturePath();
     // The fixture as the library reads it, to compute what the output must be.
@@ -34,6 +44,11 @@ public:
     void setWorkingDirectory(const QString &dir) { m_cwd = dir; }
     void setEnv(const QString &name, const QString &value) { m_env.insert(name, value); }
     void unsetEnv(const QString &name) { m_env.remove(name); }
+    // Runs the program as this user and group id from now on (setpriv; needs root), with the
+    // sandbox readable to it.
+    void runAs(unsigned uid);
+    // Whether runAs works here: running as root, with setpriv installed.
+    static bool canRunAsOthers();
     // Writes the app's settings store the way the app writes it.
     void saveSettings(const QVariantMap &values) const;
     // A copy of the binary in a fresh bin/ folder, so no installed catalog sits next to it.
@@ -44,4 +59,5 @@ private:
     QString m_program;
     QString m_cwd;
     QProcessEnvironment m_env;
+    std::optional<unsigned> m_uid;
 };

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 
@@ -116,6 +117,8 @@ TEST(Cli, HelpWinsAnywhereAndGoesToStdout)
         EXPECT_EQ(r.status, 0) << args.join(' ').toStdString();
         EXPECT_TRUE(r.out.startsWith("Usage:\n  pictavo-cli list [--category ID] [QUERY...]\n"));
         EXPECT_TRUE(r.out.contains("--tint-alpha A"));
+        EXPECT_TRUE(r.out.contains("  pictavo-cli png ICON -o FILE [--pixels N] [--force] [STYLE OPTIONS]\n"
+                                   "      a PNG file; N defaults to size x 4; an existing FILE is kept unless --force\n"));
         EXPECT_TRUE(r.err.isEmpty());
     }
 }
@@ -400,6 +403,32 @@ TEST(Cli, PngIsFourTimesTheSizeUnlessTold)
         EXPECT_GT(opaque, 0);
         EXPECT_LT(opaque, c.pixels * c.pixels);
     }
+}
+
+TEST(Cli, PngKeepsAnExistingFileUnlessForced)
+{
+    CliProcess cli;
+    const QString out = QDir(cli.workDir()).filePath("bell.png");
+    const QString dangling = QDir(cli.workDir()).filePath("link.png");
+    for (const QString &path : {out, dangling}) {
+        if (path == out) {
+            QFile f(out);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("mine");
+        } else {
+            ASSERT_TRUE(QFile::link(QDir(cli.rootDir()).filePath("elsewhere.png"), dangling));
+        }
+        const CliRun kept = cli.run({"png", "bell", "-o", path});
+        EXPECT_EQ(kept.status, 4);
+        EXPECT_EQ(kept.err, "pictavo-cli: kept " + path + ": the file exists (--force replaces it)\n");
+        EXPECT_TRUE(kept.out.isEmpty());
+
+        const CliRun forced = cli.run({"png", "bell", "-o", path, "--force"});
+        EXPECT_EQ(forced.status, 0) << forced.err.toStdString();
+        EXPECT_EQ(QImage(path, "PNG").size(), QSize(80, 80));
+    }
+    EXPECT_FALSE(QFileInfo::exists(QDir(cli.rootDir()).filePath("elsewhere.png")));
+    EXPECT_EQ(QDir(cli.workDir()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList({"bell.png", "link.png"}));
 }
 
 TEST(Cli, PngIntoAMissingFolderIsStatusFour)

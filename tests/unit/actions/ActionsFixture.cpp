@@ -56,6 +56,10 @@ void ActionsTest::SetUp()
     m_oldTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", tempDir().toLocal8Bit());
     ASSERT_EQ(QDir::tempPath(), tempDir());
+    // Drags go to the runtime directory when there is one; tests choose it themselves.
+    m_hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    m_oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
 
     m_model = std::make_unique<AppModel>(
         std::make_unique<QSettings>(m_settingsDir.filePath("settings.ini"), QSettings::IniFormat));
@@ -87,6 +91,10 @@ void ActionsTest::TearDown()
         qputenv("TMPDIR", m_oldTmp);
     else
         qunsetenv("TMPDIR");
+    if (m_hadRuntime)
+        qputenv("XDG_RUNTIME_DIR", m_oldRuntime);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
 }
 
 const Icon &ActionsTest::icon(const QString &name) const

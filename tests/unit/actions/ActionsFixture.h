@@ -32,7 +32,7 @@ public:
 };
 
 // A model loaded from tests/data/actions.json with fresh settings, the temporary directory
-// pointed at a folder of its own, and a fake save dialog.
+// pointed at a folder of its own, no runtime directory, and a fake save dialog.
 class ActionsTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -61,6 +61,8 @@ private:
     QTemporaryDir m_settingsDir; // apart, so tests can expect an empty work folder
     QByteArray m_oldTmp;
     bool m_hadTmp = false;
+    QByteArray m_oldRuntime;
+    bool m_hadRuntime = false;
 };
 
 QByteArray readFile(const QString &path);

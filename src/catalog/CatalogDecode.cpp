@@ -1,20 +1,10 @@
-#include "catalog/Catalog.h"
+#include "catalog/CatalogDecoding.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QVarLengthArray>
 
 #include <simdjson.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <string_view>
@@ -343,7 +333,9 @@ QString syntaxError(const char *data, size_t size, simdjson::error_code code)
         .arg(QString::fromUtf8(simdjson::error_message(code)));
 }
 
-std::variant<Catalog, CatalogError> decodeBuffer(const char *data, size_t size, bool padded)
+} // namespace
+
+std::variant<Catalog, CatalogError> CatalogDecoding::decodeBuffer(const char *data, size_t size, bool padded)
 {
     if (size == 0)
         return CatalogError{CatalogError::Decode, QStringLiteral("The catalog file is empty")};
@@ -379,187 +371,7 @@ std::variant<Catalog, CatalogError> decodeBuffer(const char *data, size_t size, 
     return CatalogError{CatalogError::Decode, decoder.error};
 }
 
-// Substring test for the search, which runs on every keystroke over every icon: candidates
-// are positions where both the needle's first and last characters match, eight at a time.
-bool containsText(QStringView hay, QStringView needle)
-{
-    const qsizetype n = needle.size();
-    const qsizetype h = hay.size();
-    if (n == 0)
-        return true;
-    if (n > h)
-        return false;
-    const char16_t *hp = hay.utf16();
-    const char16_t *np = needle.utf16();
-    const size_t middle = size_t(n > 2 ? n - 2 : 0) * sizeof(char16_t);
-    const qsizetype starts = h - n + 1;
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    const __m128i first = _mm_set1_epi16(short(np[0]));
-    const __m128i last = _mm_set1_epi16(short(np[n - 1]));
-    for (; i + 8 <= starts; i += 8) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hp + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hp + i + n - 1));
-        unsigned mask = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(a, first), _mm_cmpeq_epi16(b, last))));
-        while (mask) {
-            const int bit = __builtin_ctz(mask);
-            if (std::memcmp(hp + i + bit / 2 + 1, np + 1, middle) == 0)
-                return true;
-            mask &= ~(3u << bit);
-        }
-    }
-#endif
-    for (; i < starts; ++i)
-        if (hp[i] == np[0] && hp[i + n - 1] == np[n - 1] && std::memcmp(hp + i + 1, np + 1, middle) == 0)
-            return true;
-    return false;
-}
-
-} // namespace
-
-Catalog Catalog::placeholder()
-{
-    Catalog c;
-    c.sizes = {16, 20, 24};
-    return c;
-}
-
-std::optional<QString> Catalog::locate()
-{
-    QString resources;
-    if (QCoreApplication::instance())
-        resources = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/pictavo");
-    return locate(resources);
-}
-
-std::optional<QString> Catalog::locate(const QString &resourceDir)
-{
-    if (qEnvironmentVariableIsSet("PICTAVO_CATALOG")) {
-        // Taken as given; a wrong path shows up as a read error when loading.
-        const QString value = qEnvironmentVariable("PICTAVO_CATALOG");
-        return value.isEmpty() ? QDir::currentPath() : QDir::current().absoluteFilePath(value);
-    }
-    if (!resourceDir.isEmpty()) {
-        const QString installed = QDir::cleanPath(resourceDir + QStringLiteral("/catalog.json"));
-        if (QFileInfo::exists(installed))
-            return installed;
-    }
-    const QString local = QDir::current().absoluteFilePath(QStringLiteral("Resources/catalog.json"));
-    if (QFileInfo::exists(local))
-        return local;
-    return std::nullopt;
-}
-
-std::variant<Catalog, CatalogError> Catalog::load(const QString &path)
-{
-    const auto readError = [&](const QFile &f) {
-        return CatalogError{CatalogError::Read, QStringLiteral("%1 (%2)").arg(f.errorString(), path)};
-    };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return readError(file);
-
-    // Read straight into a buffer with the parser's padding so it needs no second copy.
-    const size_t padding = simdjson::SIMDJSON_PADDING;
-    std::vector<char> buffer;
-    size_t used = 0;
-    const qint64 expected = file.size();
-    buffer.resize(size_t(qMax<qint64>(expected, 0)) + padding);
-    for (;;) {
-        if (buffer.size() - used < padding + 65536)
-            buffer.resize(buffer.size() * 2 + 65536);
-        const qint64 n = file.read(buffer.data() + used, qint64(buffer.size() - used - padding));
-        if (n < 0)
-            return readError(file);
-        if (n == 0)
-            break;
-        used += size_t(n);
-    }
-    std::memset(buffer.data() + used, 0, padding);
-    return decodeBuffer(buffer.data(), used, true);
-}
-
 std::variant<Catalog, CatalogError> Catalog::decode(const QByteArray &json)
 {
-    return decodeBuffer(json.constData(), size_t(json.size()), false);
-}
-
-QList<Icon> Catalog::filter(const QString &query, const std::optional<QString> &category) const
-{
-    const QString lower = query.toLower();
-    QVarLengthArray<QStringView, 8> tokens;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= lower.size(); ++i) {
-        if (i == lower.size() || lower.at(i) == QLatin1Char(' ') || lower.at(i) == QLatin1Char('-')) {
-            if (i > start)
-                tokens.append(QStringView(lower).mid(start, i - start));
-            start = i + 1;
-        }
-    }
-
-    if (tokens.isEmpty()) {
-        if (!category)
-            return icons;
-        QList<Icon> out;
-        for (const Icon &icon : icons)
-            if (icon.categoryID == *category)
-                out.append(icon);
-        return out;
-    }
-
-    QString key;
-    for (QStringView t : tokens) {
-        if (!key.isEmpty())
-            key += QLatin1Char('-');
-        key += t;
-    }
-
-    // Ranks are 0..3, so a bucket per rank is a stable sort in one pass.
-    std::array<std::vector<qsizetype>, 4> ranked;
-    for (qsizetype i = 0; i < icons.size(); ++i) {
-        const Icon &icon = icons.at(i);
-        if (category && icon.categoryID != *category)
-            continue;
-        bool all = true;
-        for (QStringView t : tokens) {
-            if (!containsText(icon.searchText, t)) {
-                all = false;
-                break;
-            }
-        }
-        if (!all)
-            continue;
-        int rank = 3;
-        if (icon.name == key)
-            rank = 0;
-        else if (icon.name.startsWith(key))
-            rank = 1;
-        else if (containsText(icon.name, key))
-            rank = 2;
-        ranked[size_t(rank)].push_back(i);
-    }
-    QList<Icon> out;
-    out.reserve(qsizetype(ranked[0].size() + ranked[1].size() + ranked[2].size() + ranked[3].size()));
-    for (const auto &bucket : ranked)
-        for (qsizetype i : bucket)
-            out.append(icons.at(i));
-    return out;
-}
-
-const Icon *Catalog::icon(const QString &name) const
-{
-    for (const Icon &i : icons)
-        if (i.name == name)
-            return &i;
-    return nullptr;
-}
-
-QString Catalog::missingMessage()
-{
-    return QStringLiteral("The icon catalog is missing from the app.");
-}
-
-QString Catalog::unreadableMessage(const CatalogError &error)
-{
-    return QStringLiteral("Could not read the icon catalog: ") + error.description;
+    return CatalogDecoding::decodeBuffer(json.constData(), size_t(json.size()), false);
 }

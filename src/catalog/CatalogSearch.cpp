@@ -1,0 +1,121 @@
+#include "catalog/Catalog.h"
+
+#include <QVarLengthArray>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Substring test for the search, which runs on every keystroke over every icon: candidates
+// are positions where both the needle's first and last characters match, eight at a time.
+bool containsText(QStringView hay, QStringView needle)
+{
+    const qsizetype n = needle.size();
+    const qsizetype h = hay.size();
+    if (n == 0)
+        return true;
+    if (n > h)
+        return false;
+    const char16_t *hp = hay.utf16();
+    const char16_t *np = needle.utf16();
+    const size_t middle = size_t(n > 2 ? n - 2 : 0) * sizeof(char16_t);
+    const qsizetype starts = h - n + 1;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi16(short(np[0]));
+    const __m128i last = _mm_set1_epi16(short(np[n - 1]));
+    for (; i + 8 <= starts; i += 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hp + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hp + i + n - 1));
+        unsigned mask = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(a, first), _mm_cmpeq_epi16(b, last))));
+        while (mask) {
+            const int bit = __builtin_ctz(mask);
+            if (std::memcmp(hp + i + bit / 2 + 1, np + 1, middle) == 0)
+                return true;
+            mask &= ~(3u << bit);
+        }
+    }
+#endif
+    for (; i < starts; ++i)
+        if (hp[i] == np[0] && hp[i + n - 1] == np[n - 1] && std::memcmp(hp + i + 1, np + 1, middle) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+QList<Icon> Catalog::filter(const QString &query, const std::optional<QString> &category) const
+{
+    const QString lower = query.toLower();
+    QVarLengthArray<QStringView, 8> tokens;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= lower.size(); ++i) {
+        if (i == lower.size() || lower.at(i) == QLatin1Char(' ') || lower.at(i) == QLatin1Char('-')) {
+            if (i > start)
+                tokens.append(QStringView(lower).mid(start, i - start));
+            start = i + 1;
+        }
+    }
+
+    if (tokens.isEmpty()) {
+        if (!category)
+            return icons;
+        QList<Icon> out;
+        for (const Icon &icon : icons)
+            if (icon.categoryID == *category)
+                out.append(icon);
+        return out;
+    }
+
+    QString key;
+    for (QStringView t : tokens) {
+        if (!key.isEmpty())
+            key += QLatin1Char('-');
+        key += t;
+    }
+
+    // Ranks are 0..3, so a bucket per rank is a stable sort in one pass.
+    std::array<std::vector<qsizetype>, 4> ranked;
+    for (qsizetype i = 0; i < icons.size(); ++i) {
+        const Icon &icon = icons.at(i);
+        if (category && icon.categoryID != *category)
+            continue;
+        bool all = true;
+        for (QStringView t : tokens) {
+            if (!containsText(icon.searchText, t)) {
+                all = false;
+                break;
+            }
+        }
+        if (!all)
+            continue;
+        int rank = 3;
+        if (icon.name == key)
+            rank = 0;
+        else if (icon.name.startsWith(key))
+            rank = 1;
+        else if (containsText(icon.name, key))
+            rank = 2;
+        ranked[size_t(rank)].push_back(i);
+    }
+    QList<Icon> out;
+    out.reserve(qsizetype(ranked[0].size() + ranked[1].size() + ranked[2].size() + ranked[3].size()));
+    for (const auto &bucket : ranked)
+        for (qsizetype i : bucket)
+            out.append(icons.at(i));
+    return out;
+}
+
+const Icon *Catalog::icon(const QString &name) const
+{
+    for (const Icon &i : icons)
+        if (i.name == name)
+            return &i;
+    return nullptr;
+}
