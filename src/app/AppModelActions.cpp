@@ -27,13 +27,19 @@ namespace {
 const QString svgMime = QStringLiteral("image/svg+xml");
 const QString pngMime = QStringLiteral("image/png");
 
-// The clipboard gets the new content as one item, after the old one is gone.
-void putOnClipboard(QMimeData *data)
+// The clipboard gets the new content as one item, after the old one is gone. True only when it
+// then holds `bytes` under `format`: X11 may refuse us the selection, or another program may
+// take it at once, and "Copied" must not be said then.
+bool putOnClipboard(QMimeData *data, const QString &format, const QByteArray &bytes)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setMimeData(data);
+    clipboard->setMimeData(data); // `data` belongs to the clipboard now, and may be gone
+    const QMimeData *held = clipboard->mimeData();
+    return held && held->data(format) == bytes;
 }
+
+const QString copyFailed = QStringLiteral("Could not copy to the clipboard");
 
 
 // A name that stays inside the folder it is joined to.
@@ -144,9 +150,13 @@ void AppModel::copyIcon(const Icon &icon)
     if (!svg)
         return;
     auto *data = new QMimeData;
+    const QByteArray bytes = svg->toUtf8();
     data->setText(*svg);
-    data->setData(svgMime, svg->toUtf8());
-    putOnClipboard(data);
+    data->setData(svgMime, bytes);
+    if (!putOnClipboard(data, svgMime, bytes)) {
+        flash(copyFailed);
+        return;
+    }
     flash(QStringLiteral("Copied ") + icon.name);
 }
 
@@ -156,12 +166,15 @@ void AppModel::copyPNG(const Icon &icon)
     if (!svg)
         return;
     const int pixels = m_size * 4;
-    const std::optional<QByteArray> png = Renderer::png(*svg, pixels);
+    const std::optional<QByteArray> png = Renderer::png(*svg, pixels, m_size);
     if (!png)
         return;
     auto *data = new QMimeData;
     data->setData(pngMime, *png);
-    putOnClipboard(data);
+    if (!putOnClipboard(data, pngMime, *png)) {
+        flash(copyFailed);
+        return;
+    }
     flash(QStringLiteral("Copied ") + icon.name + QStringLiteral(" as PNG (")
           + QString::number(pixels) + QStringLiteral(" px)"));
 }
@@ -175,7 +188,10 @@ void AppModel::exportIcon(const Icon &icon)
     if (m_codeFormat != CodeFormat::svg) {
         auto *data = new QMimeData;
         data->setText(code.text);
-        putOnClipboard(data);
+        if (!putOnClipboard(data, QStringLiteral("text/plain"), code.text.toUtf8())) {
+            flash(copyFailed);
+            return;
+        }
         flash(QStringLiteral("Copied as ") + CodeFormats::label(m_codeFormat));
         return;
     }
@@ -195,7 +211,7 @@ void AppModel::savePNG(const Icon &icon)
     const std::optional<QString> svg = styledSVG(icon, m_isDark);
     if (!svg)
         return;
-    const std::optional<QByteArray> png = Renderer::png(*svg, m_size * 4);
+    const std::optional<QByteArray> png = Renderer::png(*svg, m_size * 4, m_size);
     if (!png)
         return;
     save(fileStem(icon) + QStringLiteral(".png"), SaveType::png, *png);

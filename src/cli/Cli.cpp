@@ -303,7 +303,8 @@ CliStatus Cli::png(const Catalog &catalog)
         return fail(*failure);
     const Finished &f = std::get<Finished>(finished);
     const int pixels = m_options.pixels.value_or(f.settings.size * 4);
-    const std::optional<QByteArray> bytes = Renderer::png(f.svg, pixels);
+    // The app's density: the image's physical size is the icon's, whatever its pixels.
+    const std::optional<QByteArray> bytes = Renderer::png(f.svg, pixels, f.settings.size);
     if (!bytes)
         return fail({CliStatus::write, QStringLiteral("cannot write ") + *m_options.output
                                            + QStringLiteral(": the drawing of ") + f.icon->id
@@ -374,7 +375,7 @@ CliStatus Cli::exportFiles(const Catalog &catalog)
         QByteArray bytes;
         QString ext;
         if (o.png) {
-            std::optional<QByteArray> png = Renderer::png(*svg, pixels);
+            std::optional<QByteArray> png = Renderer::png(*svg, pixels, s.size);
             if (!png) {
                 report(QStringLiteral("skipped ") + icon->id + QStringLiteral(": the drawing could not be rendered"));
                 writeProblem = true;

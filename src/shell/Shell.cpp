@@ -2,15 +2,15 @@
 
 #include "app/AppModel.h"
 #include "app/ColorScheme.h"
+#include "shell/Alerts.h"
 #include "shell/FileSaveDialog.h"
 #include "shell/StatusMenu.h"
+#include "shell/TextAntialiasing.h"
 #include "ui/common/QmlSetup.h"
 #include "updates/Updates.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QQuickWindow>
 #include <QWindow>
 
@@ -21,37 +21,12 @@ Shell::Shell(AppModel *model, QObject *parent) : QObject(parent), m_model(model)
 
 Shell::~Shell() = default;
 
-namespace {
-
-// An application-modal information alert; the first button is the default. Returns the index
-// of the pressed button, or -1 when it was closed another way.
-int presentAlert(const Updates::Alert &alert)
-{
-    QMessageBox box;
-    box.setIcon(QMessageBox::Information);
-    box.setWindowTitle(QStringLiteral("Pictavo"));
-    box.setText(alert.title);
-    box.setInformativeText(alert.message);
-    box.setWindowModality(Qt::ApplicationModal);
-    QList<QAbstractButton *> buttons;
-    for (qsizetype i = 0; i < alert.buttons.size(); ++i) {
-        QPushButton *b = box.addButton(alert.buttons[i], i == 0 ? QMessageBox::AcceptRole
-                                                                : QMessageBox::ActionRole);
-        if (i == 0)
-            box.setDefaultButton(b);
-        buttons.append(b);
-    }
-    box.exec();
-    return int(buttons.indexOf(box.clickedButton()));
-}
-
-} // namespace
-
 void Shell::start()
 {
+    TextAntialiasing::apply(); // before the first window makes the scene graph
     Updates::Services services = Updates::defaults();
     services.store = &m_model->store();
-    services.present = presentAlert;
+    services.present = Alerts::present;
     services.open = [](const QUrl &url) { QDesktopServices::openUrl(url); };
     Updates::setServices(std::move(services));
     m_model->setSaveDialog(std::make_unique<FileSaveDialog>());

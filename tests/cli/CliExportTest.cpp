@@ -209,10 +209,14 @@ TEST_F(ExportTest, PngFiles)
     const CliRun r = cli.run({"export", "bell", "star", "--png", "--pixels", "40", "--out", out(), "--style", "solid"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(tree(out()), QStringList({"bell-solid.png", "star-solid.png"}));
-    EXPECT_EQ(QImage(out("star-solid.png"), "PNG").size(), QSize(40, 40));
+    const QImage star(out("star-solid.png"), "PNG");
+    EXPECT_EQ(star.size(), QSize(40, 40));
+    EXPECT_EQ(star.dotsPerMeterX(), 7559) << "192 dpi: 40 pixels for a 20-point icon";
 
     ASSERT_EQ(cli.run({"export", "bell", "--png", "--size", "24", "--out", out("big")}).status, 0);
-    EXPECT_EQ(QImage(out("big/bell-line.png"), "PNG").size(), QSize(96, 96));
+    const QImage big(out("big/bell-line.png"), "PNG");
+    EXPECT_EQ(big.size(), QSize(96, 96));
+    EXPECT_EQ(big.dotsPerMeterX(), 15118);
 }
 
 TEST_F(ExportTest, OutFolderIsCreatedButMustBeAFolder)

@@ -26,7 +26,7 @@ Item {
           body: "Thank you for using Pictavo. Here is a short tour of the app, so you know where everything is before you start.",
           welcome: true, shot: "top", flyout: Flyout.none },
         { title: root.iconCountText + " icons, one shape each",
-          body: "Every icon is a single, clean vector, so it pastes into Figma, Sketch or code ready to use. Line, two-tone, duotone and fill, sharp at every size.",
+          body: "Every icon is a single, clean vector, so it pastes into Figma, Inkscape or code ready to use. Line, two-tone, duotone and fill, sharp at every size.",
           welcome: false, shot: "top", flyout: Flyout.none },
         { title: "Find any icon in a keystroke",
           body: "Keyword search with synonyms across every icon in the library. Results filter as you type.",
@@ -44,7 +44,7 @@ Item {
           body: "Pick any color and the whole grid follows. Two-tone takes two: the icon color in front, and the tint behind it.",
           welcome: false, shot: "top", flyout: Flyout.color },
         { title: "Copy, drag or export",
-          body: "Copy puts the icon on the clipboard as SVG, or drag a cell straight into Figma, Sketch or Finder. Export saves a file or copies code, and Settings sets which.",
+          body: "Copy puts the icon on the clipboard as SVG, or drag a cell straight into Figma, Inkscape or your file manager. Export saves a file or copies code, and Settings sets which.",
           welcome: false, shot: "end", flyout: Flyout.none }
     ]
     readonly property int page: Math.max(0, Math.min(root.at, root.steps.length - 1))

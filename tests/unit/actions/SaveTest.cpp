@@ -78,7 +78,10 @@ TEST_F(ActionsTest, SaveReplacesAnExistingFile)
     model().savePNG(icon("bell"));
     const QByteArray written = readFile(path("bell.png"));
     EXPECT_TRUE(written.startsWith("\x89PNG"));
-    EXPECT_EQ(QImage::fromData(written, "PNG").width(), 96);
+    const QImage image = QImage::fromData(written, "PNG");
+    EXPECT_EQ(image.width(), 96);
+    EXPECT_EQ(image.dotsPerMeterX(), 15118) << "384 dpi: the file's physical size is the icon's";
+    EXPECT_EQ(image.dotsPerMeterY(), 15118);
     EXPECT_EQ(model().toast(), QString("Saved bell.png"));
 }
 
