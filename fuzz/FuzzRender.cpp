@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
     if (!catalog)
         return 0;
     for (qsizetype i = 0; i < std::min<qsizetype>(catalog->icons.size(), 3); ++i) {
-        const std::optional<QString> svg = IconStyling::styledSVG(catalog->icons.at(i), look, false);
+        const std::optional<QString> svg = IconStyling::styledSVG(catalog->icons.at(i), look);
         if (!svg)
             continue;
         checkSelfContained(*svg);

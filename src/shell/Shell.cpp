@@ -17,7 +17,11 @@
 #include <atomic>
 #include <memory>
 
-Shell::Shell(AppModel *model, QObject *parent) : QObject(parent), m_model(model) {}
+Shell::Shell(AppModel *model, QObject *parent)
+    : QObject(parent), m_model(model), m_commands(model)
+{
+    connect(&m_commands, &CommandTable::windowRequested, this, &Shell::showMain);
+}
 
 Shell::~Shell() = default;
 
@@ -32,24 +36,12 @@ void Shell::start()
     m_model->setSaveDialog(std::make_unique<FileSaveDialog>());
 
     ColorScheme *scheme = ColorScheme::instance();
-    QmlSetup::exposeSingletons(m_model, scheme);
-    qmlRegisterSingletonInstance<Shell>("Pictavo", 1, 0, "Shell", this);
+    QmlSetup::exposeSingletons(m_model, scheme, &m_commands);
     QmlSetup::prepare(m_engine);
 
     openMain();
 
-    m_tray = new StatusMenu(
-        {
-            [this] { showMain(); },
-            [this] { howItWorks(); },
-            [this] {
-                showMain();
-                checkForUpdates();
-            },
-            [this] { openSettings(); },
-            [this] { quit(); },
-        },
-        this);
+    m_tray = new StatusMenu(&m_commands, this);
     // The panel follows the desktop, not the theme forced on our window. GNOME's top bar is
     // dark in the light scheme too, so a dark mark would vanish there.
     const bool alwaysDarkPanel = qEnvironmentVariable("XDG_CURRENT_DESKTOP")
@@ -124,30 +116,7 @@ void Shell::showMain()
     window->requestActivate();
 }
 
-void Shell::howItWorks()
-{
-    showMain();
-    m_model->setShowOnboarding(true);
-}
-
-void Shell::openSettings()
-{
-    showMain();
-    m_model->setSettingsRequest(m_model->settingsRequest() + 1);
-}
-
-void Shell::checkForUpdates()
-{
-    // A second request while one runs is ignored by the checker.
-    Updates::check(false);
-}
-
 void Shell::backgroundUpdateCheck()
 {
     Updates::checkInBackground();
-}
-
-void Shell::quit()
-{
-    QCoreApplication::quit();
 }

@@ -25,9 +25,10 @@ const Icon &fixtureIcon(const QString &id)
     return none;
 }
 
-QByteArray styled(const QString &id, const StyleSettings &s, bool dark = false)
+QByteArray styled(const QString &id, StyleSettings s, bool dark = false)
 {
-    const auto svg = IconStyling::styledSVG(fixtureIcon(id), s, dark);
+    s.dark = dark;
+    const auto svg = IconStyling::styledSVG(fixtureIcon(id), s);
     EXPECT_TRUE(svg.has_value()) << id.toStdString();
     return svg.value_or(QString()).toUtf8();
 }

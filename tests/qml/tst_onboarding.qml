@@ -224,7 +224,7 @@ Item {
             if (row.how === "escape") {
                 keyClick(Qt.Key_Escape);
             } else if (row.how === "settings") {
-                AppModel.settingsRequest = AppModel.settingsRequest + 1;
+                CommandTable.command("settings").trigger();
                 compare(view.open, "settings");
             } else if (row.how === "scrim") {
                 // Beside the card, on the dimmed window.

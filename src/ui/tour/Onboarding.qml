@@ -10,7 +10,6 @@ Item {
 
     objectName: "onboardingTour"
 
-    required property ModelFacts facts
     // The page index; the shown page is this clamped to the last one.
     property int at: 0
     readonly property TokenSet t: Tokens.current
@@ -18,7 +17,7 @@ Item {
     signal close()
 
     // US-English digit grouping, whatever the desktop's locale.
-    readonly property string iconCountText: Number(root.facts.iconCount).toLocaleString(Qt.locale("en_US"), "f", 0)
+    readonly property string iconCountText: Number(AppModel.iconCount).toLocaleString(Qt.locale("en_US"), "f", 0)
 
     // Built from the catalog as it is now.
     readonly property var steps: [
@@ -32,7 +31,7 @@ Item {
           body: "Keyword search with synonyms across every icon in the library. Results filter as you type.",
           welcome: false, shot: "top", flyout: Flyout.none },
         { title: "Organized the way you think",
-          body: String(root.facts.categoryCount) + " categories, from Essentials and Arrows to Commerce and Development. Jump straight to the set you need.",
+          body: String(AppModel.categoryCount) + " categories, from Essentials and Arrows to Commerce and Development. Jump straight to the set you need.",
           welcome: false, shot: "top", flyout: Flyout.category },
         { title: "Line, two-tone, duotone and fill",
           body: "Every icon comes in four styles from one shared shape, so they align pixel for pixel when you swap.",
@@ -139,7 +138,6 @@ Item {
                             model: shot.visible && !root.steps[shot.index].welcome ? 1 : 0
 
                             PanelShot {
-                                facts: root.facts
                                 step: root.steps[shot.index]
                             }
                         }

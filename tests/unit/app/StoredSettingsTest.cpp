@@ -62,8 +62,8 @@ TEST_P(StoredColour, PassesThePickersHexRule)
              store.setValue(QStringLiteral("colorHex"), c.stored);
              store.setValue(QStringLiteral("duoHex"), c.stored);
          })) {
-        EXPECT_EQ(s.colorHex, expected);
-        EXPECT_EQ(s.duoHex, expected);
+        EXPECT_EQ(s.look.colorHex, expected);
+        EXPECT_EQ(s.look.duoHex, expected);
     }
 }
 
@@ -99,7 +99,7 @@ TEST(StoredSettings, HostileValuesNeverReachTheSvgText)
 
     StyleSettings duo;
     duo.style = IconStyle::duo;
-    const std::optional<QString> plain = IconStyling::styledSVG(icon, duo, false);
+    const std::optional<QString> plain = IconStyling::styledSVG(icon, duo);
     ASSERT_TRUE(plain);
 
     for (const StoredSettings &s : readBothWays([&](QSettings &store) {
@@ -110,7 +110,7 @@ TEST(StoredSettings, HostileValuesNeverReachTheSvgText)
              store.setValue(QStringLiteral("duoAlpha"), QStringLiteral("inf"));
              store.setValue(QStringLiteral("stroke"), QStringLiteral("1.5\" onload=\""));
          })) {
-        const std::optional<QString> svg = IconStyling::styledSVG(icon, s.styleSettings(), false);
+        const std::optional<QString> svg = IconStyling::styledSVG(icon, s.look);
         ASSERT_TRUE(svg);
         EXPECT_EQ(*svg, *plain);
     }
