@@ -113,40 +113,19 @@ std::optional<QString> runtimeDirectory()
 
 } // namespace
 
-QString AppModel::tintHex(bool dark) const
+std::optional<QString> AppModel::styledSVG(const Icon &icon) const
 {
-    return IconStyling::tintHex(styleSettings(), dark);
-}
-
-StyleSettings AppModel::styleSettings() const
-{
-    StyleSettings s;
-    s.style = m_style;
-    s.size = m_size;
-    s.stroke = m_stroke;
-    s.round = m_round;
-    s.colorHex = m_colorHex;
-    s.colorAlpha = m_colorAlpha;
-    s.duoHex = m_duoHex;
-    s.duoAlpha = m_duoAlpha;
-    s.exportPattern = m_exportPattern;
-    return s;
-}
-
-std::optional<QString> AppModel::styledSVG(const Icon &icon, bool dark,
-                                           std::optional<int> size) const
-{
-    return IconStyling::styledSVG(icon, styleSettings(), dark, size);
+    return IconStyling::styledSVG(icon, m_look);
 }
 
 QString AppModel::fileStem(const Icon &icon) const
 {
-    return IconStyling::fileName(m_exportPattern, icon.name, m_style);
+    return IconStyling::fileName(m_exportPattern, icon.name, m_look.style);
 }
 
 void AppModel::copyIcon(const Icon &icon)
 {
-    const std::optional<QString> svg = styledSVG(icon, m_isDark);
+    const std::optional<QString> svg = styledSVG(icon);
     if (!svg)
         return;
     auto *data = new QMimeData;
@@ -162,11 +141,10 @@ void AppModel::copyIcon(const Icon &icon)
 
 QList<Sprite::Drawing> AppModel::drawings(const QList<Icon> &icons) const
 {
-    const StyleSettings settings = styleSettings();
     QList<Sprite::Drawing> out;
     out.reserve(icons.size());
     for (const Icon &icon : icons)
-        if (std::optional<QString> svg = IconStyling::styledSVG(icon, settings, m_isDark))
+        if (std::optional<QString> svg = IconStyling::styledSVG(icon, m_look))
             out.append({icon.name, std::move(*svg)});
     return out;
 }
@@ -228,11 +206,11 @@ void AppModel::saveSprite()
 
 void AppModel::copyPNG(const Icon &icon)
 {
-    const std::optional<QString> svg = styledSVG(icon, m_isDark);
+    const std::optional<QString> svg = styledSVG(icon);
     if (!svg)
         return;
-    const int pixels = m_size * 4;
-    const std::optional<QByteArray> png = Renderer::png(*svg, pixels, m_size);
+    const int pixels = m_look.size * 4;
+    const std::optional<QByteArray> png = Renderer::png(*svg, pixels, m_look.size);
     if (!png)
         return;
     auto *data = new QMimeData;
@@ -247,7 +225,7 @@ void AppModel::copyPNG(const Icon &icon)
 
 void AppModel::exportIcon(const Icon &icon)
 {
-    const std::optional<QString> svg = styledSVG(icon, m_isDark);
+    const std::optional<QString> svg = styledSVG(icon);
     if (!svg)
         return;
     const CodeFormats::Code code = CodeFormats::code(m_codeFormat, icon.name, *svg);
@@ -261,12 +239,12 @@ void AppModel::exportIcon(const Icon &icon)
         flash(QStringLiteral("Copied as ") + CodeFormats::label(m_codeFormat));
         return;
     }
-    save(fileStem(icon) + QStringLiteral(".svg"), SaveType::svg, code.text.toUtf8());
+    save(fileStem(icon) + u'.' + code.ext, SaveType::svg, code.text.toUtf8());
 }
 
 void AppModel::saveSVG(const Icon &icon)
 {
-    const std::optional<QString> svg = styledSVG(icon, m_isDark);
+    const std::optional<QString> svg = styledSVG(icon);
     if (!svg)
         return;
     save(fileStem(icon) + QStringLiteral(".svg"), SaveType::svg, svg->toUtf8());
@@ -274,10 +252,10 @@ void AppModel::saveSVG(const Icon &icon)
 
 void AppModel::savePNG(const Icon &icon)
 {
-    const std::optional<QString> svg = styledSVG(icon, m_isDark);
+    const std::optional<QString> svg = styledSVG(icon);
     if (!svg)
         return;
-    const std::optional<QByteArray> png = Renderer::png(*svg, m_size * 4, m_size);
+    const std::optional<QByteArray> png = Renderer::png(*svg, m_look.size * 4, m_look.size);
     if (!png)
         return;
     save(fileStem(icon) + QStringLiteral(".png"), SaveType::png, *png);
@@ -294,7 +272,7 @@ void AppModel::exportSelection()
         || !m_batch->question().isEmpty())
         return;
     m_folderOpen = true;
-    BatchExport::Request request{QString(), icons, styleSettings(), m_isDark, m_codeFormat};
+    BatchExport::Request request{QString(), icons, m_look, m_codeFormat, m_exportPattern};
     QPointer<AppModel> self(this);
     const QString title = QStringLiteral("Export ") + QString::number(icons.size()) + QStringLiteral(" Icons");
     const bool shown = m_folderDialog->ask(title, [self, request](std::optional<QString> folder) mutable {
@@ -372,7 +350,7 @@ QString AppModel::dragFolder()
 QMimeData *AppModel::dragData(const Icon &icon)
 {
     auto *data = new QMimeData;
-    const std::optional<QString> svg = styledSVG(icon, m_isDark);
+    const std::optional<QString> svg = styledSVG(icon);
     if (!svg)
         return data;
     const QString name = fileStem(icon) + QStringLiteral(".svg");
@@ -400,7 +378,7 @@ QMimeData *AppModel::dragData(const QList<Icon> &icons)
     QStringList stems;
     stems.reserve(list.size());
     for (const Sprite::Drawing &d : list)
-        stems.append(IconStyling::fileName(m_exportPattern, d.name, m_style));
+        stems.append(IconStyling::fileName(m_exportPattern, d.name, m_look.style));
     const std::vector<BatchExport::Planned> plan = BatchExport::plan(stems, QStringLiteral("svg"));
     const std::optional<QString> folder = dragFolderToUse();
     QList<QUrl> urls;

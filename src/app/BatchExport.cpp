@@ -153,7 +153,7 @@ void BatchExport::start(Request request)
     QStringList stems;
     stems.reserve(m_request.icons.size());
     for (const Icon &icon : std::as_const(m_request.icons))
-        stems.append(IconStyling::fileName(m_request.settings.exportPattern, icon.name, m_request.settings.style));
+        stems.append(IconStyling::fileName(m_request.pattern, icon.name, m_request.settings.style));
     const QString ext = CodeFormats::code(m_request.format, QString(), QString()).ext;
     m_plan = plan(stems, ext);
 
@@ -253,7 +253,6 @@ void BatchExport::run(bool replaceExisting)
     }
 
     const StyleSettings settings = m_request.settings;
-    const bool dark = m_request.dark;
     const CodeFormat format = m_request.format;
     m_watcher = std::make_unique<QFutureWatcher<void>>();
     connect(m_watcher.get(), &QFutureWatcher<void>::progressValueChanged, this, [this](int value) {
@@ -265,9 +264,9 @@ void BatchExport::run(bool replaceExisting)
     connect(m_watcher.get(), &QFutureWatcher<void>::finished, this, &BatchExport::finish);
     // Each job writes only its own slot of `outcomes`.
     m_watcher->setFuture(QtConcurrent::map(QThreadPool::globalInstance(), *jobs,
-                                           [jobs, outcomes, settings, dark, format](const Job &job) {
+                                           [jobs, outcomes, settings, format](const Job &job) {
         Outcome &o = (*outcomes)[size_t(job.slot)];
-        const std::optional<QString> svg = IconStyling::styledSVG(job.icon, settings, dark);
+        const std::optional<QString> svg = IconStyling::styledSVG(job.icon, settings);
         if (!svg) {
             o.failure = QStringLiteral("no drawing");
             return;

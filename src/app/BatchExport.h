@@ -39,8 +39,8 @@ public:
         QString folder;
         QList<Icon> icons; // in the order they are written and numbered
         StyleSettings settings;
-        bool dark = false;
         CodeFormat format = CodeFormat::svg;
+        QString pattern; // the file-name pattern
     };
 
     // One icon's file: its name in the folder, or why none is written.

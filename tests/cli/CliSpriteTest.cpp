@@ -32,7 +32,7 @@ QByteArray expectedSprite(const QStringList &ids, const StyleSettings &s = Style
     QList<Sprite::Drawing> drawings;
     for (const QString &id : ids) {
         const Icon &icon = fixtureIcon(id);
-        drawings.append({icon.name, IconStyling::styledSVG(icon, s, false).value_or(QString())});
+        drawings.append({icon.name, IconStyling::styledSVG(icon, s).value_or(QString())});
     }
     return Sprite::build(drawings).toUtf8();
 }

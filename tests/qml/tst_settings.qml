@@ -31,25 +31,14 @@ Item {
         }
     }
 
-    SignalSpy {
-        id: loadedSpy
-        target: Fixture
-        signalName: "loaded"
-    }
-
-    TestCase {
+    PictavoTestCase {
         id: test
         name: "SettingsPanel"
-        when: windowShown
 
         property var panel: null
 
         function initTestCase() {
-            Fixture.useCatalog("good");
-            loadedSpy.clear();
-            Fixture.load();
-            if (loadedSpy.count === 0)
-                loadedSpy.wait(5000);
+            loadCatalog("good");
             compare(AppModel.state, AppModel.Ready);
         }
 
@@ -132,7 +121,7 @@ Item {
             compare(panel.page, "format");
             for (const c of ExportFormats.cases)
                 compare(onPage("format", "menuRow_" + c.id).on, c.id === row.id, c.id);
-            compare(findChild(choice, "rowBackground").color, panel.t.sel);
+            compare(findChild(choice, "rowBackground").color, Tokens.current.sel);
 
             mouseClick(onPage("format", "backButton"));
             compare(panel.page, "root");
@@ -207,7 +196,7 @@ Item {
                 const on = theme === row.theme;
                 compare(findChild(button, "themeHighlight").visible, on, theme);
                 compare(button.Accessible.selected, on, theme);
-                compare(findChild(button, "themeGlyph").color, on ? panel.t.txt : panel.t.muted, theme);
+                compare(findChild(button, "themeGlyph").color, on ? Tokens.current.txt : Tokens.current.muted, theme);
                 lit += on ? 1 : 0;
             }
             compare(lit, 1);
@@ -261,9 +250,8 @@ Item {
         }
     }
 
-    TestCase {
+    PictavoTestCase {
         name: "SupMenu"
-        when: windowShown
 
         property var menu: null
         property var opened: []

@@ -12,13 +12,12 @@ Rectangle {
     objectName: "focusRing"
     property bool shown: false
     property real gap: 2
-    readonly property TokenSet t: Tokens.current
 
     anchors.fill: parent
     anchors.margins: -(root.gap + 2)
     color: "transparent"
     border.width: 2
-    border.color: root.t.selLine
+    border.color: Tokens.current.selLine
     visible: root.shown && KeyboardFocus.visible
     z: 999
     Accessible.ignored: true

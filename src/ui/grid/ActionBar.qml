@@ -11,12 +11,11 @@ Item {
     objectName: "actionBarView"
     required property string iconId
     required property string iconName
-    readonly property TokenSet t: Tokens.current
 
     readonly property string exportLabel: AppModel.codeFormat === "svg" ? "Export" : "Copy code"
     readonly property string exportTip: AppModel.codeFormat === "svg"
         ? "Save " + root.fileName(AppModel.exportPattern, root.iconName, AppModel.style) + ".svg"
-        : "Copy as " + root.formatLabel(AppModel.codeFormat)
+        : "Copy as " + ExportFormats.label(AppModel.codeFormat)
     readonly property alias exportButton: exportButton
     readonly property alias copyButton: copyButton
     readonly property alias row: row
@@ -24,15 +23,6 @@ Item {
     // {name} first, then {style}; literal, every occurrence.
     function fileName(pattern, name, style) {
         return pattern.split("{name}").join(name).split("{style}").join(style);
-    }
-
-    function formatLabel(format) {
-        switch (format) {
-        case "react": return "React";
-        case "react-native": return "React Native";
-        case "vue": return "Vue";
-        default: return "SVG";
-        }
     }
 
     implicitHeight: 60
@@ -45,10 +35,10 @@ Item {
         anchors.bottom: parent.bottom
         height: 104
         gradient: Gradient {
-            GradientStop { position: 0; color: Qt.rgba(root.t.bg.r, root.t.bg.g, root.t.bg.b, 0) }
-            GradientStop { position: 0.38; color: Qt.rgba(root.t.bg.r, root.t.bg.g, root.t.bg.b, 0.7) }
-            GradientStop { position: 0.7; color: root.t.bg }
-            GradientStop { position: 1; color: root.t.bg }
+            GradientStop { position: 0; color: Tokens.alpha(Tokens.current.bg, 0) }
+            GradientStop { position: 0.38; color: Tokens.alpha(Tokens.current.bg, 0.7) }
+            GradientStop { position: 0.7; color: Tokens.current.bg }
+            GradientStop { position: 1; color: Tokens.current.bg }
         }
     }
 
@@ -63,7 +53,6 @@ Item {
         PillButton {
             id: exportButton
             objectName: "exportButton"
-            t: root.t
             primary: false
             text: root.exportLabel
             onClicked: AppModel.exportIcon(root.iconId)
@@ -79,7 +68,6 @@ Item {
         PillButton {
             id: copyButton
             objectName: "copyButton"
-            t: root.t
             primary: true
             text: "Copy icon"
             onClicked: AppModel.copyIcon(root.iconId)

@@ -17,7 +17,6 @@ Item {
     // One of the selected icons (the list model's role).
     required property bool isSelected
     property bool mockSelected: false
-    readonly property TokenSet t: Tokens.current
     readonly property bool selected: root.isSelected || root.mockSelected
     // The lead of the selection while the keyboard moves it: the grid says when.
     readonly property bool focusShown: root.GridView.view !== null && root.GridView.view.focusShown === true
@@ -72,7 +71,8 @@ Item {
         width: Math.min(root.width, root.height)
         height: tile.width
         radius: 10
-        color: root.selected ? root.t.sel : root.hover ? root.t.panel2 : root.t.panel
+        color: root.selected ? Tokens.current.sel
+             : root.hover ? Tokens.current.panel2 : Tokens.current.panel
         Accessible.ignored: true
 
         IconImage {
@@ -83,7 +83,6 @@ Item {
             height: AppModel.size
             model: AppModel
             icon: root.icon
-            dark: Tokens.isDark
         }
     }
 
@@ -95,7 +94,7 @@ Item {
         radius: 10
         color: "transparent"
         border.width: 2
-        border.color: root.t.selLine
+        border.color: Tokens.current.selLine
         Accessible.ignored: true
     }
 
@@ -109,7 +108,7 @@ Item {
         radius: 6
         color: "transparent"
         border.width: 2
-        border.color: root.t.selLine
+        border.color: Tokens.current.selLine
         Accessible.ignored: true
     }
 
@@ -169,7 +168,7 @@ Item {
         width: chipText.implicitWidth + 16
         height: chipText.implicitHeight + 8
         radius: 6
-        color: root.t.accent
+        color: Tokens.current.accent
         Accessible.ignored: true
 
         Text {
@@ -181,7 +180,7 @@ Item {
             maximumLineCount: 1
             wrapMode: Text.NoWrap
             font: Fonts.font(11.5)
-            color: root.t.bg
+            color: Tokens.current.bg
         }
     }
 }

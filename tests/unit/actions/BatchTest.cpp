@@ -57,7 +57,7 @@ protected:
     QByteArray single(const QString &id) const
     {
         const Icon &icon = byId(id);
-        return CodeFormats::code(m_model->codeFormat(), icon.name, *m_model->styledSVG(icon, false)).text.toUtf8();
+        return CodeFormats::code(m_model->codeFormat(), icon.name, *m_model->styledSVG(icon)).text.toUtf8();
     }
 
     void select(const QStringList &ids) { m_model->setSelectedIds(ids); }
@@ -162,7 +162,7 @@ TEST_F(BatchTest, CopyPutsOneSpriteOnTheClipboardAsTextAndSvg)
     // One icon is copied as itself.
     select({"more/circle"});
     model().copySelection();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), *model().styledSVG(byId("more/circle"), false));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), *model().styledSVG(byId("more/circle")));
     EXPECT_EQ(toast(), QStringLiteral("Copied circle"));
 }
 
@@ -187,7 +187,7 @@ TEST_F(BatchTest, DragOfSeveralOffersEveryFile)
         names.append(QFileInfo(url.toLocalFile()).fileName());
     // The two bells both numbered; the name with a slash left out.
     EXPECT_EQ(names, QStringList({"bell-line-1.svg", "bell-line-2.svg", "circle-line.svg"}));
-    EXPECT_EQ(readFile(data->urls().at(1).toLocalFile()), model().styledSVG(byId("more/bell"), false)->toUtf8());
+    EXPECT_EQ(readFile(data->urls().at(1).toLocalFile()), model().styledSVG(byId("more/bell"))->toUtf8());
     const QString folder = QFileInfo(data->urls().at(0).toLocalFile()).absolutePath();
     EXPECT_EQ(filesBelow(folder), QStringList({"bell-line-1.svg", "bell-line-2.svg", "circle-line.svg"}));
 }
@@ -282,14 +282,18 @@ TEST_F(BatchTest, SameNamesAreBothNumberedAndSlashesStayOut)
     EXPECT_FALSE(QFileInfo::exists(out("bell")));
 }
 
-TEST_F(BatchTest, AFolderThatCannotTakeFilesIsSaidAtOnce)
+TEST_F(BatchTest, AMissingFolderIsSaidAtOnce)
 {
     select({"alerts/4k", "more/circle"});
     folderDialog().answer = path("missing");
     exportAndWait();
     EXPECT_EQ(toast(), "Could not export to " + path("missing") + ": No such file or directory");
     EXPECT_FALSE(QFileInfo::exists(path("missing")));
+}
 
+TEST_F(BatchTest, AReadOnlyFolderIsSaidAtOnce)
+{
+    select({"alerts/4k", "more/circle"});
     if (::geteuid() == 0)
         GTEST_SKIP() << "root writes into read-only folders";
     ASSERT_TRUE(QFile::setPermissions(out(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
@@ -357,7 +361,7 @@ TEST_F(BatchTest, CancellingLeavesOnlyCompleteFiles)
     for (const QString &name : files) {
         ASSERT_TRUE(name.startsWith("icon-")) << "no temporary file: " << name.toStdString();
         const int i = name.mid(5, name.indexOf('-', 5) - 5).toInt();
-        EXPECT_EQ(readFile(out(name)), model().styledSVG(byId(QStringLiteral("many/icon-%1").arg(i)), false)->toUtf8());
+        EXPECT_EQ(readFile(out(name)), model().styledSVG(byId(QStringLiteral("many/icon-%1").arg(i)))->toUtf8());
     }
     const QString written = files.size() == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(files.size());
     EXPECT_EQ(toast(), "Export cancelled: " + written + " written to " + out());
