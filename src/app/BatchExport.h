@@ -68,6 +68,8 @@ public:
     Q_INVOKABLE void answer(const QString &choice);
     // Stops the run before its next file.
     Q_INVOKABLE void cancel();
+    // How long a run goes before its progress shows (half a second).
+    void setProgressDelay(int ms) { m_progressDelay.setInterval(ms); }
 
     // The file names for these stems (pattern results, in order) and extension: a stem that
     // several icons share gets "-1", "-2", … on each of them (the first numbers no other file

@@ -19,6 +19,11 @@ Button {
     }
 
     hoverEnabled: true
+    // Tab reaches it, a click leaves the focus where the keys were working.
+    focusPolicy: Qt.TabFocus
+    // Space presses it as any button; Return does too.
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
     padding: 0
     // The label's font; callers with other sizes set their own.
     font: Fonts.font(12, Font.DemiBold)
@@ -45,6 +50,11 @@ Button {
 
     background: Item {
         implicitHeight: 36
+
+        FocusRing {
+            shown: root.activeFocus
+            radius: height / 2
+        }
 
         DropShadow {
             objectName: "pillShadow"

@@ -23,6 +23,7 @@ Item {
     readonly property alias view: grid
     readonly property alias icons: icons
     readonly property alias menu: menu
+    readonly property alias selectionMenu: selectionMenu
 
     // Columns of 62 to 96 points, 6 apart, in the width left by 12 points on either side.
     readonly property real available: Math.max(0, root.width - 24)
@@ -221,6 +222,12 @@ Item {
         } else if (to >= 0) {
             root.moveTo(to, (event.modifiers & Qt.ShiftModifier) !== 0);
             event.accepted = true;
+        } else if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier)) {
+            // The context menu of the lead, at its cell.
+            const cell = root.cellOf(AppModel.selection);
+            if (cell)
+                root.openMenu(AppModel.selection, cell, cell.width / 2, cell.height / 2);
+            event.accepted = true;
         } else if (plain && event.key === Qt.Key_Backspace) {
             root.typed("\b");
             event.accepted = true;
@@ -232,6 +239,26 @@ Item {
 
     IconMenu {
         id: menu
+    }
+    SelectionMenu {
+        id: selectionMenu
+    }
+
+    // The icon's own menu, or the selection's when it is one of several selected icons.
+    function openMenu(iconId, item, x, y) {
+        if (AppModel.selectedCount > 1 && AppModel.isSelected(iconId))
+            selectionMenu.openFor(iconId, item, x, y);
+        else
+            menu.openFor(iconId, item, x, y);
+    }
+
+    // The cell of a visible icon, when it is built.
+    function cellOf(iconId) {
+        const items = grid.contentItem.children;
+        for (let i = 0; i < items.length; ++i)
+            if (items[i].objectName === "iconCell" && items[i].iconId === iconId && items[i].visible)
+                return items[i];
+        return null;
     }
 
     // Cells draw past the grid's own columns (name chips), so the whole area clips instead.
@@ -262,7 +289,7 @@ Item {
         delegate: IconCell {
             width: root.column
             height: root.column
-            onMenuRequested: (iconId, x, y) => menu.openFor(iconId, this, x, y)
+            onMenuRequested: (iconId, x, y) => root.openMenu(iconId, this, x, y)
             // The keys go on from the icon clicked.
             onPicked: root.forceActiveFocus()
         }

@@ -34,7 +34,9 @@ Item {
     // wins. Leaving the selection or the search, the focus comes back to the search field
     // from the grid.
     function escapeAction() {
-        if (AppModel.showOnboarding) {
+        if (AppModel.batch.question !== "") {
+            AppModel.batch.answer("cancel");
+        } else if (AppModel.showOnboarding) {
             root.closeOnboarding();
         } else if (root.open !== Flyout.none) {
             root.open = Flyout.none;
@@ -204,9 +206,11 @@ Item {
                     y: (1 - actionBar.reveal) * actionBar.height
                 }
 
-                // Keeps the last icon while it slides away.
+                // Keeps the last icon (and count) while it slides away.
                 property string iconId
                 property string iconName
+                property int count: 1
+                readonly property alias bar: barView
                 onPresentChanged: actionBar.follow()
                 Component.onCompleted: actionBar.follow()
                 function follow() {
@@ -214,18 +218,24 @@ Item {
                         return;
                     actionBar.iconId = AppModel.selectedIconId();
                     actionBar.iconName = AppModel.selectedName;
+                    actionBar.count = Math.max(1, AppModel.selectedCount);
                 }
                 Connections {
                     target: AppModel
                     function onSelectedIconChanged() {
                         actionBar.follow();
                     }
+                    function onSelectedIdsChanged() {
+                        actionBar.follow();
+                    }
                 }
 
                 ActionBar {
+                    id: barView
                     width: actionBar.width
                     iconId: actionBar.iconId
                     iconName: actionBar.iconName
+                    count: actionBar.count
                     enabled: actionBar.present
                 }
             }
@@ -255,7 +265,16 @@ Item {
             anchors.fill: parent
 
             Toast {
+                id: toast
                 text: AppModel.toast
+                maxWidth: toastHolder.width - 32
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: toastHolder.spacing
+            }
+
+            // Over the toast's place while a long export runs.
+            ExportProgress {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: toastHolder.spacing
@@ -321,5 +340,10 @@ Item {
                 onClose: root.closeOnboarding()
             }
         }
+    }
+
+    // The question an export asks about existing names, over everything.
+    ReplaceQuestion {
+        anchors.fill: parent
     }
 }
