@@ -7,11 +7,15 @@ import Pictavo
 //       sub: "secondary text" (optional), on: <is the current choice>, action: function }
 // The glyph is built at 16 x 16 with glyphProps as its initial properties. The name is never
 // truncated; the secondary text is cut with an ellipsis at 108 points. The current choice has
-// the `sel` background and nothing else.
+// the `sel` background and nothing else. The row the keys are on (`keyCurrent`) is lit as under
+// the pointer and carries the focus ring; an item with `enabled: false` is dimmed and passed
+// over by the keys.
 Item {
     id: root
 
     required property var item
+    // The keys' row in its menu (KeyRows sets it).
+    property bool keyCurrent: false
     readonly property bool on: root.item.on === true
     readonly property alias hover: area.containsMouse
     readonly property bool hasGlyph: !!root.item.glyph
@@ -23,17 +27,32 @@ Item {
         + (root.hasSub ? 9 + sub.width : 0) + 8
     implicitHeight: 8 + Math.max(root.hasGlyph ? 16 : 0, name.implicitHeight, root.hasSub ? sub.implicitHeight : 0) + 8
 
-    Accessible.role: Accessible.Button
+    enabled: root.item.enabled !== false
+    opacity: root.enabled ? 1 : 0.45
+
+    function activate() {
+        root.item.action();
+    }
+
+    Accessible.role: Accessible.MenuItem
     Accessible.name: root.item.name
+    Accessible.description: root.hasSub ? root.item.sub : ""
     Accessible.selectable: true
     Accessible.selected: root.on
+    Accessible.focused: root.keyCurrent
     Accessible.onPressAction: root.item.action()
 
     Rectangle {
         objectName: "rowBackground"
         anchors.fill: parent
         radius: 7
-        color: root.on ? Tokens.current.sel : root.hover ? Tokens.current.panel : "transparent"
+        color: root.on ? Tokens.current.sel : root.hover || root.keyCurrent ? Tokens.current.panel : "transparent"
+    }
+
+    FocusRing {
+        shown: root.keyCurrent
+        gap: -4
+        radius: 7
     }
 
     Item {

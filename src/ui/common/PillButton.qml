@@ -21,9 +21,16 @@ Button {
     hoverEnabled: true
     // Tab reaches it, a click leaves the focus where the keys were working.
     focusPolicy: Qt.TabFocus
-    // Space presses it as any button; Return does too.
-    Keys.onReturnPressed: root.clicked()
-    Keys.onEnterPressed: root.clicked()
+    // Space presses it as any button; Return does too, where Return has no other meaning.
+    property bool returnPresses: true
+    Keys.onReturnPressed: (event) => root.returnKey(event)
+    Keys.onEnterPressed: (event) => root.returnKey(event)
+    function returnKey(event) {
+        if (root.returnPresses)
+            root.clicked();
+        else
+            event.accepted = false;
+    }
     padding: 0
     // The label's font; callers with other sizes set their own.
     font: Fonts.font(12, Font.DemiBold)

@@ -27,6 +27,13 @@ Item {
 
     // Down in the field: the grid should take the focus.
     signal downPressed()
+    // Space or Return on the category segment: its menu opens for the keyboard.
+    signal categoryKey()
+    // The Tab order: the field, then the category segment, then `tabNext`; back from the
+    // field to `tabPrevious`.
+    property Item tabNext: null
+    property Item tabPrevious: null
+    readonly property alias segment: segment
 
     function takeFocus() {
         if (!root.mock)
@@ -94,9 +101,26 @@ Item {
             color: Tokens.current.txt
         }
 
-        Accessible.role: Accessible.Button
+        Accessible.role: Accessible.ButtonMenu
         Accessible.name: "Category, " + AppModel.categoryLabel
         Accessible.onPressAction: root.toggleCategory()
+
+        activeFocusOnTab: !root.mock
+        KeyNavigation.tab: root.tabNext
+        KeyNavigation.backtab: field
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                    || event.key === Qt.Key_Down) {
+                root.categoryKey();
+                event.accepted = true;
+            }
+        }
+
+        FocusRing {
+            shown: segment.activeFocus
+            gap: -2
+            radius: height / 2
+        }
 
         MouseArea {
             anchors.fill: parent
@@ -153,6 +177,9 @@ Item {
         onActiveFocusChanged: root.focused = field.activeFocus
         enabled: !root.mock
         Keys.onDownPressed: root.downPressed()
+        activeFocusOnTab: !root.mock
+        KeyNavigation.tab: segment
+        KeyNavigation.backtab: root.tabPrevious
 
         Accessible.role: Accessible.EditableText
         Accessible.name: "Search icons"

@@ -15,6 +15,9 @@ Item {
     required property string iconName
     // How many icons the bar acts on.
     property int count: 1
+    // The Tab order: in from `tabPrevious` to export, copy, out to `tabNext`.
+    property Item tabNext: null
+    property Item tabPrevious: null
     readonly property bool many: root.count > 1
     readonly property bool code: AppModel.codeFormat !== "svg"
     readonly property string formatLabel: ExportFormats.label(AppModel.codeFormat)
@@ -102,6 +105,8 @@ Item {
             primary: false
             text: root.exportLabel
             onClicked: root.runExport()
+            KeyNavigation.tab: copyButton
+            KeyNavigation.backtab: root.tabPrevious
 
             Tip {
                 objectName: "exportTip"
@@ -117,6 +122,8 @@ Item {
             primary: true
             text: root.copyLabel
             onClicked: root.runCopy()
+            KeyNavigation.tab: root.tabNext
+            KeyNavigation.backtab: exportButton
 
             Tip {
                 objectName: "copyTip"

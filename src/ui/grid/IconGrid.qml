@@ -176,7 +176,8 @@ Item {
     function target(key, from) {
         const last = icons.count - 1;
         const cols = root.columns;
-        if (last < 0)
+        if (last < 0 || ![Qt.Key_Left, Qt.Key_Right, Qt.Key_Up, Qt.Key_Down, Qt.Key_Home, Qt.Key_End,
+                          Qt.Key_PageUp, Qt.Key_PageDown].includes(key))
             return -1;
         if (from < 0)
             return key === Qt.Key_End ? last : 0;

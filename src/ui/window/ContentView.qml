@@ -61,9 +61,11 @@ Item {
         }
     }
 
+    // A key (Ctrl+,) or a menu asks for it: the panel takes the focus, as opened from the keys.
     function settingsRequested() {
         if (AppModel.showOnboarding)
             root.closeOnboarding();
+        controls.keyOpened = Flyout.settings;
         root.open = Flyout.settings;
     }
 
@@ -111,6 +113,9 @@ Item {
             anchors.right: parent.right
             height: implicitHeight
             mock: false
+            // The window's Tab order: the bar, the grid, the action bar, round again.
+            tabNext: root.gridItem !== null ? root.gridItem : barView.exportButton
+            tabPrevious: barView.copyButton
         }
         OpenLink {
             view: controls
@@ -181,6 +186,8 @@ Item {
                     height: contentArea.height
                     onLeaveUp: controls.search.takeFocus()
                     onTyped: (text) => controls.search.typeIn(text)
+                    KeyNavigation.tab: barView.exportButton
+                    KeyNavigation.backtab: controls.menuButton
                 }
             }
 
@@ -237,6 +244,8 @@ Item {
                     iconName: actionBar.iconName
                     count: actionBar.count
                     enabled: actionBar.present
+                    tabNext: controls.search.field
+                    tabPrevious: root.gridItem !== null ? root.gridItem : controls.menuButton
                 }
             }
 
@@ -305,7 +314,7 @@ Item {
 
     // The tour, sharp over the blur, only with icons to show. Built while it shows, so each
     // showing starts at the welcome page with a fresh entrance.
-    Item {
+    FocusScope {
         id: onboarding
 
         objectName: "onboarding"
@@ -337,6 +346,7 @@ Item {
             Onboarding {
                 width: onboarding.width
                 height: onboarding.height
+                focus: true
                 onClose: root.closeOnboarding()
             }
         }
