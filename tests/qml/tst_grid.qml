@@ -261,6 +261,40 @@ Item {
             AppModel.size = 20;
         }
 
+        // Every column lands the bitmap on whole device pixels, whatever the width's fractions
+        // and the scroll offset: the window shows the crisp raster itself, not a resampled one.
+        function test_iconsLandOnWholePixels_data() {
+            return [
+                { tag: "600 points (66.75 columns)", width: 600, offset: 0,
+                  ids: ["arrows/arrow-up-right", "arrows/arrow-03", "arrows/arrow-12"] },
+                { tag: "1000 points, scrolled 0.4", width: 1000, offset: 0.4,
+                  ids: ["arrows/arrow-up", "arrows/arrow-10", "shapes/shape-00"] },
+                { tag: "1200 points, scrolled 37.3", width: 1200, offset: 37.3,
+                  ids: ["arrows/arrow-15", "shapes/shape-03"] },
+                { tag: "457 points, scrolled 5.5", width: 457, offset: 5.5,
+                  ids: ["arrows/arrow-02", "arrows/arrow-09"] },
+            ];
+        }
+
+        function test_iconsLandOnWholePixels(data) {
+            top.width = data.width;
+            grid.view.forceLayout();
+            scrollTo(data.offset);
+            for (const id of data.ids) {
+                const image = findChild(cell(id), "iconImage");
+                tryCompare(image, "hasImage", true);
+                const origin = image.mapToItem(null, image.imageOrigin());
+                const dpr = Screen.devicePixelRatio;
+                fuzzyCompare(origin.x * dpr, Math.round(origin.x * dpr), 0.001, id + " x");
+                fuzzyCompare(origin.y * dpr, Math.round(origin.y * dpr), 0.001, id + " y");
+                // The software scene graph rounds image positions itself; the GL one shows it.
+                waitForRendering(top);
+                const diff = Fixture.crispness(image, Tokens.current.panel);
+                verify(diff >= 0, id + " is on screen");
+                verify(diff < 1, id + " differs from the crisp raster by " + diff);
+            }
+        }
+
         // A new look is drawn off the main thread; until it arrives the old bitmap stays, so a
         // setting change never flashes empty tiles.
         function test_newLookKeepsTheOldBitmapUntilDrawn() {
