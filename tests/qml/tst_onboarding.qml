@@ -222,6 +222,11 @@ Item {
             }
             compare(AppModel.showOnboarding, false);
             compare(Fixture.stored("onboarded"), true);
+            // Typing goes to the search field again, without a click first.
+            tryVerify(() => find(view, "searchField").activeFocus, 1000, "the search field has the focus");
+            keyClick(Qt.Key_B);
+            compare(AppModel.query, "b");
+            AppModel.query = "";
             waitClosed();
             tryCompare(view, "blur", 0);
         }

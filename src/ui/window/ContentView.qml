@@ -42,6 +42,11 @@ Item {
             AppModel.query = "";
     }
 
+    function focusSearch() {
+        controls.search.focused = false;
+        controls.search.focused = true;
+    }
+
     function settingsRequested() {
         if (AppModel.showOnboarding)
             root.closeOnboarding();
@@ -283,9 +288,12 @@ Item {
         }
         // Shown again while still fading out: back to the first page. While it shows, typing
         // must not edit the search field behind the blur, so the tour takes the focus.
+        // Closed, however it was, the window is ready to type again.
         onPresentChanged: {
             if (onboarding.present)
                 onboarding.forceActiveFocus();
+            else
+                root.focusSearch();
             if (onboarding.present && onboarding.tour)
                 onboarding.tour.at = 0;
         }
