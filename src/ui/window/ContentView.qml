@@ -299,6 +299,15 @@ Item {
         }
         Component.onCompleted: if (onboarding.present) onboarding.forceActiveFocus()
 
+        // Takes the hover events under the scrim, so nothing behind the tour lights up, shows
+        // a tip or a name chip (a hover handler or mouse area further down never hears them).
+        MouseArea {
+            objectName: "hoverShield"
+            anchors.fill: parent
+            hoverEnabled: onboarding.present
+            acceptedButtons: Qt.NoButton
+        }
+
         Repeater {
             id: tourRepeater
 
