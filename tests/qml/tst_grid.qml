@@ -401,6 +401,7 @@ Item {
             mouseMove(top, at.x, at.y);
             tryCompare(chip, "visible", true);
             compare(c.z, 1, "the hovered cell draws above its neighbours");
+            compare(findChild(c, "tile").color, Tokens.current.tileHover);
             const label = findChild(c, "nameChipText");
             compare(label.text, "arrow-up-right");
             verify(!label.truncated);

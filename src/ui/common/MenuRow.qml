@@ -34,7 +34,7 @@ Item {
         objectName: "rowBackground"
         anchors.fill: parent
         radius: 7
-        color: root.on ? Tokens.current.sel : root.hover ? Tokens.current.panel : "transparent"
+        color: root.on ? Tokens.current.sel : root.hover ? Tokens.current.rowHover : "transparent"
     }
 
     Item {

@@ -55,7 +55,7 @@ Item {
         height: tile.width
         radius: 10
         color: root.selected ? Tokens.current.sel
-             : root.hover ? Tokens.current.panel2 : Tokens.current.panel
+             : root.hover ? Tokens.current.tileHover : Tokens.current.panel
         Accessible.ignored: true
 
         IconImage {
