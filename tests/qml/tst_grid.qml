@@ -407,13 +407,42 @@ Item {
             verify(!label.truncated);
             compare(chip.width, label.implicitWidth + 16);
             verify(chip.width > c.width, "wider than the tile, not cut to it");
-            // Bottom-centred on the tile, 3 points further down.
+            // Bottom-centred on the tile, 3 points further down, unless that would cut it at
+            // the window's edge: the first column's chip is moved in to 4 points from it.
             const box = chip.mapToItem(c, 0, 0);
             fuzzyCompare(box.y + chip.height, c.height + 3, 0.01);
-            fuzzyCompare(box.x + chip.width / 2, c.width / 2, 0.01);
+            const centred = c.mapToItem(null, (c.width - chip.width) / 2, 0).x;
+            fuzzyCompare(chip.mapToItem(null, 0, 0).x, Math.max(4, centred), 0.01);
             mouseMove(top, top.width - 2, top.height - 2);
             tryCompare(chip, "visible", false);
             compare(c.z, 0);
+        }
+
+        // The outer columns' chips stay whole inside the window; inner ones are centred.
+        function test_chipsStayInsideTheWindow_data() {
+            return [
+                { tag: "first column, 600", width: 600, id: "arrows/arrow-up-right" },
+                { tag: "last column, 600", width: 600, id: "arrows/arrow-05" },
+                { tag: "inner column, 600", width: 600, id: "arrows/arrow-02" },
+                { tag: "one column, 100", width: 100, id: "arrows/arrow-up-right" },
+            ];
+        }
+
+        function test_chipsStayInsideTheWindow(data) {
+            top.width = data.width;
+            grid.view.forceLayout();
+            const c = cell(data.id);
+            const at = centre(c);
+            mouseMove(top, at.x, at.y);
+            tryCompare(c.chip, "visible", true);
+            const left = c.chip.mapToItem(null, 0, 0).x;
+            const window = c.Window.window.contentItem.width;
+            verify(left >= 4 - 0.01, "starts at " + left);
+            verify(left + c.chip.width <= window - 4 + 0.01, "ends at " + (left + c.chip.width));
+            const centred = c.mapToItem(null, (c.width - c.chip.width) / 2, 0).x;
+            if (centred >= 4 && centred + c.chip.width <= window - 4)
+                fuzzyCompare(left, centred, 0.01, "centred when it fits");
+            mouseMove(top, top.width - 2, top.height - 2);
         }
 
         function test_scrollKeptWhenTheListChanges() {

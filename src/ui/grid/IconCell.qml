@@ -27,6 +27,15 @@ Item {
         AppModel.selection = root.selected ? "" : root.iconId;
     }
 
+    function chipX(width: real): real {
+        const centred = tile.x + (tile.width - width) / 2;
+        const w = root.Window.window ? root.Window.window.contentItem.width : 0;
+        if (w <= 0)
+            return centred;
+        const left = root.mapToItem(null, 0, 0).x;
+        return Math.max(4 - left, Math.min(centred, w - 4 - width - left));
+    }
+
     function doubleClick() {
         AppModel.selection = root.iconId;
         AppModel.copyIcon(root.iconId);
@@ -130,7 +139,9 @@ Item {
 
         objectName: "nameChip"
         visible: root.hover
-        anchors.horizontalCenter: tile.horizontalCenter
+        // Centred on the tile, but moved in to stay 4 points inside the window at the outer
+        // columns: the chip is never cut.
+        x: root.hover ? root.chipX(chip.width) : 0
         y: tile.y + tile.height - chip.height + 3
         width: chipText.implicitWidth + 16
         height: chipText.implicitHeight + 8
