@@ -160,12 +160,31 @@ Item {
             compare(grid.combine(a, low).cat, "a");
         }
 
-        function test_bottomPaddingFollowsSelection() {
-            tryCompare(grid.view, "bottomMargin", 30);
-            AppModel.selection = "arrows/arrow-up";
-            tryCompare(grid.view, "bottomMargin", 76);
+        // Scrolled to the end, the last row's tiles end 30 points above the bottom, 76 with the
+        // action bar (the cells' own 6-point gap is part of it).
+        function test_bottomPaddingFollowsSelection_data() {
+            return [
+                { tag: "nothing selected", selection: "", padding: 30 },
+                { tag: "action bar", selection: "arrows/arrow-up", padding: 76 },
+            ];
+        }
+
+        function test_bottomPaddingFollowsSelection(data) {
+            AppModel.selection = data.selection;
+            tryCompare(grid, "bottomPadding", data.padding);
+            const end = () => Math.max(0, grid.view.contentHeight + grid.view.bottomMargin - grid.view.height);
+            scrollTo(end());
+            let bottom = -1;
+            tryVerify(() => {
+                const items = grid.view.contentItem.children;
+                for (let i = 0; i < items.length; ++i)
+                    if (items[i].objectName === "iconCell" && items[i].visible)
+                        bottom = Math.max(bottom, items[i].mapToItem(grid, 0, items[i].height).y);
+                return bottom > 0;
+            });
+            fuzzyCompare(grid.height - bottom, data.padding, 0.01);
             AppModel.selection = "";
-            tryCompare(grid.view, "bottomMargin", 30);
+            tryCompare(grid, "bottomPadding", 30);
         }
 
         function test_clicks() {

@@ -114,7 +114,8 @@ Item {
         // Exactly the columns; a hair more so rounding never drops one.
         width: root.columns * root.pitch + 0.01
         height: root.height
-        bottomMargin: root.bottomPadding
+        // Each cell's slot already holds the 6-point gap under its tile.
+        bottomMargin: root.bottomPadding - 6
         cellWidth: root.pitch
         cellHeight: root.pitch
         boundsBehavior: Flickable.StopAtBounds
