@@ -223,6 +223,33 @@ Item {
             compare(AppModel.toast, "Copied arrow-up");
         }
 
+        // Right-clicking another icon while the menu is open: the menu is for the icon that
+        // shows hovered, and only that one does.
+        function test_contextMenuFollowsTheHighlight() {
+            const a = cell("arrows/arrow-up");
+            const b = cell("arrows/arrow-02");
+            const pa = centre(a);
+            const pb = centre(b);
+            mouseMove(top, pa.x, pa.y);
+            tryCompare(a, "hover", true);
+            mouseClick(top, pa.x, pa.y, Qt.RightButton);
+            tryCompare(grid.menu, "opened", true);
+            compare(grid.menu.iconId, "arrows/arrow-up");
+            // Pointing elsewhere while it is open leaves the highlight on the menu's icon.
+            mouseMove(top, pb.x, pb.y);
+            verify(a.hover && !b.hover, "the menu's icon keeps the highlight");
+            mouseClick(top, pb.x, pb.y, Qt.RightButton);
+            tryCompare(grid.menu, "opened", true);
+            const shown = [a, b].filter((c) => c.hover).map((c) => c.iconId);
+            compare(shown, [grid.menu.iconId], "the highlighted icon is the menu's");
+            grid.menu.close();
+            tryCompare(grid.menu, "opened", false);
+            mouseMove(top, pb.x + 1, pb.y);
+            tryCompare(b, "hover", true);
+            compare(a.hover, false, "no stale highlight after the menu");
+            mouseMove(top, top.width - 2, top.height - 2);
+        }
+
         function test_contextMenu() {
             AppModel.selection = "arrows/arrow-00";
             const up = cell("arrows/arrow-up");

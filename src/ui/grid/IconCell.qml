@@ -15,7 +15,12 @@ Item {
     required property var icon
     property bool mockSelected: false
     readonly property bool selected: AppModel.selection === root.iconId || root.mockSelected
-    readonly property bool hover: mouse.containsMouse
+    // The icon the grid's context menu is open for, "" while it is closed.
+    property string menuIcon
+    // While the menu is open only its icon shows hovered: the menu takes the pointer's hover
+    // events, so the mouse area's own state can be left on another cell.
+    readonly property bool hover: root.menuIcon !== "" ? root.menuIcon === root.iconId
+                                                       : mouse.containsMouse
     readonly property alias image: image
     readonly property alias chip: chip
 

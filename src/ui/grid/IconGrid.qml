@@ -128,6 +128,7 @@ Item {
         delegate: IconCell {
             width: root.column
             height: root.column
+            menuIcon: menu.opened ? menu.iconId : ""
             onMenuRequested: (iconId, x, y) => menu.openFor(iconId, this, x, y)
         }
     }
