@@ -313,8 +313,10 @@ TEST(Cli, SettingsAreOnlyRead)
 TEST(Cli, InvalidSavedSettingsAreIgnoredLikeTheAppDoes)
 {
     CliProcess cli;
-    cli.saveSettings({{"style", "Solid"}, {"size", 18}, {"stroke", 1.3}, {"round", 5}, {"colorAlpha", 3.0}});
-    // Style, size and stroke keep their defaults; round 5 reads as round; alpha is taken unchecked.
+    cli.saveSettings({{"style", "Solid"}, {"size", 18}, {"stroke", 1.3}, {"round", 5}, {"colorAlpha", 3.0},
+                      {"colorHex", "red\"/><image href=\"/etc/hostname\"/><g a=\""}, {"duoHex", "#ABC"}});
+    // Style, size and stroke keep their defaults; round 5 reads as round; alpha is taken unchecked;
+    // colours that are not the picker's hex form are automatic.
     const CliRun r = cli.run({"svg", "bell", "--settings"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, styled("alerts/bell", with([](StyleSettings &s) { s.colorAlpha = 3.0; })));
