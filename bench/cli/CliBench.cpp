@@ -99,10 +99,32 @@ void BM_ExportReact100(benchmark::State &state)
     state.counters["peak_MB"] = childPeakMB();
 }
 
+// Every icon of the catalog in one format, to a folder on the scratch disk: each file is
+// written whole and synced, so on a slow disk the syncing is most of the time.
+void BM_ExportAll(benchmark::State &state, const QString &format)
+{
+    const QString out = scratch().filePath(QStringLiteral("all-") + format);
+    for (auto _ : state)
+        runCli({QStringLiteral("export"), QStringLiteral("--query"), QString(), QStringLiteral("--out"), out,
+                QStringLiteral("--format"), format, QStringLiteral("--force")},
+               state);
+    state.counters["files"] = double(QDir(out).entryList(QDir::Files).size());
+}
+
 } // namespace
 
 BENCHMARK(BM_Version)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_ListBell)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ExportReact100)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    for (const char *format : {"svg", "react", "react-native", "vue", "react-ts", "svelte", "solid", "angular",
+                               "data-uri", "symbol"})
+        benchmark::RegisterBenchmark((std::string("BM_ExportAll/") + format).c_str(), BM_ExportAll, QString::fromLatin1(format))
+            ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -136,7 +136,8 @@ Drawing parse(QStringView s, const StyleSettings &look)
             i = end;
             continue;
         }
-        const QStringView rest = s.sliced(i);
+        const QChar second = i + 1 < n ? s[i + 1] : QChar();
+        const QStringView rest = second == u'!' || second == u'?' || second == u'/' ? s.sliced(i) : QStringView();
         if (rest.startsWith(u"<!--")) {
             i = skipPast(u"-->", i + 4);
             continue;
@@ -273,7 +274,10 @@ struct Syntax {
 
 void pad(QString &out, int columns)
 {
-    out.append(QString(columns, u' '));
+    static constexpr QStringView spaces = u"                                ";
+    for (; columns > spaces.size(); columns -= int(spaces.size()))
+        out.append(spaces);
+    out.append(spaces.first(columns));
 }
 
 // stroke-width -> strokeWidth, class -> className, xlink:href -> xlinkHref; aria- and data-
@@ -288,35 +292,45 @@ void appendReactName(QString &out, QStringView name)
         out.append(name);
         return;
     }
-    bool upper = false;
-    for (QChar c : name) {
-        if (c == u'-' || c == u':') {
-            upper = true;
+    // Runs between the separators are copied whole, the letter after one upper-cased.
+    qsizetype done = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (name[i] != u'-' && name[i] != u':')
             continue;
+        out.append(name.sliced(done, i - done));
+        done = i + 1;
+        if (done < name.size()) {
+            out.append(name[done].toUpper());
+            ++done;
+            i = done - 1;
         }
-        out.append(upper ? c.toUpper() : c);
-        upper = false;
     }
+    out.append(name.sliced(done));
 }
 
+// The text with its special characters as character references: braces and > (braces), & and
+// < (markup), @ (at); runs between them are copied whole.
 void appendEscaped(QString &out, QStringView text, bool braces, bool markup, bool at)
 {
-    for (QChar c : text) {
-        if (braces && c == u'{')
-            out.append(u"&#123;");
-        else if (braces && c == u'}')
-            out.append(u"&#125;");
-        else if (markup && c == u'&')
-            out.append(u"&amp;");
-        else if (markup && c == u'<')
-            out.append(u"&lt;");
-        else if (braces && c == u'>')
-            out.append(u"&gt;");
-        else if (at && c == u'@')
-            out.append(u"&#64;");
-        else
-            out.append(c);
+    qsizetype done = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QStringView reference;
+        switch (text[i].unicode()) {
+        case u'{': reference = braces ? u"&#123;" : u""; break;
+        case u'}': reference = braces ? u"&#125;" : u""; break;
+        case u'>': reference = braces ? u"&gt;" : u""; break;
+        case u'&': reference = markup ? u"&amp;" : u""; break;
+        case u'<': reference = markup ? u"&lt;" : u""; break;
+        case u'@': reference = at ? u"&#64;" : u""; break;
+        default: continue;
+        }
+        if (reference.isEmpty())
+            continue;
+        out.append(text.sliced(done, i - done));
+        out.append(reference);
+        done = i + 1;
     }
+    out.append(text.sliced(done));
 }
 
 void appendAttr(QString &out, const Attr &a, const Syntax &x)
@@ -620,12 +634,8 @@ QString angular(const QString &component, const QString &svg, const StyleSetting
     x.last = last;
     x.title = u"@if (title) {<title>{{ title }}</title>}";
 
-    QString markup;
-    markup.reserve(svg.size() + 512);
-    appendMarkup(markup, d, x, 4);
-
     QString out;
-    out.reserve(markup.size() + 1024);
+    out.reserve(svg.size() + 2048);
     out.append(u"import { ChangeDetectionStrategy, Component, Input");
     if (stroked)
         out.append(u", booleanAttribute");
@@ -633,11 +643,28 @@ QString angular(const QString &component, const QString &svg, const StyleSetting
     out.append(selector(component));
     out.append(u"',\n  standalone: true,\n  changeDetection: ChangeDetectionStrategy.OnPush,\n  template: `\n");
     // The template is a template literal: its own backslashes, backticks and ${ stay text.
-    for (qsizetype k = 0; k < markup.size(); ++k) {
-        const QChar c = markup[k];
-        if (c == u'\\' || c == u'`' || (c == u'$' && k + 1 < markup.size() && markup[k + 1] == u'{'))
-            out.append(u'\\');
-        out.append(c);
+    const qsizetype start = out.size();
+    appendMarkup(out, d, x, 4);
+    const auto special = [](QStringView text, qsizetype k) {
+        const QChar c = text[k];
+        return c == u'\\' || c == u'`' || (c == u'$' && k + 1 < text.size() && text[k + 1] == u'{');
+    };
+    const QStringView written(out);
+    qsizetype first = start;
+    while (first < written.size() && !special(written, first))
+        ++first;
+    if (first < written.size()) {
+        const QString markup = out.sliced(first);
+        out.truncate(first);
+        qsizetype done = 0;
+        for (qsizetype k = 0; k < markup.size(); ++k) {
+            if (special(markup, k)) {
+                out.append(QStringView(markup).sliced(done, k - done));
+                out.append(u'\\');
+                done = k;
+            }
+        }
+        out.append(QStringView(markup).sliced(done));
     }
     out.append(u"\n  `,\n})\nexport class ");
     out.append(component);
@@ -733,23 +760,28 @@ QString dataUri(const QString &svg)
             || c == '_' || c == '~' || c == '!' || c == '$' || c == '(' || c == ')' || c == '*' || c == '+'
             || c == ',' || c == ';' || c == '=' || c == ':' || c == '@' || c == '/' || c == '?';
     };
-    static constexpr char hex[] = "0123456789ABCDEF";
+    static constexpr char16_t hex[] = u"0123456789ABCDEF";
+    static constexpr QStringView open = u"url(\"data:image/svg+xml,";
     const QByteArray utf8 = svg.toUtf8();
-    QByteArray out;
-    out.reserve(utf8.size() * 5 / 4 + 32);
-    out.append("url(\"data:image/svg+xml,");
+    // At most three characters a byte; the text is cut to what was written.
+    QString out(open.size() + 3 * utf8.size() + 2, Qt::Uninitialized);
+    char16_t *at = reinterpret_cast<char16_t *>(out.data());
+    for (const QChar c : open)
+        *at++ = c.unicode();
     for (const char ch : utf8) {
         const auto c = static_cast<unsigned char>(ch);
         if (keep(c)) {
-            out.append(ch);
+            *at++ = c;
         } else {
-            out.append('%');
-            out.append(hex[c >> 4]);
-            out.append(hex[c & 15]);
+            *at++ = u'%';
+            *at++ = hex[c >> 4];
+            *at++ = hex[c & 15];
         }
     }
-    out.append("\")");
-    return QString::fromLatin1(out);
+    *at++ = u'"';
+    *at++ = u')';
+    out.truncate(at - reinterpret_cast<const char16_t *>(out.constData()));
+    return out;
 }
 
 QString selector(const QString &component)
