@@ -2,6 +2,7 @@
 // Uses the bundled catalog when the build has generated it, else a synthetic one of the
 // same shape (1300 icons, about 20 MB).
 #include "SyntheticCatalog.h"
+#include "render/CodeFormat.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,9 +120,9 @@ BENCHMARK(BM_ExportReact100)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 
 int main(int argc, char **argv)
 {
-    for (const char *format : {"svg", "react", "react-native", "vue", "react-ts", "svelte", "solid", "angular",
-                               "data-uri", "symbol"})
-        benchmark::RegisterBenchmark((std::string("BM_ExportAll/") + format).c_str(), BM_ExportAll, QString::fromLatin1(format))
+    for (const CodeFormat format : CodeFormats::all)
+        benchmark::RegisterBenchmark(("BM_ExportAll/" + CodeFormats::raw(format)).toStdString().c_str(), BM_ExportAll,
+                                     CodeFormats::raw(format))
             ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -203,7 +203,7 @@ function typeCheck(files, options) {
 // TypeScript's own transpiler, for running a typed file.
 function transpiled(source, jsx) {
     const out = ts.transpileModule(source, {
-        compilerOptions: { target: ts.ScriptTarget.ES2022, module: ts.ModuleKind.ESNext, jsx, jsxImportSource: undefined },
+        compilerOptions: { target: ts.ScriptTarget.ES2022, module: ts.ModuleKind.ESNext, jsx },
         reportDiagnostics: true,
     });
     assert.equal(out.diagnostics.length, 0, diagnosticsText(out.diagnostics));
@@ -212,8 +212,8 @@ function transpiled(source, jsx) {
 
 let loaded = 0;
 // A module written next to the icon's files, imported from there (so it finds the packages).
-async function load(icon, code, ext = 'mjs') {
-    const file = path.join(icon.dir, `run-${++loaded}.${ext}`);
+async function load(icon, code) {
+    const file = path.join(icon.dir, `run-${++loaded}.mjs`);
     fs.writeFileSync(file, code);
     return import(pathToFileURL(file).href);
 }
