@@ -185,7 +185,7 @@ void AppModel::copySelection()
     const QList<Sprite::Drawing> list = drawings(icons);
     if (list.isEmpty())
         return;
-    const QString text = Sprite::components(m_codeFormat, list);
+    const QString text = Sprite::components(m_codeFormat, list, m_look);
     auto *data = new QMimeData;
     data->setText(text);
     if (!putOnClipboard(data, QStringLiteral("text/plain"), text.toUtf8())) {
@@ -228,7 +228,7 @@ void AppModel::exportIcon(const Icon &icon)
     const std::optional<QString> svg = styledSVG(icon);
     if (!svg)
         return;
-    const CodeFormats::Code code = CodeFormats::code(m_codeFormat, icon.name, *svg);
+    const CodeFormats::Code code = CodeFormats::code(m_codeFormat, icon.name, *svg, m_look);
     if (m_codeFormat != CodeFormat::svg) {
         auto *data = new QMimeData;
         data->setText(code.text);

@@ -154,7 +154,7 @@ void BatchExport::start(Request request)
     stems.reserve(m_request.icons.size());
     for (const Icon &icon : std::as_const(m_request.icons))
         stems.append(IconStyling::fileName(m_request.pattern, icon.name, m_request.settings.style));
-    const QString ext = CodeFormats::code(m_request.format, QString(), QString()).ext;
+    const QString ext = CodeFormats::ext(m_request.format);
     m_plan = plan(stems, ext);
 
     // A folder nobody may write into: said at once, nothing tried.
@@ -271,7 +271,7 @@ void BatchExport::run(bool replaceExisting)
             o.failure = QStringLiteral("no drawing");
             return;
         }
-        const QByteArray bytes = CodeFormats::code(format, job.icon.name, *svg).text.toUtf8();
+        const QByteArray bytes = CodeFormats::code(format, job.icon.name, *svg, settings).text.toUtf8();
         if (const auto failure = AtomicFile::place(job.path, bytes, job.taken)) {
             if (failure->taken)
                 o.kept = true;

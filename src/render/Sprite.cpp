@@ -1,5 +1,7 @@
 #include "render/Sprite.h"
 
+#include "render/IconStyling.h"
+
 #include <QSet>
 
 namespace Sprite {
@@ -169,39 +171,73 @@ QString build(const QList<Drawing> &drawings)
     return out;
 }
 
-QString components(CodeFormat format, const QList<Drawing> &drawings)
+QString components(CodeFormat format, const QList<Drawing> &drawings, const StyleSettings &look)
 {
     if (format == CodeFormat::svg)
         return build(drawings);
+    // Each drawing under a name no other has: the React text names the component as every
+    // format would, and another icon of the same name gets the name "<name>-2" would have.
+    const QStringList ids = symbolIds(drawings);
     QSet<QString> taken;
-    QString prelude;
-    QStringList parts;
-    parts.reserve(drawings.size());
+    QStringList names;
+    QStringList components;
     for (const Drawing &d : drawings) {
-        // The React text names the component as every format would; another icon of the same
-        // name gets the name "<name>-2" would have.
         QString name = d.name;
-        QString component = exportedName(CodeFormats::code(CodeFormat::react, name, d.svg).text);
+        QString component = exportedName(CodeFormats::code(CodeFormat::react, name, d.svg, look).text);
         for (int n = 2; taken.contains(component); ++n) {
             name = d.name + u'-' + QString::number(n);
-            component = exportedName(CodeFormats::code(CodeFormat::react, name, d.svg).text);
+            component = exportedName(CodeFormats::code(CodeFormat::react, name, d.svg, look).text);
         }
         taken.insert(component);
-        QString text = CodeFormats::code(format, name, d.svg).text;
-        if (format == CodeFormat::vue) {
-            parts.append(QStringLiteral("<!-- ") + component + QStringLiteral(".vue -->\n") + text);
-            continue;
-        }
-        // What stands before the component is the format's imports: kept once.
-        const qsizetype at = text.indexOf(u"export const ");
-        if (at > 0) {
-            if (prelude.isEmpty())
-                prelude = text.left(at);
-            text.remove(0, at);
-        }
-        parts.append(text);
+        names.append(name);
+        components.append(component);
     }
-    return prelude + parts.join(u'\n');
+
+    QStringList parts;
+    parts.reserve(drawings.size());
+    switch (format) {
+    case CodeFormat::symbol:
+        // The symbols of a sprite, each with its <use>, in the sprite's element.
+        for (qsizetype k = 0; k < drawings.size(); ++k)
+            parts.append(CodeFormats::code(format, ids[k], drawings[k].svg, look).text);
+        return QStringLiteral("<svg xmlns=\"") + svgNamespace + QStringLiteral("\">\n") + parts.join(u'\n')
+            + QStringLiteral("</svg>\n");
+    case CodeFormat::dataUri:
+        // One line each, named.
+        for (qsizetype k = 0; k < drawings.size(); ++k)
+            parts.append(ids[k] + QStringLiteral(": ") + CodeFormats::code(format, names[k], drawings[k].svg, look).text);
+        return parts.join(u'\n') + u'\n';
+    case CodeFormat::vue:
+    case CodeFormat::svelte:
+        // A component is a file of its own: each is headed by its file's name.
+        for (qsizetype k = 0; k < drawings.size(); ++k)
+            parts.append(QStringLiteral("<!-- ") + components[k] + u'.' + CodeFormats::ext(format)
+                         + QStringLiteral(" -->\n") + CodeFormats::code(format, names[k], drawings[k].svg, look).text);
+        return parts.join(u'\n');
+    default:
+        break;
+    }
+    // Modules: the import lines they start with come once, at the top, with the blank line the
+    // format leaves after them.
+    QStringList imports;
+    bool blankAfterImports = false;
+    for (qsizetype k = 0; k < drawings.size(); ++k) {
+        QString text = CodeFormats::code(format, names[k], drawings[k].svg, look).text;
+        qsizetype at = 0;
+        while (QStringView(text).sliced(at).startsWith(u"import ")) {
+            const qsizetype end = text.indexOf(u'\n', at);
+            const QString line = end < 0 ? text.mid(at) : text.mid(at, end - at + 1);
+            if (!imports.contains(line))
+                imports.append(line);
+            at = end < 0 ? text.size() : end + 1;
+        }
+        if (at > 0 && at < text.size() && text[at] == u'\n')
+            blankAfterImports = true;
+        while (at < text.size() && text[at] == u'\n')
+            ++at;
+        parts.append(text.mid(at));
+    }
+    return imports.join(QString()) + (blankAfterImports ? QStringLiteral("\n") : QString()) + parts.join(u'\n');
 }
 
 } // namespace Sprite

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/CodeFormat.h"
+#include "render/IconStyling.h"
 
 #include <QList>
 #include <QString>
@@ -29,11 +30,12 @@ QString build(const QList<Drawing> &drawings);
 // "-2", "-3", … (the first number no other id has).
 QStringList symbolIds(const QList<Drawing> &drawings);
 
-// The drawings as the components of a code format in one text: what imports the format needs
-// once at the top, then each component once, a blank line between them. Component names are
-// unique (the second of two "bell" icons is named as "bell-2" would be). Vue has no module
-// around its templates, so each template is headed by a comment with its component's file
-// name. SVG gives build().
-QString components(CodeFormat format, const QList<Drawing> &drawings);
+// The drawings as the components of a code format in one text, made with `look`: each
+// component once, under a name no other has (the second of two "bell" icons is named as
+// "bell-2" would be). Modules (React, React Native, React + TypeScript, Solid, Angular) have
+// their import lines once at the top, then the components a blank line apart; Vue and Svelte
+// components, a file each, are headed by a comment with the file's name; sprite symbols come
+// inside one sprite element, data URIs one a line after their name. SVG gives build().
+QString components(CodeFormat format, const QList<Drawing> &drawings, const StyleSettings &look);
 
 } // namespace Sprite

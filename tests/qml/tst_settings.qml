@@ -96,13 +96,59 @@ Item {
             verify(!shown("page-exportName"));
         }
 
+        // The name keeps its whole width; the value gets what is left, cut with an ellipsis,
+        // and never runs into the name.
+        function test_value_never_over_the_name_data() {
+            return [
+                { tag: "React Native", row: "fmt", set: { codeFormat: "react-native" } },
+                { tag: "long pattern", row: "name", set: { exportPattern: "{name}-{style}-exported-icon-{name}" } },
+                { tag: "short value", row: "fmt", set: { codeFormat: "svg" } },
+            ];
+        }
+
+        function test_value_never_over_the_name(row) {
+            for (const key in row.set)
+                AppModel[key] = row.set[key];
+            const r = find("menuRow_" + row.row);
+            const name = findChild(r, "rowName");
+            const sub = findChild(r, "rowSub");
+            waitForRendering(panel);
+            verify(!name.truncated);
+            compare(name.width, name.implicitWidth);
+            verify(sub.x >= name.x + name.width + 9, "the value starts " + (sub.x - name.x - name.width) + " after the name");
+            verify(sub.x + sub.width <= r.width - 8 + 0.01);
+            compare(sub.truncated, sub.implicitWidth > sub.width);
+        }
+
         function test_format_choice_data() {
             return [
                 { tag: "React Native", id: "react-native", label: "React Native" },
                 { tag: "React", id: "react", label: "React" },
                 { tag: "Vue", id: "vue", label: "Vue" },
                 { tag: "SVG", id: "svg", label: "SVG" },
+                { tag: "React + TypeScript", id: "react-ts", label: "React + TypeScript" },
+                { tag: "Svelte", id: "svelte", label: "Svelte" },
+                { tag: "Solid", id: "solid", label: "Solid" },
+                { tag: "Angular", id: "angular", label: "Angular" },
+                { tag: "SVG data URI", id: "data-uri", label: "SVG data URI" },
+                { tag: "Sprite symbol", id: "symbol", label: "Sprite symbol" },
             ];
+        }
+
+        // The existing four keep their places; the component formats follow in this order.
+        function test_format_list_order() {
+            compare(ExportFormats.cases.map(c => c.id),
+                    ["svg", "react", "react-native", "vue", "react-ts", "svelte", "solid", "angular",
+                     "data-uri", "symbol"]);
+            mouseClick(find("menuRow_fmt"));
+            let previous = null;
+            for (const c of ExportFormats.cases) {
+                const row = onPage("format", "menuRow_" + c.id);
+                compare(findChild(row, "rowName").text, c.label);
+                if (previous)
+                    verify(row.mapToItem(previous, 0, 0).y > 0, c.id + " comes below the one before");
+                previous = row;
+            }
         }
 
         function test_format_choice(row) {

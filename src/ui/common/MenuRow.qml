@@ -6,10 +6,11 @@ import Pictavo
 //     { id: "sharp", name: "Sharp", glyph: <Component or null>, glyphProps: {…},
 //       sub: "secondary text" (optional), on: <is the current choice>, action: function }
 // The glyph is built at 16 x 16 with glyphProps as its initial properties. The name is never
-// truncated; the secondary text is cut with an ellipsis at 108 points. The current choice has
-// the `sel` background and nothing else. The row the keys are on (`keyCurrent`) is lit as under
-// the pointer and carries the focus ring; an item with `enabled: false` is dimmed and passed
-// over by the keys.
+// truncated; the secondary text gets at most 108 points of the room the name leaves (9 after
+// it, 8 before the edge) and is cut there with an ellipsis. The current choice has
+// the `sel` background and nothing else. The row the keys are on (`keyCurrent`) is
+// lit as under the pointer and carries the focus ring; an item with `enabled: false` is dimmed
+// and passed over by the keys.
 Item {
     id: root
 
@@ -24,7 +25,7 @@ Item {
 
     objectName: "menuRow_" + root.item.id
     implicitWidth: 8 + (root.hasGlyph ? 16 + 9 : 0) + name.implicitWidth + 9
-        + (root.hasSub ? 9 + sub.width : 0) + 8
+        + (root.hasSub ? 9 + Math.min(sub.implicitWidth, 108) : 0) + 8
     implicitHeight: 8 + Math.max(root.hasGlyph ? 16 : 0, name.implicitHeight, root.hasSub ? sub.implicitHeight : 0) + 8
 
     enabled: root.item.enabled !== false
@@ -46,7 +47,7 @@ Item {
         objectName: "rowBackground"
         anchors.fill: parent
         radius: 7
-        color: root.on ? Tokens.current.sel : root.hover || root.keyCurrent ? Tokens.current.panel : "transparent"
+        color: root.on ? Tokens.current.sel : root.hover || root.keyCurrent ? Tokens.current.rowHover : "transparent"
     }
 
     FocusRing {
@@ -89,7 +90,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, 108)
+        width: Math.max(0, Math.min(implicitWidth, 108, root.width - 8 - (name.x + name.width + 9)))
         text: root.hasSub ? root.item.sub : ""
         textFormat: Text.PlainText
         wrapMode: Text.NoWrap

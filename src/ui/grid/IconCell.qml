@@ -21,7 +21,12 @@ Item {
     // The lead of the selection while the keyboard moves it: the grid says when.
     readonly property bool focusShown: root.GridView.view !== null && root.GridView.view.focusShown === true
         && AppModel.selection === root.iconId
-    readonly property bool hover: mouse.containsMouse
+    // The icon the grid's context menu is open for, "" while it is closed.
+    property string menuIcon
+    // While the menu is open only its icon shows hovered: the menu takes the pointer's hover
+    // events, so the mouse area's own state can be left on another cell.
+    readonly property bool hover: root.menuIcon !== "" ? root.menuIcon === root.iconId
+                                                       : mouse.containsMouse
     readonly property alias image: image
     readonly property alias chip: chip
 
@@ -42,6 +47,15 @@ Item {
             AppModel.selection = "";
         else
             AppModel.selection = root.iconId;
+    }
+
+    function chipX(width: real): real {
+        const centred = tile.x + (tile.width - width) / 2;
+        const w = root.Window.window ? root.Window.window.contentItem.width : 0;
+        if (w <= 0)
+            return centred;
+        const left = root.mapToItem(null, 0, 0).x;
+        return Math.max(4 - left, Math.min(centred, w - 4 - width - left));
     }
 
     function doubleClick() {
@@ -72,7 +86,7 @@ Item {
         height: tile.width
         radius: 10
         color: root.selected ? Tokens.current.sel
-             : root.hover ? Tokens.current.panel2 : Tokens.current.panel
+             : root.hover ? Tokens.current.tileHover : Tokens.current.panel
         Accessible.ignored: true
 
         IconImage {
@@ -163,7 +177,9 @@ Item {
 
         objectName: "nameChip"
         visible: root.hover
-        anchors.horizontalCenter: tile.horizontalCenter
+        // Centred on the tile, but moved in to stay 4 points inside the window at the outer
+        // columns: the chip is never cut.
+        x: root.hover ? root.chipX(chip.width) : 0
         y: tile.y + tile.height - chip.height + 3
         width: chipText.implicitWidth + 16
         height: chipText.implicitHeight + 8

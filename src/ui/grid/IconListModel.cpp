@@ -1,16 +1,14 @@
 #include "ui/grid/IconListModel.h"
 
 #include "app/AppModel.h"
+#include "ui/common/ModelLink.h"
 
 IconListModel::IconListModel(QObject *parent) : QAbstractListModel(parent) {}
 
 void IconListModel::setModel(AppModel *model)
 {
-    if (m_model == model)
+    if (!ModelLink::relink(m_model, model, this))
         return;
-    if (m_model)
-        m_model->disconnect(this);
-    m_model = model;
     if (m_model) {
         connect(m_model, &AppModel::queryChanged, this, &IconListModel::refresh);
         connect(m_model, &AppModel::categoryIDChanged, this, &IconListModel::refresh);

@@ -57,7 +57,7 @@ protected:
     QByteArray single(const QString &id) const
     {
         const Icon &icon = byId(id);
-        return CodeFormats::code(m_model->codeFormat(), icon.name, *m_model->styledSVG(icon)).text.toUtf8();
+        return CodeFormats::code(m_model->codeFormat(), icon.name, *m_model->styledSVG(icon), m_model->styleSettings()).text.toUtf8();
     }
 
     void select(const QStringList &ids) { m_model->setSelectedIds(ids); }
@@ -155,7 +155,7 @@ TEST_F(BatchTest, CopyPutsOneSpriteOnTheClipboardAsTextAndSvg)
     // The action bar's copy: the sprite in SVG, the components in a code format.
     model().setCodeFormat(CodeFormat::reactNative);
     model().copySelection();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), Sprite::components(CodeFormat::reactNative, drawings));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), Sprite::components(CodeFormat::reactNative, drawings, model().styleSettings()));
     EXPECT_EQ(clipboardFormats(), QStringList({"text/plain"}));
     EXPECT_EQ(toast(), QStringLiteral("Copied 3 icons as React Native"));
 
@@ -228,7 +228,7 @@ TEST_F(BatchTest, ExportWritesOneFilePerIconInTheFormat)
         model().setCodeFormat(format);
         select({"alerts/4k", "alerts/arrow-up", "more/circle", "alerts/blank"});
         exportAndWait();
-        const QString ext = CodeFormats::code(format, QString(), QString()).ext;
+        const QString ext = CodeFormats::ext(format);
         EXPECT_EQ(filesBelow(out()), QStringList({"4k-line." + ext, "arrow-up-line." + ext, "circle-line." + ext}));
         EXPECT_EQ(readFile(out("4k-line." + ext)), single("alerts/4k"));
         EXPECT_EQ(readFile(out("circle-line." + ext)), single("more/circle"));
