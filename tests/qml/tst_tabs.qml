@@ -320,6 +320,49 @@ Item {
             tryVerify(() => focused() === "mainSwatch");
         }
 
+        // What assistive technology is told about each control the keys reach.
+        function test_everyControlSaysWhatItIs() {
+            AppModel.selection = "arrows/arrow-up";
+            const expected = [
+                ["searchField", Accessible.EditableText, "Search icons"],
+                ["categorySegment", Accessible.ButtonMenu, "Category, All Categories"],
+                ["styleDropdown", Accessible.ButtonMenu, "Style, Line"],
+                ["sizeDropdown", Accessible.ButtonMenu, "Size, 20px"],
+                ["cornerDropdown", Accessible.ButtonMenu, "Corner, Round"],
+                ["strokeDropdown", Accessible.ButtonMenu, "Line thickness, 1.5px"],
+                ["mainSwatch", Accessible.ButtonDropDown, "Colour"],
+                ["settingsButton", Accessible.ButtonMenu, "Settings"],
+                ["menuButton", Accessible.ButtonMenu, "Menu"],
+                ["iconGrid", Accessible.List, "arrow up, 2 of 61"],
+                ["actionBarView", Accessible.ToolBar, "arrow up"],
+                ["exportButton", Accessible.Button, "Export"],
+                ["copyButton", Accessible.Button, "Copy icon"],
+            ];
+            for (const [name, role, text] of expected) {
+                const item = find(name);
+                compare(item.Accessible.role, role, name);
+                compare(item.Accessible.name, text, name);
+            }
+            // The panels and their rows.
+            tabTo("settingsButton");
+            keyClick(Qt.Key_Return);
+            tryVerify(() => focused() === "settingsPanel");
+            compare(find("settingsPanel").Accessible.role, Accessible.Dialog);
+            compare(find("menuRow_fmt").Accessible.role, Accessible.MenuItem);
+            compare(find("menuRow_fmt").Accessible.name, "Copy & export format");
+            compare(find("menuRow_fmt").Accessible.description, "SVG");
+            compare(find("themeSwitch").Accessible.name, "Theme");
+            keyClick(Qt.Key_Escape);
+            tabTo("mainSwatch");
+            keyClick(Qt.Key_Return);
+            tryVerify(() => focused() === "svSquare");
+            compare(find("colorPopover").Accessible.role, Accessible.Dialog);
+            compare(find("hueTrack").Accessible.role, Accessible.Slider);
+            compare(find("alphaTrack").Accessible.description, "100 %");
+            compare(find("svSquare").Accessible.description, "saturation 0 %, brightness 0 %");
+            keyClick(Qt.Key_Escape);
+        }
+
         function test_theTwoColourPickerStartsOnItsTab() {
             AppModel.style = "duo";
             tryCompare(find("swatchPair"), "opacity", 1);

@@ -36,6 +36,7 @@ Button {
     font: Fonts.font(12, Font.DemiBold)
     implicitHeight: 36
     opacity: root.pressed ? 0.85 : 1
+    Accessible.role: Accessible.Button
     Accessible.name: root.text
 
     // Only the capsule takes clicks.

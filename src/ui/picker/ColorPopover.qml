@@ -191,6 +191,7 @@ Item {
                 value: root.editor.h
                 Accessible.role: Accessible.Slider
                 Accessible.name: "Hue"
+                Accessible.description: Math.round(root.editor.h * 100) + " %"
                 onMoved: (value) => {
                     root.editor.h = value;
                     root.editor.commitHSV();
@@ -231,6 +232,7 @@ Item {
                     value: root.editor.currentAlpha
                     Accessible.role: Accessible.Slider
                     Accessible.name: "Transparency"
+                    Accessible.description: Math.round(root.editor.currentAlpha * 100) + " %"
                     // Whole percent, as the field shows it.
                     onMoved: (value) => root.editor.setAlpha(Math.round(value * 100) / 100)
 

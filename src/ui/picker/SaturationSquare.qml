@@ -17,6 +17,7 @@ Item {
     clip: true
     Accessible.role: Accessible.Slider
     Accessible.name: "Saturation and brightness"
+    Accessible.description: "saturation " + Math.round(root.s * 100) + " %, brightness " + Math.round(root.v * 100) + " %"
 
     // Left and Right move the saturation, Up and Down the brightness: 1 % a key, 10 % with Shift.
     activeFocusOnTab: true

@@ -8,6 +8,8 @@ Rectangle {
 
 
     objectName: "themeSwitch"
+    Accessible.role: Accessible.Grouping
+    Accessible.name: "Theme"
     // The three segments, for the keys.
     function buttons() {
         return [buttonRepeater.itemAt(0), buttonRepeater.itemAt(1), buttonRepeater.itemAt(2)];
