@@ -95,6 +95,36 @@ std::optional<QString> readText(const QSettings &s, const QString &key)
     }
 }
 
+// A list of ids as the store gives it back: from an INI file a list of one is plain text and
+// an element of another type (written as @Variant) comes back typed; this run's writes come
+// back as a QStringList.
+QStringList readIds(const QSettings &s, const QString &key)
+{
+    const QVariant v = s.value(key);
+    switch (v.metaType().id()) {
+    case QMetaType::QStringList:
+        return v.toStringList();
+    case QMetaType::QString:
+        return {v.toString()};
+    case QMetaType::QByteArray:
+        return {QString::fromUtf8(v.toByteArray())};
+    case QMetaType::QVariantList: {
+        const QVariantList items = v.toList();
+        QStringList ids;
+        ids.reserve(items.size());
+        for (const QVariant &item : items) {
+            if (item.metaType().id() == QMetaType::QString)
+                ids.append(item.toString());
+            else if (item.metaType().id() == QMetaType::QByteArray)
+                ids.append(QString::fromUtf8(item.toByteArray()));
+        }
+        return ids;
+    }
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 StoredSettings StoredSettings::read(const QSettings &store)
@@ -147,4 +177,19 @@ StyleSettings StoredSettings::styleSettings() const
     if (duoAlpha) s.duoAlpha = *duoAlpha;
     if (exportPattern) s.exportPattern = *exportPattern;
     return s;
+}
+
+IconList StoredSettings::iconList(const QSettings &store, IconCollection collection)
+{
+    const QStringList ids = readIds(store, IconCollections::raw(collection));
+    return IconList(ids, collection == IconCollection::recent ? recentCap : IconList::noCap);
+}
+
+void StoredSettings::storeIconList(QSettings &store, IconCollection collection, const IconList &list)
+{
+    const QString key = IconCollections::raw(collection);
+    if (list.isEmpty())
+        store.remove(key);
+    else
+        store.setValue(key, list.ids());
 }
