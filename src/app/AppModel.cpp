@@ -12,14 +12,6 @@
 
 namespace {
 
-const QString kStyle = QStringLiteral("style");
-const QString kSize = QStringLiteral("size");
-const QString kStroke = QStringLiteral("stroke");
-const QString kRound = QStringLiteral("round");
-const QString kColorHex = QStringLiteral("colorHex");
-const QString kColorAlpha = QStringLiteral("colorAlpha");
-const QString kDuoHex = QStringLiteral("duoHex");
-const QString kDuoAlpha = QStringLiteral("duoAlpha");
 const QString kCodeFormat = QStringLiteral("codeFormat");
 const QString kExportPattern = QStringLiteral("exportPattern");
 const QString kTheme = QStringLiteral("theme");
@@ -72,22 +64,12 @@ AppModel::~AppModel() = default;
 
 void AppModel::readSettings()
 {
-    // Assigned in key order through the ordinary writes, so accepted values are stored back.
+    // In key order; accepted values are stored back at once, normalised, refused ones are left
+    // in the store as they are.
+    for (const LookKey &key : StoredSettings::lookKeys())
+        if (key.read(*m_d, m_look))
+            key.write(*m_d, m_look);
     const StoredSettings saved = StoredSettings::read(*m_d);
-    if (saved.style)
-        setStyle(*saved.style);
-    if (saved.size)
-        setSize(*saved.size);
-    if (saved.stroke)
-        setStroke(*saved.stroke);
-    if (saved.round)
-        setRound(*saved.round);
-    setColorHex(saved.colorHex);
-    if (saved.colorAlpha)
-        setColorAlpha(*saved.colorAlpha);
-    setDuoHex(saved.duoHex);
-    if (saved.duoAlpha)
-        setDuoAlpha(*saved.duoAlpha);
     if (saved.codeFormat)
         setCodeFormat(*saved.codeFormat);
     if (saved.exportPattern)
@@ -207,10 +189,11 @@ void AppModel::setToast(const std::optional<QString> &text)
 
 void AppModel::setIsDark(bool dark)
 {
-    if (dark == m_isDark)
+    if (dark == m_look.dark)
         return;
-    m_isDark = dark;
+    m_look.dark = dark;
     Q_EMIT isDarkChanged();
+    Q_EMIT styleSettingsChanged();
 }
 
 void AppModel::setShowOnboarding(bool show)
@@ -222,84 +205,6 @@ void AppModel::setShowOnboarding(bool show)
 }
 
 // Persisted fields: the key is written on every write, observers hear only of changes. -----
-
-void AppModel::setStyle(IconStyle style)
-{
-    m_d->setValue(kStyle, IconStyles::raw(style));
-    if (style == m_style)
-        return;
-    m_style = style;
-    Q_EMIT styleChanged();
-}
-
-void AppModel::setSize(int size)
-{
-    m_d->setValue(kSize, size);
-    if (size == m_size)
-        return;
-    m_size = size;
-    Q_EMIT sizeChanged();
-}
-
-void AppModel::setStroke(double stroke)
-{
-    m_d->setValue(kStroke, stroke);
-    if (stroke == m_stroke)
-        return;
-    m_stroke = stroke;
-    Q_EMIT strokeChanged();
-}
-
-void AppModel::setRound(int round)
-{
-    m_d->setValue(kRound, round);
-    if (round == m_round)
-        return;
-    m_round = round;
-    Q_EMIT roundChanged();
-}
-
-void AppModel::setColorHex(const std::optional<QString> &hex)
-{
-    if (hex)
-        m_d->setValue(kColorHex, *hex);
-    else
-        m_d->remove(kColorHex);
-    if (hex == m_colorHex)
-        return;
-    m_colorHex = hex;
-    Q_EMIT colorHexChanged();
-}
-
-void AppModel::setColorAlpha(double alpha)
-{
-    m_d->setValue(kColorAlpha, alpha);
-    if (alpha == m_colorAlpha)
-        return;
-    m_colorAlpha = alpha;
-    Q_EMIT colorAlphaChanged();
-}
-
-void AppModel::setDuoHex(const std::optional<QString> &hex)
-{
-    if (hex)
-        m_d->setValue(kDuoHex, *hex);
-    else
-        m_d->remove(kDuoHex);
-    if (hex == m_duoHex)
-        return;
-    m_duoHex = hex;
-    Q_EMIT duoHexChanged();
-}
-
-void AppModel::setDuoAlpha(double alpha)
-{
-    m_d->setValue(kDuoAlpha, alpha);
-    if (alpha == m_duoAlpha)
-        return;
-    m_duoAlpha = alpha;
-    Q_EMIT duoAlphaChanged();
-}
 
 void AppModel::setCodeFormat(CodeFormat format)
 {
@@ -436,9 +341,7 @@ QString AppModel::selectedIconId() const
 
 QString AppModel::exportTitle() const
 {
-    if (m_codeFormat == CodeFormat::svg)
-        return QStringLiteral("Export SVG…");
-    return QStringLiteral("Copy as ") + CodeFormats::label(m_codeFormat);
+    return CodeFormats::exportTitle(m_codeFormat);
 }
 
 QVariantList AppModel::firstIcons(int count) const

@@ -6,6 +6,7 @@
 #include "render/IconStyling.h"
 #include "app/IconList.h"
 #include "app/SaveDialogProvider.h"
+#include "app/StoredSettings.h"
 #include "app/ThemePref.h"
 
 #include <QHash>
@@ -24,7 +25,8 @@
 class QMimeData;
 
 // The one observable model of the application: catalog and load state, search, selection,
-// toast, and the persisted rendering and export settings. Lives on the main thread.
+// toast, the look icons are drawn with (one StyleSettings: the persisted rendering settings
+// and the appearance) and the persisted export settings. Lives on the main thread.
 //
 // Enum-valued settings are exposed to QML by their raw text ("line", "react-native", ...),
 // optional texts as "" for none; C++ callers use the typed accessors.
@@ -96,27 +98,44 @@ public:
     std::optional<QString> selection() const { return m_selection; }
     void setSelection(const std::optional<QString> &id);
     std::optional<QString> toast() const { return m_toast; }
-    bool isDark() const { return m_isDark; }
+    // The appearance of the look; the window keeps it equal to its colour scheme. Not stored.
+    bool isDark() const { return m_look.dark; }
     void setIsDark(bool dark);
     bool showOnboarding() const { return m_showOnboarding; }
     void setShowOnboarding(bool show);
 
-    IconStyle style() const { return m_style; }
-    void setStyle(IconStyle style);
-    int size() const { return m_size; }
-    void setSize(int size);
-    double stroke() const { return m_stroke; }
-    void setStroke(double stroke);
-    int round() const { return m_round; }
-    void setRound(int round);
-    std::optional<QString> colorHex() const { return m_colorHex; }
-    void setColorHex(const std::optional<QString> &hex);
-    double colorAlpha() const { return m_colorAlpha; }
-    void setColorAlpha(double alpha);
-    std::optional<QString> duoHex() const { return m_duoHex; }
-    void setDuoHex(const std::optional<QString> &hex);
-    double duoAlpha() const { return m_duoAlpha; }
-    void setDuoAlpha(double alpha);
+    // The look: every field that changes a drawing. Each write stores its key at once (see
+    // StoredSettings::lookKeys) and, on a change, emits the field's signal, then
+    // styleSettingsChanged.
+    const StyleSettings &styleSettings() const { return m_look; }
+    IconStyle style() const { return m_look.style; }
+    void setStyle(IconStyle v) { setLook(&StyleSettings::style, v, &AppModel::styleChanged); }
+    int size() const { return m_look.size; }
+    void setSize(int v) { setLook(&StyleSettings::size, v, &AppModel::sizeChanged); }
+    double stroke() const { return m_look.stroke; }
+    void setStroke(double v) { setLook(&StyleSettings::stroke, v, &AppModel::strokeChanged); }
+    int round() const { return m_look.round; }
+    void setRound(int v) { setLook(&StyleSettings::round, v, &AppModel::roundChanged); }
+    std::optional<QString> colorHex() const { return m_look.colorHex; }
+    void setColorHex(const std::optional<QString> &v)
+    {
+        setLook(&StyleSettings::colorHex, v, &AppModel::colorHexChanged);
+    }
+    double colorAlpha() const { return m_look.colorAlpha; }
+    void setColorAlpha(double v)
+    {
+        setLook(&StyleSettings::colorAlpha, v, &AppModel::colorAlphaChanged);
+    }
+    std::optional<QString> duoHex() const { return m_look.duoHex; }
+    void setDuoHex(const std::optional<QString> &v)
+    {
+        setLook(&StyleSettings::duoHex, v, &AppModel::duoHexChanged);
+    }
+    double duoAlpha() const { return m_look.duoAlpha; }
+    void setDuoAlpha(double v)
+    {
+        setLook(&StyleSettings::duoAlpha, v, &AppModel::duoAlphaChanged);
+    }
     CodeFormat codeFormat() const { return m_codeFormat; }
     void setCodeFormat(CodeFormat format);
     QString exportPattern() const { return m_exportPattern; }
@@ -129,7 +148,7 @@ public:
     QString categoryLabel() const;
     Q_INVOKABLE QString label(const QString &categoryID) const; // label(forCategory:)
     std::optional<Icon> selectedIcon() const;
-    bool twoPlane() const { return IconStyles::twoPlane(m_style); }
+    bool twoPlane() const { return IconStyles::twoPlane(m_look.style); }
     int iconCount() const { return int(m_catalog.icons.size()); }
     int categoryCount() const { return int(m_catalog.categories.size()); }
     // How many icons the search and category let through; counted once per change of either.
@@ -173,13 +192,10 @@ public:
     // Shows the text as the toast for 1.6 s; a newer toast restarts the time.
     Q_INVOKABLE void flash(const QString &text);
 
-    // Icon actions (AppModelActions.cpp). Each produces the icon's SVG in the current
-    // appearance and size first; with no drawing for the style and size it does nothing.
+    // Icon actions (AppModelActions.cpp). Each produces the icon's SVG in the look first;
+    // with no drawing for the style and size it does nothing.
     // `export` is reserved in C++20, hence exportIcon.
-    Q_INVOKABLE QString tintHex(bool dark) const;
-    StyleSettings styleSettings() const;
-    std::optional<QString> styledSVG(const Icon &icon, bool dark,
-                                     std::optional<int> size = std::nullopt) const;
+    std::optional<QString> styledSVG(const Icon &icon) const;
     void copyIcon(const Icon &icon);
     void copyPNG(const Icon &icon);
     void exportIcon(const Icon &icon);
@@ -224,6 +240,8 @@ Q_SIGNALS:
     void colorAlphaChanged();
     void duoHexChanged();
     void duoAlphaChanged();
+    // Once for every change of the look, whichever field it was (isDark included).
+    void styleSettingsChanged();
     void codeFormatChanged();
     void exportPatternChanged();
     void themeChanged();
@@ -241,11 +259,11 @@ private:
     QString selectionText() const { return m_selection.value_or(QString()); }
     void setSelectionText(const QString &t);
     QString toastText() const { return m_toast.value_or(QString()); }
-    QString styleText() const { return IconStyles::raw(m_style); }
+    QString styleText() const { return IconStyles::raw(m_look.style); }
     void setStyleText(const QString &t);
-    QString colorHexText() const { return m_colorHex.value_or(QString()); }
+    QString colorHexText() const { return m_look.colorHex.value_or(QString()); }
     void setColorHexText(const QString &t);
-    QString duoHexText() const { return m_duoHex.value_or(QString()); }
+    QString duoHexText() const { return m_look.duoHex.value_or(QString()); }
     void setDuoHexText(const QString &t);
     QString codeFormatText() const { return CodeFormats::raw(m_codeFormat); }
     void setCodeFormatText(const QString &t);
@@ -255,6 +273,22 @@ private:
     void setCollectionText(const QString &t);
 
     void readSettings();
+    // Stores the field's key, then, when the value differs, assigns it and notifies.
+    template <typename T>
+    void setLook(T StyleSettings::*field, const T &value, void (AppModel::*changed)())
+    {
+        StyleSettings next = m_look;
+        next.*field = value;
+        const LookKey *key = StoredSettings::lookKey(field);
+        Q_ASSERT(key); // every field but dark has its row
+        if (key)
+            key->write(*m_d, next);
+        if (next.*field == m_look.*field)
+            return;
+        m_look = std::move(next);
+        Q_EMIT(this->*changed)();
+        Q_EMIT styleSettingsChanged();
+    }
     // Favourites and recent icons.
     void readLists();
     IconList &listOf(IconCollection collection);
@@ -287,18 +321,10 @@ private:
     std::optional<QString> m_categoryID;
     std::optional<QString> m_selection;
     std::optional<QString> m_toast;
-    bool m_isDark = false;
     bool m_showOnboarding = false;
-    IconStyle m_style = IconStyle::line;
-    int m_size = 20;
-    double m_stroke = 1.5;
-    int m_round = 2;
-    std::optional<QString> m_colorHex;
-    double m_colorAlpha = 1.0;
-    std::optional<QString> m_duoHex;
-    double m_duoAlpha = 0.25;
+    StyleSettings m_look;
     CodeFormat m_codeFormat = CodeFormat::svg;
-    QString m_exportPattern = QStringLiteral("{name}-{style}");
+    QString m_exportPattern = IconStyling::defaultPattern();
     ThemePref m_theme = ThemePref::system;
     QTimer *m_toastTimer = nullptr; // the pending clearing task
     int m_loadGeneration = 0;

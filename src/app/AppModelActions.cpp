@@ -113,40 +113,19 @@ std::optional<QString> runtimeDirectory()
 
 } // namespace
 
-QString AppModel::tintHex(bool dark) const
+std::optional<QString> AppModel::styledSVG(const Icon &icon) const
 {
-    return IconStyling::tintHex(styleSettings(), dark);
-}
-
-StyleSettings AppModel::styleSettings() const
-{
-    StyleSettings s;
-    s.style = m_style;
-    s.size = m_size;
-    s.stroke = m_stroke;
-    s.round = m_round;
-    s.colorHex = m_colorHex;
-    s.colorAlpha = m_colorAlpha;
-    s.duoHex = m_duoHex;
-    s.duoAlpha = m_duoAlpha;
-    s.exportPattern = m_exportPattern;
-    return s;
-}
-
-std::optional<QString> AppModel::styledSVG(const Icon &icon, bool dark,
-                                           std::optional<int> size) const
-{
-    return IconStyling::styledSVG(icon, styleSettings(), dark, size);
+    return IconStyling::styledSVG(icon, m_look);
 }
 
 QString AppModel::fileStem(const Icon &icon) const
 {
-    return IconStyling::fileName(m_exportPattern, icon.name, m_style);
+    return IconStyling::fileName(m_exportPattern, icon.name, m_look.style);
 }
 
 void AppModel::copyIcon(const Icon &icon)
 {
-    const std::optional<QString> svg = styledSVG(icon, m_isDark);
+    const std::optional<QString> svg = styledSVG(icon);
     if (!svg)
         return;
     auto *data = new QMimeData;
@@ -163,11 +142,11 @@ void AppModel::copyIcon(const Icon &icon)
 
 void AppModel::copyPNG(const Icon &icon)
 {
-    const std::optional<QString> svg = styledSVG(icon, m_isDark);
+    const std::optional<QString> svg = styledSVG(icon);
     if (!svg)
         return;
-    const int pixels = m_size * 4;
-    const std::optional<QByteArray> png = Renderer::png(*svg, pixels, m_size);
+    const int pixels = m_look.size * 4;
+    const std::optional<QByteArray> png = Renderer::png(*svg, pixels, m_look.size);
     if (!png)
         return;
     auto *data = new QMimeData;
@@ -183,7 +162,7 @@ void AppModel::copyPNG(const Icon &icon)
 
 void AppModel::exportIcon(const Icon &icon)
 {
-    const std::optional<QString> svg = styledSVG(icon, m_isDark);
+    const std::optional<QString> svg = styledSVG(icon);
     if (!svg)
         return;
     const CodeFormats::Code code = CodeFormats::code(m_codeFormat, icon.name, *svg);
@@ -198,12 +177,12 @@ void AppModel::exportIcon(const Icon &icon)
         flash(QStringLiteral("Copied as ") + CodeFormats::label(m_codeFormat));
         return;
     }
-    save(fileStem(icon) + QStringLiteral(".svg"), SaveType::svg, code.text.toUtf8(), icon);
+    save(fileStem(icon) + u'.' + code.ext, SaveType::svg, code.text.toUtf8(), icon);
 }
 
 void AppModel::saveSVG(const Icon &icon)
 {
-    const std::optional<QString> svg = styledSVG(icon, m_isDark);
+    const std::optional<QString> svg = styledSVG(icon);
     if (!svg)
         return;
     save(fileStem(icon) + QStringLiteral(".svg"), SaveType::svg, svg->toUtf8(), icon);
@@ -211,10 +190,10 @@ void AppModel::saveSVG(const Icon &icon)
 
 void AppModel::savePNG(const Icon &icon)
 {
-    const std::optional<QString> svg = styledSVG(icon, m_isDark);
+    const std::optional<QString> svg = styledSVG(icon);
     if (!svg)
         return;
-    const std::optional<QByteArray> png = Renderer::png(*svg, m_size * 4, m_size);
+    const std::optional<QByteArray> png = Renderer::png(*svg, m_look.size * 4, m_look.size);
     if (!png)
         return;
     save(fileStem(icon) + QStringLiteral(".png"), SaveType::png, *png, icon);
@@ -277,7 +256,7 @@ QString AppModel::dragFolder()
 QMimeData *AppModel::dragData(const Icon &icon)
 {
     auto *data = new QMimeData;
-    const std::optional<QString> svg = styledSVG(icon, m_isDark);
+    const std::optional<QString> svg = styledSVG(icon);
     if (!svg)
         return data;
     const QString name = fileStem(icon) + QStringLiteral(".svg");

@@ -220,7 +220,7 @@ QList<Icon> Cli::collectionIcons(const Catalog &catalog, IconCollection collecti
 
 StyleSettings Cli::styleSettings()
 {
-    StyleSettings s = m_options.useSettings ? saved().styleSettings() : StyleSettings();
+    StyleSettings s = m_options.useSettings ? saved().look : StyleSettings();
     m_options.overrides.applyTo(s);
     return s;
 }
@@ -301,7 +301,7 @@ std::variant<Cli::Finished, CliFailure> Cli::finishFirstIcon(const Catalog &cata
     if (!icon)
         return CliFailure{CliStatus::notFound, QStringLiteral("no such icon: ") + ref};
     StyleSettings s = styleSettings();
-    std::optional<QString> svg = IconStyling::styledSVG(*icon, s, m_options.dark);
+    std::optional<QString> svg = IconStyling::styledSVG(*icon, s);
     if (!svg)
         return CliFailure{CliStatus::notFound, noDrawing(*icon, s)};
     return Finished{icon, std::move(s), std::move(*svg)};
@@ -378,7 +378,7 @@ CliStatus Cli::exportFiles(const Catalog &catalog)
 
     const StyleSettings s = styleSettings();
     // The app's pattern is the default even without --settings: files named as the app names them.
-    const QString pattern = o.pattern ? *o.pattern : saved().exportPattern.value_or(StyleSettings().exportPattern);
+    const QString pattern = o.pattern ? *o.pattern : saved().exportPattern.value_or(IconStyling::defaultPattern());
     const CodeFormat format = codeFormat();
     const int pixels = o.pixels.value_or(s.size * 4);
 
@@ -397,7 +397,7 @@ CliStatus Cli::exportFiles(const Catalog &catalog)
     QByteArray lines;
     for (const Icon &entry : std::as_const(icons)) {
         const Icon *icon = &entry;
-        const std::optional<QString> svg = IconStyling::styledSVG(*icon, s, o.dark);
+        const std::optional<QString> svg = IconStyling::styledSVG(*icon, s);
         if (!svg) {
             report(noDrawing(*icon, s));
             drawingMissing = true;

@@ -25,9 +25,10 @@ const Icon &fixtureIcon(const QString &id)
     return none;
 }
 
-QByteArray styled(const QString &id, const StyleSettings &s, bool dark = false)
+QByteArray styled(const QString &id, StyleSettings s, bool dark = false)
 {
-    const auto svg = IconStyling::styledSVG(fixtureIcon(id), s, dark);
+    s.dark = dark;
+    const auto svg = IconStyling::styledSVG(fixtureIcon(id), s);
     EXPECT_TRUE(svg.has_value()) << id.toStdString();
     return svg.value_or(QString()).toUtf8();
 }
@@ -322,8 +323,10 @@ TEST(Cli, SettingsAreOnlyRead)
 TEST(Cli, InvalidSavedSettingsAreIgnoredLikeTheAppDoes)
 {
     CliProcess cli;
-    cli.saveSettings({{"style", "Solid"}, {"size", 18}, {"stroke", 1.3}, {"round", 5}, {"colorAlpha", 3.0}});
-    // Style, size and stroke keep their defaults; round 5 reads as round; alpha is taken unchecked.
+    cli.saveSettings({{"style", "Solid"}, {"size", 18}, {"stroke", 1.3}, {"round", 5}, {"colorAlpha", 3.0},
+                      {"colorHex", "red\"/><image href=\"/etc/hostname\"/><g a=\""}, {"duoHex", "#ABC"}});
+    // Style, size and stroke keep their defaults; round 5 reads as round; alpha is taken unchecked;
+    // colours that are not the picker's hex form are automatic.
     const CliRun r = cli.run({"svg", "bell", "--settings"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, styled("alerts/bell", with([](StyleSettings &s) { s.colorAlpha = 3.0; })));

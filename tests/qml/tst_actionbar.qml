@@ -37,23 +37,12 @@ Item {
         Item {}
     }
 
-    SignalSpy {
-        id: loadedSpy
-        target: Fixture
-        signalName: "loaded"
-    }
-
-    TestCase {
+    PictavoTestCase {
         name: "ActionBar"
-        when: windowShown
 
         function initTestCase() {
             AppModel.theme = "light";
-            Fixture.useCatalog("grid-catalog.json");
-            loadedSpy.clear();
-            Fixture.load();
-            if (loadedSpy.count === 0)
-                loadedSpy.wait(5000);
+            loadCatalog("grid-catalog.json");
             compare(AppModel.state, AppModel.Ready);
         }
 

@@ -19,24 +19,13 @@ Item {
         signalName: "settingsRequested"
     }
 
-    SignalSpy {
-        id: loadedSpy
-        target: Fixture
-        signalName: "loaded"
-    }
-
-    TestCase {
+    PictavoTestCase {
         name: "Commands"
-        when: windowShown
 
         readonly property var iconShortcuts: ["copyIconShortcut", "copyPNGShortcut", "exportShortcut", "savePNGShortcut"]
 
         function initTestCase() {
-            Fixture.useCatalog("good");
-            loadedSpy.clear();
-            Fixture.load();
-            if (loadedSpy.count === 0)
-                loadedSpy.wait(5000);
+            loadCatalog("good");
             compare(AppModel.state, AppModel.Ready);
         }
 

@@ -21,16 +21,9 @@ Item {
         height: 100
     }
 
-    SignalSpy {
-        id: loadedSpy
-        target: Fixture
-        signalName: "loaded"
-    }
-
-    TestCase {
+    PictavoTestCase {
         id: test
         name: "ContentView"
-        when: windowShown
 
         readonly property string iconId: "arrows/arrow-up"
 
@@ -38,14 +31,6 @@ Item {
             const item = findChild(view, name);
             verify(item, "no item named " + name);
             return item;
-        }
-
-        function loadCatalog(which) {
-            Fixture.useCatalog(which);
-            loadedSpy.clear();
-            Fixture.load();
-            if (loadedSpy.count === 0)
-                loadedSpy.wait(5000);
         }
 
         function initTestCase() {

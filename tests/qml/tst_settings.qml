@@ -31,25 +31,14 @@ Item {
         }
     }
 
-    SignalSpy {
-        id: loadedSpy
-        target: Fixture
-        signalName: "loaded"
-    }
-
-    TestCase {
+    PictavoTestCase {
         id: test
         name: "SettingsPanel"
-        when: windowShown
 
         property var panel: null
 
         function initTestCase() {
-            Fixture.useCatalog("good");
-            loadedSpy.clear();
-            Fixture.load();
-            if (loadedSpy.count === 0)
-                loadedSpy.wait(5000);
+            loadCatalog("good");
             compare(AppModel.state, AppModel.Ready);
         }
 
@@ -261,9 +250,8 @@ Item {
         }
     }
 
-    TestCase {
+    PictavoTestCase {
         name: "SupMenu"
-        when: windowShown
 
         property var menu: null
         property var opened: []

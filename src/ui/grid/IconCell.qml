@@ -68,7 +68,6 @@ Item {
             height: AppModel.size
             model: AppModel
             icon: root.icon
-            dark: Tokens.isDark
         }
     }
 

@@ -34,7 +34,7 @@ bool IconDrag::start(AppModel *app, const QVariant &icon, QQuickItem *source)
     drag->setMimeData(data.release());
     const qreal dpr = source && source->window() ? source->window()->effectiveDevicePixelRatio()
                                                  : 1.0;
-    if (const std::optional<QString> svg = app->styledSVG(dragged, app->isDark())) {
+    if (const std::optional<QString> svg = app->styledSVG(dragged)) {
         const QImage image = Renderer::image(*svg, qMax(1, qRound(app->size() * dpr)));
         if (!image.isNull()) {
             QPixmap pixmap = QPixmap::fromImage(image);

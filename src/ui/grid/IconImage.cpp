@@ -19,14 +19,8 @@ void IconImage::setModel(AppModel *model)
     if (m_model)
         m_model->disconnect(this);
     m_model = model;
-    if (m_model) {
-        // Everything that goes into the finished text.
-        for (auto signal : {&AppModel::styleChanged, &AppModel::sizeChanged,
-                            &AppModel::strokeChanged, &AppModel::roundChanged,
-                            &AppModel::colorHexChanged, &AppModel::colorAlphaChanged,
-                            &AppModel::duoHexChanged, &AppModel::duoAlphaChanged})
-            connect(m_model, signal, this, &IconImage::refresh);
-    }
+    if (m_model)
+        connect(m_model, &AppModel::styleSettingsChanged, this, &IconImage::refresh);
     Q_EMIT modelChanged();
     refresh();
 }
@@ -45,15 +39,6 @@ void IconImage::setIcon(const Icon &icon)
         drop();
     m_icon = icon;
     Q_EMIT iconChanged();
-    refresh();
-}
-
-void IconImage::setDark(bool dark)
-{
-    if (m_dark == dark)
-        return;
-    m_dark = dark;
-    Q_EMIT darkChanged();
     refresh();
 }
 
@@ -83,7 +68,7 @@ QImage IconImage::produce(qreal dpr)
         m_shownId.clear();
         return {};
     }
-    const std::optional<QString> svg = m_model->styledSVG(m_icon, m_dark);
+    const std::optional<QString> svg = m_model->styledSVG(m_icon);
     if (!svg) {
         drop();
         m_shownId.clear();

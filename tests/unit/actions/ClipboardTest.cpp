@@ -23,7 +23,7 @@ TEST_F(ActionsTest, CopyIconPutsSvgAsTextAndSvgData)
     markClipboard();
     model().copyIcon(icon("bell"));
 
-    const std::optional<QString> svg = model().styledSVG(icon("bell"), true);
+    const std::optional<QString> svg = model().styledSVG(icon("bell"));
     ASSERT_TRUE(svg);
     EXPECT_TRUE(svg->contains("#FFFFFF")) << "copied in the current appearance";
     EXPECT_EQ(clipboardFormats(), QStringList({"image/svg+xml", "text/plain"}));
@@ -53,7 +53,7 @@ TEST_P(CopyPNG, PutsPngBytesAtFourTimesTheSize)
 
     EXPECT_EQ(clipboardFormats(), QStringList({"image/png"}));
     const QByteArray bytes = clipboard()->data("image/png");
-    const std::optional<QString> svg = model().styledSVG(icon("bell"), false);
+    const std::optional<QString> svg = model().styledSVG(icon("bell"));
     ASSERT_TRUE(svg);
     EXPECT_EQ(std::optional<QByteArray>(bytes), Renderer::png(*svg, c.pixels, c.size));
     const QImage image = QImage::fromData(bytes, "PNG");
@@ -90,7 +90,7 @@ TEST_P(ExportAsCode, TouchesOnlyTheClipboard)
     markClipboard();
     model().exportIcon(icon("bell"));
 
-    const std::optional<QString> svg = model().styledSVG(icon("bell"), false);
+    const std::optional<QString> svg = model().styledSVG(icon("bell"));
     ASSERT_TRUE(svg);
     EXPECT_EQ(clipboardFormats(), QStringList({"text/plain"}));
     EXPECT_EQ(clipboard()->text(), CodeFormats::code(c.format, "bell", *svg).text);
@@ -117,7 +117,7 @@ TEST_F(ActionsTest, ExportAsSvgSavesAFileAndLeavesTheClipboard)
     ASSERT_EQ(dialog().requests.size(), 1u);
     EXPECT_EQ(dialog().requests[0].name, "bell-line.svg");
     EXPECT_EQ(dialog().requests[0].type, SaveType::svg);
-    EXPECT_EQ(readFile(path("exported.svg")), model().styledSVG(icon("bell"), false)->toUtf8());
+    EXPECT_EQ(readFile(path("exported.svg")), model().styledSVG(icon("bell"))->toUtf8());
     EXPECT_EQ(model().toast(), QString("Saved exported.svg"));
 }
 

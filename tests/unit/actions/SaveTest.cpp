@@ -66,7 +66,7 @@ TEST_F(ActionsTest, SaveWritesTheFileUnderTheChosenName)
     dialog().answer = path("chosen.svg");
     model().saveSVG(icon("bell"));
     EXPECT_EQ(dialog().requests.at(0).name, "bell-line.svg");
-    EXPECT_EQ(readFile(path("chosen.svg")), model().styledSVG(icon("bell"), false)->toUtf8());
+    EXPECT_EQ(readFile(path("chosen.svg")), model().styledSVG(icon("bell"))->toUtf8());
     EXPECT_EQ(model().toast(), QString("Saved chosen.svg"));
 }
 
