@@ -22,33 +22,14 @@ Item {
         window: top.Window.window
     }
 
-    SignalSpy {
-        id: loadedSpy
-        target: Fixture
-        signalName: "loaded"
-    }
-
-    TestCase {
+    PictavoTestCase {
         id: test
         name: "Favourites"
-        when: windowShown
 
         function find(name, root) {
             const item = findChild(root || view, name);
             verify(item, "no item named " + name);
             return item;
-        }
-
-        function loadCatalog(which) {
-            if (which === "generated")
-                Fixture.useGeneratedCatalog(60, 3);
-            else
-                Fixture.useCatalog(which);
-            loadedSpy.clear();
-            Fixture.load();
-            if (loadedSpy.count === 0)
-                loadedSpy.wait(5000);
-            compare(AppModel.state, AppModel.Ready);
         }
 
         // Both lists empty, ids of other catalogs included: the next test starts clean.
@@ -65,6 +46,7 @@ Item {
             AppModel.style = "line";
             AppModel.size = 20;
             loadCatalog("grid-catalog.json");
+            compare(AppModel.state, AppModel.Ready);
         }
 
         function init() {
@@ -242,7 +224,7 @@ Item {
         }
 
         function test_recentOrderAndCap() {
-            loadCatalog("generated");
+            loadGeneratedCatalog(60, 3);
             try {
                 // Icon k is in category k % 3.
                 const id = (k) => "cat-" + Math.floor(k / 20) + "/icon-" + k;
