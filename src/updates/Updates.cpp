@@ -206,6 +206,9 @@ void Updates::check(bool silent)
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       QString(QStringLiteral("Pictavo-Linux/") + services.current));
     QNetworkReply *reply = network()->get(request);
+    // Qt reads the socket on its own thread and would buffer an endless body far past the cap
+    // before readyRead reaches this thread; a bounded buffer stops it reading instead.
+    reply->setReadBufferSize(maxFeedBytes + 1);
 
     // The limit is for the whole check: Qt's transfer time-out only counts silence, so a server
     // sending a byte every few seconds would keep the check (and every later one) waiting.

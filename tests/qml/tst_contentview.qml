@@ -16,7 +16,6 @@ Item {
     // An open panel stands in for any flyout: it must re-colour with the window.
     FlyoutStyle {
         id: panel
-        t: Tokens.current
         width: 200
         height: 100
     }
@@ -249,7 +248,6 @@ Item {
             AppModel.theme = row.theme;
             const expected = row.dark ? Tokens.dark : Tokens.light;
             verify(Tokens.current === expected);
-            verify(view.t === expected);
             compare(AppModel.isDark, row.dark);
             compare(find("background").color, expected.bg);
             compare(findChild(panel, "flyoutSurface").color, expected.fly);

@@ -121,7 +121,7 @@ Item {
             compare(panel.page, "format");
             for (const c of ExportFormats.cases)
                 compare(onPage("format", "menuRow_" + c.id).on, c.id === row.id, c.id);
-            compare(findChild(choice, "rowBackground").color, panel.t.sel);
+            compare(findChild(choice, "rowBackground").color, Tokens.current.sel);
 
             mouseClick(onPage("format", "backButton"));
             compare(panel.page, "root");
@@ -196,7 +196,7 @@ Item {
                 const on = theme === row.theme;
                 compare(findChild(button, "themeHighlight").visible, on, theme);
                 compare(button.Accessible.selected, on, theme);
-                compare(findChild(button, "themeGlyph").color, on ? panel.t.txt : panel.t.muted, theme);
+                compare(findChild(button, "themeGlyph").color, on ? Tokens.current.txt : Tokens.current.muted, theme);
                 lit += on ? 1 : 0;
             }
             compare(lit, 1);

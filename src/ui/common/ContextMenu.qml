@@ -9,7 +9,6 @@ Menu {
     id: root
 
     objectName: "contextMenu"
-    readonly property TokenSet t: Tokens.current
 
     topPadding: 5
     bottomPadding: 5
@@ -18,7 +17,6 @@ Menu {
     implicitWidth: Math.max(180, contentItem.implicitWidth + leftPadding + rightPadding)
 
     background: FlyoutStyle {
-        t: root.t
         radius: 10
     }
 
@@ -33,12 +31,12 @@ Menu {
             text: entry.text
             textFormat: Text.PlainText
             font: Fonts.font(12.5)
-            color: root.t.txt
+            color: Tokens.current.txt
             verticalAlignment: Text.AlignVCenter
         }
         background: Rectangle {
             radius: 7
-            color: entry.highlighted ? root.t.panel : "transparent"
+            color: entry.highlighted ? Tokens.current.panel : "transparent"
         }
     }
 }

@@ -15,7 +15,6 @@ Item {
     required property var item
     readonly property bool on: root.item.on === true
     readonly property alias hover: area.containsMouse
-    readonly property TokenSet t: Tokens.current
     readonly property bool hasGlyph: !!root.item.glyph
     readonly property bool hasSub: root.item.sub !== undefined && root.item.sub !== null
         && root.item.sub !== ""
@@ -40,7 +39,7 @@ Item {
         anchors.fill: parent
         visible: !root.rule
         radius: 7
-        color: root.on ? root.t.sel : root.hover ? root.t.panel : "transparent"
+        color: root.on ? Tokens.current.sel : root.hover ? Tokens.current.panel : "transparent"
     }
 
     Rectangle {
@@ -50,7 +49,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: root.width - 16
         height: 1
-        color: root.t.line
+        color: Tokens.current.line
     }
 
     Item {
@@ -78,7 +77,7 @@ Item {
         textFormat: Text.PlainText
         wrapMode: Text.NoWrap
         font: Fonts.font(12.5)
-        color: root.t.txt
+        color: Tokens.current.txt
     }
 
     Text {
@@ -96,7 +95,7 @@ Item {
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignRight
         font: Fonts.font(10.5)
-        color: root.t.muted
+        color: Tokens.current.muted
     }
 
     MouseArea {

@@ -37,7 +37,7 @@ MenuList {
     Component {
         id: glyph
         CategoryGlyph {
-            color: root.t.txt
+            color: Tokens.current.txt
         }
     }
 
@@ -45,7 +45,7 @@ MenuList {
         id: collectionGlyph
         CollectionGlyph {
             size: 15
-            color: root.t.txt
+            color: Tokens.current.txt
         }
     }
 

@@ -16,7 +16,6 @@ Item {
     // Keyboard focus of the field, both ways.
     property bool focused: false
     readonly property bool active: root.focused || AppModel.query !== ""
-    readonly property TokenSet t: Tokens.current
     readonly property alias field: field
 
     // Everything but the text; the bar gives the field all the width the keys leave.
@@ -40,7 +39,7 @@ Item {
         objectName: "capsule"
         anchors.fill: parent
         radius: height / 2
-        color: root.t.panel
+        color: Tokens.current.panel
     }
 
     Item {
@@ -61,7 +60,7 @@ Item {
                 width: parent.width + height / 2
                 height: parent.height
                 radius: height / 2
-                color: root.t.panel2
+                color: Tokens.current.panel2
             }
         }
 
@@ -73,7 +72,7 @@ Item {
             height: 16
             visible: AppModel.collection === ""
             categoryId: AppModel.categoryID
-            color: root.t.txt
+            color: Tokens.current.txt
         }
 
         // Favourites or Recent, shown instead of a category.
@@ -86,7 +85,7 @@ Item {
             visible: AppModel.collection !== ""
             collection: AppModel.collection === "" ? "favourites" : AppModel.collection
             size: 15
-            color: root.t.txt
+            color: Tokens.current.txt
         }
 
         Accessible.role: Accessible.Button
@@ -112,7 +111,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 1
         height: 18
-        color: root.t.line
+        color: Tokens.current.line
     }
 
     KitIcon {
@@ -123,7 +122,7 @@ Item {
         name: "search"
         size: 15
         fallback: "magnifyingglass"
-        color: root.active ? root.t.txt : root.t.muted
+        color: root.active ? Tokens.current.txt : Tokens.current.muted
     }
 
     TextInput {
@@ -138,9 +137,9 @@ Item {
         verticalAlignment: TextInput.AlignVCenter
         clip: true
         font: Fonts.font(12)
-        color: root.t.txt
-        selectionColor: root.t.sel
-        selectedTextColor: root.t.txt
+        color: Tokens.current.txt
+        selectionColor: Tokens.current.sel
+        selectedTextColor: Tokens.current.txt
         selectByMouse: true
         text: AppModel.query
         // Every keystroke is a new query; the model filters on the next read.
@@ -159,7 +158,7 @@ Item {
             text: "Search icons"
             textFormat: Text.PlainText
             font: field.font
-            color: root.t.muted
+            color: Tokens.current.muted
         }
     }
 
@@ -178,7 +177,7 @@ Item {
             name: "close-circle"
             size: 14
             fallback: "xmark.circle.fill"
-            color: root.t.muted
+            color: Tokens.current.muted
         }
 
         Accessible.role: Accessible.Button
@@ -199,6 +198,6 @@ Item {
         radius: height / 2
         color: "transparent"
         border.width: 1
-        border.color: root.active ? root.t.lineHover : "transparent"
+        border.color: root.active ? Tokens.current.lineHover : "transparent"
     }
 }
