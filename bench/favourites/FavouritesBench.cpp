@@ -2,9 +2,11 @@
 //   ListsAtStart: the model made over a settings file with 1,000 favourites and a full recent
 //   list, against the same file without them (each run parses a fresh copy, as a start does);
 //   lists_ms is what the lists add. The 100,000-id case is a settings file gone wrong.
-//   IdleFrame: a frame with nothing changed, the machine's own cost of one.
+//   IdleFrame: a frame with nothing changed, the machine's own cost of one; UnboundKeyToFrame:
+//   a key no command has, to the next frame.
 //   ToggleToFrame: Ctrl+D in the real window with 1,000 favourites, to the next frame; step_ms
 //   includes writing the settings file, as every change of a setting does.
+//   ToggleCommandToFrame: the same command without the key, its work and the file's write apart.
 //   SwitchToFrame: the grid switched to the Favourites list (and back to all), to the next frame.
 //   bench_favourites [catalog.json]   (default: the bundled catalog next to the build)
 #include "app/AppModel.h"
@@ -54,6 +56,17 @@ QString settingsFile(const QString &name, const QStringList &favourites, const Q
 
 QStringList firstIds(qsizetype n) { return g_ids.mid(0, n); }
 
+// `n` icons in an order of their own, as favourites gathered over time are: the grid cannot
+// keep a common head or tail when it switches to them. Steps of 7 reach every icon of a catalog
+// whose size 7 does not divide.
+QStringList scattered(qsizetype n)
+{
+    QStringList ids;
+    for (qsizetype i = 0; ids.size() < std::min(n, g_ids.size()); ++i)
+        ids.append(g_ids.at((i * 7) % g_ids.size()));
+    return ids;
+}
+
 QStringList manyIds(int n)
 {
     QStringList ids;
@@ -88,7 +101,7 @@ double g_plainMs = 0;
 void ListsAtStart(benchmark::State &state)
 {
     static const QString plain = settingsFile(QStringLiteral("plain.ini"), {}, {});
-    static const QString lists = settingsFile(QStringLiteral("lists.ini"), firstIds(1000), firstIds(48));
+    static const QString lists = settingsFile(QStringLiteral("lists.ini"), scattered(1000), firstIds(48));
     static const QString huge = settingsFile(QStringLiteral("huge.ini"), manyIds(100000), firstIds(48));
     const QString &file = state.range(0) == 0 ? plain : state.range(0) == 1 ? lists : huge;
     QElapsedTimer timer;
@@ -105,7 +118,7 @@ BENCHMARK(ListsAtStart)->ArgName("lists")->Arg(2)->Unit(benchmark::kMillisecond)
 // Just the lists' own reading, on a store already parsed.
 void ReadLists(benchmark::State &state)
 {
-    static const QString lists = settingsFile(QStringLiteral("read.ini"), firstIds(1000), firstIds(48));
+    static const QString lists = settingsFile(QStringLiteral("read.ini"), scattered(1000), firstIds(48));
     const QSettings store(lists, QSettings::IniFormat);
     store.value(QStringLiteral("onboarded"));
     for (auto _ : state) {
@@ -153,10 +166,18 @@ void toFrame(benchmark::State &state, Frames &frames, Step step)
 }
 
 // The frame alone, nothing changed: what a frame costs on this machine, to read the others by.
+QString notFavourite()
+{
+    for (const QString &id : std::as_const(g_ids))
+        if (!g_model->isFavourite(id))
+            return id;
+    return {};
+}
+
 void IdleFrame(benchmark::State &state)
 {
     g_model->setCollection(std::nullopt);
-    g_model->setSelection(g_ids.value(1200));
+    g_model->setSelection(notFavourite());
     Frames frames;
     for (auto _ : state)
         toFrame(state, frames, [] {});
@@ -165,12 +186,25 @@ void IdleFrame(benchmark::State &state)
 }
 BENCHMARK(IdleFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
+// A key no command has, to the next frame: what a key press itself adds to a frame.
+void UnboundKeyToFrame(benchmark::State &state)
+{
+    g_model->setCollection(std::nullopt);
+    g_model->setSelection(notFavourite());
+    Frames frames;
+    for (auto _ : state)
+        toFrame(state, frames, [] { QTest::keyClick(g_window, Qt::Key_F12, Qt::ControlModifier); });
+    frames.report(state);
+    g_model->setSelection(std::nullopt);
+}
+BENCHMARK(UnboundKeyToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+
 // Ctrl+D on the selected icon, on and off, with 1,000 favourites in the grid of all icons; the
 // selected cell's star comes and goes with it.
 void ToggleToFrame(benchmark::State &state)
 {
     g_model->setCollection(std::nullopt);
-    g_model->setSelection(g_ids.value(1200));
+    g_model->setSelection(notFavourite());
     g_window->grabWindow();
     Frames frames;
     for (auto _ : state)
@@ -181,11 +215,43 @@ void ToggleToFrame(benchmark::State &state)
 }
 BENCHMARK(ToggleToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
 
+// The favourite command itself (what the shortcut runs, without delivering a key), then the
+// settings file written, as the event loop writes it before the next frame, then the frame:
+// toggle_ms, write_ms and frame_ms add up to the time to the next frame.
+void ToggleCommandToFrame(benchmark::State &state)
+{
+    g_model->setCollection(std::nullopt);
+    g_model->setSelection(notFavourite());
+    QObject *shortcut = g_window->findChild<QObject *>(QStringLiteral("favouriteShortcut"));
+    if (!shortcut) {
+        state.SkipWithError("no favourite shortcut");
+        return;
+    }
+    Frames frames;
+    double toggleMs = 0, writeMs = 0;
+    for (auto _ : state) {
+        toFrame(state, frames, [&] {
+            QElapsedTimer timer;
+            timer.start();
+            QMetaObject::invokeMethod(shortcut, "activated");
+            toggleMs += timer.nsecsElapsed() / 1e6;
+            timer.start();
+            g_model->store().sync();
+            writeMs += timer.nsecsElapsed() / 1e6;
+        });
+    }
+    frames.report(state);
+    state.counters["toggle_ms"] = toggleMs / double(state.iterations());
+    state.counters["write_ms"] = writeMs / double(state.iterations());
+    g_model->setSelection(std::nullopt);
+}
+BENCHMARK(ToggleCommandToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+
 // The same while the Favourites list shows: the icon leaves the grid and comes back at its end.
 void ToggleInFavouritesToFrame(benchmark::State &state)
 {
     g_model->setCollection(IconCollection::favourites);
-    g_model->setSelection(g_ids.value(3));
+    g_model->setSelection(scattered(4).last());
     g_window->grabWindow();
     Frames frames;
     for (auto _ : state)
@@ -232,15 +298,16 @@ int main(int argc, char **argv)
     }
     for (const Icon &icon : std::get<Catalog>(loaded).icons)
         g_ids.append(icon.id);
-    if (g_ids.size() < 1300) {
-        std::fprintf(stderr, "bench_favourites: the catalog has %lld icons, fewer than 1,300\n", qint64(g_ids.size()));
+    if (g_ids.size() < 1300 || g_ids.size() % 7 == 0) {
+        std::fprintf(stderr, "bench_favourites: the catalog has %lld icons; this needs 1,300 or more, not a multiple of 7\n",
+                     qint64(g_ids.size()));
         return 1;
     }
     QTemporaryDir dir;
     g_dir = &dir;
 
-    // The window over 1,000 favourites (the first thousand icons) and a full recent list.
-    const QString windowSettings = settingsFile(QStringLiteral("window.ini"), firstIds(1000), firstIds(48));
+    // The window over 1,000 favourites and a full recent list.
+    const QString windowSettings = settingsFile(QStringLiteral("window.ini"), scattered(1000), firstIds(48));
     AppModel model(std::make_unique<QSettings>(windowSettings, QSettings::IniFormat));
     model.setLocator([] { return std::optional<QString>(g_catalog); });
     g_model = &model;
