@@ -107,6 +107,12 @@ Item {
                   label: "Copy code", tip: "Copy as React Native" },
                 { tag: "vue", format: "vue", pattern: "{name}", style: "line",
                   label: "Copy code", tip: "Copy as Vue" },
+                { tag: "react-ts", format: "react-ts", pattern: "{name}", style: "line",
+                  label: "Copy code", tip: "Copy as React + TypeScript" },
+                { tag: "data uri", format: "data-uri", pattern: "{name}", style: "line",
+                  label: "Copy code", tip: "Copy as SVG data URI" },
+                { tag: "symbol", format: "symbol", pattern: "{name}", style: "line",
+                  label: "Copy code", tip: "Copy as Sprite symbol" },
             ];
         }
 

@@ -57,6 +57,8 @@ Item {
                 { tag: "react", format: "react", title: "Copy as React" },
                 { tag: "react-native", format: "react-native", title: "Copy as React Native" },
                 { tag: "vue", format: "vue", title: "Copy as Vue" },
+                { tag: "svelte", format: "svelte", title: "Copy as Svelte" },
+                { tag: "angular", format: "angular", title: "Copy as Angular" },
             ];
         }
 

@@ -102,7 +102,29 @@ Item {
                 { tag: "React", id: "react", label: "React" },
                 { tag: "Vue", id: "vue", label: "Vue" },
                 { tag: "SVG", id: "svg", label: "SVG" },
+                { tag: "React + TypeScript", id: "react-ts", label: "React + TypeScript" },
+                { tag: "Svelte", id: "svelte", label: "Svelte" },
+                { tag: "Solid", id: "solid", label: "Solid" },
+                { tag: "Angular", id: "angular", label: "Angular" },
+                { tag: "SVG data URI", id: "data-uri", label: "SVG data URI" },
+                { tag: "Sprite symbol", id: "symbol", label: "Sprite symbol" },
             ];
+        }
+
+        // The existing four keep their places; the component formats follow in this order.
+        function test_format_list_order() {
+            compare(ExportFormats.cases.map(c => c.id),
+                    ["svg", "react", "react-native", "vue", "react-ts", "svelte", "solid", "angular",
+                     "data-uri", "symbol"]);
+            mouseClick(find("menuRow_fmt"));
+            let previous = null;
+            for (const c of ExportFormats.cases) {
+                const row = onPage("format", "menuRow_" + c.id);
+                compare(findChild(row, "rowName").text, c.label);
+                if (previous)
+                    verify(row.mapToItem(previous, 0, 0).y > 0, c.id + " comes below the one before");
+                previous = row;
+            }
         }
 
         function test_format_choice(row) {
