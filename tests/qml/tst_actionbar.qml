@@ -193,6 +193,13 @@ Item {
             compare(findChild(bar.exportButton, "pillCapsule").color, t.keyBg);
             compare(findChild(bar.exportButton, "pillLabel").color, t.txt);
             compare(findChild(bar.exportButton, "pillRing").border.color, t.keyRing);
+            // The ring lies on the fill's edge all round, the rounded ends included.
+            const ring = findChild(bar.exportButton, "pillRing");
+            const fill = findChild(bar.exportButton, "pillCapsule");
+            const r = ring.mapToItem(bar.exportButton, 0, 0);
+            const f = fill.mapToItem(bar.exportButton, 0, 0);
+            compare(Qt.rect(r.x, r.y, ring.width, ring.height), Qt.rect(f.x, f.y, fill.width, fill.height));
+            compare(fill.width, bar.exportButton.width);
             compare(findChild(bar, "actionBand").height, 104);
         }
     }

@@ -36,7 +36,7 @@ Menu {
         }
         background: Rectangle {
             radius: 7
-            color: entry.highlighted ? Tokens.current.panel : "transparent"
+            color: entry.highlighted ? Tokens.current.rowHover : "transparent"
         }
     }
 }

@@ -6,7 +6,8 @@ import Pictavo
 //     { id: "sharp", name: "Sharp", glyph: <Component or null>, glyphProps: {…},
 //       sub: "secondary text" (optional), on: <is the current choice>, action: function }
 // The glyph is built at 16 x 16 with glyphProps as its initial properties. The name is never
-// truncated; the secondary text is cut with an ellipsis at 108 points. The current choice has
+// truncated; the secondary text gets at most 108 points of the room the name leaves (9 after
+// it, 8 before the edge) and is cut there with an ellipsis. The current choice has
 // the `sel` background and nothing else. An item may add `context: function (row, x, y)`,
 // run by a secondary click on the row. { id, separator: true } is a rule between groups.
 Item {
@@ -23,7 +24,7 @@ Item {
 
     objectName: "menuRow_" + root.item.id
     implicitWidth: root.rule ? 0 : 8 + (root.hasGlyph ? 16 + 9 : 0) + name.implicitWidth + 9
-        + (root.hasSub ? 9 + sub.width : 0) + 8
+        + (root.hasSub ? 9 + Math.min(sub.implicitWidth, 108) : 0) + 8
     implicitHeight: root.rule ? 7
         : 8 + Math.max(root.hasGlyph ? 16 : 0, name.implicitHeight, root.hasSub ? sub.implicitHeight : 0) + 8
 
@@ -39,7 +40,7 @@ Item {
         anchors.fill: parent
         visible: !root.rule
         radius: 7
-        color: root.on ? Tokens.current.sel : root.hover ? Tokens.current.panel : "transparent"
+        color: root.on ? Tokens.current.sel : root.hover ? Tokens.current.rowHover : "transparent"
     }
 
     Rectangle {
@@ -87,7 +88,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, 108)
+        width: Math.max(0, Math.min(implicitWidth, 108, root.width - 8 - (name.x + name.width + 9)))
         text: root.hasSub ? root.item.sub : ""
         textFormat: Text.PlainText
         wrapMode: Text.NoWrap

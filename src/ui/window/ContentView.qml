@@ -42,6 +42,11 @@ Item {
             AppModel.query = "";
     }
 
+    function focusSearch() {
+        controls.search.focused = false;
+        controls.search.focused = true;
+    }
+
     function settingsRequested() {
         if (AppModel.showOnboarding)
             root.closeOnboarding();
@@ -295,13 +300,25 @@ Item {
         }
         // Shown again while still fading out: back to the first page. While it shows, typing
         // must not edit the search field behind the blur, so the tour takes the focus.
+        // Closed, however it was, the window is ready to type again.
         onPresentChanged: {
             if (onboarding.present)
                 onboarding.forceActiveFocus();
+            else
+                root.focusSearch();
             if (onboarding.present && onboarding.tour)
                 onboarding.tour.at = 0;
         }
         Component.onCompleted: if (onboarding.present) onboarding.forceActiveFocus()
+
+        // Takes the hover events under the scrim, so nothing behind the tour lights up, shows
+        // a tip or a name chip (a hover handler or mouse area further down never hears them).
+        MouseArea {
+            objectName: "hoverShield"
+            anchors.fill: parent
+            hoverEnabled: onboarding.present
+            acceptedButtons: Qt.NoButton
+        }
 
         Repeater {
             id: tourRepeater
