@@ -57,6 +57,7 @@ AppModel::AppModel(std::unique_ptr<QSettings> store, QObject *parent)
     m_toastTimer->setInterval(toastMs);
     connect(m_toastTimer, &QTimer::timeout, this, [this] { setToast(std::nullopt); });
     readSettings();
+    readLists();
 }
 
 AppModel::~AppModel() = default;
@@ -121,6 +122,7 @@ void AppModel::load(std::function<void()> done)
                 Q_EMIT catalogChanged();
                 invalidateVisible();
                 Q_EMIT selectedIconChanged();
+                listsFollowCatalog();
                 if (categoryLabel() != oldLabel)
                     Q_EMIT categoryLabelChanged();
                 if (m_state != Ready) {
@@ -150,11 +152,18 @@ void AppModel::setQuery(const QString &q)
 
 void AppModel::setCategoryID(const std::optional<QString> &id)
 {
-    if (id == m_categoryID)
+    // Choosing a category (all of them too) leaves a list that was shown.
+    const bool leavesCollection = m_collection.has_value();
+    if (id == m_categoryID && !leavesCollection)
         return;
     const QString oldLabel = categoryLabel();
+    const bool changed = id != m_categoryID;
     m_categoryID = id;
-    Q_EMIT categoryIDChanged();
+    m_collection.reset();
+    if (changed)
+        Q_EMIT categoryIDChanged();
+    if (leavesCollection)
+        Q_EMIT collectionChanged();
     invalidateVisible();
     if (categoryLabel() != oldLabel)
         Q_EMIT categoryLabelChanged();
@@ -167,6 +176,7 @@ void AppModel::setSelection(const std::optional<QString> &id)
     m_selection = id;
     Q_EMIT selectionChanged();
     Q_EMIT selectedIconChanged();
+    refreshSelectedFavourite();
 }
 
 void AppModel::setToast(const std::optional<QString> &text)
@@ -266,10 +276,17 @@ void AppModel::setThemeText(const QString &t)
 
 // Derived ------------------------------------------------------------------------------------
 
-QList<Icon> AppModel::visibleIcons() const { return m_catalog.filter(m_query, m_categoryID); }
+QList<Icon> AppModel::visibleIcons() const
+{
+    if (m_collection)
+        return Catalog::search(shownIcons(*m_collection), m_query);
+    return m_catalog.filter(m_query, m_categoryID);
+}
 
 QString AppModel::categoryLabel() const
 {
+    if (m_collection)
+        return IconCollections::label(*m_collection);
     const QString all = QStringLiteral("All Categories");
     if (!m_categoryID)
         return all;

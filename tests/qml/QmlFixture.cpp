@@ -10,6 +10,7 @@
 #include "ui/window/CommandTable.h"
 
 #include <QApplication>
+#include <QJSValue>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QJsonArray>
@@ -122,7 +123,11 @@ void QmlFixture::forget(const QString &key)
 
 void QmlFixture::setStored(const QString &key, const QVariant &value)
 {
-    m_model->store().setValue(key, value);
+    // A JavaScript array or object arrives wrapped; the store keeps plain values.
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        m_model->store().setValue(key, value.value<QJSValue>().toVariant());
+    else
+        m_model->store().setValue(key, value);
 }
 
 void QmlFixture::setDesktopDark(bool dark)

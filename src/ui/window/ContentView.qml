@@ -135,22 +135,34 @@ Item {
             }
 
             Column {
+                id: empty
+
                 objectName: "empty"
                 visible: AppModel.state === AppModel.Ready && AppModel.visibleCount === 0
                 anchors.centerIn: parent
                 spacing: 4
 
+                // Favourites or Recent with nothing in it: how to add to it, whatever the search.
+                readonly property string emptyList: AppModel.collection === "favourites"
+                    ? (AppModel.favouriteCount === 0 ? "favourites" : "")
+                    : AppModel.collection === "recent" ? (AppModel.recentCount === 0 ? "recent" : "") : ""
+
                 Text {
                     objectName: "emptyTitle"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "No icons found"
+                    text: empty.emptyList === "favourites" ? "No favourites yet"
+                        : empty.emptyList === "recent" ? "No recent icons" : "No icons found"
                     font: Fonts.font(13, Font.DemiBold)
                     color: Tokens.current.txt
                 }
                 Text {
                     objectName: "emptyHint"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Try another word, or All Categories."
+                    text: empty.emptyList === "favourites"
+                        ? "Right-click an icon and choose Add to Favourites, or press Ctrl+D."
+                        : empty.emptyList === "recent"
+                        ? "Icons you copy, save, export or drag show up here."
+                        : "Try another word, or All Categories."
                     font: Fonts.font(12)
                     color: Tokens.current.muted
                 }
