@@ -61,6 +61,7 @@ AppModel::AppModel(std::unique_ptr<QSettings> store, QObject *parent)
     connect(m_batch, &BatchExport::finished, this,
             [this](const QString &message, bool problem) { flash(message, problem ? 4000 : toastMs); });
     readSettings();
+    readLists();
 }
 
 AppModel::~AppModel() = default;
@@ -122,11 +123,10 @@ void AppModel::load(std::function<void()> done)
                 }
                 const QString oldLabel = categoryLabel();
                 m_catalog = std::move(std::get<Catalog>(result));
-                m_visibleValid = false;
-                m_selectedOrderValid = false;
                 Q_EMIT catalogChanged();
                 invalidateVisible();
                 Q_EMIT selectedIconChanged();
+                listsFollowCatalog();
                 if (categoryLabel() != oldLabel)
                     Q_EMIT categoryLabelChanged();
                 if (m_state != Ready) {
@@ -150,25 +150,25 @@ void AppModel::setQuery(const QString &q)
     if (q == m_query)
         return;
     m_query = q;
-    // Dropped before anyone hears of it, so the first reader filters once for everyone.
-    m_visibleValid = false;
-    m_selectedOrderValid = false;
     Q_EMIT queryChanged();
     invalidateVisible();
-    keepVisibleSelection();
 }
 
 void AppModel::setCategoryID(const std::optional<QString> &id)
 {
-    if (id == m_categoryID)
+    // Choosing a category (all of them too) leaves a list that was shown.
+    const bool leavesCollection = m_collection.has_value();
+    if (id == m_categoryID && !leavesCollection)
         return;
     const QString oldLabel = categoryLabel();
+    const bool changed = id != m_categoryID;
     m_categoryID = id;
-    m_visibleValid = false;
-    m_selectedOrderValid = false;
-    Q_EMIT categoryIDChanged();
+    m_collection.reset();
+    if (changed)
+        Q_EMIT categoryIDChanged();
+    if (leavesCollection)
+        Q_EMIT collectionChanged();
     invalidateVisible();
-    keepVisibleSelection();
     if (categoryLabel() != oldLabel)
         Q_EMIT categoryLabelChanged();
 }
@@ -198,6 +198,8 @@ void AppModel::applySelection(QSet<QString> ids, std::optional<QString> lead, st
         Q_EMIT selectedIdsChanged();
     if (leadChanged)
         Q_EMIT selectedIconChanged();
+    if (leadChanged || setChanged)
+        refreshSelectedFavourite();
 }
 
 QStringList AppModel::selectedIds() const
@@ -207,7 +209,7 @@ QStringList AppModel::selectedIds() const
     QStringList order;
     order.reserve(m_selected.size());
     if (!m_selected.isEmpty()) {
-        for (const Icon &icon : visible())
+        for (const Icon &icon : visibleIcons())
             if (m_selected.contains(icon.id))
                 order.append(icon.id);
         // Ids the filter does not show (set from outside the grid) follow, sorted.
@@ -231,7 +233,7 @@ QList<Icon> AppModel::selectedIcons() const
     if (m_selected.isEmpty())
         return out;
     out.reserve(m_selected.size());
-    for (const Icon &icon : visible())
+    for (const Icon &icon : visibleIcons())
         if (m_selected.contains(icon.id))
             out.append(icon);
     if (out.size() < m_selected.size()) {
@@ -253,7 +255,7 @@ void AppModel::toggleSelected(const QString &id)
         if (lead == id) {
             lead.reset();
             // The next lead is the first one left in grid order.
-            for (const Icon &icon : visible())
+            for (const Icon &icon : visibleIcons())
                 if (ids.contains(icon.id)) {
                     lead = icon.id;
                     break;
@@ -270,17 +272,23 @@ void AppModel::toggleSelected(const QString &id)
 
 void AppModel::selectRange(const QString &id)
 {
-    const int to = visibleIndex(id);
+    const QList<Icon> icons = visibleIcons();
+    const auto indexOf = [&icons](const QString &which) {
+        for (qsizetype i = 0; i < icons.size(); ++i)
+            if (icons[i].id == which)
+                return int(i);
+        return -1;
+    };
+    const int to = indexOf(id);
     if (to < 0)
         return;
     const std::optional<QString> start = m_anchor ? m_anchor : m_selection;
-    int from = start ? visibleIndex(*start) : -1;
+    int from = start ? indexOf(*start) : -1;
     std::optional<QString> anchor = start;
     if (from < 0) {
         from = to;
         anchor = id;
     }
-    const QList<Icon> &icons = visible();
     QSet<QString> ids;
     ids.reserve(std::abs(to - from) + 1);
     for (int i = std::min(from, to); i <= std::max(from, to); ++i)
@@ -290,7 +298,7 @@ void AppModel::selectRange(const QString &id)
 
 void AppModel::selectAllVisible()
 {
-    const QList<Icon> &icons = visible();
+    const QList<Icon> icons = visibleIcons();
     if (icons.isEmpty())
         return;
     QSet<QString> ids;
@@ -319,7 +327,7 @@ void AppModel::keepVisibleSelection()
         return;
     QSet<QString> kept;
     std::optional<QString> first;
-    for (const Icon &icon : visible())
+    for (const Icon &icon : visibleIcons())
         if (m_selected.contains(icon.id)) {
             kept.insert(icon.id);
             if (!first)
@@ -429,20 +437,16 @@ void AppModel::setThemeText(const QString &t)
 
 // Derived ------------------------------------------------------------------------------------
 
-QList<Icon> AppModel::visibleIcons() const { return visible(); }
-
-const QList<Icon> &AppModel::visible() const
+QList<Icon> AppModel::visibleIcons() const
 {
-    if (!m_visibleValid) {
-        m_visible = m_catalog.filter(m_query, m_categoryID);
-        m_visibleValid = true;
-    }
-    return m_visible;
+    if (m_collection)
+        return Catalog::search(shownIcons(*m_collection), m_query);
+    return m_catalog.filter(m_query, m_categoryID);
 }
 
 int AppModel::visibleIndex(const QString &id) const
 {
-    const QList<Icon> &icons = visible();
+    const QList<Icon> icons = visibleIcons();
     for (qsizetype i = 0; i < icons.size(); ++i)
         if (icons[i].id == id)
             return int(i);
@@ -451,6 +455,8 @@ int AppModel::visibleIndex(const QString &id) const
 
 QString AppModel::categoryLabel() const
 {
+    if (m_collection)
+        return IconCollections::label(*m_collection);
     const QString all = QStringLiteral("All Categories");
     if (!m_categoryID)
         return all;
@@ -480,12 +486,18 @@ std::optional<Icon> AppModel::selectedIcon() const
 
 void AppModel::invalidateVisible()
 {
+    m_visibleCount = -1;
+    m_selectedOrderValid = false;
     Q_EMIT visibleCountChanged();
+    // What the filter no longer shows leaves the selection.
+    keepVisibleSelection();
 }
 
 int AppModel::visibleCount() const
 {
-    return int(visible().size());
+    if (m_visibleCount < 0)
+        m_visibleCount = int(visibleIcons().size());
+    return m_visibleCount;
 }
 
 QString AppModel::selectedName() const

@@ -136,6 +136,7 @@ void AppModel::copyIcon(const Icon &icon)
         flash(copyFailed);
         return;
     }
+    noteUsed(icon.id);
     flash(QStringLiteral("Copied ") + icon.name);
 }
 
@@ -201,7 +202,7 @@ void AppModel::saveSprite()
     const QList<Sprite::Drawing> list = drawings(selectedIcons());
     if (list.isEmpty())
         return;
-    save(QStringLiteral("sprite.svg"), SaveType::svg, Sprite::build(list).toUtf8());
+    save(QStringLiteral("sprite.svg"), SaveType::svg, Sprite::build(list).toUtf8(), Icon());
 }
 
 void AppModel::copyPNG(const Icon &icon)
@@ -219,6 +220,7 @@ void AppModel::copyPNG(const Icon &icon)
         flash(copyFailed);
         return;
     }
+    noteUsed(icon.id);
     flash(QStringLiteral("Copied ") + icon.name + QStringLiteral(" as PNG (")
           + QString::number(pixels) + QStringLiteral(" px)"));
 }
@@ -236,10 +238,11 @@ void AppModel::exportIcon(const Icon &icon)
             flash(copyFailed);
             return;
         }
+        noteUsed(icon.id);
         flash(QStringLiteral("Copied as ") + CodeFormats::label(m_codeFormat));
         return;
     }
-    save(fileStem(icon) + u'.' + code.ext, SaveType::svg, code.text.toUtf8());
+    save(fileStem(icon) + u'.' + code.ext, SaveType::svg, code.text.toUtf8(), icon);
 }
 
 void AppModel::saveSVG(const Icon &icon)
@@ -247,7 +250,7 @@ void AppModel::saveSVG(const Icon &icon)
     const std::optional<QString> svg = styledSVG(icon);
     if (!svg)
         return;
-    save(fileStem(icon) + QStringLiteral(".svg"), SaveType::svg, svg->toUtf8());
+    save(fileStem(icon) + QStringLiteral(".svg"), SaveType::svg, svg->toUtf8(), icon);
 }
 
 void AppModel::savePNG(const Icon &icon)
@@ -258,7 +261,7 @@ void AppModel::savePNG(const Icon &icon)
     const std::optional<QByteArray> png = Renderer::png(*svg, m_look.size * 4, m_look.size);
     if (!png)
         return;
-    save(fileStem(icon) + QStringLiteral(".png"), SaveType::png, *png);
+    save(fileStem(icon) + QStringLiteral(".png"), SaveType::png, *png, icon);
 }
 
 void AppModel::exportSelection()
@@ -300,28 +303,30 @@ void AppModel::setSaveDialog(std::unique_ptr<SaveDialogProvider> dialog)
     m_saveOpen = false;
 }
 
-void AppModel::save(const QString &name, SaveType type, const QByteArray &data)
+void AppModel::save(const QString &name, SaveType type, const QByteArray &data, const Icon &icon)
 {
     if (!m_saveDialog || m_saveOpen)
         return;
     m_saveOpen = true;
     // The dialog may outlive the model (it is asynchronous): the completion checks first.
     QPointer<AppModel> self(this);
-    const bool shown = m_saveDialog->ask(name, type, [self, data](std::optional<QString> path) {
+    const bool shown = m_saveDialog->ask(name, type, [self, data, id = icon.id](std::optional<QString> path) {
         if (!self)
             return;
         self->m_saveOpen = false;
         if (path)
-            self->writeSaved(*path, data);
+            self->writeSaved(*path, data, id);
     });
     if (!shown)
         m_saveOpen = false;
 }
 
-void AppModel::writeSaved(const QString &path, const QByteArray &data)
+void AppModel::writeSaved(const QString &path, const QByteArray &data, const QString &iconId)
 {
     const std::optional<QString> failure = AtomicFile::write(path, data);
     if (!failure) {
+        if (!iconId.isEmpty()) // a sprite is no one icon's use
+            noteUsed(iconId);
         flash(QStringLiteral("Saved ") + QFileInfo(path).fileName());
         return;
     }
@@ -364,6 +369,8 @@ QMimeData *AppModel::dragData(const Icon &icon)
     }
     data->setUrls({QUrl::fromLocalFile(path)});
     data->setData(svgMime, bytes);
+    // Counted when the drag starts: where it is dropped is the drop target's business.
+    noteUsed(icon.id);
     return data;
 }
 

@@ -40,6 +40,9 @@ struct Catalog {
 
     // Icons of the category (all when none) matching every query token, best first.
     QList<Icon> filter(const QString &query, const std::optional<QString> &category) const;
+    // The icons of `among` matching every query token, best first, by the same ranks; equal
+    // ranks keep the order of `among` (all of it for an empty query).
+    static QList<Icon> search(const QList<Icon> &among, const QString &query);
     // First icon in catalog order with exactly this name, or null.
     const Icon *icon(const QString &name) const;
 };

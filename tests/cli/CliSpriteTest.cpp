@@ -213,7 +213,10 @@ TEST(CliSprite, UsageAndLookupErrors)
         int status;
         const char *err;
     } cases[] = {
-        {{"sprite"}, 1, "sprite needs icons, --category ID or --query Q"},
+        {{"sprite"}, 1, "sprite needs icons, --category ID, --query Q, --favourites or --recent"},
+        {{"sprite", "--favourites", "--category", "misc"}, 1, "not more than one"},
+        {{"sprite", "--favourites"}, 2, "no favourites for the sprite"},
+        {{"sprite", "--recent"}, 2, "no recent icons for the sprite"},
         {{"sprite", "bell", "--query", "bell"}, 1, "not more than one"},
         {{"sprite", "bell", "--force"}, 1, "\"--force\" needs \"-o\""},
         {{"sprite", "bell", "--format", "react"}, 1, "\"--format\" does not apply to sprite"},

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
+#include <QJSValue>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QJsonArray>
@@ -161,7 +162,11 @@ void QmlFixture::forget(const QString &key)
 
 void QmlFixture::setStored(const QString &key, const QVariant &value)
 {
-    m_model->store().setValue(key, value);
+    // A JavaScript array or object arrives wrapped; the store keeps plain values.
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        m_model->store().setValue(key, value.value<QJSValue>().toVariant());
+    else
+        m_model->store().setValue(key, value);
 }
 
 void QmlFixture::setDesktopDark(bool dark)

@@ -62,14 +62,17 @@ Item {
             AppModel.theme = "system";
         }
 
+        // The 36-point star, 8 points, then the row of the two wide buttons.
         function test_rowAt600() {
             compare(bar.height, 60);
-            compare(bar.row.width, 576);
+            const star = bar.favouriteButton;
+            compare([star.x, star.y, star.width, star.height], [12, 12, 36, 36]);
+            compare(bar.row.width, 576 - 36 - 8);
             compare(bar.row.height, 36);
-            fuzzyCompare(bar.exportButton.width, 218.4615, 0.001);
-            fuzzyCompare(bar.copyButton.width, 349.5385, 0.001);
+            fuzzyCompare(bar.exportButton.width, 201.5385, 0.001);
+            fuzzyCompare(bar.copyButton.width, 322.4615, 0.001);
             fuzzyCompare(bar.copyButton.x - (bar.exportButton.x + bar.exportButton.width), 8, 0.001);
-            compare(bar.exportButton.mapToItem(bar, 0, 0).x, 12);
+            compare(bar.exportButton.mapToItem(bar, 0, 0).x, 12 + 36 + 8);
             compare(bar.exportButton.mapToItem(bar, 0, 0).y, 12);
         }
 

@@ -187,8 +187,8 @@ Item {
             verify(!grid().menu.opened, "not the single icon's menu");
             const texts = [];
             for (let i = 0; i < menu.count; ++i)
-                texts.push(menu.itemAt(i).objectName === "iconMenuSeparator" ? "-" : menu.itemAt(i).text);
-            compare(texts, ["Copy as SVG sprite", "Export 2 icons…", "-", "Save sprite…"]);
+                texts.push(menu.itemAt(i).objectName.endsWith("Separator") ? "-" : menu.itemAt(i).text);
+            compare(texts, ["Copy as SVG sprite", "Export 2 icons…", "-", "Save sprite…", "-", "Add to Favourites"]);
             Fixture.answerSave(test.folder + "/mine.svg");
             const save = menu.itemAt(3);
             mouseClick(save, save.width / 2, save.height / 2);

@@ -391,7 +391,8 @@ Item {
                 { tag: "stroke", open: "stroke", place: "strokePlace", width: 130,
                   names: ["1px", "1.25px", "1.5px", "1.75px", "2px"], ids: ["1.0", "1.25", "1.5", "1.75", "2.0"] },
                 { tag: "category", open: "category", place: "categoryPlace", width: 220, height: 300,
-                  names: ["All Categories", "Arrows", "Shapes"], ids: ["_all", "arrows", "shapes"] },
+                  names: ["Favourites", "Recent", undefined, "All Categories", "Arrows", "Shapes"],
+                  ids: ["_favourites", "_recent", "_lists", "_all", "arrows", "shapes"] },
             ];
         }
 

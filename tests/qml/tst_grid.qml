@@ -261,8 +261,8 @@ Item {
             compare(AppModel.selection, "arrows/arrow-00", "opening the menu keeps the selection");
             const texts = [];
             for (let i = 0; i < menu.count; ++i)
-                texts.push(menu.itemAt(i).objectName === "iconMenuSeparator" ? "-" : menu.itemAt(i).text);
-            compare(texts, ["Copy SVG", "Copy as PNG", "-", "Save SVG…", "Save PNG…"]);
+                texts.push(menu.itemAt(i).objectName.endsWith("Separator") ? "-" : menu.itemAt(i).text);
+            compare(texts, ["Copy SVG", "Copy as PNG", "-", "Save SVG…", "Save PNG…", "-", "Add to Favourites"]);
             toastSpy.clear();
             const copy = menu.itemAt(0);
             mouseClick(copy, copy.width / 2, copy.height / 2);

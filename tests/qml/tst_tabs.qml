@@ -100,7 +100,7 @@ Item {
                 { tag: "nothing selected", style: "line", selection: "",
                   order: bar.concat(["mainSwatch"], keys, ["searchField"]) },
                 { tag: "an icon selected: the action bar", style: "line", selection: "arrows/arrow-up",
-                  order: bar.concat(["mainSwatch"], keys, ["exportButton", "copyButton", "searchField"]) },
+                  order: bar.concat(["mainSwatch"], keys, ["favouriteButton", "exportButton", "copyButton", "searchField"]) },
                 { tag: "two colours: both swatches", style: "duo", selection: "",
                   order: bar.concat(["lineSwatch", "fillSwatch"], keys, ["searchField"]) },
             ];

@@ -8,9 +8,10 @@ import Pictavo
 // The glyph is built at 16 x 16 with glyphProps as its initial properties. The name is never
 // truncated; the secondary text gets at most 108 points of the room the name leaves (9 after
 // it, 8 before the edge) and is cut there with an ellipsis. The current choice has
-// the `sel` background and nothing else. The row the keys are on (`keyCurrent`) is
-// lit as under the pointer and carries the focus ring; an item with `enabled: false` is dimmed
-// and passed over by the keys.
+// the `sel` background and nothing else. An item may add `context: function (row, x, y)`,
+// run by a secondary click on the row. { id, separator: true } is a rule between groups. The row the keys are on
+// (`keyCurrent`) is lit as under the pointer and carries the focus ring; an item with
+// `enabled: false` is dimmed and passed over by the keys.
 Item {
     id: root
 
@@ -22,11 +23,14 @@ Item {
     readonly property bool hasGlyph: !!root.item.glyph
     readonly property bool hasSub: root.item.sub !== undefined && root.item.sub !== null
         && root.item.sub !== ""
+    readonly property bool rule: root.item.separator === true
+    readonly property bool hasContext: typeof root.item.context === "function"
 
     objectName: "menuRow_" + root.item.id
-    implicitWidth: 8 + (root.hasGlyph ? 16 + 9 : 0) + name.implicitWidth + 9
+    implicitWidth: root.rule ? 0 : 8 + (root.hasGlyph ? 16 + 9 : 0) + name.implicitWidth + 9
         + (root.hasSub ? 9 + Math.min(sub.implicitWidth, 108) : 0) + 8
-    implicitHeight: 8 + Math.max(root.hasGlyph ? 16 : 0, name.implicitHeight, root.hasSub ? sub.implicitHeight : 0) + 8
+    implicitHeight: root.rule ? 7
+        : 8 + Math.max(root.hasGlyph ? 16 : 0, name.implicitHeight, root.hasSub ? sub.implicitHeight : 0) + 8
 
     enabled: root.item.enabled !== false
     opacity: root.enabled ? 1 : 0.45
@@ -35,8 +39,9 @@ Item {
         root.item.action();
     }
 
+    Accessible.ignored: root.rule
     Accessible.role: Accessible.MenuItem
-    Accessible.name: root.item.name
+    Accessible.name: root.item.name ?? ""
     Accessible.description: root.hasSub ? root.item.sub : ""
     Accessible.selectable: true
     Accessible.selected: root.on
@@ -46,6 +51,7 @@ Item {
     Rectangle {
         objectName: "rowBackground"
         anchors.fill: parent
+        visible: !root.rule
         radius: 7
         color: root.on ? Tokens.current.sel : root.hover || root.keyCurrent ? Tokens.current.rowHover : "transparent"
     }
@@ -54,6 +60,16 @@ Item {
         shown: root.keyCurrent
         gap: -4
         radius: 7
+    }
+
+    Rectangle {
+        objectName: "rowRule"
+        visible: root.rule
+        x: 8
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.width - 16
+        height: 1
+        color: Tokens.current.line
     }
 
     Item {
@@ -76,7 +92,8 @@ Item {
         objectName: "rowName"
         x: root.hasGlyph ? glyphSlot.x + 16 + 9 : 8
         anchors.verticalCenter: parent.verticalCenter
-        text: root.item.name
+        visible: !root.rule
+        text: root.item.name ?? ""
         textFormat: Text.PlainText
         wrapMode: Text.NoWrap
         font: Fonts.font(12.5)
@@ -104,7 +121,14 @@ Item {
     MouseArea {
         id: area
         anchors.fill: parent
+        enabled: !root.rule
         hoverEnabled: true
-        onClicked: root.item.action()
+        acceptedButtons: root.hasContext ? Qt.LeftButton | Qt.RightButton : Qt.LeftButton
+        onClicked: (event) => {
+            if (event.button === Qt.RightButton)
+                root.item.context(root, event.x, event.y);
+            else
+                root.item.action();
+        }
     }
 }

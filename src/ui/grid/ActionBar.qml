@@ -2,10 +2,11 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pictavo
 
-// Two wide buttons for the selected icon over a fade of the grid: export (an SVG file, or
-// component code in a code format) and copy. Their keys, Ctrl+S and Ctrl+Shift+C, are the
-// window's icon commands, live exactly while an icon is selected, that is while this shows.
-// With several icons selected the bar says how many; export then writes one file each into a
+// The selected icon's buttons over a fade of the grid: the favourite star, then two wide ones,
+// export (an SVG file, or component code in a code format) and copy. Their keys, Ctrl+D,
+// Ctrl+S and Ctrl+Shift+C, are the window's icon commands, live exactly while an icon is
+// selected, that is while this shows. With several icons selected
+// the bar says how many; the star then acts on all of them, export writes one file each into a
 // folder, copy puts one sprite (or, in a code format, all the components) on the clipboard.
 Item {
     id: root
@@ -15,7 +16,7 @@ Item {
     required property string iconName
     // How many icons the bar acts on.
     property int count: 1
-    // The Tab order: in from `tabPrevious` to export, copy, out to `tabNext`.
+    // The Tab order: in from `tabPrevious` to the star, export, copy, out to `tabNext`.
     property Item tabNext: null
     property Item tabPrevious: null
     readonly property bool many: root.count > 1
@@ -34,7 +35,9 @@ Item {
         : "Copy as one SVG sprite, a symbol per icon"
     readonly property alias exportButton: exportButton
     readonly property alias copyButton: copyButton
+    readonly property alias favouriteButton: favouriteButton
     readonly property alias row: row
+    readonly property Command favouriteCommand: CommandTable.command("favourite")
 
     // {name} first, then {style}; literal, every occurrence.
     function fileName(pattern, name, style) {
@@ -74,12 +77,45 @@ Item {
         }
     }
 
+    // Filled while the selected icon is a favourite; its tip says what a click does.
+    PillButton {
+        id: favouriteButton
+
+        objectName: "favouriteButton"
+        primary: false
+        x: 12
+        y: 12
+        width: 36
+        height: 36
+        text: ""
+        Accessible.name: root.favouriteCommand.text
+        onClicked: root.favouriteCommand.trigger()
+        KeyNavigation.tab: exportButton
+        KeyNavigation.backtab: root.tabPrevious
+
+        CollectionGlyph {
+            objectName: "favouriteGlyph"
+            anchors.centerIn: parent
+            collection: "favourites"
+            filled: AppModel.selectedFavourite
+            size: 16
+            color: Tokens.current.txt
+        }
+
+        Tip {
+            objectName: "favouriteTip"
+            text: root.favouriteCommand.text
+            edge: Qt.AlignLeft
+            above: true
+        }
+    }
+
     Text {
         id: countLabel
 
         objectName: "countLabel"
         visible: root.many
-        x: 12
+        x: favouriteButton.x + favouriteButton.width + 8
         anchors.verticalCenter: row.verticalCenter
         text: root.countText
         textFormat: Text.PlainText
@@ -94,7 +130,7 @@ Item {
 
         anchors.fill: parent
         anchors.margins: 12
-        anchors.leftMargin: root.many ? 12 + countLabel.implicitWidth + 12 : 12
+        anchors.leftMargin: 12 + favouriteButton.width + 8 + (root.many ? countLabel.implicitWidth + 12 : 0)
         ratios: [1, 1.6]
         spacing: 8
         onXChanged: row.layout()
@@ -106,7 +142,7 @@ Item {
             text: root.exportLabel
             onClicked: root.runExport()
             KeyNavigation.tab: copyButton
-            KeyNavigation.backtab: root.tabPrevious
+            KeyNavigation.backtab: favouriteButton
 
             Tip {
                 objectName: "exportTip"

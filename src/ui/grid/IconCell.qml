@@ -3,9 +3,9 @@ import QtQuick
 import Pictavo
 
 // One tile of the grid: the icon in the current look on a rounded tile, the selection ring,
-// the keyboard's focus ring, the name chip while hovered, and the clicks, drag, context menu
-// and accessibility of an icon. An icon without a drawing is an empty tile that still does
-// all of that.
+// the keyboard's focus ring, the name chip while hovered, a favourite's star while hovered or
+// selected, and the clicks, drag, context menu and accessibility of an icon. An icon without a
+// drawing is an empty tile that still does all of that.
 Item {
     id: root
 
@@ -16,6 +16,7 @@ Item {
     required property var icon
     // One of the selected icons (the list model's role).
     required property bool isSelected
+    required property bool favourite
     property bool mockSelected: false
     readonly property bool selected: root.isSelected || root.mockSelected
     // The lead of the selection while the keyboard moves it: the grid says when.
@@ -98,6 +99,18 @@ Item {
             model: AppModel
             icon: root.icon
         }
+    }
+
+    // A favourite's star in the tile's corner, only while hovered or selected so the grid stays
+    // calm; built only then, as most cells never show one.
+    Loader {
+        objectName: "favouriteMark"
+        active: root.favourite && (root.hover || root.selected)
+        anchors.top: tile.top
+        anchors.right: tile.right
+        anchors.margins: 5
+        source: "FavouriteMark.qml"
+        Accessible.ignored: true
     }
 
     // The ring lies wholly inside the tile's edge.

@@ -15,6 +15,9 @@ void IconListModel::setModel(AppModel *model)
         connect(m_model, &AppModel::catalogChanged, this, &IconListModel::reload);
         connect(m_model, &AppModel::stateChanged, this, &IconListModel::refresh);
         connect(m_model, &AppModel::selectedIdsChanged, this, &IconListModel::followSelection);
+        connect(m_model, &AppModel::collectionChanged, this, &IconListModel::refresh);
+        connect(m_model, &AppModel::favouritesChanged, this, &IconListModel::favouritesChanged);
+        connect(m_model, &AppModel::recentChanged, this, &IconListModel::recentChanged);
     }
     Q_EMIT modelChanged();
     refresh();
@@ -23,6 +26,21 @@ void IconListModel::setModel(AppModel *model)
 void IconListModel::refresh()
 {
     apply(m_model ? m_model->visibleIcons() : QList<Icon>());
+}
+
+void IconListModel::favouritesChanged()
+{
+    if (m_model && m_model->collection() == IconCollection::favourites)
+        refresh();
+    // Only the cells that exist read their row again.
+    if (!m_icons.isEmpty())
+        Q_EMIT dataChanged(index(0), index(int(m_icons.size()) - 1), {FavouriteRole});
+}
+
+void IconListModel::recentChanged()
+{
+    if (m_model && m_model->collection() == IconCollection::recent)
+        refresh();
 }
 
 void IconListModel::reload()
@@ -129,6 +147,8 @@ QVariant IconListModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(icon);
     case SelectedRole:
         return bool(m_selected[size_t(index.row())]);
+    case FavouriteRole:
+        return m_model && m_model->isFavourite(icon.id);
     default:
         return {};
     }
@@ -137,7 +157,8 @@ QVariant IconListModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> IconListModel::roleNames() const
 {
     return {{IdRole, "iconId"}, {NameRole, "name"}, {CategoryRole, "categoryID"}, {IconRole, "icon"},
-            {SelectedRole, "isSelected"}};
+            {SelectedRole, "isSelected"},
+            {FavouriteRole, "favourite"}};
 }
 
 int IconListModel::indexOf(const QString &id) const

@@ -12,7 +12,7 @@
 #include "app/AppModel.h"
 
 // AppModel.visibleIcons as a list model for the grid (roles iconId, name, categoryID, icon,
-// isSelected).
+// isSelected, favourite).
 // It follows the search and the category filter, turning each new list into the removal and
 // insertion of the differing middle (the common head and tail stay), so views keep their items
 // where nothing changed; a new catalog resets it.
@@ -23,7 +23,7 @@ class IconListModel : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    enum Role { IdRole = Qt::UserRole + 1, NameRole, CategoryRole, IconRole, SelectedRole };
+    enum Role { IdRole = Qt::UserRole + 1, NameRole, CategoryRole, IconRole, SelectedRole, FavouriteRole };
 
     explicit IconListModel(QObject *parent = nullptr);
 
@@ -57,6 +57,9 @@ private:
     // Re-reads which rows are selected and tells the views about the rows that changed.
     void followSelection();
     void readSelection();
+    // A list the grid shows changed (refresh), and every row's favourite mark may have.
+    void favouritesChanged();
+    void recentChanged();
 
     QPointer<AppModel> m_model;
     QList<Icon> m_icons;

@@ -4,51 +4,25 @@ import QtQuick.Controls.Basic
 import Pictavo
 
 // The context menu of one of several selected icons: the action bar's two actions for all of
-// them (copy as one sprite or as their components, export into a folder) and "Save sprite…",
-// the window's selection commands. One menu serves the whole grid.
-Menu {
+// them (copy as one sprite or as their components, export into a folder), "Save sprite…" and
+// the favourites toggle, the window's selection commands. One menu serves the whole grid;
+// `iconId` is the icon it opened on.
+ContextMenu {
     id: root
 
     objectName: "selectionMenu"
     property string iconId
+    // "Add to Favourites" unless every selected icon is one.
+    property string favouriteText: CommandTable.command("favourite").text
 
     function openFor(id, item, x, y) {
         root.iconId = id;
+        root.favouriteText = CommandTable.command("favourite").text;
         root.popup(item, x, y);
     }
 
     function run(command) {
         CommandTable.command(command).trigger();
-    }
-
-    topPadding: 5
-    bottomPadding: 5
-    leftPadding: 5
-    rightPadding: 5
-    implicitWidth: Math.max(180, contentItem.implicitWidth + leftPadding + rightPadding)
-
-    background: FlyoutStyle {
-        radius: 10
-    }
-
-    delegate: MenuItem {
-        id: entry
-
-        objectName: "iconMenuEntry"
-        implicitHeight: label.implicitHeight + 16
-        padding: 8
-        contentItem: Text {
-            id: label
-            text: entry.text
-            textFormat: Text.PlainText
-            font: Fonts.font(12.5)
-            color: Tokens.current.txt
-            verticalAlignment: Text.AlignVCenter
-        }
-        background: Rectangle {
-            radius: 7
-            color: entry.highlighted ? Tokens.current.panel : "transparent"
-        }
     }
 
     Action {
@@ -61,18 +35,20 @@ Menu {
         text: CommandTable.command("export").contextText
         onTriggered: root.run("export")
     }
-    MenuSeparator {
+    MenuRule {
         objectName: "iconMenuSeparator"
-        topPadding: 3
-        bottomPadding: 3
-        contentItem: Rectangle {
-            implicitHeight: 1
-            color: Tokens.current.line
-        }
     }
     Action {
         objectName: "saveSprite"
         text: CommandTable.command("saveSprite").contextText
         onTriggered: root.run("saveSprite")
+    }
+    MenuRule {
+        objectName: "favouriteSeparator"
+    }
+    Action {
+        objectName: "favourite"
+        text: root.favouriteText
+        onTriggered: root.run("favourite")
     }
 }

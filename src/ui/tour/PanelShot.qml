@@ -134,6 +134,7 @@ Item {
                             name: modelData.name
                             icon: modelData.icon
                             isSelected: false
+                            favourite: false
                             mockSelected: root.end && index === root.selectedIndex
                             width: mockGrid.cell
                             height: mockGrid.cell

@@ -55,6 +55,7 @@ Item {
             CommandItem { command: CommandTable.command("savePNG") }
             CommandItem { command: CommandTable.command("saveSprite") }
             Platform.MenuSeparator {}
+            CommandItem { command: CommandTable.command("favourite") }
             CommandItem { command: CommandTable.command("selectAll") }
         }
         Platform.Menu {

@@ -119,7 +119,7 @@ Item {
             height: implicitHeight
             mock: false
             // The window's Tab order: the bar, the grid, the action bar, round again.
-            tabNext: root.gridItem !== null ? root.gridItem : barView.exportButton
+            tabNext: root.gridItem !== null ? root.gridItem : barView.favouriteButton
             tabPrevious: barView.copyButton
         }
         OpenLink {
@@ -159,22 +159,34 @@ Item {
             }
 
             Column {
+                id: empty
+
                 objectName: "empty"
                 visible: AppModel.state === AppModel.Ready && AppModel.visibleCount === 0
                 anchors.centerIn: parent
                 spacing: 4
 
+                // Favourites or Recent with nothing in it: how to add to it, whatever the search.
+                readonly property string emptyList: AppModel.collection === "favourites"
+                    ? (AppModel.favouriteCount === 0 ? "favourites" : "")
+                    : AppModel.collection === "recent" ? (AppModel.recentCount === 0 ? "recent" : "") : ""
+
                 Text {
                     objectName: "emptyTitle"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "No icons found"
+                    text: empty.emptyList === "favourites" ? "No favourites yet"
+                        : empty.emptyList === "recent" ? "No recent icons" : "No icons found"
                     font: Fonts.font(13, Font.DemiBold)
                     color: Tokens.current.txt
                 }
                 Text {
                     objectName: "emptyHint"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Try another word, or All Categories."
+                    text: empty.emptyList === "favourites"
+                        ? "Right-click an icon and choose Add to Favourites, or press Ctrl+D."
+                        : empty.emptyList === "recent"
+                        ? "Icons you copy, save, export or drag show up here."
+                        : "Try another word, or All Categories."
                     font: Fonts.font(12)
                     color: Tokens.current.muted
                 }
@@ -191,7 +203,7 @@ Item {
                     height: contentArea.height
                     onLeaveUp: controls.search.takeFocus()
                     onTyped: (text) => controls.search.typeIn(text)
-                    KeyNavigation.tab: barView.exportButton
+                    KeyNavigation.tab: barView.favouriteButton
                     KeyNavigation.backtab: controls.menuButton
                 }
             }

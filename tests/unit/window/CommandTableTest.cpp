@@ -73,6 +73,8 @@ TEST_F(CommandTableTest, EachCommandCarriesItsTextsPerPlaceAndItsKeys)
         {"savePNG", "Save PNG…", "Save PNG…", "Save PNG…", QStringLiteral("Ctrl+Shift+S")},
         {"saveSprite", "Save Sprite…", "Save sprite…", "Save Sprite…", {}},
         {"selectAll", "Select All Icons", "Select All Icons", "Select All Icons", {}},
+        {"favourite", "Add to Favourites", "Add to Favourites", "Add to Favourites", QStringLiteral("Ctrl+D")},
+        {"clearRecent", "Clear Recent", "Clear Recent", "Clear Recent", {}},
         {"website", "Visit website", "Visit website", "Visit website", {}},
         {"share", "Share on X", "Share on X", "Share on X", {}},
         {"requestIcon", "Request icon", "Request icon", "Request icon", {}},
@@ -93,8 +95,8 @@ TEST_F(CommandTableTest, EachCommandCarriesItsTextsPerPlaceAndItsKeys)
 
 TEST_F(CommandTableTest, IconCommandsFollowTheSelectedCatalogIcon)
 {
-    const char *iconCommands[] = {"copyIcon", "copy", "copyPNG", "export", "saveSVG", "savePNG", "saveSprite"};
-    const char *others[] = {"open", "howItWorks", "checkForUpdates", "settings", "quit", "website"};
+    const char *iconCommands[] = {"copyIcon", "copy", "copyPNG", "export", "saveSVG", "savePNG", "saveSprite", "favourite"};
+    const char *others[] = {"open", "howItWorks", "checkForUpdates", "settings", "quit", "website", "clearRecent"};
     QSignalSpy enabledSpy(command("copyIcon"), &Command::enabledChanged);
 
     const struct {
@@ -162,6 +164,14 @@ TEST_F(CommandTableTest, SeveralSelectedIconsTurnTheSingleIconCommandsOff)
     EXPECT_EQ(command("copy")->contextText(), QStringLiteral("Copy as Vue"));
     EXPECT_EQ(command("export")->text(), QStringLiteral("Export Icons…")) << "several go to a folder in any format";
 
+    // The star takes them all: added unless every one is a favourite already.
+    command("favourite")->trigger();
+    EXPECT_EQ(m_model->favouriteIds(), QStringList({"arrows/arrow-up", "shapes/circle"}));
+    EXPECT_TRUE(m_model->selectedFavourite());
+    EXPECT_EQ(command("favourite")->text(), QStringLiteral("Remove from Favourites"));
+    command("favourite")->trigger();
+    EXPECT_TRUE(m_model->favouriteIds().isEmpty());
+
     // The context menu still runs a single-icon command for its own icon.
     command("copyPNG")->triggerFor(QStringLiteral("shapes/circle"));
     EXPECT_EQ(toast(), QStringLiteral("Copied circle as PNG (80 px)"));
@@ -198,6 +208,47 @@ TEST_F(CommandTableTest, GridKeysFindTheirCommand)
         for (const QString &keys : shortcut->gridKeys())
             EXPECT_NE(QKeySequence(keys), shortcut->keys()) << shortcut->id().toStdString();
     }
+}
+
+TEST_F(CommandTableTest, TheFavouriteToggleSaysWhichAndActsOnItsIcon)
+{
+    Command *favourite = command("favourite");
+    QSignalSpy textSpy(favourite, &Command::textChanged);
+    const QString add = QStringLiteral("Add to Favourites");
+    const QString remove = QStringLiteral("Remove from Favourites");
+
+    select("shapes/circle");
+    favourite->trigger();
+    EXPECT_TRUE(m_model->isFavourite(QStringLiteral("shapes/circle")));
+    EXPECT_EQ(favourite->text(), remove) << "the words follow the selected icon";
+    EXPECT_EQ(favourite->textFor(QStringLiteral("shapes/circle")), remove);
+    EXPECT_EQ(favourite->textFor(QStringLiteral("arrows/arrow-up")), add);
+
+    // The context menu's icon, whatever is selected.
+    favourite->triggerFor(QStringLiteral("arrows/arrow-up"));
+    EXPECT_EQ(m_model->favouriteIds(), QStringList({"shapes/circle", "arrows/arrow-up"}));
+    EXPECT_EQ(favourite->textFor(QStringLiteral("arrows/arrow-up")), remove);
+    EXPECT_EQ(favourite->text(), remove);
+    select("arrows/arrow-down");
+    EXPECT_EQ(favourite->text(), add);
+    select("shapes/circle");
+    favourite->trigger();
+    EXPECT_EQ(favourite->text(), add);
+    EXPECT_EQ(m_model->favouriteIds(), QStringList({"arrows/arrow-up"}));
+    EXPECT_EQ(textSpy.count(), 4);
+
+    // Nothing selected: off, and the key does nothing.
+    select("");
+    favourite->trigger();
+    EXPECT_EQ(m_model->favouriteIds(), QStringList({"arrows/arrow-up"}));
+}
+
+TEST_F(CommandTableTest, ClearRecentEmptiesTheRecentList)
+{
+    command("copyIcon")->triggerFor(QStringLiteral("shapes/circle"));
+    ASSERT_EQ(m_model->recentIds(), QStringList({"shapes/circle"}));
+    command("clearRecent")->trigger();
+    EXPECT_TRUE(m_model->recentIds().isEmpty());
 }
 
 TEST_F(CommandTableTest, ExportTextFollowsTheCodeFormat)
