@@ -476,12 +476,9 @@ QString AppModel::label(const QString &categoryID) const
 
 std::optional<Icon> AppModel::selectedIcon() const
 {
-    if (!m_selection)
-        return std::nullopt;
-    for (const Icon &i : m_catalog.icons)
-        if (i.id == *m_selection)
-            return i;
-    return std::nullopt;
+    // By the catalog's index: the keys ask for it at every move of the selection.
+    const Icon *icon = m_selection ? catalogIcon(*m_selection) : nullptr;
+    return icon ? std::optional<Icon>(*icon) : std::nullopt;
 }
 
 void AppModel::invalidateVisible()
@@ -502,13 +499,13 @@ int AppModel::visibleCount() const
 
 QString AppModel::selectedName() const
 {
-    const auto icon = selectedIcon();
+    const Icon *icon = m_selection ? catalogIcon(*m_selection) : nullptr;
     return icon ? icon->name : QString();
 }
 
 QString AppModel::selectedIconId() const
 {
-    const auto icon = selectedIcon();
+    const Icon *icon = m_selection ? catalogIcon(*m_selection) : nullptr;
     return icon ? icon->id : QString();
 }
 

@@ -184,7 +184,7 @@ public:
     int visibleCount() const;
     // Row of the icon among the visible ones, or -1.
     Q_INVOKABLE int visibleIndex(const QString &id) const;
-    bool hasSelectedIcon() const { return selectedIcon().has_value(); }
+    bool hasSelectedIcon() const { return m_selection && catalogIcon(*m_selection); }
     QString selectedName() const;
     // "Export SVG…" for SVG, else "Copy as " and the format's label.
     QString exportTitle() const;

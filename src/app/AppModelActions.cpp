@@ -408,10 +408,7 @@ QMimeData *AppModel::dragData(const QList<Icon> &icons)
 
 const Icon *AppModel::iconByID(const QString &id) const
 {
-    for (const Icon &icon : m_catalog.icons)
-        if (icon.id == id)
-            return &icon;
-    return nullptr;
+    return catalogIcon(id);
 }
 
 void AppModel::copyIcon(const QString &id)

@@ -114,8 +114,8 @@ Item {
     activeFocusOnTab: true
     // Where the lead is, for assistive technology: "bell, 3 of 120".
     readonly property int leadIndex: {
-        AppModel.visibleCount; // the rows move with the filter
-        return AppModel.visibleIndex(AppModel.selection);
+        icons.count; // the rows move with the filter
+        return icons.indexOf(AppModel.selection);
     }
     readonly property string position: root.leadIndex < 0 ? ""
         : AppModel.selectedName.replace(/-/g, " ") + ", " + (root.leadIndex + 1) + " of "
