@@ -11,4 +11,6 @@ QtObject {
     readonly property int dropdown: 240
     readonly property int tip: 150
     readonly property int tipDelay: 80
+    // A caret stops blinking this long after the last edit, move or focus, as on the desktop.
+    readonly property int caretBlinkStop: 10000
 }

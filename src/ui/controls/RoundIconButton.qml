@@ -32,6 +32,8 @@ Item {
         color: root.t.shadow
         opacity: 0.4
         transparentBorder: true
+        // Blurred once per change of the disc, not on every frame the window draws.
+        cached: true
     }
 
     Rectangle {

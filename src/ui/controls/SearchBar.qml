@@ -127,6 +127,7 @@ Item {
         selectionColor: root.t.sel
         selectedTextColor: root.t.txt
         selectByMouse: true
+        cursorDelegate: Caret {}
         text: AppModel.query
         // Every keystroke is a new query; the model filters on the next read.
         onTextEdited: AppModel.query = field.text

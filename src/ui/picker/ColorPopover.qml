@@ -246,6 +246,7 @@ Item {
                             font: Fonts.font(11)
                             color: root.t.txt
                             selectByMouse: true
+                            cursorDelegate: Caret {}
                             text: root.editor.alphaText
                             Accessible.name: "Transparency"
                             onTextEdited: root.editor.alphaText = text
@@ -290,6 +291,7 @@ Item {
                     font: Fonts.font(12)
                     color: root.t.txt
                     selectByMouse: true
+                    cursorDelegate: Caret {}
                     text: root.editor.hexText
                     Accessible.name: "Hex colour"
                     onTextEdited: {

@@ -160,6 +160,7 @@ FlyoutStyle {
                         text: AppModel.exportPattern
                         onTextEdited: AppModel.exportPattern = patternField.text
                         selectByMouse: true
+                        cursorDelegate: Caret {}
                         font: Fonts.font(12.5)
                         color: root.t.txt
                         selectionColor: root.t.sel
