@@ -133,6 +133,7 @@ void AppModel::load(std::function<void()> done)
                 }
                 const QString oldLabel = categoryLabel();
                 m_catalog = std::move(std::get<Catalog>(result));
+                m_visible.reset();
                 Q_EMIT catalogChanged();
                 if (categoryLabel() != oldLabel)
                     Q_EMIT categoryLabelChanged();
@@ -157,6 +158,7 @@ void AppModel::setQuery(const QString &q)
     if (q == m_query)
         return;
     m_query = q;
+    m_visible.reset();
     Q_EMIT queryChanged();
 }
 
@@ -166,6 +168,7 @@ void AppModel::setCategoryID(const std::optional<QString> &id)
         return;
     const QString oldLabel = categoryLabel();
     m_categoryID = id;
+    m_visible.reset();
     Q_EMIT categoryIDChanged();
     if (categoryLabel() != oldLabel)
         Q_EMIT categoryLabelChanged();
@@ -361,7 +364,13 @@ void AppModel::setThemeText(const QString &t)
 
 // Derived ------------------------------------------------------------------------------------
 
-QList<Icon> AppModel::visibleIcons() const { return m_catalog.filter(m_query, m_categoryID); }
+QList<Icon> AppModel::visibleIcons() const
+{
+    // The grid and the views' counts all read it after each keystroke: one filter pass each.
+    if (!m_visible)
+        m_visible = m_catalog.filter(m_query, m_categoryID);
+    return *m_visible;
+}
 
 QString AppModel::categoryLabel() const
 {

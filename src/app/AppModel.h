@@ -110,6 +110,8 @@ public:
     void setTheme(ThemePref theme);
 
     // Derived.
+    // Icons of the category matching the query, best first; filtered once per change of the
+    // query, the category or the catalog, however many read it.
     QList<Icon> visibleIcons() const;
     QString categoryLabel() const;
     Q_INVOKABLE QString label(const QString &categoryID) const; // label(forCategory:)
@@ -204,6 +206,8 @@ private:
     LoadState m_state = Loading;
     QString m_failure;
     Catalog m_catalog = Catalog::placeholder();
+    // visibleIcons() for the current catalog, query and category; none until first asked.
+    mutable std::optional<QList<Icon>> m_visible;
     QString m_query;
     std::optional<QString> m_categoryID;
     std::optional<QString> m_selection;

@@ -48,14 +48,17 @@ void IconListModel::reload()
 
 void IconListModel::apply(QList<Icon> next)
 {
-    const qsizetype oldCount = m_icons.size();
+    // The list is shared with the model's cached result: read it through const access only, so
+    // nothing here copies all of it.
+    const QList<Icon> &old = m_icons;
+    const qsizetype oldCount = old.size();
     const qsizetype newCount = next.size();
     qsizetype head = 0;
-    while (head < oldCount && head < newCount && m_icons[head].id == next[head].id)
+    while (head < oldCount && head < newCount && old.at(head).id == next.at(head).id)
         ++head;
     qsizetype tail = 0;
     while (tail < oldCount - head && tail < newCount - head
-           && m_icons[oldCount - 1 - tail].id == next[newCount - 1 - tail].id)
+           && old.at(oldCount - 1 - tail).id == next.at(newCount - 1 - tail).id)
         ++tail;
     const qsizetype removed = oldCount - head - tail;
     const qsizetype inserted = newCount - head - tail;
@@ -66,8 +69,13 @@ void IconListModel::apply(QList<Icon> next)
 
     Q_EMIT listAboutToChange();
     if (removed > 0) {
+        // What stays between the removal and the insertion: the common head and tail.
+        QList<Icon> kept;
+        kept.reserve(head + tail);
+        kept.append(old.constBegin(), old.constBegin() + head);
+        kept.append(old.constEnd() - tail, old.constEnd());
         beginRemoveRows({}, int(head), int(head + removed - 1));
-        m_icons.remove(head, removed);
+        m_icons = std::move(kept);
         endRemoveRows();
     }
     if (inserted > 0) {
@@ -90,7 +98,7 @@ QVariant IconListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_icons.size())
         return {};
-    const Icon &icon = m_icons[index.row()];
+    const Icon &icon = m_icons.at(index.row());
     switch (role) {
     case IdRole:
         return icon.id;
@@ -113,17 +121,17 @@ QHash<int, QByteArray> IconListModel::roleNames() const
 int IconListModel::indexOf(const QString &id) const
 {
     for (qsizetype i = 0; i < m_icons.size(); ++i)
-        if (m_icons[i].id == id)
+        if (m_icons.at(i).id == id)
             return int(i);
     return -1;
 }
 
 QString IconListModel::idAt(int row) const
 {
-    return row >= 0 && row < m_icons.size() ? m_icons[row].id : QString();
+    return row >= 0 && row < m_icons.size() ? m_icons.at(row).id : QString();
 }
 
 QString IconListModel::categoryAt(int row) const
 {
-    return row >= 0 && row < m_icons.size() ? m_icons[row].categoryID : QString();
+    return row >= 0 && row < m_icons.size() ? m_icons.at(row).categoryID : QString();
 }

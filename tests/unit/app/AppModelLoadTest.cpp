@@ -182,6 +182,36 @@ TEST_F(ModelFixture, DerivedLookups)
     EXPECT_FALSE(m->selectedIcon());
 }
 
+// Every view reads the visible list after a keystroke; the filter must run once for all of
+// them, and again only when the query, the category or the catalog changes.
+TEST_F(ModelFixture, VisibleIconsAreFilteredOncePerChange)
+{
+    auto m = makeModel();
+    locateAt(*m, data + QStringLiteral("/search.json"));
+    ASSERT_TRUE(loadAndWait(*m));
+
+    m->setQuery(QStringLiteral("arrow"));
+    const QList<Icon> first = m->visibleIcons();
+    EXPECT_TRUE(first.isSharedWith(m->visibleIcons())) << "a second read filtered again";
+    const qsizetype arrows = first.size();
+    ASSERT_GT(arrows, 1);
+
+    m->setQuery(QStringLiteral("left arrow"));
+    EXPECT_EQ(m->visibleIcons().size(), 2);
+    m->setQuery(QStringLiteral("arrow"));
+    EXPECT_EQ(m->visibleIcons().size(), arrows);
+    m->setCategoryID(QStringLiteral("misc"));
+    for (const Icon &icon : m->visibleIcons())
+        EXPECT_EQ(icon.categoryID, QStringLiteral("misc"));
+    m->setCategoryID(std::nullopt);
+    EXPECT_EQ(m->visibleIcons().size(), arrows);
+
+    // A new catalog under the same query is filtered anew.
+    locateAt(*m, QStringLiteral(PICTAVO_TEST_DATA "/grid-catalog.json"));
+    ASSERT_TRUE(loadAndWait(*m));
+    EXPECT_EQ(m->visibleIcons(), m->catalog().filter(QStringLiteral("arrow"), std::nullopt));
+}
+
 TEST_F(ModelFixture, ToastClearsAfterItsTimeAndANewerOneRestartsIt)
 {
     auto m = makeModel();
