@@ -335,7 +335,8 @@ QString syntaxError(const char *data, size_t size, simdjson::error_code code)
 
 } // namespace
 
-std::variant<Catalog, CatalogError> CatalogDecoding::decodeBuffer(const char *data, size_t size, bool padded)
+std::variant<Catalog, CatalogError> CatalogDecoding::decodeBuffer(const char *data, size_t size, bool padded,
+                                                                  const std::function<void()> &parsed)
 {
     if (size == 0)
         return CatalogError{CatalogError::Decode, QStringLiteral("The catalog file is empty")};
@@ -365,6 +366,8 @@ std::variant<Catalog, CatalogError> CatalogDecoding::decodeBuffer(const char *da
     }
     if (code != simdjson::SUCCESS)
         return CatalogError{CatalogError::Decode, syntaxError(data, size, code)};
+    if (parsed)
+        parsed();
     Decoder decoder;
     if (auto catalog = decoder.run(root))
         return std::move(*catalog);
