@@ -1,8 +1,8 @@
 # Install rules and the Debian package. Included at the end of the top-level CMakeLists.txt, so
 # every program target is known here; parts whose target does not exist are left out.
 #
-#   cmake --install build --prefix /some/where      an installed tree
-#   (cd build && cpack -G DEB)                        pictavo_<version>_<arch>.deb for /usr
+#   cmake --install build --strip --prefix /some/where   an installed tree, without debug symbols
+#   (cd build && cpack -G DEB)                            pictavo_<version>_<arch>.deb for /usr
 
 set(PICTAVO_APP_ID "app.pictavo.Pictavo")
 # Bump together with the project version; it goes into the AppStream release list.

@@ -27,7 +27,7 @@ void BM_StyledSVG(benchmark::State &state)
 {
     g_model->setRound(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(g_model->styledSVG(bell(), false));
+        benchmark::DoNotOptimize(g_model->styledSVG(bell()));
     g_model->setRound(2);
     state.SetLabel(state.range(0) ? "round" : "sharp");
 }

@@ -101,10 +101,9 @@ void DragStep(benchmark::State &state)
         moveTo(*s.picker, nextStep++);
         s.picker->commitHSV();
         writeNs += double(t.nsecsElapsed());
-        const StyleSettings settings = s.model->styleSettings();
-        const bool dark = s.model->isDark();
+        const StyleSettings &settings = s.model->styleSettings();
         for (int i = 0; i < cells; ++i) {
-            const std::optional<QString> svg = IconStyling::styledSVG(s.icons[i], settings, dark);
+            const std::optional<QString> svg = IconStyling::styledSVG(s.icons[i], settings);
             if (svg)
                 benchmark::DoNotOptimize(Renderer::image(*svg, pixels));
         }
@@ -139,10 +138,9 @@ void DragStepQueued(benchmark::State &state)
         t.start();
         moveTo(*s.picker, nextStep++);
         s.picker->commitHSV();
-        const StyleSettings settings = s.model->styleSettings();
-        const bool dark = s.model->isDark();
+        const StyleSettings &settings = s.model->styleSettings();
         for (int i = 0; i < cells; ++i) {
-            const std::optional<QString> svg = IconStyling::styledSVG(s.icons[i], settings, dark);
+            const std::optional<QString> svg = IconStyling::styledSVG(s.icons[i], settings);
             if (!svg)
                 continue;
             const QImage hit = cache.find(*svg, pixels);
@@ -179,9 +177,9 @@ void DragStepNoRaster(benchmark::State &state)
     for (auto _ : state) {
         moveTo(*s.picker, nextStep++);
         s.picker->commitHSV();
-        const StyleSettings settings = s.model->styleSettings();
+        const StyleSettings &settings = s.model->styleSettings();
         for (int i = 0; i < cells; ++i)
-            benchmark::DoNotOptimize(IconStyling::styledSVG(s.icons[i], settings, false));
+            benchmark::DoNotOptimize(IconStyling::styledSVG(s.icons[i], settings));
     }
 }
 BENCHMARK(DragStepNoRaster)->Arg(80)->Arg(252)->Unit(benchmark::kMillisecond);

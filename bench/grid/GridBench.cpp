@@ -14,6 +14,7 @@
 #include "render/ImageCache.h"
 #include "render/RasterQueue.h"
 #include "ui/grid/IconImage.h"
+#include "ui/window/CommandTable.h"
 #include "ui/common/QmlSetup.h"
 
 #include <QApplication>
@@ -102,6 +103,7 @@ double rssMegabytes()
 struct GridWindow {
     QTemporaryDir dir;
     std::unique_ptr<AppModel> model;
+    std::unique_ptr<CommandTable> commands; // the cells' context menu runs its commands
     std::unique_ptr<QQuickView> view;
     int frames = 0;
     bool ok = false;
@@ -111,7 +113,8 @@ struct GridWindow {
         model = std::make_unique<AppModel>(scratchSettings(dir));
         if (!loadNow(*model))
             return;
-        QmlSetup::exposeSingletons(model.get(), ColorScheme::instance());
+        commands = std::make_unique<CommandTable>(model.get());
+        QmlSetup::exposeSingletons(model.get(), ColorScheme::instance(), commands.get());
         view = std::make_unique<QQuickView>();
         QmlSetup::prepare(*view->engine());
         view->setResizeMode(QQuickView::SizeRootObjectToView);

@@ -5,18 +5,13 @@
 #include <QFutureWatcher>
 #include <QMetaType>
 #include <QThreadPool>
+#include <QVariantMap>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 namespace {
 
-const QString kStyle = QStringLiteral("style");
-const QString kSize = QStringLiteral("size");
-const QString kStroke = QStringLiteral("stroke");
-const QString kRound = QStringLiteral("round");
-const QString kColorHex = QStringLiteral("colorHex");
-const QString kColorAlpha = QStringLiteral("colorAlpha");
-const QString kDuoHex = QStringLiteral("duoHex");
-const QString kDuoAlpha = QStringLiteral("duoAlpha");
 const QString kCodeFormat = QStringLiteral("codeFormat");
 const QString kExportPattern = QStringLiteral("exportPattern");
 const QString kTheme = QStringLiteral("theme");
@@ -68,22 +63,12 @@ AppModel::~AppModel() = default;
 
 void AppModel::readSettings()
 {
-    // Assigned in key order through the ordinary writes, so accepted values are stored back.
+    // In key order; accepted values are stored back at once, normalised, refused ones are left
+    // in the store as they are.
+    for (const LookKey &key : StoredSettings::lookKeys())
+        if (key.read(*m_d, m_look))
+            key.write(*m_d, m_look);
     const StoredSettings saved = StoredSettings::read(*m_d);
-    if (saved.style)
-        setStyle(*saved.style);
-    if (saved.size)
-        setSize(*saved.size);
-    if (saved.stroke)
-        setStroke(*saved.stroke);
-    if (saved.round)
-        setRound(*saved.round);
-    setColorHex(saved.colorHex);
-    if (saved.colorAlpha)
-        setColorAlpha(*saved.colorAlpha);
-    setDuoHex(saved.duoHex);
-    if (saved.duoAlpha)
-        setDuoAlpha(*saved.duoAlpha);
     if (saved.codeFormat)
         setCodeFormat(*saved.codeFormat);
     if (saved.exportPattern)
@@ -135,6 +120,8 @@ void AppModel::load(std::function<void()> done)
                 m_catalog = std::move(std::get<Catalog>(result));
                 m_visible.reset();
                 Q_EMIT catalogChanged();
+                invalidateVisible();
+                Q_EMIT selectedIconChanged();
                 if (categoryLabel() != oldLabel)
                     Q_EMIT categoryLabelChanged();
                 if (m_state != Ready) {
@@ -160,6 +147,7 @@ void AppModel::setQuery(const QString &q)
     m_query = q;
     m_visible.reset();
     Q_EMIT queryChanged();
+    invalidateVisible();
 }
 
 void AppModel::setCategoryID(const std::optional<QString> &id)
@@ -170,6 +158,7 @@ void AppModel::setCategoryID(const std::optional<QString> &id)
     m_categoryID = id;
     m_visible.reset();
     Q_EMIT categoryIDChanged();
+    invalidateVisible();
     if (categoryLabel() != oldLabel)
         Q_EMIT categoryLabelChanged();
 }
@@ -180,6 +169,7 @@ void AppModel::setSelection(const std::optional<QString> &id)
         return;
     m_selection = id;
     Q_EMIT selectionChanged();
+    Q_EMIT selectedIconChanged();
 }
 
 void AppModel::setToast(const std::optional<QString> &text)
@@ -192,10 +182,11 @@ void AppModel::setToast(const std::optional<QString> &text)
 
 void AppModel::setIsDark(bool dark)
 {
-    if (dark == m_isDark)
+    if (dark == m_look.dark)
         return;
-    m_isDark = dark;
+    m_look.dark = dark;
     Q_EMIT isDarkChanged();
+    Q_EMIT styleSettingsChanged();
 }
 
 void AppModel::setShowOnboarding(bool show)
@@ -206,93 +197,7 @@ void AppModel::setShowOnboarding(bool show)
     Q_EMIT showOnboardingChanged();
 }
 
-void AppModel::setSettingsRequest(int value)
-{
-    if (value == m_settingsRequest)
-        return;
-    m_settingsRequest = value;
-    Q_EMIT settingsRequestChanged();
-}
-
 // Persisted fields: the key is written on every write, observers hear only of changes. -----
-
-void AppModel::setStyle(IconStyle style)
-{
-    m_d->setValue(kStyle, IconStyles::raw(style));
-    if (style == m_style)
-        return;
-    m_style = style;
-    Q_EMIT styleChanged();
-}
-
-void AppModel::setSize(int size)
-{
-    m_d->setValue(kSize, size);
-    if (size == m_size)
-        return;
-    m_size = size;
-    Q_EMIT sizeChanged();
-}
-
-void AppModel::setStroke(double stroke)
-{
-    m_d->setValue(kStroke, stroke);
-    if (stroke == m_stroke)
-        return;
-    m_stroke = stroke;
-    Q_EMIT strokeChanged();
-}
-
-void AppModel::setRound(int round)
-{
-    m_d->setValue(kRound, round);
-    if (round == m_round)
-        return;
-    m_round = round;
-    Q_EMIT roundChanged();
-}
-
-void AppModel::setColorHex(const std::optional<QString> &hex)
-{
-    if (hex)
-        m_d->setValue(kColorHex, *hex);
-    else
-        m_d->remove(kColorHex);
-    if (hex == m_colorHex)
-        return;
-    m_colorHex = hex;
-    Q_EMIT colorHexChanged();
-}
-
-void AppModel::setColorAlpha(double alpha)
-{
-    m_d->setValue(kColorAlpha, alpha);
-    if (alpha == m_colorAlpha)
-        return;
-    m_colorAlpha = alpha;
-    Q_EMIT colorAlphaChanged();
-}
-
-void AppModel::setDuoHex(const std::optional<QString> &hex)
-{
-    if (hex)
-        m_d->setValue(kDuoHex, *hex);
-    else
-        m_d->remove(kDuoHex);
-    if (hex == m_duoHex)
-        return;
-    m_duoHex = hex;
-    Q_EMIT duoHexChanged();
-}
-
-void AppModel::setDuoAlpha(double alpha)
-{
-    m_d->setValue(kDuoAlpha, alpha);
-    if (alpha == m_duoAlpha)
-        return;
-    m_duoAlpha = alpha;
-    Q_EMIT duoAlphaChanged();
-}
 
 void AppModel::setCodeFormat(CodeFormat format)
 {
@@ -399,6 +304,57 @@ std::optional<Icon> AppModel::selectedIcon() const
         if (i.id == *m_selection)
             return i;
     return std::nullopt;
+}
+
+void AppModel::invalidateVisible()
+{
+    m_visibleCount = -1;
+    Q_EMIT visibleCountChanged();
+}
+
+int AppModel::visibleCount() const
+{
+    if (m_visibleCount < 0)
+        m_visibleCount = int(visibleIcons().size());
+    return m_visibleCount;
+}
+
+QString AppModel::selectedName() const
+{
+    const auto icon = selectedIcon();
+    return icon ? icon->name : QString();
+}
+
+QString AppModel::selectedIconId() const
+{
+    const auto icon = selectedIcon();
+    return icon ? icon->id : QString();
+}
+
+QString AppModel::exportTitle() const
+{
+    return CodeFormats::exportTitle(m_codeFormat);
+}
+
+QVariantList AppModel::firstIcons(int count) const
+{
+    QVariantList list;
+    if (count <= 0)
+        return list;
+    const qsizetype n = std::min<qsizetype>(count, m_catalog.icons.size());
+    list.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const Icon &icon = m_catalog.icons[i];
+        list.append(QVariantMap{{QStringLiteral("iconId"), icon.id},
+                                {QStringLiteral("name"), icon.name},
+                                {QStringLiteral("icon"), QVariant::fromValue(icon)}});
+    }
+    return list;
+}
+
+void AppModel::markOnboarded()
+{
+    m_d->setValue(kOnboarded, true);
 }
 
 void AppModel::flash(const QString &text)

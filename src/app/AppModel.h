@@ -5,6 +5,7 @@
 #include "render/CodeFormat.h"
 #include "render/IconStyling.h"
 #include "app/SaveDialogProvider.h"
+#include "app/StoredSettings.h"
 #include "app/ThemePref.h"
 
 #include <QObject>
@@ -13,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QVariantList>
 
 #include <functional>
 #include <memory>
@@ -21,7 +23,8 @@
 class QMimeData;
 
 // The one observable model of the application: catalog and load state, search, selection,
-// toast, and the persisted rendering and export settings. Lives on the main thread.
+// toast, the look icons are drawn with (one StyleSettings: the persisted rendering settings
+// and the appearance) and the persisted export settings. Lives on the main thread.
 //
 // Enum-valued settings are exposed to QML by their raw text ("line", "react-native", ...),
 // optional texts as "" for none; C++ callers use the typed accessors.
@@ -35,7 +38,6 @@ class AppModel : public QObject {
     Q_PROPERTY(QString toast READ toastText NOTIFY toastChanged)
     Q_PROPERTY(bool isDark READ isDark WRITE setIsDark NOTIFY isDarkChanged)
     Q_PROPERTY(bool showOnboarding READ showOnboarding WRITE setShowOnboarding NOTIFY showOnboardingChanged)
-    Q_PROPERTY(int settingsRequest READ settingsRequest WRITE setSettingsRequest NOTIFY settingsRequestChanged)
     Q_PROPERTY(QString style READ styleText WRITE setStyleText NOTIFY styleChanged)
     Q_PROPERTY(int size READ size WRITE setSize NOTIFY sizeChanged)
     Q_PROPERTY(double stroke READ stroke WRITE setStroke NOTIFY strokeChanged)
@@ -49,6 +51,13 @@ class AppModel : public QObject {
     Q_PROPERTY(QString theme READ themeText WRITE setThemeText NOTIFY themeChanged)
     Q_PROPERTY(bool twoPlane READ twoPlane NOTIFY styleChanged)
     Q_PROPERTY(QString categoryLabel READ categoryLabel NOTIFY categoryLabelChanged)
+    // Facts the views derive from the catalog, the filter and the selection.
+    Q_PROPERTY(int iconCount READ iconCount NOTIFY catalogChanged)
+    Q_PROPERTY(int categoryCount READ categoryCount NOTIFY catalogChanged)
+    Q_PROPERTY(int visibleCount READ visibleCount NOTIFY visibleCountChanged)
+    Q_PROPERTY(bool hasSelectedIcon READ hasSelectedIcon NOTIFY selectedIconChanged)
+    Q_PROPERTY(QString selectedName READ selectedName NOTIFY selectedIconChanged)
+    Q_PROPERTY(QString exportTitle READ exportTitle NOTIFY codeFormatChanged)
 
 public:
     enum LoadState { Loading, Ready, Failed };
@@ -79,29 +88,44 @@ public:
     std::optional<QString> selection() const { return m_selection; }
     void setSelection(const std::optional<QString> &id);
     std::optional<QString> toast() const { return m_toast; }
-    bool isDark() const { return m_isDark; }
+    // The appearance of the look; the window keeps it equal to its colour scheme. Not stored.
+    bool isDark() const { return m_look.dark; }
     void setIsDark(bool dark);
     bool showOnboarding() const { return m_showOnboarding; }
     void setShowOnboarding(bool show);
-    int settingsRequest() const { return m_settingsRequest; }
-    void setSettingsRequest(int value);
 
-    IconStyle style() const { return m_style; }
-    void setStyle(IconStyle style);
-    int size() const { return m_size; }
-    void setSize(int size);
-    double stroke() const { return m_stroke; }
-    void setStroke(double stroke);
-    int round() const { return m_round; }
-    void setRound(int round);
-    std::optional<QString> colorHex() const { return m_colorHex; }
-    void setColorHex(const std::optional<QString> &hex);
-    double colorAlpha() const { return m_colorAlpha; }
-    void setColorAlpha(double alpha);
-    std::optional<QString> duoHex() const { return m_duoHex; }
-    void setDuoHex(const std::optional<QString> &hex);
-    double duoAlpha() const { return m_duoAlpha; }
-    void setDuoAlpha(double alpha);
+    // The look: every field that changes a drawing. Each write stores its key at once (see
+    // StoredSettings::lookKeys) and, on a change, emits the field's signal, then
+    // styleSettingsChanged.
+    const StyleSettings &styleSettings() const { return m_look; }
+    IconStyle style() const { return m_look.style; }
+    void setStyle(IconStyle v) { setLook(&StyleSettings::style, v, &AppModel::styleChanged); }
+    int size() const { return m_look.size; }
+    void setSize(int v) { setLook(&StyleSettings::size, v, &AppModel::sizeChanged); }
+    double stroke() const { return m_look.stroke; }
+    void setStroke(double v) { setLook(&StyleSettings::stroke, v, &AppModel::strokeChanged); }
+    int round() const { return m_look.round; }
+    void setRound(int v) { setLook(&StyleSettings::round, v, &AppModel::roundChanged); }
+    std::optional<QString> colorHex() const { return m_look.colorHex; }
+    void setColorHex(const std::optional<QString> &v)
+    {
+        setLook(&StyleSettings::colorHex, v, &AppModel::colorHexChanged);
+    }
+    double colorAlpha() const { return m_look.colorAlpha; }
+    void setColorAlpha(double v)
+    {
+        setLook(&StyleSettings::colorAlpha, v, &AppModel::colorAlphaChanged);
+    }
+    std::optional<QString> duoHex() const { return m_look.duoHex; }
+    void setDuoHex(const std::optional<QString> &v)
+    {
+        setLook(&StyleSettings::duoHex, v, &AppModel::duoHexChanged);
+    }
+    double duoAlpha() const { return m_look.duoAlpha; }
+    void setDuoAlpha(double v)
+    {
+        setLook(&StyleSettings::duoAlpha, v, &AppModel::duoAlphaChanged);
+    }
     CodeFormat codeFormat() const { return m_codeFormat; }
     void setCodeFormat(CodeFormat format);
     QString exportPattern() const { return m_exportPattern; }
@@ -116,18 +140,31 @@ public:
     QString categoryLabel() const;
     Q_INVOKABLE QString label(const QString &categoryID) const; // label(forCategory:)
     std::optional<Icon> selectedIcon() const;
-    bool twoPlane() const { return IconStyles::twoPlane(m_style); }
+    bool twoPlane() const { return IconStyles::twoPlane(m_look.style); }
+    int iconCount() const { return int(m_catalog.icons.size()); }
+    int categoryCount() const { return int(m_catalog.categories.size()); }
+    // How many icons the search and category let through; counted once per change of either.
+    int visibleCount() const;
+    bool hasSelectedIcon() const { return selectedIcon().has_value(); }
+    QString selectedName() const;
+    // "Export SVG…" for SVG, else "Copy as " and the format's label.
+    QString exportTitle() const;
+    // The id of the icon selected right now, or "" when the selection names no catalog icon.
+    Q_INVOKABLE QString selectedIconId() const;
+    // The first `count` icons of the catalog in catalog order, whatever the filter, each as
+    // { iconId, name, icon } like the grid's rows: the tour's window mock shows them.
+    Q_INVOKABLE QVariantList firstIcons(int count) const;
+
+    // Stores "onboarded" = true so the tour does not come back at the next start.
+    Q_INVOKABLE void markOnboarded();
 
     // Shows the text as the toast for 1.6 s; a newer toast restarts the time.
     Q_INVOKABLE void flash(const QString &text);
 
-    // Icon actions (AppModelActions.cpp). Each produces the icon's SVG in the current
-    // appearance and size first; with no drawing for the style and size it does nothing.
+    // Icon actions (AppModelActions.cpp). Each produces the icon's SVG in the look first;
+    // with no drawing for the style and size it does nothing.
     // `export` is reserved in C++20, hence exportIcon.
-    Q_INVOKABLE QString tintHex(bool dark) const;
-    StyleSettings styleSettings() const;
-    std::optional<QString> styledSVG(const Icon &icon, bool dark,
-                                     std::optional<int> size = std::nullopt) const;
+    std::optional<QString> styledSVG(const Icon &icon) const;
     void copyIcon(const Icon &icon);
     void copyPNG(const Icon &icon);
     void exportIcon(const Icon &icon);
@@ -157,11 +194,13 @@ Q_SIGNALS:
     void queryChanged();
     void categoryIDChanged();
     void categoryLabelChanged();
+    void visibleCountChanged();
     void selectionChanged();
+    // The selection or the catalog changed, so the selected icon may have.
+    void selectedIconChanged();
     void toastChanged();
     void isDarkChanged();
     void showOnboardingChanged();
-    void settingsRequestChanged();
     void styleChanged();
     void sizeChanged();
     void strokeChanged();
@@ -170,6 +209,8 @@ Q_SIGNALS:
     void colorAlphaChanged();
     void duoHexChanged();
     void duoAlphaChanged();
+    // Once for every change of the look, whichever field it was (isDark included).
+    void styleSettingsChanged();
     void codeFormatChanged();
     void exportPatternChanged();
     void themeChanged();
@@ -181,11 +222,11 @@ private:
     QString selectionText() const { return m_selection.value_or(QString()); }
     void setSelectionText(const QString &t);
     QString toastText() const { return m_toast.value_or(QString()); }
-    QString styleText() const { return IconStyles::raw(m_style); }
+    QString styleText() const { return IconStyles::raw(m_look.style); }
     void setStyleText(const QString &t);
-    QString colorHexText() const { return m_colorHex.value_or(QString()); }
+    QString colorHexText() const { return m_look.colorHex.value_or(QString()); }
     void setColorHexText(const QString &t);
-    QString duoHexText() const { return m_duoHex.value_or(QString()); }
+    QString duoHexText() const { return m_look.duoHex.value_or(QString()); }
     void setDuoHexText(const QString &t);
     QString codeFormatText() const { return CodeFormats::raw(m_codeFormat); }
     void setCodeFormatText(const QString &t);
@@ -193,7 +234,24 @@ private:
     void setThemeText(const QString &t);
 
     void readSettings();
+    // Stores the field's key, then, when the value differs, assigns it and notifies.
+    template <typename T>
+    void setLook(T StyleSettings::*field, const T &value, void (AppModel::*changed)())
+    {
+        StyleSettings next = m_look;
+        next.*field = value;
+        const LookKey *key = StoredSettings::lookKey(field);
+        Q_ASSERT(key); // every field but dark has its row
+        if (key)
+            key->write(*m_d, next);
+        if (next.*field == m_look.*field)
+            return;
+        m_look = std::move(next);
+        Q_EMIT(this->*changed)();
+        Q_EMIT styleSettingsChanged();
+    }
     void setToast(const std::optional<QString> &text);
+    void invalidateVisible();
 
     // Icon actions.
     const Icon *iconByID(const QString &id) const;
@@ -212,22 +270,14 @@ private:
     std::optional<QString> m_categoryID;
     std::optional<QString> m_selection;
     std::optional<QString> m_toast;
-    bool m_isDark = false;
     bool m_showOnboarding = false;
-    int m_settingsRequest = 0;
-    IconStyle m_style = IconStyle::line;
-    int m_size = 20;
-    double m_stroke = 1.5;
-    int m_round = 2;
-    std::optional<QString> m_colorHex;
-    double m_colorAlpha = 1.0;
-    std::optional<QString> m_duoHex;
-    double m_duoAlpha = 0.25;
+    StyleSettings m_look;
     CodeFormat m_codeFormat = CodeFormat::svg;
-    QString m_exportPattern = QStringLiteral("{name}-{style}");
+    QString m_exportPattern = IconStyling::defaultPattern();
     ThemePref m_theme = ThemePref::system;
     QTimer *m_toastTimer = nullptr; // the pending clearing task
     int m_loadGeneration = 0;
+    mutable int m_visibleCount = -1; // -1 until counted for the current filter and catalog
 
     // Icon actions.
     std::unique_ptr<SaveDialogProvider> m_saveDialog;

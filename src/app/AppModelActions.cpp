@@ -27,13 +27,19 @@ namespace {
 const QString svgMime = QStringLiteral("image/svg+xml");
 const QString pngMime = QStringLiteral("image/png");
 
-// The clipboard gets the new content as one item, after the old one is gone.
-void putOnClipboard(QMimeData *data)
+// The clipboard gets the new content as one item, after the old one is gone. True only when it
+// then holds `bytes` under `format`: X11 may refuse us the selection, or another program may
+// take it at once, and "Copied" must not be said then.
+bool putOnClipboard(QMimeData *data, const QString &format, const QByteArray &bytes)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setMimeData(data);
+    clipboard->setMimeData(data); // `data` belongs to the clipboard now, and may be gone
+    const QMimeData *held = clipboard->mimeData();
+    return held && held->data(format) == bytes;
 }
+
+const QString copyFailed = QStringLiteral("Could not copy to the clipboard");
 
 
 // A name that stays inside the folder it is joined to.
@@ -107,84 +113,73 @@ std::optional<QString> runtimeDirectory()
 
 } // namespace
 
-QString AppModel::tintHex(bool dark) const
+std::optional<QString> AppModel::styledSVG(const Icon &icon) const
 {
-    return IconStyling::tintHex(styleSettings(), dark);
-}
-
-StyleSettings AppModel::styleSettings() const
-{
-    StyleSettings s;
-    s.style = m_style;
-    s.size = m_size;
-    s.stroke = m_stroke;
-    s.round = m_round;
-    s.colorHex = m_colorHex;
-    s.colorAlpha = m_colorAlpha;
-    s.duoHex = m_duoHex;
-    s.duoAlpha = m_duoAlpha;
-    s.exportPattern = m_exportPattern;
-    return s;
-}
-
-std::optional<QString> AppModel::styledSVG(const Icon &icon, bool dark,
-                                           std::optional<int> size) const
-{
-    return IconStyling::styledSVG(icon, styleSettings(), dark, size);
+    return IconStyling::styledSVG(icon, m_look);
 }
 
 QString AppModel::fileStem(const Icon &icon) const
 {
-    return IconStyling::fileName(m_exportPattern, icon.name, m_style);
+    return IconStyling::fileName(m_exportPattern, icon.name, m_look.style);
 }
 
 void AppModel::copyIcon(const Icon &icon)
 {
-    const std::optional<QString> svg = styledSVG(icon, m_isDark);
+    const std::optional<QString> svg = styledSVG(icon);
     if (!svg)
         return;
     auto *data = new QMimeData;
+    const QByteArray bytes = svg->toUtf8();
     data->setText(*svg);
-    data->setData(svgMime, svg->toUtf8());
-    putOnClipboard(data);
+    data->setData(svgMime, bytes);
+    if (!putOnClipboard(data, svgMime, bytes)) {
+        flash(copyFailed);
+        return;
+    }
     flash(QStringLiteral("Copied ") + icon.name);
 }
 
 void AppModel::copyPNG(const Icon &icon)
 {
-    const std::optional<QString> svg = styledSVG(icon, m_isDark);
+    const std::optional<QString> svg = styledSVG(icon);
     if (!svg)
         return;
-    const int pixels = m_size * 4;
-    const std::optional<QByteArray> png = Renderer::png(*svg, pixels);
+    const int pixels = m_look.size * 4;
+    const std::optional<QByteArray> png = Renderer::png(*svg, pixels, m_look.size);
     if (!png)
         return;
     auto *data = new QMimeData;
     data->setData(pngMime, *png);
-    putOnClipboard(data);
+    if (!putOnClipboard(data, pngMime, *png)) {
+        flash(copyFailed);
+        return;
+    }
     flash(QStringLiteral("Copied ") + icon.name + QStringLiteral(" as PNG (")
           + QString::number(pixels) + QStringLiteral(" px)"));
 }
 
 void AppModel::exportIcon(const Icon &icon)
 {
-    const std::optional<QString> svg = styledSVG(icon, m_isDark);
+    const std::optional<QString> svg = styledSVG(icon);
     if (!svg)
         return;
     const CodeFormats::Code code = CodeFormats::code(m_codeFormat, icon.name, *svg);
     if (m_codeFormat != CodeFormat::svg) {
         auto *data = new QMimeData;
         data->setText(code.text);
-        putOnClipboard(data);
+        if (!putOnClipboard(data, QStringLiteral("text/plain"), code.text.toUtf8())) {
+            flash(copyFailed);
+            return;
+        }
         flash(QStringLiteral("Copied as ") + CodeFormats::label(m_codeFormat));
         return;
     }
-    save(fileStem(icon) + QStringLiteral(".svg"), SaveType::svg, code.text.toUtf8());
+    save(fileStem(icon) + u'.' + code.ext, SaveType::svg, code.text.toUtf8());
 }
 
 void AppModel::saveSVG(const Icon &icon)
 {
-    const std::optional<QString> svg = styledSVG(icon, m_isDark);
+    const std::optional<QString> svg = styledSVG(icon);
     if (!svg)
         return;
     save(fileStem(icon) + QStringLiteral(".svg"), SaveType::svg, svg->toUtf8());
@@ -192,10 +187,10 @@ void AppModel::saveSVG(const Icon &icon)
 
 void AppModel::savePNG(const Icon &icon)
 {
-    const std::optional<QString> svg = styledSVG(icon, m_isDark);
+    const std::optional<QString> svg = styledSVG(icon);
     if (!svg)
         return;
-    const std::optional<QByteArray> png = Renderer::png(*svg, m_size * 4);
+    const std::optional<QByteArray> png = Renderer::png(*svg, m_look.size * 4, m_look.size);
     if (!png)
         return;
     save(fileStem(icon) + QStringLiteral(".png"), SaveType::png, *png);
@@ -257,7 +252,7 @@ QString AppModel::dragFolder()
 QMimeData *AppModel::dragData(const Icon &icon)
 {
     auto *data = new QMimeData;
-    const std::optional<QString> svg = styledSVG(icon, m_isDark);
+    const std::optional<QString> svg = styledSVG(icon);
     if (!svg)
         return data;
     const QString name = fileStem(icon) + QStringLiteral(".svg");

@@ -95,33 +95,124 @@ std::optional<QString> readText(const QSettings &s, const QString &key)
     }
 }
 
+// The acceptance rules of the look's keys: the value to take, or none to leave the field.
+
+std::optional<IconStyle> styleRule(const QSettings &s, const QString &key)
+{
+    if (auto t = readText(s, key))
+        return IconStyles::fromRaw(*t);
+    return std::nullopt;
+}
+
+std::optional<int> sizeRule(const QSettings &s, const QString &key)
+{
+    const qint64 size = readInt(s, key).value_or(0);
+    if (size == 16 || size == 20 || size == 24)
+        return int(size);
+    return std::nullopt;
+}
+
+std::optional<double> strokeRule(const QSettings &s, const QString &key)
+{
+    const double stroke = readDouble(s, key).value_or(0);
+    if (stroke == 1.0 || stroke == 1.25 || stroke == 1.5 || stroke == 1.75 || stroke == 2.0)
+        return stroke;
+    return std::nullopt;
+}
+
+// Any number counts, as round (above 0) or sharp; text that is no number is ignored.
+std::optional<int> cornersRule(const QSettings &s, const QString &key)
+{
+    if (auto r = readInt(s, key))
+        return *r > 0 ? 2 : 0;
+    return std::nullopt;
+}
+
+// Colours are taken as stored, unchecked; an absent key is none (automatic), so it always
+// decides the field.
+std::optional<std::optional<QString>> colourRule(const QSettings &s, const QString &key)
+{
+    return std::optional<std::optional<QString>>(readText(s, key));
+}
+
+// Opacities are taken as stored, unchecked, when they are finite numbers.
+std::optional<double> opacityRule(const QSettings &s, const QString &key)
+{
+    return readDouble(s, key);
+}
+
+void storeValue(QSettings &s, const QString &key, IconStyle style)
+{
+    s.setValue(key, IconStyles::raw(style));
+}
+
+void storeValue(QSettings &s, const QString &key, int value)
+{
+    s.setValue(key, value);
+}
+
+void storeValue(QSettings &s, const QString &key, double value)
+{
+    s.setValue(key, value);
+}
+
+void storeValue(QSettings &s, const QString &key, const std::optional<QString> &hex)
+{
+    if (hex)
+        s.setValue(key, *hex);
+    else
+        s.remove(key);
+}
+
+// A row of the table: the field, its rule and its key; reading and writing follow from them.
+template <auto Field, auto Rule>
+LookKey lookRow(const QString &name)
+{
+    return {name, Field,
+            [](const QSettings &store, const QString &key, StyleSettings &look) {
+                auto value = Rule(store, key);
+                if (!value)
+                    return false;
+                look.*Field = std::move(*value);
+                return true;
+            },
+            [](QSettings &store, const QString &key, const StyleSettings &look) {
+                storeValue(store, key, look.*Field);
+            }};
+}
+
+// The stored keys of the look. A new drawing setting adds its row here.
+const LookKey lookTable[] = {
+    lookRow<&StyleSettings::style, styleRule>(QStringLiteral("style")),
+    lookRow<&StyleSettings::size, sizeRule>(QStringLiteral("size")),
+    lookRow<&StyleSettings::stroke, strokeRule>(QStringLiteral("stroke")),
+    lookRow<&StyleSettings::round, cornersRule>(QStringLiteral("round")),
+    lookRow<&StyleSettings::colorHex, colourRule>(QStringLiteral("colorHex")),
+    lookRow<&StyleSettings::colorAlpha, opacityRule>(QStringLiteral("colorAlpha")),
+    lookRow<&StyleSettings::duoHex, colourRule>(QStringLiteral("duoHex")),
+    lookRow<&StyleSettings::duoAlpha, opacityRule>(QStringLiteral("duoAlpha")),
+};
+
 } // namespace
+
+std::span<const LookKey> StoredSettings::lookKeys()
+{
+    return lookTable;
+}
+
+const LookKey *StoredSettings::lookKey(LookField field)
+{
+    for (const LookKey &k : lookTable)
+        if (k.field == field)
+            return &k;
+    return nullptr;
+}
 
 StoredSettings StoredSettings::read(const QSettings &store)
 {
     StoredSettings s;
-    if (auto t = readText(store, QStringLiteral("style")))
-        s.style = IconStyles::fromRaw(*t);
-
-    const qint64 size = readInt(store, QStringLiteral("size")).value_or(0);
-    if (size == 16 || size == 20 || size == 24)
-        s.size = int(size);
-
-    const double stroke = readDouble(store, QStringLiteral("stroke")).value_or(0);
-    if (stroke == 1.0 || stroke == 1.25 || stroke == 1.5 || stroke == 1.75 || stroke == 2.0)
-        s.stroke = stroke;
-
-    // Only a stored value counts; text that is no number is ignored like any invalid value.
-    if (store.contains(QStringLiteral("round")))
-        if (auto r = readInt(store, QStringLiteral("round")))
-            s.round = *r > 0 ? 2 : 0;
-
-    s.colorHex = readText(store, QStringLiteral("colorHex"));
-    if (store.contains(QStringLiteral("colorAlpha")))
-        s.colorAlpha = readDouble(store, QStringLiteral("colorAlpha"));
-    s.duoHex = readText(store, QStringLiteral("duoHex"));
-    if (store.contains(QStringLiteral("duoAlpha")))
-        s.duoAlpha = readDouble(store, QStringLiteral("duoAlpha"));
+    for (const LookKey &k : lookTable)
+        k.read(store, s.look);
 
     if (auto t = readText(store, QStringLiteral("codeFormat")))
         s.codeFormat = CodeFormats::fromRaw(*t);
@@ -131,20 +222,5 @@ StoredSettings StoredSettings::read(const QSettings &store)
 
     if (auto t = readText(store, QStringLiteral("theme")))
         s.theme = ThemePrefs::fromRaw(*t);
-    return s;
-}
-
-StyleSettings StoredSettings::styleSettings() const
-{
-    StyleSettings s;
-    if (style) s.style = *style;
-    if (size) s.size = *size;
-    if (stroke) s.stroke = *stroke;
-    if (round) s.round = *round;
-    s.colorHex = colorHex;
-    if (colorAlpha) s.colorAlpha = *colorAlpha;
-    s.duoHex = duoHex;
-    if (duoAlpha) s.duoAlpha = *duoAlpha;
-    if (exportPattern) s.exportPattern = *exportPattern;
     return s;
 }

@@ -8,27 +8,48 @@
 #include <QString>
 
 #include <optional>
+#include <span>
+#include <variant>
 
 class QSettings;
 
+// A field of the look, to name the stored key that holds it.
+using LookField = std::variant<IconStyle StyleSettings::*, int StyleSettings::*,
+                               double StyleSettings::*, std::optional<QString> StyleSettings::*>;
+
+// One stored key of the look: the key, the field of StyleSettings it holds, the rule a stored
+// value must pass and how the field is written back. The table is in StoredSettings.cpp.
+struct LookKey {
+    QString key;
+    LookField field;
+    bool (*readRule)(const QSettings &store, const QString &key, StyleSettings &look);
+    void (*writeRule)(QSettings &store, const QString &key, const StyleSettings &look);
+
+    // Takes the stored value into `look` when it passes the rule; false (and `look` left as it
+    // is) when the key is absent or the value is refused.
+    bool read(const QSettings &store, StyleSettings &look) const
+    {
+        return readRule(store, key, look);
+    }
+    // Stores the field of `look` under the key; a none colour removes the key.
+    void write(QSettings &store, const StyleSettings &look) const { writeRule(store, key, look); }
+};
+
 // The persisted settings that pass the acceptance rules, read without writing anything back.
-// A field is empty when its key is absent or its stored value is refused. The model assigns
-// these at start; pictavo-cli --settings starts from them.
+// The model assigns these at start; pictavo-cli --settings starts from them.
 struct StoredSettings {
-    std::optional<IconStyle> style;
-    std::optional<int> size;          // 16, 20 or 24
-    std::optional<double> stroke;     // exactly 1, 1.25, 1.5, 1.75 or 2
-    std::optional<int> round;         // 2 or 0
-    std::optional<QString> colorHex;  // as stored, unchecked; empty when absent
-    std::optional<double> colorAlpha; // as stored, unchecked
-    std::optional<QString> duoHex;
-    std::optional<double> duoAlpha;
+    // The app's defaults with every accepted stored value of the look applied (dark is never
+    // stored, so it stays false).
+    StyleSettings look;
+    // Empty when the key is absent or its stored value is refused.
     std::optional<CodeFormat> codeFormat;
     std::optional<QString> exportPattern; // never empty
     std::optional<ThemePref> theme;
 
     static StoredSettings read(const QSettings &store);
 
-    // The app's defaults with every accepted rendering and pattern value applied.
-    StyleSettings styleSettings() const;
+    // Every stored key of the look, in the order the model reads them.
+    static std::span<const LookKey> lookKeys();
+    // The key that holds `field`; every field but dark has one.
+    static const LookKey *lookKey(LookField field);
 };

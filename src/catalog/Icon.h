@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHashFunctions>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -31,3 +32,6 @@ struct Icon {
 };
 
 inline size_t qHash(const Icon &icon, size_t seed = 0) { return qHash(icon.id, seed); }
+
+// Views carry whole records in QVariants (the grid's rows, the tour's mock cells).
+Q_DECLARE_METATYPE(Icon)

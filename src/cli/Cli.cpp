@@ -198,7 +198,7 @@ const StoredSettings &Cli::saved()
 
 StyleSettings Cli::styleSettings()
 {
-    StyleSettings s = m_options.useSettings ? saved().styleSettings() : StyleSettings();
+    StyleSettings s = m_options.useSettings ? saved().look : StyleSettings();
     m_options.overrides.applyTo(s);
     return s;
 }
@@ -276,7 +276,7 @@ std::variant<Cli::Finished, CliFailure> Cli::finishFirstIcon(const Catalog &cata
     if (!icon)
         return CliFailure{CliStatus::notFound, QStringLiteral("no such icon: ") + ref};
     StyleSettings s = styleSettings();
-    std::optional<QString> svg = IconStyling::styledSVG(*icon, s, m_options.dark);
+    std::optional<QString> svg = IconStyling::styledSVG(*icon, s);
     if (!svg)
         return CliFailure{CliStatus::notFound, noDrawing(*icon, s)};
     return Finished{icon, std::move(s), std::move(*svg)};
@@ -303,7 +303,8 @@ CliStatus Cli::png(const Catalog &catalog)
         return fail(*failure);
     const Finished &f = std::get<Finished>(finished);
     const int pixels = m_options.pixels.value_or(f.settings.size * 4);
-    const std::optional<QByteArray> bytes = Renderer::png(f.svg, pixels);
+    // The app's density: the image's physical size is the icon's, whatever its pixels.
+    const std::optional<QByteArray> bytes = Renderer::png(f.svg, pixels, f.settings.size);
     if (!bytes)
         return fail({CliStatus::write, QStringLiteral("cannot write ") + *m_options.output
                                            + QStringLiteral(": the drawing of ") + f.icon->id
@@ -346,7 +347,7 @@ CliStatus Cli::exportFiles(const Catalog &catalog)
 
     const StyleSettings s = styleSettings();
     // The app's pattern is the default even without --settings: files named as the app names them.
-    const QString pattern = o.pattern ? *o.pattern : saved().exportPattern.value_or(StyleSettings().exportPattern);
+    const QString pattern = o.pattern ? *o.pattern : saved().exportPattern.value_or(IconStyling::defaultPattern());
     const CodeFormat format = codeFormat();
     const int pixels = o.pixels.value_or(s.size * 4);
 
@@ -365,7 +366,7 @@ CliStatus Cli::exportFiles(const Catalog &catalog)
     QByteArray lines;
     for (const Icon &entry : std::as_const(icons)) {
         const Icon *icon = &entry;
-        const std::optional<QString> svg = IconStyling::styledSVG(*icon, s, o.dark);
+        const std::optional<QString> svg = IconStyling::styledSVG(*icon, s);
         if (!svg) {
             report(noDrawing(*icon, s));
             drawingMissing = true;
@@ -374,7 +375,7 @@ CliStatus Cli::exportFiles(const Catalog &catalog)
         QByteArray bytes;
         QString ext;
         if (o.png) {
-            std::optional<QByteArray> png = Renderer::png(*svg, pixels);
+            std::optional<QByteArray> png = Renderer::png(*svg, pixels, s.size);
             if (!png) {
                 report(QStringLiteral("skipped ") + icon->id + QStringLiteral(": the drawing could not be rendered"));
                 writeProblem = true;

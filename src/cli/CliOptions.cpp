@@ -87,10 +87,27 @@ CliFailure usage(const QString &text)
     return {CliStatus::usage, text + QStringLiteral(" (see pictavo-cli --help)")};
 }
 
+CliFailure badValue(QStringView option, const QString &value, const QString &expected)
+{
+    return usage(option.toString() + QStringLiteral(": expected ") + expected
+                 + QStringLiteral(", got \"") + value + u'"');
+}
+
 CliFailure badValue(QStringView option, const QString &value, const char *expected)
 {
-    return usage(option.toString() + QStringLiteral(": expected ") + QLatin1String(expected)
-                 + QStringLiteral(", got \"") + value + u'"');
+    return badValue(option, value, QString::fromLatin1(expected));
+}
+
+// The --format values in the table's order: "svg|react|..." or "svg, react, ... or vue".
+QString formatValues(QStringView between, QStringView beforeLast)
+{
+    QString out;
+    for (qsizetype i = 0; i < CodeFormats::all.size(); ++i) {
+        if (i > 0)
+            out += i + 1 == CodeFormats::all.size() ? beforeLast : between;
+        out += CodeFormats::raw(CodeFormats::all[i]);
+    }
+    return out;
 }
 
 // Digits only: no sign, no spaces, no exponent.
@@ -142,7 +159,7 @@ std::optional<CliFailure> setOption(CliOptions &o, QStringView name, const QStri
     } else if (name == u"--format") {
         const auto f = CodeFormats::fromRaw(value);
         if (!f)
-            return badValue(name, value, "svg, react, react-native or vue");
+            return badValue(name, value, formatValues(u", ", u" or "));
         o.format = *f;
     } else if (name == u"-o") {
         if (value.isEmpty())
@@ -167,37 +184,38 @@ std::optional<CliFailure> setOption(CliOptions &o, QStringView name, const QStri
         const auto s = IconStyles::fromRaw(value);
         if (!s)
             return badValue(name, value, "line, duo, duotone or solid");
-        o.overrides.style = *s;
+        o.overrides.set(&StyleSettings::style, *s);
     } else if (name == u"--size") {
         // Catalog sizes are small; the cap keeps the default PNG (size x 4) within --pixels.
         const auto n = positiveInt(value, CliOptions::maxPixels / 4);
         if (!n)
             return badValue(name, value, "a whole number from 1 to 2048");
-        o.overrides.size = *n;
+        o.overrides.set(&StyleSettings::size, *n);
     } else if (name == u"--stroke") {
         const auto w = finiteNumber(value);
         if (!w || *w <= 0)
             return badValue(name, value, "a positive number");
-        o.overrides.stroke = *w;
+        o.overrides.set(&StyleSettings::stroke, *w);
     } else if (name == u"--corners") {
         if (value == u"round")
-            o.overrides.round = 2;
+            o.overrides.set(&StyleSettings::round, 2);
         else if (value == u"sharp")
-            o.overrides.round = 0;
+            o.overrides.set(&StyleSettings::round, 0);
         else
             return badValue(name, value, "round or sharp");
     } else if (name == u"--color" || name == u"--tint") {
         const auto c = colourValue(value);
         if (!c)
             return badValue(name, value, "#RRGGBB or auto");
-        (name == u"--color" ? o.overrides.colorHex : o.overrides.duoHex) = *c;
+        o.overrides.set(name == u"--color" ? &StyleSettings::colorHex : &StyleSettings::duoHex, *c);
     } else if (name == u"--alpha" || name == u"--tint-alpha") {
         const auto a = finiteNumber(value);
         if (!a || *a < 0 || *a > 1)
             return badValue(name, value, "a number from 0 to 1");
-        (name == u"--alpha" ? o.overrides.colorAlpha : o.overrides.duoAlpha) = *a;
+        o.overrides.set(name == u"--alpha" ? &StyleSettings::colorAlpha : &StyleSettings::duoAlpha,
+                        *a);
     } else if (name == u"--dark") {
-        o.dark = true;
+        o.overrides.set(&StyleSettings::dark, true);
     } else if (name == u"--settings") {
         o.useSettings = true;
     }
@@ -208,14 +226,8 @@ std::optional<CliFailure> setOption(CliOptions &o, QStringView name, const QStri
 
 void CliOptions::StyleOverrides::applyTo(StyleSettings &s) const
 {
-    if (style) s.style = *style;
-    if (size) s.size = *size;
-    if (stroke) s.stroke = *stroke;
-    if (round) s.round = *round;
-    if (colorHex) s.colorHex = *colorHex;
-    if (colorAlpha) s.colorAlpha = *colorAlpha;
-    if (duoHex) s.duoHex = *duoHex;
-    if (duoAlpha) s.duoAlpha = *duoAlpha;
+    for (const auto &edit : edits)
+        edit(s);
 }
 
 std::variant<CliOptions, CliFailure> CliOptions::parse(const QStringList &args)
@@ -331,7 +343,10 @@ QString CliOptions::helpText()
         "      one line per category: id, tab, label, tab, count\n"
         "  pictavo-cli svg ICON [STYLE OPTIONS]\n"
         "      the finished SVG text on stdout, byte for byte what the app copies\n"
-        "  pictavo-cli code ICON [--format svg|react|react-native|vue] [STYLE OPTIONS]\n"
+        "  pictavo-cli code ICON [--format ")
+        + formatValues(u"|", u"|")
+        + QStringLiteral(
+        "] [STYLE OPTIONS]\n"
         "      the component text on stdout (format default svg)\n"
         "  pictavo-cli png ICON -o FILE [--pixels N] [--force] [STYLE OPTIONS]\n"
         "      a PNG file; N defaults to size x 4; an existing FILE is kept unless --force\n"

@@ -5,9 +5,11 @@
 #include "render/CodeFormat.h"
 #include "render/IconStyling.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -15,18 +17,16 @@ enum class CliCommand { list, categories, svg, code, png, exportFiles };
 
 // What the command line asked for, with every value already checked.
 struct CliOptions {
-    // Style options given on the command line; each one replaces the value of the base
-    // settings (the app's defaults, or its saved settings with --settings).
+    // Style options given on the command line, in the order given; each one replaces a field
+    // of the base look (the app's defaults, or its saved settings with --settings).
     struct StyleOverrides {
-        std::optional<IconStyle> style;
-        std::optional<int> size;
-        std::optional<double> stroke;
-        std::optional<int> round;
-        std::optional<std::optional<QString>> colorHex; // inner none: auto
-        std::optional<double> colorAlpha;
-        std::optional<std::optional<QString>> duoHex;   // inner none: auto
-        std::optional<double> duoAlpha;
+        QList<std::function<void(StyleSettings &)>> edits;
 
+        template <typename T>
+        void set(T StyleSettings::*field, T value)
+        {
+            edits.append([field, value](StyleSettings &s) { s.*field = value; });
+        }
         void applyTo(StyleSettings &s) const;
     };
 
@@ -46,8 +46,7 @@ struct CliOptions {
     std::optional<int> pixels;         // png, export --png
     std::optional<QString> pattern;    // export
     bool force = false;                // png, export: replace an existing file
-    StyleOverrides overrides;
-    bool dark = false;
+    StyleOverrides overrides;          // --dark is one of them
     bool useSettings = false;
 
     // args without the program name. A usage failure names the argument at fault.

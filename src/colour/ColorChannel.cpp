@@ -1,5 +1,7 @@
 #include "colour/ColorChannel.h"
 
+#include "render/IconStyling.h"
+
 namespace ColorChannels {
 
 QString raw(ColorChannel channel)
@@ -18,7 +20,7 @@ std::optional<ColorChannel> fromRaw(QStringView text)
 
 QString themeDefault(bool dark)
 {
-    return dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000");
+    return IconStyling::autoInk(dark);
 }
 
 } // namespace ColorChannels

@@ -19,7 +19,7 @@ inline ColorChannel active(bool twoPlane, ColorChannel picked)
     return twoPlane && picked == ColorChannel::duo ? ColorChannel::duo : ColorChannel::main;
 }
 
-// The automatic colour: black on light, white on dark.
+// The automatic colour: black on light, white on dark, as the drawing has it.
 QString themeDefault(bool dark);
 
 inline constexpr double mainDefaultAlpha = 1.0;

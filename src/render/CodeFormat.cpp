@@ -1,39 +1,12 @@
 #include "render/CodeFormat.h"
 
 #include <QChar>
-#include <QList>
+
+#include <cstddef>
+#include <iterator>
+#include <string_view>
 
 namespace CodeFormats {
-
-QString raw(CodeFormat format)
-{
-    switch (format) {
-    case CodeFormat::svg: return QStringLiteral("svg");
-    case CodeFormat::react: return QStringLiteral("react");
-    case CodeFormat::reactNative: return QStringLiteral("react-native");
-    case CodeFormat::vue: return QStringLiteral("vue");
-    }
-    return {};
-}
-
-QString label(CodeFormat format)
-{
-    switch (format) {
-    case CodeFormat::svg: return QStringLiteral("SVG");
-    case CodeFormat::react: return QStringLiteral("React");
-    case CodeFormat::reactNative: return QStringLiteral("React Native");
-    case CodeFormat::vue: return QStringLiteral("Vue");
-    }
-    return {};
-}
-
-std::optional<CodeFormat> fromRaw(QStringView text)
-{
-    for (CodeFormat f : all)
-        if (text == raw(f))
-            return f;
-    return std::nullopt;
-}
 
 namespace {
 
@@ -186,45 +159,131 @@ QString camelAttrs(const QString &text)
     return out;
 }
 
+namespace {
+
+// The conversions: the finished SVG text and the icon's name to the format's text.
+
+QString svgText(const QString &, const QString &svg)
+{
+    return svg;
+}
+
+QString reactText(const QString &name, const QString &svg)
+{
+    QString body = camelAttrs(svg);
+    replaceAll(body, u" class=\"", u" className=\"");
+    replaceFirst(body, u"<svg ", u"<svg {...props} ");
+    return QStringLiteral("export const ") + componentName(name)
+        + QStringLiteral(" = (props) => (\n  ") + body + QStringLiteral("\n);\n");
+}
+
+QString reactNativeText(const QString &name, const QString &svg)
+{
+    QString body = camelAttrs(svg);
+    removeXmlns(body);
+    replaceAll(body, u"<svg", u"<Svg");
+    replaceAll(body, u"</svg>", u"</Svg>");
+    replaceAll(body, u"<path", u"<Path");
+    replaceAll(body, u"</path>", u"</Path>");
+    replaceAll(body, u"<circle", u"<Circle");
+    replaceAll(body, u"<rect", u"<Rect");
+    replaceAll(body, u"<g", u"<G");
+    replaceAll(body, u"</g>", u"</G>");
+    replaceFirst(body, u"<Svg ", u"<Svg {...props} ");
+    return QStringLiteral("import Svg, { Path, Circle, Rect, G } from 'react-native-svg';\n"
+                          "export const ")
+        + componentName(name) + QStringLiteral(" = (props) => (\n  ") + body
+        + QStringLiteral("\n);\n");
+}
+
+QString vueText(const QString &, const QString &svg)
+{
+    QString body = svg;
+    replaceFirst(body, u"<svg ", u"<svg v-bind=\"$attrs\" ");
+    return QStringLiteral("<template>\n  ") + body + QStringLiteral("\n</template>\n");
+}
+
+struct Format {
+    std::u16string_view raw;
+    std::u16string_view label;
+    std::u16string_view ext;
+    QString (*text)(const QString &name, const QString &svg);
+};
+
+// The formats, in the order the settings list shows them. A new format is a row here and its
+// conversion above; nothing else in the app or the CLI lists formats.
+constexpr Format formats[] = {
+    {u"svg", u"SVG", u"svg", svgText},
+    {u"react", u"React", u"jsx", reactText},
+    {u"react-native", u"React Native", u"jsx", reactNativeText},
+    {u"vue", u"Vue", u"vue", vueText},
+};
+
+// The named values are the rows they name.
+static_assert(formats[int(CodeFormat::svg)].raw == u"svg");
+static_assert(formats[int(CodeFormat::react)].raw == u"react");
+static_assert(formats[int(CodeFormat::reactNative)].raw == u"react-native");
+static_assert(formats[int(CodeFormat::vue)].raw == u"vue");
+
+const Format &row(CodeFormat format)
+{
+    const auto at = std::size_t(format);
+    Q_ASSERT(at < std::size(formats));
+    return formats[at < std::size(formats) ? at : 0];
+}
+
+// The table's text without a copy: it lives as long as the program.
+QString toQString(std::u16string_view s)
+{
+    return QString::fromRawData(reinterpret_cast<const QChar *>(s.data()), qsizetype(s.size()));
+}
+
+QList<CodeFormat> everyFormat()
+{
+    QList<CodeFormat> list;
+    for (std::size_t i = 0; i < std::size(formats); ++i)
+        list.append(CodeFormat(i));
+    return list;
+}
+
+} // namespace
+
+const QList<CodeFormat> all = everyFormat();
+
+QString raw(CodeFormat format)
+{
+    return toQString(row(format).raw);
+}
+
+QString label(CodeFormat format)
+{
+    return toQString(row(format).label);
+}
+
+QString ext(CodeFormat format)
+{
+    return toQString(row(format).ext);
+}
+
+std::optional<CodeFormat> fromRaw(QStringView text)
+{
+    for (std::size_t i = 0; i < std::size(formats); ++i)
+        if (text == QStringView(formats[i].raw))
+            return CodeFormat(i);
+    return std::nullopt;
+}
+
+QString exportTitle(CodeFormat format)
+{
+    if (format == CodeFormat::svg)
+        return QStringLiteral("Export SVG…");
+    return QStringLiteral("Copy as ") + label(format);
+}
+
 Code code(CodeFormat format, const QString &name, const QString &svg)
 {
-    switch (format) {
-    case CodeFormat::svg:
-        return {QStringLiteral("svg"), svg};
-    case CodeFormat::react: {
-        QString body = camelAttrs(svg);
-        replaceAll(body, u" class=\"", u" className=\"");
-        replaceFirst(body, u"<svg ", u"<svg {...props} ");
-        return {QStringLiteral("jsx"), QStringLiteral("export const ") + componentName(name)
-                                           + QStringLiteral(" = (props) => (\n  ") + body
-                                           + QStringLiteral("\n);\n")};
-    }
-    case CodeFormat::reactNative: {
-        QString body = camelAttrs(svg);
-        removeXmlns(body);
-        replaceAll(body, u"<svg", u"<Svg");
-        replaceAll(body, u"</svg>", u"</Svg>");
-        replaceAll(body, u"<path", u"<Path");
-        replaceAll(body, u"</path>", u"</Path>");
-        replaceAll(body, u"<circle", u"<Circle");
-        replaceAll(body, u"<rect", u"<Rect");
-        replaceAll(body, u"<g", u"<G");
-        replaceAll(body, u"</g>", u"</G>");
-        replaceFirst(body, u"<Svg ", u"<Svg {...props} ");
-        return {QStringLiteral("jsx"),
-                QStringLiteral("import Svg, { Path, Circle, Rect, G } from 'react-native-svg';\n"
-                               "export const ")
-                    + componentName(name) + QStringLiteral(" = (props) => (\n  ") + body
-                    + QStringLiteral("\n);\n")};
-    }
-    case CodeFormat::vue: {
-        QString body = svg;
-        replaceFirst(body, u"<svg ", u"<svg v-bind=\"$attrs\" ");
-        return {QStringLiteral("vue"),
-                QStringLiteral("<template>\n  ") + body + QStringLiteral("\n</template>\n")};
-    }
-    }
-    return {QStringLiteral("svg"), svg};
+    const Format &f = row(format);
+    return {toQString(f.ext), f.text(name, svg)};
 }
 
 } // namespace CodeFormats

@@ -1,21 +1,31 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
-#include <array>
 #include <optional>
 
-// Export formats. Raw values are stored in the settings; labels are shown, never stored.
+// Export formats. Each is one row of the table in CodeFormat.cpp: its raw value (stored in the
+// settings, the CLI's --format value), its label (shown, never stored), its file extension and
+// its conversion. Everything that lists or names formats reads that table: the settings list,
+// the action bar, the export command's title, the CLI's --format, its help and its errors.
+// A value is its row's index; the names are the rows code and tests refer to by name, so a new
+// format needs only its row.
 enum class CodeFormat { svg, react, reactNative, vue };
 
 namespace CodeFormats {
-inline constexpr std::array<CodeFormat, 4> all{CodeFormat::svg, CodeFormat::react,
-                                               CodeFormat::reactNative, CodeFormat::vue};
+// Every format, in the table's order.
+extern const QList<CodeFormat> all;
 
 QString raw(CodeFormat format);
 QString label(CodeFormat format);
+// The file extension, without the dot.
+QString ext(CodeFormat format);
 std::optional<CodeFormat> fromRaw(QStringView text);
+// The title of the export command: "Export SVG…" for SVG (a file is saved), else "Copy as "
+// and the label (the code is copied).
+QString exportTitle(CodeFormat format);
 
 struct Code {
     QString ext;  // without the dot

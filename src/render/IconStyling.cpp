@@ -12,34 +12,37 @@ double strokeUnits(double stroke, int size)
     return std::round(stroke * 24.0 / size * 1000.0) / 1000.0;
 }
 
-static QString themeDefault(bool dark)
+QString autoInk(bool dark)
 {
     return dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000");
 }
 
-QString inkHex(const StyleSettings &s, bool dark)
+QString inkHex(const StyleSettings &s)
 {
-    return s.colorHex.value_or(themeDefault(dark));
+    return s.colorHex.value_or(autoInk(s.dark));
 }
 
-QString tintHex(const StyleSettings &s, bool dark)
+QString tintHex(const StyleSettings &s)
 {
     if (s.duoHex)
         return *s.duoHex;
-    return inkHex(s, dark);
+    return inkHex(s);
 }
 
-std::optional<QString> styledSVG(const Icon &icon, const StyleSettings &s, bool dark,
-                                 std::optional<int> size)
+std::optional<QString> styledSVG(const Icon &icon, const StyleSettings &s)
 {
-    const int px = size.value_or(s.size);
-    std::optional<QString> svg = icon.svg(s.style, px);
+    std::optional<QString> svg = icon.svg(s.style, s.size);
     if (!svg)
         return std::nullopt;
     QString text = std::move(*svg);
     if (IconStyles::stroked(s.style))
-        text = Renderer::stroked(text, strokeUnits(s.stroke, px), s.round == 0);
-    return Renderer::styled(text, inkHex(s, dark), s.colorAlpha, tintHex(s, dark), s.duoAlpha);
+        text = Renderer::stroked(text, strokeUnits(s.stroke, s.size), s.round == 0);
+    return Renderer::styled(text, inkHex(s), s.colorAlpha, tintHex(s), s.duoAlpha);
+}
+
+QString defaultPattern()
+{
+    return QStringLiteral("{name}-{style}");
 }
 
 QString fileName(const QString &pattern, const QString &name, IconStyle style)

@@ -7,31 +7,40 @@
 
 #include <optional>
 
-// The rendering settings an icon is finished with. The app's model and the CLI both fill one
-// and call styledSVG, so the two produce the same text byte for byte.
+// The look of a drawing: every setting that changes an icon's finished SVG, and nothing else.
+// The app's model holds one (its fields are the model's style, size, ..., isDark), the CLI
+// builds one from its options, and both call styledSVG with it, so the two produce the same
+// text byte for byte.
 struct StyleSettings {
     IconStyle style = IconStyle::line;
     int size = 20;
     double stroke = 1.5;
     int round = 2; // 2 round, 0 sharp
-    std::optional<QString> colorHex;
+    std::optional<QString> colorHex; // ink; none: automatic
     double colorAlpha = 1.0;
-    std::optional<QString> duoHex;
+    std::optional<QString> duoHex;   // tint; none: the ink
     double duoAlpha = 0.25;
-    QString exportPattern = QStringLiteral("{name}-{style}");
+    // The appearance the drawing is made for: automatic colours are white on dark, black on
+    // light. Never stored: the window takes it from the colour scheme, the CLI from --dark.
+    bool dark = false;
+
+    friend bool operator==(const StyleSettings &, const StyleSettings &) = default;
 };
 
 namespace IconStyling {
 // Stroke width in view-box units: stroke x 24 / size, rounded half away from zero to 3 decimals.
 double strokeUnits(double stroke, int size);
-// Ink: colorHex, else white on dark and black on light.
-QString inkHex(const StyleSettings &s, bool dark);
-// Tint: duoHex, else colorHex, else white on dark and black on light.
-QString tintHex(const StyleSettings &s, bool dark);
-// The finished SVG text of the icon at `size` (the settings' size when none), or no value when
-// the catalog has no drawing for the style and size.
-std::optional<QString> styledSVG(const Icon &icon, const StyleSettings &s, bool dark,
-                                 std::optional<int> size = std::nullopt);
+// The automatic ink: white on dark, black on light.
+QString autoInk(bool dark);
+// Ink: colorHex, else the automatic ink.
+QString inkHex(const StyleSettings &s);
+// Tint: duoHex, else the ink.
+QString tintHex(const StyleSettings &s);
+// The finished SVG text of the icon in the look, or no value when the catalog has no drawing
+// for its style and size.
+std::optional<QString> styledSVG(const Icon &icon, const StyleSettings &s);
+// The file name pattern before the user sets one.
+QString defaultPattern();
 // File name (without extension) from the pattern: {name} first, then {style}; literal, every
 // occurrence, nothing cleaned.
 QString fileName(const QString &pattern, const QString &name, IconStyle style);

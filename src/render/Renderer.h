@@ -28,6 +28,10 @@ QImage image(const QString &svg, int pixels);
 // The same drawing without the cache: ARGB32 premultiplied, transparent where nothing is drawn,
 // the view box stretched over the square. Null when the text does not decode.
 QImage rasterise(const QString &svg, int pixels);
-// PNG bytes of the image at pixels x pixels, or no value.
+// PNG bytes of the image at pixels x pixels, or no value. The file's density makes its physical
+// edge `points` points of 1/96 inch (96 × pixels / points dpi), so an icon rendered at four times
+// its size still pastes into a vector tool at its size; without `points`, Qt's own density
+// (96 dpi, one pixel per point).
+std::optional<QByteArray> png(const QString &svg, int pixels, int points);
 std::optional<QByteArray> png(const QString &svg, int pixels);
 } // namespace Renderer

@@ -38,16 +38,41 @@ QImage image(const QString &svg, int pixels)
     return drawn;
 }
 
-std::optional<QByteArray> png(const QString &svg, int pixels)
+namespace {
+
+std::optional<QByteArray> encoded(const QImage &drawn)
 {
-    const QImage drawn = image(svg, pixels);
-    if (drawn.isNull())
-        return std::nullopt;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !drawn.save(&buffer, "PNG"))
         return std::nullopt;
     return bytes;
+}
+
+} // namespace
+
+std::optional<QByteArray> png(const QString &svg, int pixels, int points)
+{
+    QImage drawn = image(svg, pixels);
+    if (drawn.isNull() || points <= 0)
+        return std::nullopt;
+    // PNG keeps whole pixels per metre: 384 dpi is 15118. Set on our copy, so the cached image
+    // the grid shares keeps its own.
+    constexpr double pointsPerMetre = 96 / 0.0254;
+    const int perMetre = qRound(pointsPerMetre * pixels / points);
+    if (perMetre <= 0)
+        return std::nullopt;
+    drawn.setDotsPerMeterX(perMetre);
+    drawn.setDotsPerMeterY(perMetre);
+    return encoded(drawn);
+}
+
+std::optional<QByteArray> png(const QString &svg, int pixels)
+{
+    const QImage drawn = image(svg, pixels);
+    if (drawn.isNull())
+        return std::nullopt;
+    return encoded(drawn);
 }
 
 } // namespace Renderer

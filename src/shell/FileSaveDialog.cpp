@@ -1,5 +1,7 @@
 #include "shell/FileSaveDialog.h"
 
+#include "shell/WidgetTheme.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -63,6 +65,7 @@ bool FileSaveDialog::ask(const QString &proposedName, SaveType type, Done done)
 
     auto *dialog = new QFileDialog(nullptr, QString(), folder);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    WidgetTheme::follow(dialog); // Qt's own dialog; a desktop's native one has its own colours
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilter(nameFilter(type));

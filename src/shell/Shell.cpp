@@ -2,79 +2,46 @@
 
 #include "app/AppModel.h"
 #include "app/ColorScheme.h"
+#include "shell/Alerts.h"
 #include "shell/FileSaveDialog.h"
 #include "shell/StatusMenu.h"
+#include "shell/TextAntialiasing.h"
 #include "ui/common/QmlSetup.h"
 #include "updates/Updates.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QQuickWindow>
 #include <QWindow>
 
 #include <atomic>
 #include <memory>
 
-Shell::Shell(AppModel *model, QObject *parent) : QObject(parent), m_model(model) {}
+Shell::Shell(AppModel *model, QObject *parent)
+    : QObject(parent), m_model(model), m_commands(model)
+{
+    connect(&m_commands, &CommandTable::windowRequested, this, &Shell::showMain);
+}
 
 Shell::~Shell() = default;
 
-namespace {
-
-// An application-modal information alert; the first button is the default. Returns the index
-// of the pressed button, or -1 when it was closed another way.
-int presentAlert(const Updates::Alert &alert)
-{
-    QMessageBox box;
-    box.setIcon(QMessageBox::Information);
-    box.setWindowTitle(QStringLiteral("Pictavo"));
-    box.setText(alert.title);
-    box.setInformativeText(alert.message);
-    box.setWindowModality(Qt::ApplicationModal);
-    QList<QAbstractButton *> buttons;
-    for (qsizetype i = 0; i < alert.buttons.size(); ++i) {
-        QPushButton *b = box.addButton(alert.buttons[i], i == 0 ? QMessageBox::AcceptRole
-                                                                : QMessageBox::ActionRole);
-        if (i == 0)
-            box.setDefaultButton(b);
-        buttons.append(b);
-    }
-    box.exec();
-    return int(buttons.indexOf(box.clickedButton()));
-}
-
-} // namespace
-
 void Shell::start()
 {
+    TextAntialiasing::apply(); // before the first window makes the scene graph
     Updates::Services services = Updates::defaults();
     services.store = &m_model->store();
-    services.present = presentAlert;
+    services.present = Alerts::present;
     services.open = [](const QUrl &url) { QDesktopServices::openUrl(url); };
     Updates::setServices(std::move(services));
     m_model->setSaveDialog(std::make_unique<FileSaveDialog>());
 
     ColorScheme *scheme = ColorScheme::instance();
-    QmlSetup::exposeSingletons(m_model, scheme);
-    qmlRegisterSingletonInstance<Shell>("Pictavo", 1, 0, "Shell", this);
+    QmlSetup::exposeSingletons(m_model, scheme, &m_commands);
     QmlSetup::prepare(m_engine);
 
     openMain();
 
-    m_tray = new StatusMenu(
-        {
-            [this] { showMain(); },
-            [this] { howItWorks(); },
-            [this] {
-                showMain();
-                checkForUpdates();
-            },
-            [this] { openSettings(); },
-            [this] { quit(); },
-        },
-        this);
+    m_tray = new StatusMenu(&m_commands, this);
     // The panel follows the desktop, not the theme forced on our window. GNOME's top bar is
     // dark in the light scheme too, so a dark mark would vanish there.
     const bool alwaysDarkPanel = qEnvironmentVariable("XDG_CURRENT_DESKTOP")
@@ -149,30 +116,7 @@ void Shell::showMain()
     window->requestActivate();
 }
 
-void Shell::howItWorks()
-{
-    showMain();
-    m_model->setShowOnboarding(true);
-}
-
-void Shell::openSettings()
-{
-    showMain();
-    m_model->setSettingsRequest(m_model->settingsRequest() + 1);
-}
-
-void Shell::checkForUpdates()
-{
-    // A second request while one runs is ignored by the checker.
-    Updates::check(false);
-}
-
 void Shell::backgroundUpdateCheck()
 {
     Updates::checkInBackground();
-}
-
-void Shell::quit()
-{
-    QCoreApplication::quit();
 }

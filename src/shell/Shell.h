@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/window/CommandTable.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -8,8 +10,8 @@ class AppModel;
 class QQuickWindow;
 class StatusMenu;
 
-// Wires the one model to the main window, its commands, the tray item and the update checker.
-// Exposed to QML as the `Shell` singleton for the commands that leave the window.
+// Wires the one model to the main window, its command table, the tray item and the update
+// checker.
 class Shell : public QObject {
     Q_OBJECT
 
@@ -22,12 +24,7 @@ public:
     QQuickWindow *mainWindow() const;
 
     // Finds the main window, de-minimises and raises it, or opens a new one.
-    Q_INVOKABLE void showMain();
-    Q_INVOKABLE void howItWorks();
-    Q_INVOKABLE void openSettings();
-    // From the menus: one check at a time, reported in alerts.
-    Q_INVOKABLE void checkForUpdates();
-    Q_INVOKABLE void quit();
+    void showMain();
 
 Q_SIGNALS:
     // Emitted once the main window has drawn its first frame with the catalog settled.
@@ -40,6 +37,8 @@ private:
     void backgroundUpdateCheck();
 
     AppModel *m_model;
+    // Before the engine, which holds bindings to it, so it outlives the views.
+    CommandTable m_commands;
     QQmlApplicationEngine m_engine;
     QPointer<QQuickWindow> m_window;
     StatusMenu *m_tray = nullptr;

@@ -1,35 +1,27 @@
 #include "shell/StatusMenu.h"
 
 #include "shell/TrayMark.h"
+#include "ui/window/CommandTable.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
-StatusMenu::StatusMenu(Actions actions, QObject *parent)
-    : QObject(parent), m_actions(std::move(actions))
+namespace {
+
+// The tray menu's commands in order; "" is a separator.
+constexpr const char *trayLayout[] = {"open", "", "howItWorks", "checkForUpdates", "",
+                                      "settings", "", "quit"};
+
+} // namespace
+
+StatusMenu::StatusMenu(CommandTable *commands, QObject *parent) : QObject(parent)
 {
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;
 
     m_menu = new QMenu();
-    auto add = [this](const QString &title, const std::function<void()> &run,
-                      const QKeySequence &keys = {}) {
-        QAction *action = m_menu->addAction(title);
-        action->setShortcut(keys);
-        connect(action, &QAction::triggered, this, [run] {
-            if (run)
-                run();
-        });
-    };
-    add(QStringLiteral("Open Pictavo"), m_actions.openMain);
-    m_menu->addSeparator();
-    add(QStringLiteral("How It Works"), m_actions.howItWorks);
-    add(QStringLiteral("Check for Updates…"), m_actions.checkForUpdates);
-    m_menu->addSeparator();
-    add(QStringLiteral("Settings…"), m_actions.settings, QKeySequence(QStringLiteral("Ctrl+,")));
-    m_menu->addSeparator();
-    add(QStringLiteral("Quit Pictavo"), m_actions.quit, QKeySequence(QKeySequence::Quit));
+    fill(m_menu, commands);
 
     m_tray = new QSystemTrayIcon(this);
     m_tray->setToolTip(QStringLiteral("Pictavo"));
@@ -41,6 +33,31 @@ StatusMenu::StatusMenu(Actions actions, QObject *parent)
 StatusMenu::~StatusMenu()
 {
     delete m_menu;
+}
+
+void StatusMenu::fill(QMenu *menu, CommandTable *commands)
+{
+    Command *open = commands->command(QStringLiteral("open"));
+    for (const char *id : trayLayout) {
+        if (!*id) {
+            menu->addSeparator();
+            continue;
+        }
+        Command *command = commands->command(QLatin1String(id));
+        Q_ASSERT(command);
+        QAction *action = menu->addAction(command->text());
+        action->setShortcut(command->keys());
+        action->setEnabled(command->isEnabled());
+        QObject::connect(command, &Command::textChanged, action,
+                         [action, command] { action->setText(command->text()); });
+        QObject::connect(command, &Command::enabledChanged, action,
+                         [action, command] { action->setEnabled(command->isEnabled()); });
+        QObject::connect(action, &QAction::triggered, command, [command, open] {
+            if (command->raisesWindow())
+                open->trigger();
+            command->trigger();
+        });
+    }
 }
 
 void StatusMenu::setPanelDark(bool dark)

@@ -1,35 +1,29 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 
-#include <functional>
-
+class CommandTable;
 class QMenu;
 class QSystemTrayIcon;
 
-// The tray item: the mark and its menu. Nothing at all where the desktop has no tray.
+// The tray item: the mark and its menu of window commands. Nothing at all where the desktop
+// has no tray.
 class StatusMenu : public QObject {
     Q_OBJECT
 
 public:
-    struct Actions {
-        std::function<void()> openMain;
-        std::function<void()> howItWorks;
-        std::function<void()> checkForUpdates;
-        std::function<void()> settings;
-        std::function<void()> quit;
-    };
-
-    explicit StatusMenu(Actions actions, QObject *parent = nullptr);
+    explicit StatusMenu(CommandTable *commands, QObject *parent = nullptr);
     ~StatusMenu() override;
+
+    // Fills `menu` with the tray's commands, texts and keys from the table. The tray is outside
+    // the window, so a command that acts in the window brings it forward first.
+    static void fill(QMenu *menu, CommandTable *commands);
 
     bool isShown() const { return m_tray != nullptr; }
     // Re-draws the mark for a dark or light panel.
     void setPanelDark(bool dark);
 
 private:
-    Actions m_actions;
     QMenu *m_menu = nullptr;
     QSystemTrayIcon *m_tray = nullptr;
 };

@@ -79,8 +79,8 @@ TEST_F(ExportTest, SvgFilesNamedByTheDefaultPattern)
     StyleSettings s;
     s.style = IconStyle::duotone;
     s.colorHex = "#224466";
-    EXPECT_EQ(readAll(out("bell-duotone.svg")), IconStyling::styledSVG(fixtureIcon("alerts/bell"), s, false)->toUtf8());
-    EXPECT_EQ(readAll(out("arrow-left-duotone.svg")), IconStyling::styledSVG(fixtureIcon("arrows/arrow-left"), s, false)->toUtf8());
+    EXPECT_EQ(readAll(out("bell-duotone.svg")), IconStyling::styledSVG(fixtureIcon("alerts/bell"), s)->toUtf8());
+    EXPECT_EQ(readAll(out("arrow-left-duotone.svg")), IconStyling::styledSVG(fixtureIcon("arrows/arrow-left"), s)->toUtf8());
     EXPECT_EQ(tree(cli.workDir()), QStringList({"icons/arrow-left-duotone.svg", "icons/bell-duotone.svg"}));
 }
 
@@ -92,7 +92,7 @@ TEST_F(ExportTest, CodeFormatsGiveTheirTextAndExtension)
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
         for (const QString id : {"arrows/arrow-up", "arrows/arrow-left"}) {
             const Icon &icon = fixtureIcon(id);
-            const auto code = CodeFormats::code(f, icon.name, *IconStyling::styledSVG(icon, StyleSettings(), false));
+            const auto code = CodeFormats::code(f, icon.name, *IconStyling::styledSVG(icon, StyleSettings()));
             const QString path = QDir(dir).filePath(icon.name + "-line." + code.ext);
             EXPECT_EQ(readAll(path).toStdString(), code.text.toStdString()) << path.toStdString();
             EXPECT_TRUE(r.out.contains((path + "\n").toUtf8()));
@@ -138,7 +138,7 @@ TEST_F(ExportTest, ExistingFileIsKeptUnlessForced)
 
     const CliRun forced = cli.run({"export", "bell", "star", "--out", out(), "--force"});
     EXPECT_EQ(forced.status, 0) << forced.err.toStdString();
-    EXPECT_EQ(readAll(out("bell-line.svg")), IconStyling::styledSVG(fixtureIcon("alerts/bell"), StyleSettings(), false)->toUtf8());
+    EXPECT_EQ(readAll(out("bell-line.svg")), IconStyling::styledSVG(fixtureIcon("alerts/bell"), StyleSettings())->toUtf8());
     EXPECT_EQ(tree(out()), QStringList({"bell-line.svg", "star-line.svg"}));
 }
 
@@ -185,7 +185,7 @@ TEST_F(ExportTest, TwoIconsOneFileNameWritesTheFirstOnly)
     const CliRun r = cli.run({"export", "--query", "bell", "--pattern", "{name}", "--out", out(), "--force"});
     EXPECT_EQ(r.status, 4);
     EXPECT_TRUE(r.err.contains("refused odd/bell: \"bell.svg\" was already written for alerts/bell")) << r.err.toStdString();
-    EXPECT_EQ(readAll(out("bell.svg")), IconStyling::styledSVG(fixtureIcon("alerts/bell"), StyleSettings(), false)->toUtf8());
+    EXPECT_EQ(readAll(out("bell.svg")), IconStyling::styledSVG(fixtureIcon("alerts/bell"), StyleSettings())->toUtf8());
     EXPECT_EQ(tree(out()), QStringList({"alarm.svg", "bell-ring.svg", "bell.svg", "door-bell.svg"}));
 }
 
@@ -209,10 +209,14 @@ TEST_F(ExportTest, PngFiles)
     const CliRun r = cli.run({"export", "bell", "star", "--png", "--pixels", "40", "--out", out(), "--style", "solid"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(tree(out()), QStringList({"bell-solid.png", "star-solid.png"}));
-    EXPECT_EQ(QImage(out("star-solid.png"), "PNG").size(), QSize(40, 40));
+    const QImage star(out("star-solid.png"), "PNG");
+    EXPECT_EQ(star.size(), QSize(40, 40));
+    EXPECT_EQ(star.dotsPerMeterX(), 7559) << "192 dpi: 40 pixels for a 20-point icon";
 
     ASSERT_EQ(cli.run({"export", "bell", "--png", "--size", "24", "--out", out("big")}).status, 0);
-    EXPECT_EQ(QImage(out("big/bell-line.png"), "PNG").size(), QSize(96, 96));
+    const QImage big(out("big/bell-line.png"), "PNG");
+    EXPECT_EQ(big.size(), QSize(96, 96));
+    EXPECT_EQ(big.dotsPerMeterX(), 15118);
 }
 
 TEST_F(ExportTest, OutFolderIsCreatedButMustBeAFolder)
@@ -308,7 +312,7 @@ TEST_P(ForceOverLink, ReplacesTheLinkAndNothingOutside)
         EXPECT_EQ(snapshot(cli.rootDir(), out()).join('\n').toStdString(), before.join('\n').toStdString())
             << "nothing outside DIR is created or changed";
     }
-    EXPECT_EQ(readAll(out("bell-line.svg")), IconStyling::styledSVG(fixtureIcon("alerts/bell"), StyleSettings(), false)->toUtf8());
+    EXPECT_EQ(readAll(out("bell-line.svg")), IconStyling::styledSVG(fixtureIcon("alerts/bell"), StyleSettings())->toUtf8());
     EXPECT_EQ(QImage(out("bell.png"), "PNG").size(), QSize(80, 80));
     EXPECT_EQ(tree(out()), QStringList({"bell-line.svg", "bell.png"}));
 }
@@ -413,7 +417,7 @@ TEST_F(ExportTest, ConcurrentRunsNeverReplaceEachOthersFiles)
         StyleSettings s;
         s.colorHex = ink(it->first());
         const Icon &icon = catalog.icons.at(QFileInfo(it.key()).fileName().mid(5, 3).toInt());
-        EXPECT_EQ(readAll(it.key()), IconStyling::styledSVG(icon, s, false)->toUtf8()) << it.key().toStdString();
+        EXPECT_EQ(readAll(it.key()), IconStyling::styledSVG(icon, s)->toUtf8()) << it.key().toStdString();
     }
     EXPECT_EQ(shared, 0) << "names written by more than one run";
     EXPECT_EQ(tree(out()).size(), icons) << "no temporary file is left";

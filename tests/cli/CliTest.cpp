@@ -3,6 +3,7 @@
 
 #include "render/CodeFormat.h"
 #include "render/IconStyling.h"
+#include "render/Renderer.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,9 +25,10 @@ const Icon &fixtureIcon(const QString &id)
     return none;
 }
 
-QByteArray styled(const QString &id, const StyleSettings &s, bool dark = false)
+QByteArray styled(const QString &id, StyleSettings s, bool dark = false)
 {
-    const auto svg = IconStyling::styledSVG(fixtureIcon(id), s, dark);
+    s.dark = dark;
+    const auto svg = IconStyling::styledSVG(fixtureIcon(id), s);
     EXPECT_TRUE(svg.has_value()) << id.toStdString();
     return svg.value_or(QString()).toUtf8();
 }
@@ -383,8 +385,10 @@ TEST(Cli, PngIsFourTimesTheSizeUnlessTold)
 {
     CliProcess cli;
     const QDir work(cli.workDir());
-    struct Case { QStringList options; int pixels; };
-    for (const Case &c : {Case{{}, 80}, Case{{"--size", "24"}, 96}, Case{{"--pixels", "33"}, 33}, Case{{"--style", "solid", "--size", "16", "--pixels", "512"}, 512}}) {
+    // The density keeps the physical size the icon's: 96 × pixels / size dpi, in pixels per metre.
+    struct Case { QStringList options; int pixels; int perMetre; };
+    for (const Case &c : {Case{{}, 80, 15118}, Case{{"--size", "24"}, 96, 15118}, Case{{"--pixels", "33"}, 33, 6236},
+                          Case{{"--style", "solid", "--size", "16", "--pixels", "512"}, 512, 120945}}) {
         const QString out = work.filePath("bell.png");
         QFile::remove(out);
         const CliRun r = cli.run(QStringList{"png", "bell", "-o", out} + c.options);
@@ -393,6 +397,8 @@ TEST(Cli, PngIsFourTimesTheSizeUnlessTold)
         QImage image(out, "PNG");
         ASSERT_FALSE(image.isNull()) << c.pixels;
         EXPECT_EQ(image.size(), QSize(c.pixels, c.pixels));
+        EXPECT_EQ(image.dotsPerMeterX(), c.perMetre) << c.pixels;
+        EXPECT_EQ(image.dotsPerMeterY(), c.perMetre) << c.pixels;
         // Something is drawn, and not over the whole square.
         int opaque = 0;
         for (int y = 0; y < image.height(); ++y)
@@ -401,6 +407,19 @@ TEST(Cli, PngIsFourTimesTheSizeUnlessTold)
         EXPECT_GT(opaque, 0);
         EXPECT_LT(opaque, c.pixels * c.pixels);
     }
+}
+
+TEST(Cli, PngIsTheBytesTheAppCopies)
+{
+    CliProcess cli;
+    const QString out = QDir(cli.workDir()).filePath("bell.png");
+    StyleSettings s;
+    s.size = 24;
+    ASSERT_EQ(cli.run({"png", "bell", "-o", out, "--size", "24"}).status, 0);
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // The app's copyPNG and savePNG: four times the size, at the size's density.
+    EXPECT_EQ(std::optional<QByteArray>(file.readAll()), Renderer::png(QString::fromUtf8(styled("alerts/bell", s)), 96, 24));
 }
 
 TEST(Cli, PngKeepsAnExistingFileUnlessForced)

@@ -5,6 +5,7 @@
 #include "app/AppModel.h"
 #include "app/ColorScheme.h"
 #include "ui/common/QmlSetup.h"
+#include "ui/window/CommandTable.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -40,7 +41,8 @@ void QmlFixture::applicationAvailable()
             return std::nullopt;
         return m_catalog;
     });
-    QmlSetup::exposeSingletons(m_model.get(), ColorScheme::instance());
+    m_commands = std::make_unique<CommandTable>(m_model.get());
+    QmlSetup::exposeSingletons(m_model.get(), ColorScheme::instance(), m_commands.get());
     qmlRegisterSingletonInstance<QmlFixture>("Pictavo.Testing", 1, 0, "Fixture", this);
     // No test reaches the real release feed.
     m_feed = std::make_unique<FeedProbe>();

@@ -8,11 +8,13 @@
 #include <memory>
 
 class AppModel;
+class CommandTable;
 class FeedProbe;
 class QQmlEngine;
 
 // Quick Test set-up: one model on a temporary settings file, shared with every test file as
-// the `AppModel` singleton, and a `Fixture` singleton to point it at other catalogs.
+// the `AppModel` singleton with its `CommandTable`, and a `Fixture` singleton to point it at
+// other catalogs.
 class QmlFixture : public QObject {
     Q_OBJECT
 
@@ -44,6 +46,7 @@ public Q_SLOTS:
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<AppModel> m_model;
+    std::unique_ptr<CommandTable> m_commands;
     std::unique_ptr<FeedProbe> m_feed;
     QString m_catalog;
 };

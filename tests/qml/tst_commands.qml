@@ -8,15 +8,15 @@ Item {
     width: 400
     height: 300
 
-    ModelFacts {
-        id: facts
-        model: AppModel
-    }
-
     Commands {
         id: commands
         window: top.Window.window
-        facts: facts
+    }
+
+    SignalSpy {
+        id: settingsSpy
+        target: CommandTable
+        signalName: "settingsRequested"
     }
 
     SignalSpy {
@@ -73,22 +73,22 @@ Item {
 
         function test_export_title(row) {
             AppModel.codeFormat = row.format;
-            compare(facts.exportTitle, row.title);
+            compare(AppModel.exportTitle, row.title);
             compare(findChild(commands, "exportShortcut").sequence, "Ctrl+S");
         }
 
         function test_settings_shortcut_requests_settings() {
-            const before = AppModel.settingsRequest;
+            const before = settingsSpy.count;
             keyClick(Qt.Key_Comma, Qt.ControlModifier);
-            compare(AppModel.settingsRequest, before + 1);
+            compare(settingsSpy.count, before + 1);
         }
 
         // The selection is read when the command runs, not when it was enabled.
         function test_icon_command_rereads_selection() {
             AppModel.selection = "shapes/circle";
-            compare(facts.selectedIconId(), "shapes/circle");
+            compare(AppModel.selectedIconId(), "shapes/circle");
             AppModel.selection = "gone/icon";
-            compare(facts.selectedIconId(), "");
+            compare(AppModel.selectedIconId(), "");
         }
     }
 }

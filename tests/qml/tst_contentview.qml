@@ -130,7 +130,7 @@ Item {
         function test_settings_request(row) {
             AppModel.showOnboarding = row.tour;
             view.open = row.open;
-            AppModel.settingsRequest = AppModel.settingsRequest + 1;
+            CommandTable.command("settings").trigger();
             compare(AppModel.showOnboarding, false);
             compare(view.open, "settings");
             compare(Fixture.stored("onboarded"), row.onboarded);

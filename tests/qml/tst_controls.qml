@@ -167,7 +167,7 @@ Item {
         }
 
         function test_typing_filters_and_clearing_restores() {
-            const all = view.facts.visibleCount;
+            const all = AppModel.visibleCount;
             const field = find("searchField");
             const clear = find("clearButton");
             const placeholder = find("placeholder");
@@ -177,7 +177,7 @@ Item {
             for (const ch of "circle")
                 keyClick(ch);
             compare(AppModel.query, "circle");
-            compare(view.facts.visibleCount, 1);
+            compare(AppModel.visibleCount, 1);
             // The grid itself shows the one match.
             const grid = find("iconGrid");
             compare(grid.icons.count, 1);
@@ -193,7 +193,7 @@ Item {
             compare(field.text, "");
             verify(!clear.visible);
             verify(placeholder.visible);
-            compare(view.facts.visibleCount, all);
+            compare(AppModel.visibleCount, all);
             compare(find("iconGrid").icons.count, all);
             // A query set elsewhere shows in the field.
             AppModel.query = "arrow";

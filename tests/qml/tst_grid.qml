@@ -31,6 +31,12 @@ Item {
     }
 
     SignalSpy {
+        id: looseImage
+        target: loose
+        signalName: "hasImageChanged"
+    }
+
+    SignalSpy {
         id: toastSpy
         target: AppModel
         signalName: "toastChanged"
@@ -285,6 +291,40 @@ Item {
             tryCompare(image, "pending", false);
             verify(image.hasImage);
             AppModel.stroke = stroke;
+        }
+
+        // The image follows every field of the model's look, the appearance included, so a cell
+        // shows what a copy gives: each change puts another bitmap in place.
+        function test_imageFollowsTheLook_data() {
+            return [
+                { tag: "appearance", key: "isDark", value: true },
+                { tag: "style", key: "style", value: "solid" },
+                { tag: "size", key: "size", value: 24 },
+                { tag: "stroke", key: "stroke", value: 1.33 },
+                { tag: "corners", key: "round", value: 0 },
+                { tag: "ink", key: "colorHex", value: "#123457" },
+                { tag: "ink opacity", key: "colorAlpha", value: 0.61 },
+            ];
+        }
+
+        function test_imageFollowsTheLook(row) {
+            loose.asynchronous = true;
+            loose.icon = cell("arrows/arrow-up").icon;
+            loose.refreshNow();
+            tryCompare(loose, "pending", false);
+            const before = AppModel[row.key];
+            waitForItemPolished(loose); // the polish the new icon asked for is done
+            tryCompare(loose, "pending", false);
+            looseImage.clear();
+            AppModel[row.key] = row.value;
+            try {
+                tryVerify(() => looseImage.count > 0, 1000, "another bitmap is shown");
+                tryCompare(loose, "pending", false);
+                verify(loose.hasImage);
+            } finally {
+                AppModel[row.key] = before;
+            }
+            tryCompare(loose, "pending", false);
         }
 
         // Another icon in the same item (a reused cell) never stands in with the old drawing;

@@ -138,6 +138,9 @@ Item {
                 compare(tour.steps[i].flyout, flyouts[i]);
             }
             compare(findChild(visibleCopy(tour), "body").text, welcomeBody);
+            // The tools named are the ones people here paste and drop into.
+            verify(tour.steps[1].body.includes("pastes into Figma, Inkscape or code ready to use"));
+            verify(tour.steps[7].body.includes("straight into Figma, Inkscape or your file manager."));
             // An index past the end shows the last page.
             tour.at = 12;
             compare(tour.page, 7);
@@ -221,7 +224,7 @@ Item {
             if (row.how === "escape") {
                 keyClick(Qt.Key_Escape);
             } else if (row.how === "settings") {
-                AppModel.settingsRequest = AppModel.settingsRequest + 1;
+                CommandTable.command("settings").trigger();
                 compare(view.open, "settings");
             } else if (row.how === "scrim") {
                 // Beside the card, on the dimmed window.

@@ -117,7 +117,7 @@ Item {
             keyClick(Qt.Key_Escape);
             compare(view.open, Flyout.none);
             tryVerify(() => find("settingsPlace").item === null, 2000);
-            AppModel.settingsRequest = AppModel.settingsRequest + 1;
+            CommandTable.command("settings").trigger();
             const place = find("settingsPlace");
             tryVerify(() => place.item !== null);
             compare(place.item.page, "root");

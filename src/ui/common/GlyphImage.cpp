@@ -75,14 +75,8 @@ void GlyphImage::setColor(const QColor &color)
     }
 }
 
-QObject *GlyphImage::modelObject() const
+void GlyphImage::setModel(AppModel *model)
 {
-    return m_model.data();
-}
-
-void GlyphImage::setModelObject(QObject *object)
-{
-    auto *model = qobject_cast<AppModel *>(object);
     if (m_model == model)
         return;
     if (m_model)

@@ -16,7 +16,7 @@ class GlyphImage : public ImageItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY changed)
-    Q_PROPERTY(QObject *model READ modelObject WRITE setModelObject NOTIFY changed)
+    Q_PROPERTY(AppModel *model READ model WRITE setModel NOTIFY changed)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
     Q_PROPERTY(QString fallback READ fallback WRITE setFallback NOTIFY changed)
     Q_PROPERTY(QString categoryId READ categoryId WRITE setCategoryId NOTIFY changed)
@@ -37,6 +37,8 @@ public:
 
     Kind kind() const { return m_kind; }
     void setKind(Kind kind);
+    AppModel *model() const { return m_model.data(); }
+    void setModel(AppModel *model);
     QString name() const { return m_name; }
     void setName(const QString &name);
     QString fallback() const { return m_fallback; }
@@ -61,8 +63,6 @@ protected:
     QImage produce(qreal dpr) override;
 
 private:
-    QObject *modelObject() const;
-    void setModelObject(QObject *object);
     void touch();
     QImage catalogGlyph(const QString &name, const QString &fallback, qreal dpr);
 

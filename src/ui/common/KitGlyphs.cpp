@@ -1,6 +1,5 @@
 #include "ui/common/KitGlyphs.h"
 
-#include "app/AppModel.h"
 #include "catalog/Catalog.h"
 #include "render/Renderer.h"
 
@@ -231,12 +230,4 @@ std::optional<QString> KitGlyphs::representative(const Catalog &catalog,
         if (icon.categoryID == *categoryID)
             return icon.name;
     return std::nullopt;
-}
-
-QString KitGlyphs::representativeName(QObject *model, const QString &categoryID) const
-{
-    const auto *app = qobject_cast<AppModel *>(model);
-    if (!app || categoryID.isEmpty())
-        return {};
-    return representative(app->catalog(), categoryID).value_or(QString());
 }

@@ -57,8 +57,6 @@ public:
     // Floating-point text as the caches and plugin documents write it: 15 is "15.0", 1.8 "1.8".
     static QString floatText(double value);
 
-    // For views: the representative icon's name, or "" for the grid glyph.
-    Q_INVOKABLE QString representativeName(QObject *model, const QString &categoryID) const;
     // For tests of the shared caches and the plugin document.
     Q_INVOKABLE int cachedGlyphs() const { return cachedCount(); }
     Q_INVOKABLE QString pluginText(const QString &paths, qreal size, qreal stroke) const

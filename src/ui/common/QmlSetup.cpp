@@ -2,15 +2,19 @@
 
 #include "app/AppModel.h"
 #include "colour/PickerState.h"
+#include "ui/settings/Support.h"
+#include "ui/window/CommandTable.h"
 
 #include <QQmlEngine>
 
 namespace QmlSetup {
 
-void exposeSingletons(AppModel *model, QObject *scheme)
+void exposeSingletons(AppModel *model, QObject *scheme, CommandTable *commands)
 {
     qmlRegisterSingletonInstance<AppModel>("Pictavo", 1, 0, "AppModel", model);
     qmlRegisterSingletonInstance<QObject>("Pictavo", 1, 0, "ColorScheme", scheme);
+    qmlRegisterSingletonInstance<CommandTable>("Pictavo", 1, 0, "CommandTable", commands);
+    qmlRegisterSingletonInstance<Support>("Pictavo", 1, 0, "Support", commands->support());
     qmlRegisterSingletonInstance<PickerState>("Pictavo", 1, 0, "PickerState",
                                               &PickerState::shared());
 }

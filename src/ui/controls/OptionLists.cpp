@@ -2,7 +2,6 @@
 
 #include "app/AppModel.h"
 #include "catalog/IconStyle.h"
-#include "ui/common/ModelLink.h"
 
 #include <QVariantMap>
 
@@ -10,25 +9,13 @@
 
 OptionLists::OptionLists(QObject *parent) : QObject(parent) {}
 
-AppModel *OptionLists::model() const
-{
-    return m_model.data();
-}
-
-QObject *OptionLists::modelObject() const
-{
-    return m_model.data();
-}
-
-void OptionLists::setModelObject(QObject *object)
-{
-    setModel(qobject_cast<AppModel *>(object));
-}
-
 void OptionLists::setModel(AppModel *model)
 {
-    if (!ModelLink::relink(m_model, model, this))
+    if (m_model == model)
         return;
+    if (m_model)
+        m_model->disconnect(this);
+    m_model = model;
     if (m_model) {
         connect(m_model, &AppModel::catalogChanged, this, &OptionLists::catalogChanged);
         connect(m_model, &AppModel::stateChanged, this, &OptionLists::catalogChanged);

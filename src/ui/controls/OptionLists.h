@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/AppModel.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
-
-class AppModel;
 
 // What the controls bar's menus offer: the four styles in declaration order (each as {id, label},
 // id the raw value), and from the catalog, in file order, the icon sizes and the categories
@@ -13,7 +13,7 @@ class AppModel;
 class OptionLists : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject *model READ modelObject WRITE setModelObject NOTIFY modelChanged)
+    Q_PROPERTY(AppModel *model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(QVariantList styles READ styles CONSTANT)
     Q_PROPERTY(QVariantList sizes READ sizes NOTIFY catalogChanged)
     Q_PROPERTY(QVariantList categories READ categories NOTIFY catalogChanged)
@@ -21,7 +21,7 @@ class OptionLists : public QObject {
 public:
     explicit OptionLists(QObject *parent = nullptr);
 
-    AppModel *model() const;
+    AppModel *model() const { return m_model.data(); }
     void setModel(AppModel *model);
 
     static QVariantList styles();
@@ -33,8 +33,5 @@ Q_SIGNALS:
     void catalogChanged();
 
 private:
-    QObject *modelObject() const;
-    void setModelObject(QObject *object);
-
     QPointer<AppModel> m_model;
 };

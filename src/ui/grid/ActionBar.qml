@@ -16,7 +16,7 @@ Item {
     readonly property string exportLabel: AppModel.codeFormat === "svg" ? "Export" : "Copy code"
     readonly property string exportTip: AppModel.codeFormat === "svg"
         ? "Save " + root.fileName(AppModel.exportPattern, root.iconName, AppModel.style) + ".svg"
-        : "Copy as " + root.formatLabel(AppModel.codeFormat)
+        : "Copy as " + ExportFormats.label(AppModel.codeFormat)
     readonly property alias exportButton: exportButton
     readonly property alias copyButton: copyButton
     readonly property alias row: row
@@ -24,15 +24,6 @@ Item {
     // {name} first, then {style}; literal, every occurrence.
     function fileName(pattern, name, style) {
         return pattern.split("{name}").join(name).split("{style}").join(style);
-    }
-
-    function formatLabel(format) {
-        switch (format) {
-        case "react": return "React";
-        case "react-native": return "React Native";
-        case "vue": return "Vue";
-        default: return "SVG";
-        }
     }
 
     implicitHeight: 60

@@ -66,7 +66,6 @@ Item {
             height: AppModel.size
             model: AppModel
             icon: root.icon
-            dark: Tokens.isDark
         }
     }
 

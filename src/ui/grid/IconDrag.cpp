@@ -2,7 +2,6 @@
 
 #include "app/AppModel.h"
 #include "render/Renderer.h"
-#include "ui/grid/IconListModel.h"
 
 #include <QDrag>
 #include <QMimeData>
@@ -19,9 +18,8 @@ IconDrag::~IconDrag()
     delete m_last.data();
 }
 
-bool IconDrag::start(QObject *model, const QVariant &icon, QQuickItem *source)
+bool IconDrag::start(AppModel *app, const QVariant &icon, QQuickItem *source)
 {
-    auto *app = qobject_cast<AppModel *>(model);
     if (!app || !icon.canConvert<Icon>())
         return false;
     // A copy: the drag runs a nested event loop in which a load may replace the catalog.
@@ -36,7 +34,7 @@ bool IconDrag::start(QObject *model, const QVariant &icon, QQuickItem *source)
     drag->setMimeData(data.release());
     const qreal dpr = source && source->window() ? source->window()->effectiveDevicePixelRatio()
                                                  : 1.0;
-    if (const std::optional<QString> svg = app->styledSVG(dragged, app->isDark())) {
+    if (const std::optional<QString> svg = app->styledSVG(dragged)) {
         const QImage image = Renderer::image(*svg, qMax(1, qRound(app->size() * dpr)));
         if (!image.isNull()) {
             QPixmap pixmap = QPixmap::fromImage(image);

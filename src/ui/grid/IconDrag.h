@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/AppModel.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
@@ -22,7 +24,7 @@ public:
 
     // Runs the drag of `icon` (an Icon record) for `model` from `source`, blocking until it is
     // dropped or cancelled. False, starting nothing, when there is nothing to drag.
-    Q_INVOKABLE bool start(QObject *model, const QVariant &icon, QQuickItem *source);
+    Q_INVOKABLE bool start(AppModel *model, const QVariant &icon, QQuickItem *source);
 
 private:
     QPointer<QDrag> m_last;

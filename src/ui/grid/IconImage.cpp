@@ -4,8 +4,6 @@
 #include "render/ImageCache.h"
 #include "render/RasterQueue.h"
 #include "render/Renderer.h"
-#include "ui/grid/IconListModel.h"
-#include "ui/common/ModelLink.h"
 
 IconImage::IconImage(QQuickItem *parent) : ImageItem(parent) {}
 
@@ -14,28 +12,15 @@ IconImage::~IconImage()
     drop();
 }
 
-QObject *IconImage::modelObject() const
+void IconImage::setModel(AppModel *model)
 {
-    return m_model.data();
-}
-
-void IconImage::setModelObject(QObject *object)
-{
-    setAppModel(qobject_cast<AppModel *>(object));
-}
-
-void IconImage::setAppModel(AppModel *model)
-{
-    if (!ModelLink::relink(m_model, model, this))
+    if (m_model == model)
         return;
-    if (m_model) {
-        // Everything that goes into the finished text.
-        for (auto signal : {&AppModel::styleChanged, &AppModel::sizeChanged,
-                            &AppModel::strokeChanged, &AppModel::roundChanged,
-                            &AppModel::colorHexChanged, &AppModel::colorAlphaChanged,
-                            &AppModel::duoHexChanged, &AppModel::duoAlphaChanged})
-            connect(m_model, signal, this, &IconImage::refresh);
-    }
+    if (m_model)
+        m_model->disconnect(this);
+    m_model = model;
+    if (m_model)
+        connect(m_model, &AppModel::styleSettingsChanged, this, &IconImage::refresh);
     Q_EMIT modelChanged();
     refresh();
 }
@@ -54,15 +39,6 @@ void IconImage::setIcon(const Icon &icon)
         drop();
     m_icon = icon;
     Q_EMIT iconChanged();
-    refresh();
-}
-
-void IconImage::setDark(bool dark)
-{
-    if (m_dark == dark)
-        return;
-    m_dark = dark;
-    Q_EMIT darkChanged();
     refresh();
 }
 
@@ -92,7 +68,7 @@ QImage IconImage::produce(qreal dpr)
         m_shownId.clear();
         return {};
     }
-    const std::optional<QString> svg = m_model->styledSVG(m_icon, m_dark);
+    const std::optional<QString> svg = m_model->styledSVG(m_icon);
     if (!svg) {
         drop();
         m_shownId.clear();

@@ -8,18 +8,18 @@
 
 #include "app/AppModel.h"
 
-// A grid icon as the user will get it: the model's styled SVG for the current style, size,
-// stroke, corners and colours, rasterised through the shared image cache at size x device
-// pixel ratio and drawn `size` points square, centred. Empty when there is no drawing.
+// A grid icon as the user will get it: the model's styled SVG in its look (style, size,
+// stroke, corners, colours and appearance), rasterised through the shared image cache at
+// size x device pixel ratio and drawn `size` points square, centred. Empty when there is no
+// drawing.
 // A bitmap the cache does not hold yet is drawn on a worker (RasterQueue); meanwhile the item
 // keeps showing the icon's previous bitmap, or nothing for an icon it has not shown yet.
 class IconImage : public ImageItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject *model READ modelObject WRITE setModelObject NOTIFY modelChanged)
+    Q_PROPERTY(AppModel *model READ model WRITE setModel NOTIFY modelChanged)
     // The Icon record (the `icon` role of IconListModel).
     Q_PROPERTY(QVariant icon READ icon WRITE setIcon NOTIFY iconChanged)
-    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
     // False: draw on the main thread in the polish pass (deterministic frames).
     Q_PROPERTY(bool asynchronous READ asynchronous WRITE setAsynchronous NOTIFY asynchronousChanged)
     // A bitmap is being drawn for the current look; what shows may still be the previous one.
@@ -32,10 +32,8 @@ public:
     QVariant icon() const { return QVariant::fromValue(m_icon); }
     void setIcon(const QVariant &icon);
     void setIcon(const Icon &icon);
-    bool dark() const { return m_dark; }
-    void setDark(bool dark);
-    AppModel *appModel() const { return m_model.data(); }
-    void setAppModel(AppModel *model);
+    AppModel *model() const { return m_model.data(); }
+    void setModel(AppModel *model);
     bool asynchronous() const { return m_asynchronous; }
     void setAsynchronous(bool asynchronous);
     bool pending() const { return m_ticket != 0; }
@@ -43,7 +41,6 @@ public:
 Q_SIGNALS:
     void modelChanged();
     void iconChanged();
-    void darkChanged();
     void asynchronousChanged();
     void pendingChanged();
 
@@ -51,14 +48,11 @@ protected:
     QImage produce(qreal dpr) override;
 
 private:
-    QObject *modelObject() const;
-    void setModelObject(QObject *object);
     // Forgets the request in flight, if any.
     void drop();
 
     QPointer<AppModel> m_model;
     Icon m_icon;
-    bool m_dark = false;
     bool m_asynchronous = true;
     // The request in flight (0: none) and what it is for.
     quint64 m_ticket = 0;

@@ -1,24 +1,16 @@
 #include "ui/grid/IconListModel.h"
 
 #include "app/AppModel.h"
-#include "ui/common/ModelLink.h"
 
 IconListModel::IconListModel(QObject *parent) : QAbstractListModel(parent) {}
 
-QObject *IconListModel::modelObject() const
+void IconListModel::setModel(AppModel *model)
 {
-    return m_model.data();
-}
-
-void IconListModel::setModelObject(QObject *object)
-{
-    setAppModel(qobject_cast<AppModel *>(object));
-}
-
-void IconListModel::setAppModel(AppModel *model)
-{
-    if (!ModelLink::relink(m_model, model, this))
+    if (m_model == model)
         return;
+    if (m_model)
+        m_model->disconnect(this);
+    m_model = model;
     if (m_model) {
         connect(m_model, &AppModel::queryChanged, this, &IconListModel::refresh);
         connect(m_model, &AppModel::categoryIDChanged, this, &IconListModel::refresh);

@@ -9,8 +9,6 @@
 
 #include "app/AppModel.h"
 
-Q_DECLARE_METATYPE(Icon)
-
 // AppModel.visibleIcons as a list model for the grid (roles iconId, name, categoryID, icon).
 // It follows the search and the category filter, turning each new list into the removal and
 // insertion of the differing middle (the common head and tail stay), so views keep their items
@@ -18,7 +16,7 @@ Q_DECLARE_METATYPE(Icon)
 class IconListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject *model READ modelObject WRITE setModelObject NOTIFY modelChanged)
+    Q_PROPERTY(AppModel *model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
@@ -26,8 +24,8 @@ public:
 
     explicit IconListModel(QObject *parent = nullptr);
 
-    AppModel *appModel() const { return m_model.data(); }
-    void setAppModel(AppModel *model);
+    AppModel *model() const { return m_model.data(); }
+    void setModel(AppModel *model);
 
     int count() const { return int(m_icons.size()); }
     const QList<Icon> &icons() const { return m_icons; }
@@ -51,8 +49,6 @@ Q_SIGNALS:
     void listChanged();
 
 private:
-    QObject *modelObject() const;
-    void setModelObject(QObject *object);
     void apply(QList<Icon> next);
     void reload();
 

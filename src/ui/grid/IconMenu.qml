@@ -3,8 +3,9 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Pictavo
 
-// The context menu of a grid icon: copy as SVG or PNG, save as SVG or PNG. Opening it leaves
-// the selection alone. One menu serves the whole grid; `iconId` says for which icon it opened.
+// The context menu of a grid icon: copy as SVG or PNG, save as SVG or PNG, the window's icon
+// commands run for this icon. Opening it leaves the selection alone. One menu serves the whole
+// grid; `iconId` says for which icon it opened.
 Menu {
     id: root
 
@@ -15,6 +16,10 @@ Menu {
     function openFor(id, item, x, y) {
         root.iconId = id;
         root.popup(item, x, y);
+    }
+
+    function run(command) {
+        CommandTable.command(command).triggerFor(root.iconId);
     }
 
     topPadding: 5
@@ -50,13 +55,13 @@ Menu {
 
     Action {
         objectName: "copySVG"
-        text: "Copy SVG"
-        onTriggered: AppModel.copyIcon(root.iconId)
+        text: CommandTable.command("copyIcon").contextText
+        onTriggered: root.run("copyIcon")
     }
     Action {
         objectName: "copyPNG"
-        text: "Copy as PNG"
-        onTriggered: AppModel.copyPNG(root.iconId)
+        text: CommandTable.command("copyPNG").contextText
+        onTriggered: root.run("copyPNG")
     }
     MenuSeparator {
         objectName: "iconMenuSeparator"
@@ -69,12 +74,12 @@ Menu {
     }
     Action {
         objectName: "saveSVG"
-        text: "Save SVG…"
-        onTriggered: AppModel.saveSVG(root.iconId)
+        text: CommandTable.command("saveSVG").contextText
+        onTriggered: root.run("saveSVG")
     }
     Action {
         objectName: "savePNG"
-        text: "Save PNG…"
-        onTriggered: AppModel.savePNG(root.iconId)
+        text: CommandTable.command("savePNG").contextText
+        onTriggered: root.run("savePNG")
     }
 }

@@ -1,7 +1,24 @@
 #include "ui/picker/ColorValues.h"
 
 #include "colour/Color.h"
-#include "colour/ColorChannel.h"
+#include "render/IconStyling.h"
+
+namespace {
+
+// The model's colour texts ("" for none) as the look they stand for, so the swatches show
+// exactly the colours the drawing gets.
+StyleSettings look(const QString &colorHex, const QString &duoHex, bool dark)
+{
+    StyleSettings s;
+    if (!colorHex.isEmpty())
+        s.colorHex = colorHex;
+    if (!duoHex.isEmpty())
+        s.duoHex = duoHex;
+    s.dark = dark;
+    return s;
+}
+
+} // namespace
 
 QColor ColorValues::color(const QString &hex, qreal alpha) const
 {
@@ -11,10 +28,10 @@ QColor ColorValues::color(const QString &hex, qreal alpha) const
 
 QString ColorValues::mainHex(const QString &colorHex, bool dark) const
 {
-    return colorHex.isEmpty() ? ColorChannels::themeDefault(dark) : colorHex;
+    return IconStyling::inkHex(look(colorHex, QString(), dark));
 }
 
 QString ColorValues::tintHex(const QString &duoHex, const QString &colorHex, bool dark) const
 {
-    return duoHex.isEmpty() ? mainHex(colorHex, dark) : duoHex;
+    return IconStyling::tintHex(look(colorHex, duoHex, dark));
 }

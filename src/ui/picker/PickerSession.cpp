@@ -11,14 +11,8 @@ PickerSession::PickerSession(QObject *parent) : QObject(parent) {}
 
 PickerSession::~PickerSession() = default;
 
-QObject *PickerSession::modelObject() const
+void PickerSession::setModel(AppModel *model)
 {
-    return m_model.data();
-}
-
-void PickerSession::setModelObject(QObject *object)
-{
-    auto *model = qobject_cast<AppModel *>(object);
     if (model == m_model)
         return;
     delete m_editor;

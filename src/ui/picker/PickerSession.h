@@ -1,12 +1,11 @@
 #pragma once
 
+#include "app/AppModel.h"
 #include "colour/ColorPopoverModel.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqml.h>
-
-class AppModel;
 
 // The picker's editing model as QML sees it; only PickerSession makes one.
 struct ColorPopoverModelForeign {
@@ -23,7 +22,7 @@ struct ColorPopoverModelForeign {
 class PickerSession : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject *model READ modelObject WRITE setModelObject NOTIFY editorChanged)
+    Q_PROPERTY(AppModel *model READ model WRITE setModel NOTIFY editorChanged)
     Q_PROPERTY(ColorPopoverModel *editor READ editor NOTIFY editorChanged)
 
 public:
@@ -33,6 +32,8 @@ public:
     explicit PickerSession(QObject *parent = nullptr);
     ~PickerSession() override;
 
+    AppModel *model() const { return m_model.data(); }
+    void setModel(AppModel *model);
     ColorPopoverModel *editor() const { return m_editor; }
 
     // Puts the current colour's "#RRGGBB" (no opacity) on the clipboard and shows the tick;
@@ -43,9 +44,6 @@ Q_SIGNALS:
     void editorChanged();
 
 private:
-    QObject *modelObject() const;
-    void setModelObject(QObject *object);
-
     QPointer<AppModel> m_model;
     ColorPopoverModel *m_editor = nullptr;
 };

@@ -2,8 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pictavo
 
-// The help and support flyout: the tour, the update check, the links and the version. Each
-// row closes the menu before it acts.
+// The help and support flyout: the tour, the update check and the links, all window commands,
+// and the version. Each row closes the menu before it runs its command.
 FlyoutStyle {
     id: root
 
@@ -23,36 +23,32 @@ FlyoutStyle {
         Support.open(address);
     }
 
-    function startTour() {
+    function run(command) {
         root.open = Flyout.none;
-        AppModel.showOnboarding = true;
+        command.trigger();
     }
 
-    function checkForUpdates() {
-        root.open = Flyout.none;
-        // Ignored while a check is running.
-        Support.checkForUpdates();
-    }
-
-    // Each row: its text (also its id), what it does, and its glyph's SVG elements.
+    // Each row: its command and its glyph's SVG elements. The command's support text is the
+    // row's name and id.
     readonly property var helpRows: [
-        { id: "Take the tour", action: () => root.startTour(),
+        { command: "howItWorks",
           paths: '<circle cx="12" cy="12" r="8.5"/><path d="m10.2 8.6 6 3.4-6 3.4Z"/>' },
-        { id: "Check for updates", action: () => root.checkForUpdates(),
+        { command: "checkForUpdates",
           paths: '<circle cx="12" cy="12" r="8.5"/><path d="M12 7.8v8.2M8.6 12.7 12 16.1l3.4-3.4"/>' },
     ]
     readonly property var linkRows: [
-        { id: "Visit website", action: () => root.openURL(Support.website),
+        { command: "website",
           paths: '<path d="M3.5 12 A8.5 8.5 0 1 0 20.5 12 A8.5 8.5 0 1 0 3.5 12 Z"/><path d="M4 12 L 20 12"/><path d="M12 3.5 A4.2 8.5 0 0 0 12 20.5 M12 3.5 A4.2 8.5 0 0 1 12 20.5"/>' },
-        { id: "Share on X", action: () => root.openURL(Support.shareAddress),
+        { command: "share",
           paths: '<circle cx="18" cy="5.5" r="2.5"/><circle cx="6" cy="12" r="2.5"/><circle cx="18" cy="18.5" r="2.5"/><path d="M8.2 10.8 15.8 6.7M8.2 13.2 15.8 17.3"/>' },
-        { id: "Request icon", action: () => root.openURL(Support.iconRequest),
+        { command: "requestIcon",
           paths: '<path d="M8.7 19.4 A8 8 0 1 0 5.1 16 L3.89 19.32 Q3.2 21.2 5.1 20.58 L8.7 19.4 Z"/>' },
     ]
 
     function menuItem(row) {
-        return { id: row.id, name: row.id, glyph: pluginGlyph, glyphProps: { paths: row.paths },
-                 on: false, action: row.action };
+        const command = CommandTable.command(row.command);
+        return { id: command.supportText, name: command.supportText, glyph: pluginGlyph,
+                 glyphProps: { paths: row.paths }, on: false, action: () => root.run(command) };
     }
 
     Component {

@@ -61,13 +61,3 @@ bool Support::open(const QString &address)
     }
     return QDesktopServices::openUrl(*url);
 }
-
-void Support::checkForUpdates()
-{
-    Updates::check(false);
-}
-
-bool Support::isChecking() const
-{
-    return Updates::isChecking();
-}

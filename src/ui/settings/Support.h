@@ -4,14 +4,12 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 
 // What the support menu needs from outside the window: the running version, the three web
-// addresses fixed at build time, the browser hand-off and the update check.
+// addresses fixed at build time and the browser hand-off. The command table owns the one
+// instance (its link commands open through it); QML reads it as the `Support` singleton.
 class Support : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QString version READ version CONSTANT)
     Q_PROPERTY(QString website READ website CONSTANT)
     Q_PROPERTY(QString shareAddress READ shareAddress CONSTANT)
@@ -36,9 +34,6 @@ public:
     // Hands a web address (http or https with a host) to the opener; anything else is dropped.
     // Returns whether it was handed over.
     Q_INVOKABLE bool open(const QString &address);
-    // The menu's check: reported in alerts, ignored while another check runs.
-    Q_INVOKABLE void checkForUpdates();
-    Q_INVOKABLE bool isChecking() const;
 
     static QString versionOr(const QString &built);
     static QString composeShare(const QString &composer, const QString &website);

@@ -10,7 +10,6 @@ Item {
 
     objectName: "onboardingTour"
 
-    required property ModelFacts facts
     // The page index; the shown page is this clamped to the last one.
     property int at: 0
     readonly property TokenSet t: Tokens.current
@@ -18,7 +17,7 @@ Item {
     signal close()
 
     // US-English digit grouping, whatever the desktop's locale.
-    readonly property string iconCountText: Number(root.facts.iconCount).toLocaleString(Qt.locale("en_US"), "f", 0)
+    readonly property string iconCountText: Number(AppModel.iconCount).toLocaleString(Qt.locale("en_US"), "f", 0)
 
     // Built from the catalog as it is now.
     readonly property var steps: [
@@ -26,13 +25,13 @@ Item {
           body: "Thank you for using Pictavo. Here is a short tour of the app, so you know where everything is before you start.",
           welcome: true, shot: "top", flyout: Flyout.none },
         { title: root.iconCountText + " icons, one shape each",
-          body: "Every icon is a single, clean vector, so it pastes into Figma, Sketch or code ready to use. Line, two-tone, duotone and fill, sharp at every size.",
+          body: "Every icon is a single, clean vector, so it pastes into Figma, Inkscape or code ready to use. Line, two-tone, duotone and fill, sharp at every size.",
           welcome: false, shot: "top", flyout: Flyout.none },
         { title: "Find any icon in a keystroke",
           body: "Keyword search with synonyms across every icon in the library. Results filter as you type.",
           welcome: false, shot: "top", flyout: Flyout.none },
         { title: "Organized the way you think",
-          body: String(root.facts.categoryCount) + " categories, from Essentials and Arrows to Commerce and Development. Jump straight to the set you need.",
+          body: String(AppModel.categoryCount) + " categories, from Essentials and Arrows to Commerce and Development. Jump straight to the set you need.",
           welcome: false, shot: "top", flyout: Flyout.category },
         { title: "Line, two-tone, duotone and fill",
           body: "Every icon comes in four styles from one shared shape, so they align pixel for pixel when you swap.",
@@ -44,7 +43,7 @@ Item {
           body: "Pick any color and the whole grid follows. Two-tone takes two: the icon color in front, and the tint behind it.",
           welcome: false, shot: "top", flyout: Flyout.color },
         { title: "Copy, drag or export",
-          body: "Copy puts the icon on the clipboard as SVG, or drag a cell straight into Figma, Sketch or Finder. Export saves a file or copies code, and Settings sets which.",
+          body: "Copy puts the icon on the clipboard as SVG, or drag a cell straight into Figma, Inkscape or your file manager. Export saves a file or copies code, and Settings sets which.",
           welcome: false, shot: "end", flyout: Flyout.none }
     ]
     readonly property int page: Math.max(0, Math.min(root.at, root.steps.length - 1))
@@ -139,7 +138,6 @@ Item {
                             model: shot.visible && !root.steps[shot.index].welcome ? 1 : 0
 
                             PanelShot {
-                                facts: root.facts
                                 step: root.steps[shot.index]
                             }
                         }

@@ -13,7 +13,6 @@ Item {
 
     objectName: "panelShot"
 
-    required property ModelFacts facts
     // { shot: "top" | "end", flyout: a Flyout case or "" }
     required property var step
     readonly property TokenSet t: Tokens.current
@@ -25,8 +24,8 @@ Item {
     // The selected cell of the end shot, when the catalog has that many icons.
     readonly property int selectedIndex: 14
     readonly property var icons: {
-        root.facts.iconCount; // re-read with every catalog
-        return root.facts.firstIcons(36);
+        AppModel.iconCount; // re-read with every catalog
+        return AppModel.firstIcons(36);
     }
     readonly property bool hasSelected: root.end && root.icons.length > root.selectedIndex
     readonly property bool effects: GraphicsInfo.api !== GraphicsInfo.Software

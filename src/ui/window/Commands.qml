@@ -3,70 +3,33 @@ import QtQuick
 import Qt.labs.platform as Platform
 import Pictavo
 
-// The application's commands: always as shortcuts in the window, and in the desktop's global
-// menu where it has one. Icon commands are off without a selected icon and re-read the
-// selection when they run.
+// The window's commands from the CommandTable: always as shortcuts in the window, and in the
+// desktop's global menu where it has one. Icon commands are off without a selected icon and
+// re-read the selection when they run.
 Item {
     id: root
 
     required property QtObject window // the Window the menu bar belongs to
-    required property ModelFacts facts
 
-    readonly property bool iconEnabled: root.facts.hasSelectedIcon
-
-    function openSettings() {
-        AppModel.settingsRequest = AppModel.settingsRequest + 1;
+    // A global-menu entry for one command of the table.
+    component CommandItem: Platform.MenuItem {
+        id: entry
+        required property Command command
+        text: entry.command.text
+        enabled: entry.command.enabled
+        onTriggered: entry.command.trigger()
     }
 
-    function howItWorks() {
-        AppModel.showOnboarding = true;
-    }
-
-    function runIcon(action) {
-        const id = root.facts.selectedIconId();
-        if (id === "")
-            return;
-        switch (action) {
-        case "copyIcon": AppModel.copyIcon(id); break;
-        case "copyPNG": AppModel.copyPNG(id); break;
-        case "export": AppModel.exportIcon(id); break;
-        case "savePNG": AppModel.savePNG(id); break;
+    // One shortcut for every command with keys; its objectName is the command's id + "Shortcut".
+    Instantiator {
+        model: CommandTable.shortcuts
+        delegate: Shortcut {
+            required property Command modelData
+            objectName: modelData.id + "Shortcut"
+            sequence: modelData.sequence
+            enabled: modelData.enabled
+            onActivated: modelData.trigger()
         }
-    }
-
-    Shortcut {
-        objectName: "settingsShortcut"
-        sequence: "Ctrl+,"
-        onActivated: root.openSettings()
-    }
-    Shortcut {
-        objectName: "copyIconShortcut"
-        sequence: "Ctrl+Shift+C"
-        enabled: root.iconEnabled
-        onActivated: root.runIcon("copyIcon")
-    }
-    Shortcut {
-        objectName: "copyPNGShortcut"
-        sequence: "Ctrl+Alt+C"
-        enabled: root.iconEnabled
-        onActivated: root.runIcon("copyPNG")
-    }
-    Shortcut {
-        objectName: "exportShortcut"
-        sequence: "Ctrl+S"
-        enabled: root.iconEnabled
-        onActivated: root.runIcon("export")
-    }
-    Shortcut {
-        objectName: "savePNGShortcut"
-        sequence: "Ctrl+Shift+S"
-        enabled: root.iconEnabled
-        onActivated: root.runIcon("savePNG")
-    }
-    Shortcut {
-        objectName: "quitShortcut"
-        sequence: StandardKey.Quit
-        onActivated: Shell.quit()
     }
 
     // Only shows where the desktop offers a global menu. Its items carry no key sequences of
@@ -77,51 +40,23 @@ Item {
 
         Platform.Menu {
             title: "Pictavo"
-            Platform.MenuItem {
-                text: "Check for Updates…"
-                onTriggered: Shell.checkForUpdates()
-            }
+            CommandItem { command: CommandTable.command("checkForUpdates") }
             Platform.MenuSeparator {}
-            Platform.MenuItem {
-                text: "Settings…"
-                onTriggered: root.openSettings()
-            }
+            CommandItem { command: CommandTable.command("settings") }
             Platform.MenuSeparator {}
-            Platform.MenuItem {
-                text: "Quit Pictavo"
-                onTriggered: Shell.quit()
-            }
+            CommandItem { command: CommandTable.command("quit") }
         }
         Platform.Menu {
             title: "Icon"
-            Platform.MenuItem {
-                text: "Copy Icon"
-                enabled: root.iconEnabled
-                onTriggered: root.runIcon("copyIcon")
-            }
-            Platform.MenuItem {
-                text: "Copy as PNG"
-                enabled: root.iconEnabled
-                onTriggered: root.runIcon("copyPNG")
-            }
+            CommandItem { command: CommandTable.command("copyIcon") }
+            CommandItem { command: CommandTable.command("copyPNG") }
             Platform.MenuSeparator {}
-            Platform.MenuItem {
-                text: root.facts.exportTitle
-                enabled: root.iconEnabled
-                onTriggered: root.runIcon("export")
-            }
-            Platform.MenuItem {
-                text: "Save PNG…"
-                enabled: root.iconEnabled
-                onTriggered: root.runIcon("savePNG")
-            }
+            CommandItem { command: CommandTable.command("export") }
+            CommandItem { command: CommandTable.command("savePNG") }
         }
         Platform.Menu {
             title: "Help"
-            Platform.MenuItem {
-                text: "How It Works"
-                onTriggered: root.howItWorks()
-            }
+            CommandItem { command: CommandTable.command("howItWorks") }
             Platform.MenuSeparator {}
         }
     }

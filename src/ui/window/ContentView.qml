@@ -16,7 +16,6 @@ Item {
     readonly property bool modal: AppModel.showOnboarding
     readonly property TokenSet t: Tokens.current
     readonly property bool schemeDark: Tokens.isDark
-    readonly property alias facts: facts
     readonly property real toastSpacing: toastHolder.spacing
 
     // Blur radius behind the tour, animated with the tour.
@@ -33,7 +32,7 @@ Item {
 
     function closeOnboarding() {
         AppModel.showOnboarding = false;
-        facts.markOnboarded();
+        AppModel.markOnboarded();
     }
 
     // Escape anywhere in the window (escape() is taken by JavaScript). First applicable rule wins.
@@ -54,14 +53,9 @@ Item {
         root.open = Flyout.settings;
     }
 
-    ModelFacts {
-        id: facts
-        model: AppModel
-    }
-
     Connections {
-        target: AppModel
-        function onSettingsRequestChanged() {
+        target: CommandTable
+        function onSettingsRequested() {
             root.settingsRequested();
         }
     }
@@ -142,7 +136,7 @@ Item {
 
             Column {
                 objectName: "empty"
-                visible: AppModel.state === AppModel.Ready && facts.visibleCount === 0
+                visible: AppModel.state === AppModel.Ready && AppModel.visibleCount === 0
                 anchors.centerIn: parent
                 spacing: 4
 
@@ -167,7 +161,7 @@ Item {
                 id: grid
 
                 objectName: "grid"
-                model: AppModel.state === AppModel.Ready && facts.visibleCount > 0 ? 1 : 0
+                model: AppModel.state === AppModel.Ready && AppModel.visibleCount > 0 ? 1 : 0
                 IconGrid {
                     width: contentArea.width
                     height: contentArea.height
@@ -180,7 +174,7 @@ Item {
                 id: actionBar
 
                 objectName: "actionBar"
-                readonly property bool present: facts.hasSelectedIcon
+                readonly property bool present: AppModel.hasSelectedIcon
                 property real reveal: actionBar.present ? 1 : 0
                 Behavior on reveal {
                     NumberAnimation {
@@ -208,11 +202,11 @@ Item {
                 function follow() {
                     if (!actionBar.present)
                         return;
-                    actionBar.iconId = facts.selectedIconId();
-                    actionBar.iconName = facts.selectedName;
+                    actionBar.iconId = AppModel.selectedIconId();
+                    actionBar.iconName = AppModel.selectedName;
                 }
                 Connections {
-                    target: facts
+                    target: AppModel
                     function onSelectedIconChanged() {
                         actionBar.follow();
                     }
@@ -291,7 +285,7 @@ Item {
         id: onboarding
 
         objectName: "onboarding"
-        readonly property bool present: AppModel.showOnboarding && facts.iconCount > 0
+        readonly property bool present: AppModel.showOnboarding && AppModel.iconCount > 0
         readonly property Item tour: tourRepeater.count > 0 ? tourRepeater.itemAt(0) : null
         anchors.fill: parent
         opacity: onboarding.present ? 1 : 0
@@ -323,7 +317,6 @@ Item {
             Onboarding {
                 width: onboarding.width
                 height: onboarding.height
-                facts: root.facts
                 onClose: root.closeOnboarding()
             }
         }

@@ -48,6 +48,5 @@ Window {
 
     Commands {
         window: root
-        facts: content.facts
     }
 }

@@ -23,7 +23,7 @@ TEST_F(ActionsTest, CopyIconPutsSvgAsTextAndSvgData)
     markClipboard();
     model().copyIcon(icon("bell"));
 
-    const std::optional<QString> svg = model().styledSVG(icon("bell"), true);
+    const std::optional<QString> svg = model().styledSVG(icon("bell"));
     ASSERT_TRUE(svg);
     EXPECT_TRUE(svg->contains("#FFFFFF")) << "copied in the current appearance";
     EXPECT_EQ(clipboardFormats(), QStringList({"image/svg+xml", "text/plain"}));
@@ -53,12 +53,15 @@ TEST_P(CopyPNG, PutsPngBytesAtFourTimesTheSize)
 
     EXPECT_EQ(clipboardFormats(), QStringList({"image/png"}));
     const QByteArray bytes = clipboard()->data("image/png");
-    const std::optional<QString> svg = model().styledSVG(icon("bell"), false);
+    const std::optional<QString> svg = model().styledSVG(icon("bell"));
     ASSERT_TRUE(svg);
-    EXPECT_EQ(std::optional<QByteArray>(bytes), Renderer::png(*svg, c.pixels));
+    EXPECT_EQ(std::optional<QByteArray>(bytes), Renderer::png(*svg, c.pixels, c.size));
     const QImage image = QImage::fromData(bytes, "PNG");
     EXPECT_EQ(image.width(), c.pixels);
     EXPECT_EQ(image.height(), c.pixels);
+    // 384 dpi: it pastes into a vector tool at the icon's size, not four times it.
+    EXPECT_EQ(image.dotsPerMeterX(), 15118);
+    EXPECT_EQ(image.dotsPerMeterY(), 15118);
     EXPECT_TRUE(image.hasAlphaChannel());
     EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "uncovered pixels stay transparent";
     EXPECT_EQ(model().toast(), QStringLiteral("Copied bell as PNG (%1 px)").arg(c.pixels));
@@ -87,7 +90,7 @@ TEST_P(ExportAsCode, TouchesOnlyTheClipboard)
     markClipboard();
     model().exportIcon(icon("bell"));
 
-    const std::optional<QString> svg = model().styledSVG(icon("bell"), false);
+    const std::optional<QString> svg = model().styledSVG(icon("bell"));
     ASSERT_TRUE(svg);
     EXPECT_EQ(clipboardFormats(), QStringList({"text/plain"}));
     EXPECT_EQ(clipboard()->text(), CodeFormats::code(c.format, "bell", *svg).text);
@@ -114,9 +117,81 @@ TEST_F(ActionsTest, ExportAsSvgSavesAFileAndLeavesTheClipboard)
     ASSERT_EQ(dialog().requests.size(), 1u);
     EXPECT_EQ(dialog().requests[0].name, "bell-line.svg");
     EXPECT_EQ(dialog().requests[0].type, SaveType::svg);
-    EXPECT_EQ(readFile(path("exported.svg")), model().styledSVG(icon("bell"), false)->toUtf8());
+    EXPECT_EQ(readFile(path("exported.svg")), model().styledSVG(icon("bell"))->toUtf8());
     EXPECT_EQ(model().toast(), QString("Saved exported.svg"));
 }
+
+// Another program on the clipboard the moment we set it: X11 refusing us the selection looks
+// the same to the app. A clipboard manager that takes over with the same bytes still counts
+// as copied.
+class ClipboardTaker {
+public:
+    explicit ClipboardTaker(bool keepBytes)
+    {
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        m_connection = QObject::connect(clipboard, &QClipboard::dataChanged, [this, keepBytes] {
+            QClipboard *clipboard = QGuiApplication::clipboard();
+            const QMimeData *ours = clipboard->mimeData();
+            if (m_took || !ours || ours->formats().isEmpty())
+                return; // the clear before the copy
+            m_took = true;
+            auto *theirs = new QMimeData;
+            for (const QString &format : ours->formats())
+                theirs->setData(format, keepBytes ? ours->data(format) : QByteArray("another program"));
+            clipboard->setMimeData(theirs);
+        });
+    }
+    ~ClipboardTaker() { QObject::disconnect(m_connection); }
+    bool took() const { return m_took; }
+
+private:
+    QMetaObject::Connection m_connection;
+    bool m_took = false;
+};
+
+struct TakenCase {
+    const char *label;
+    void (*act)(AppModel &, const Icon &);
+    const char *copied; // the toast when the clipboard holds our bytes
+};
+
+void PrintTo(const TakenCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class ClipboardTaken : public ActionsTest, public ::testing::WithParamInterface<TakenCase> {};
+
+TEST_P(ClipboardTaken, SaysCopiedOnlyWhenTheClipboardHoldsOurBytes)
+{
+    const TakenCase c = GetParam();
+    {
+        ClipboardTaker other(false);
+        c.act(model(), icon("bell"));
+        ASSERT_TRUE(other.took());
+        EXPECT_EQ(model().toast(), QString("Could not copy to the clipboard"));
+    }
+    {
+        ClipboardTaker manager(true);
+        c.act(model(), icon("bell"));
+        ASSERT_TRUE(manager.took());
+        EXPECT_EQ(model().toast(), QString(c.copied));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ClipboardTaken,
+    ::testing::Values(
+        TakenCase{"CopyIcon", [](AppModel &m, const Icon &i) { m.copyIcon(i); }, "Copied bell"},
+        TakenCase{"CopyPNG", [](AppModel &m, const Icon &i) { m.copyPNG(i); },
+                  "Copied bell as PNG (80 px)"},
+        TakenCase{"ExportReact",
+                  [](AppModel &m, const Icon &i) {
+                      m.setCodeFormat(CodeFormat::react);
+                      m.exportIcon(i);
+                  },
+                  "Copied as React"}),
+    [](const auto &info) { return std::string(info.param.label); });
 
 // Every action on an icon without a drawing for the style and size does nothing at all.
 struct SilentCase {

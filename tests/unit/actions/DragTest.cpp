@@ -39,7 +39,7 @@ TEST_F(ActionsTest, DragOffersTheWrittenFile)
     EXPECT_EQ(AppModel::dragFolder(), tempDir() + "/" + userFolder());
     const std::unique_ptr<QMimeData> data = drag(model(), icon("bell"));
     const QString file = tempDir() + "/" + userFolder() + "/bell-line.svg";
-    const QByteArray svg = model().styledSVG(icon("bell"), false)->toUtf8();
+    const QByteArray svg = model().styledSVG(icon("bell"))->toUtf8();
 
     QStringList formats = data->formats();
     formats.sort();

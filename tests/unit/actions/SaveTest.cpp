@@ -66,7 +66,7 @@ TEST_F(ActionsTest, SaveWritesTheFileUnderTheChosenName)
     dialog().answer = path("chosen.svg");
     model().saveSVG(icon("bell"));
     EXPECT_EQ(dialog().requests.at(0).name, "bell-line.svg");
-    EXPECT_EQ(readFile(path("chosen.svg")), model().styledSVG(icon("bell"), false)->toUtf8());
+    EXPECT_EQ(readFile(path("chosen.svg")), model().styledSVG(icon("bell"))->toUtf8());
     EXPECT_EQ(model().toast(), QString("Saved chosen.svg"));
 }
 
@@ -78,7 +78,10 @@ TEST_F(ActionsTest, SaveReplacesAnExistingFile)
     model().savePNG(icon("bell"));
     const QByteArray written = readFile(path("bell.png"));
     EXPECT_TRUE(written.startsWith("\x89PNG"));
-    EXPECT_EQ(QImage::fromData(written, "PNG").width(), 96);
+    const QImage image = QImage::fromData(written, "PNG");
+    EXPECT_EQ(image.width(), 96);
+    EXPECT_EQ(image.dotsPerMeterX(), 15118) << "384 dpi: the file's physical size is the icon's";
+    EXPECT_EQ(image.dotsPerMeterY(), 15118);
     EXPECT_EQ(model().toast(), QString("Saved bell.png"));
 }
 

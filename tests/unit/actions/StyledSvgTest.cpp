@@ -31,7 +31,7 @@ TEST_P(StrokeConversion, WritesStrokeInViewBoxUnits)
     model().setStyle(c.style);
     model().setSize(c.size);
     model().setStroke(c.stroke);
-    const std::optional<QString> svg = model().styledSVG(icon("bell"), false);
+    const std::optional<QString> svg = model().styledSVG(icon("bell"));
     ASSERT_TRUE(svg);
     EXPECT_TRUE(svg->contains(widthAttr(c.written))) << svg->toStdString();
     if (QString(c.written) != "1.5") {
@@ -51,7 +51,9 @@ TEST_F(ActionsTest, ExplicitSizeConvertsByThatSize)
 {
     model().setSize(20);
     model().setStroke(1.25);
-    const std::optional<QString> svg = model().styledSVG(icon("bell"), false, 16);
+    StyleSettings at16 = model().styleSettings();
+    at16.size = 16;
+    const std::optional<QString> svg = IconStyling::styledSVG(icon("bell"), at16);
     ASSERT_TRUE(svg);
     EXPECT_TRUE(svg->contains(widthAttr("1.875")));
     EXPECT_TRUE(svg->contains(R"(width="16")")) << "the 16 px drawing is used";
@@ -62,13 +64,13 @@ class UnstrokedStyle : public ActionsTest, public ::testing::WithParamInterface<
 TEST_P(UnstrokedStyle, IgnoresStrokeAndCorners)
 {
     model().setStyle(GetParam());
-    const std::optional<QString> stored = model().styledSVG(icon("bell"), false);
+    const std::optional<QString> stored = model().styledSVG(icon("bell"));
     ASSERT_TRUE(stored);
     for (double stroke : {1.0, 2.0}) {
         for (int round : {0, 2}) {
             model().setStroke(stroke);
             model().setRound(round);
-            EXPECT_EQ(model().styledSVG(icon("bell"), false), stored)
+            EXPECT_EQ(model().styledSVG(icon("bell")), stored)
                 << "stroke " << stroke << " round " << round;
         }
     }
@@ -82,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(, UnstrokedStyle, ::testing::Values(IconStyle::solid, I
 TEST_F(ActionsTest, SharpCornersChangeStrokedStyles)
 {
     // The counterpart of the test above: for line the same settings do reach the text.
-    const std::optional<QString> roundSvg = model().styledSVG(icon("bell"), false);
+    const std::optional<QString> roundSvg = model().styledSVG(icon("bell"));
     model().setRound(0);
-    const std::optional<QString> sharpSvg = model().styledSVG(icon("bell"), false);
+    const std::optional<QString> sharpSvg = model().styledSVG(icon("bell"));
     ASSERT_TRUE(roundSvg && sharpSvg);
     EXPECT_NE(*roundSvg, *sharpSvg);
     EXPECT_TRUE(sharpSvg->contains(R"(stroke-linejoin="miter")"));
@@ -113,8 +115,9 @@ TEST_P(ColourFallback, InkAndTint)
     model().setStyle(IconStyle::duo);
     model().setColorHex(c.colorHex);
     model().setDuoHex(c.duoHex);
-    EXPECT_EQ(model().tintHex(c.dark), c.tint);
-    const std::optional<QString> svg = model().styledSVG(icon("bell"), c.dark);
+    model().setIsDark(c.dark);
+    EXPECT_EQ(IconStyling::tintHex(model().styleSettings()), c.tint);
+    const std::optional<QString> svg = model().styledSVG(icon("bell"));
     ASSERT_TRUE(svg);
     EXPECT_TRUE(svg->contains(QStringLiteral(R"(stroke="%1")").arg(c.ink))) << svg->toStdString();
     EXPECT_TRUE(svg->contains(QStringLiteral(R"(<path fill="%1" fill-opacity="0.25" class="secondary")")
@@ -137,11 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ActionsTest, NoDrawingForStyleAndSizeGivesNothing)
 {
     // square is drawn only as line at 24.
-    EXPECT_TRUE(model().styledSVG(icon("square"), false, 24));
-    EXPECT_FALSE(model().styledSVG(icon("square"), false));
+    StyleSettings at24 = model().styleSettings();
+    at24.size = 24;
+    EXPECT_TRUE(IconStyling::styledSVG(icon("square"), at24));
+    EXPECT_FALSE(model().styledSVG(icon("square")));
     model().setSize(24);
     model().setStyle(IconStyle::solid);
-    EXPECT_FALSE(model().styledSVG(icon("square"), false));
+    EXPECT_FALSE(model().styledSVG(icon("square")));
 }
 
 TEST_F(ActionsTest, StyleSettingsMirrorTheModel)
@@ -154,7 +159,7 @@ TEST_F(ActionsTest, StyleSettingsMirrorTheModel)
     model().setColorAlpha(0.5);
     model().setDuoHex(QString("#123456"));
     model().setDuoAlpha(0.75);
-    model().setExportPattern("{style}");
+    model().setIsDark(true);
     const StyleSettings s = model().styleSettings();
     EXPECT_EQ(s.style, IconStyle::duotone);
     EXPECT_EQ(s.size, 16);
@@ -164,9 +169,9 @@ TEST_F(ActionsTest, StyleSettingsMirrorTheModel)
     EXPECT_EQ(s.colorAlpha, 0.5);
     EXPECT_EQ(s.duoHex, QString("#123456"));
     EXPECT_EQ(s.duoAlpha, 0.75);
-    EXPECT_EQ(s.exportPattern, "{style}");
+    EXPECT_TRUE(s.dark);
     // The model and the shared chain give the same text, as the CLI relies on.
-    EXPECT_EQ(model().styledSVG(icon("bell"), true), IconStyling::styledSVG(icon("bell"), s, true));
+    EXPECT_EQ(model().styledSVG(icon("bell")), IconStyling::styledSVG(icon("bell"), s));
 }
 
 } // namespace

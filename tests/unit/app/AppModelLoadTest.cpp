@@ -234,4 +234,126 @@ TEST_F(ModelFixture, ToastClearsAfterItsTimeAndANewerOneRestartsIt)
     EXPECT_EQ(toastSpy.count(), 3); // first, second, cleared
 }
 
+// The facts the views read: each follows the change that can move it, and a count read
+// after a change is of the new filter, never the cached one.
+TEST_F(ModelFixture, VisibleCountFollowsFilterAndCatalog)
+{
+    auto m = makeModel();
+    QSignalSpy countSpy(m.get(), &AppModel::visibleCountChanged);
+    EXPECT_EQ(m->iconCount(), 0);
+    EXPECT_EQ(m->visibleCount(), 0);
+    locateAt(*m, data + QStringLiteral("/search.json"));
+    ASSERT_TRUE(loadAndWait(*m));
+    EXPECT_EQ(countSpy.count(), 1);
+    EXPECT_EQ(m->iconCount(), 9);
+    EXPECT_EQ(m->categoryCount(), 4);
+
+    struct Step {
+        const char *what;
+        std::function<void()> change;
+        int visible;
+    };
+    const Step steps[] = {
+        {"everything", [] {}, 9},
+        {"a query", [&] { m->setQuery(QStringLiteral("left arrow")); }, 2},
+        {"a category on top", [&] { m->setCategoryID(QStringLiteral("misc")); }, 0},
+        {"the query cleared", [&] { m->setQuery(QString()); }, 1},
+        {"all categories", [&] { m->setCategoryID(std::nullopt); }, 9},
+    };
+    int notified = countSpy.count();
+    for (const Step &step : steps) {
+        step.change();
+        EXPECT_EQ(m->visibleCount(), step.visible) << step.what;
+        EXPECT_EQ(m->visibleCount(), int(m->visibleIcons().size())) << step.what;
+        if (&step != &steps[0]) {
+            EXPECT_EQ(countSpy.count(), ++notified) << step.what;
+        }
+    }
+
+    // A new catalog under the same filter is counted again.
+    m->setQuery(QStringLiteral("bell"));
+    const int bells = m->visibleCount();
+    locateAt(*m, data + QStringLiteral("/minimal.json"));
+    ASSERT_TRUE(loadAndWait(*m));
+    EXPECT_EQ(m->iconCount(), 1);
+    EXPECT_NE(m->visibleCount(), bells);
+    EXPECT_EQ(m->visibleCount(), int(m->visibleIcons().size()));
+}
+
+TEST_F(ModelFixture, SelectedIconFacts)
+{
+    auto m = makeModel();
+    QSignalSpy selectedSpy(m.get(), &AppModel::selectedIconChanged);
+    // Selected before the catalog has it: nothing yet, then the icon once it arrives.
+    m->setSelection(QStringLiteral("misc/bell"));
+    EXPECT_FALSE(m->hasSelectedIcon());
+    EXPECT_EQ(m->selectedIconId(), QString());
+    EXPECT_EQ(m->selectedName(), QString());
+    locateAt(*m, data + QStringLiteral("/search.json"));
+    ASSERT_TRUE(loadAndWait(*m));
+    EXPECT_EQ(selectedSpy.count(), 2);
+    EXPECT_TRUE(m->hasSelectedIcon());
+    EXPECT_EQ(m->selectedIconId(), QStringLiteral("misc/bell"));
+    EXPECT_EQ(m->selectedName(), QStringLiteral("bell"));
+
+    // An id no icon has (ids match exactly) is no selected icon.
+    m->setSelection(QStringLiteral("misc/Bell"));
+    EXPECT_EQ(selectedSpy.count(), 3);
+    EXPECT_FALSE(m->hasSelectedIcon());
+    EXPECT_EQ(m->selectedIconId(), QString());
+}
+
+TEST_F(ModelFixture, ExportTitleFollowsTheFormat)
+{
+    auto m = makeModel();
+    QSignalSpy formatSpy(m.get(), &AppModel::codeFormatChanged);
+    const std::pair<CodeFormat, const char *> cases[] = {
+        {CodeFormat::react, "Copy as React"},
+        {CodeFormat::reactNative, "Copy as React Native"},
+        {CodeFormat::vue, "Copy as Vue"},
+        {CodeFormat::svg, "Export SVG…"},
+    };
+    for (const auto &[format, title] : cases) {
+        m->setCodeFormat(format);
+        EXPECT_EQ(m->exportTitle(), QString::fromUtf8(title));
+    }
+    EXPECT_EQ(formatSpy.count(), 4);
+}
+
+TEST_F(ModelFixture, FirstIconsInCatalogOrderWhateverTheFilter)
+{
+    auto m = makeModel();
+    EXPECT_TRUE(m->firstIcons(3).isEmpty());
+    locateAt(*m, data + QStringLiteral("/search.json"));
+    ASSERT_TRUE(loadAndWait(*m));
+    m->setQuery(QStringLiteral("arrow"));
+
+    const QVariantList three = m->firstIcons(3);
+    ASSERT_EQ(three.size(), 3);
+    const QStringList names{QStringLiteral("alarm"), QStringLiteral("door-bell"), QStringLiteral("bell-ring")};
+    for (int i = 0; i < 3; ++i) {
+        const QVariantMap cell = three[i].toMap();
+        EXPECT_EQ(cell.value(QStringLiteral("name")).toString(), names[i]);
+        EXPECT_EQ(cell.value(QStringLiteral("iconId")).toString(), QStringLiteral("alerts/") + names[i]);
+        ASSERT_TRUE(cell.value(QStringLiteral("icon")).canConvert<Icon>());
+        EXPECT_EQ(cell.value(QStringLiteral("icon")).value<Icon>().id, QStringLiteral("alerts/") + names[i]);
+    }
+    EXPECT_EQ(m->firstIcons(100).size(), 9);
+    EXPECT_TRUE(m->firstIcons(0).isEmpty());
+    EXPECT_TRUE(m->firstIcons(-1).isEmpty());
+}
+
+TEST_F(ModelFixture, MarkOnboardedKeepsTheTourAwayNextTime)
+{
+    {
+        auto m = makeModel();
+        m->markOnboarded();
+        EXPECT_EQ(m->store().value(QStringLiteral("onboarded")), QVariant(true));
+    }
+    auto next = makeModel();
+    locateAt(*next, data + QStringLiteral("/search.json"));
+    ASSERT_TRUE(loadAndWait(*next));
+    EXPECT_FALSE(next->showOnboarding());
+}
+
 } // namespace

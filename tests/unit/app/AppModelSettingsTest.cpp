@@ -1,6 +1,8 @@
 #include "app/AppModel.h"
 #include "app/ColorScheme.h"
+#include "app/StoredSettings.h"
 
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -175,7 +177,73 @@ TEST(AppModelSettings, WritesSurviveARestartWithTheirKinds)
     EXPECT_EQ(again.codeFormat(), CodeFormat::vue);
     EXPECT_EQ(again.exportPattern(), QStringLiteral("{style}/{name}"));
     EXPECT_EQ(again.theme(), ThemePref::light);
+    // pictavo-cli --settings starts from exactly the look the app has.
+    EXPECT_EQ(StoredSettings::read(again.store()).look, again.styleSettings());
     again.setTheme(ThemePref::system);
+}
+
+// Each field of the look through its QML property: a change emits the field's own signal and
+// styleSettingsChanged once each; an equal write emits nothing but still stores the key.
+struct LookCase {
+    const char *property;
+    QVariant value;
+    const char *key; // null: not stored
+};
+
+void PrintTo(const LookCase &c, std::ostream *os) { *os << c.property; }
+
+class LookWrite : public testing::TestWithParam<LookCase> {};
+
+TEST_P(LookWrite, NotifiesOncePerChangeAndStoresEveryWrite)
+{
+    const LookCase c = GetParam();
+    StoreFile file;
+    AppModel m(file.open());
+    const QMetaObject *meta = m.metaObject();
+    const QMetaProperty property = meta->property(meta->indexOfProperty(c.property));
+    ASSERT_TRUE(property.isValid());
+    QSignalSpy own(&m, property.notifySignal());
+    QSignalSpy look(&m, &AppModel::styleSettingsChanged);
+    const StyleSettings before = m.styleSettings();
+
+    ASSERT_TRUE(m.setProperty(c.property, c.value));
+    EXPECT_EQ(own.count(), 1);
+    EXPECT_EQ(look.count(), 1);
+    EXPECT_NE(m.styleSettings(), before);
+    if (c.key) {
+        EXPECT_EQ(m.store().value(c.key).toString(), c.value.toString());
+        m.store().remove(c.key);
+    }
+
+    m.setProperty(c.property, c.value);
+    EXPECT_EQ(own.count(), 1);
+    EXPECT_EQ(look.count(), 1);
+    if (c.key) {
+        EXPECT_EQ(m.store().value(c.key).toString(), c.value.toString());
+    } else {
+        EXPECT_FALSE(m.store().contains(c.property)) << "the appearance is never stored";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AppModel, LookWrite,
+                         testing::Values(LookCase{"style", "duo", "style"}, LookCase{"size", 24, "size"},
+                                         LookCase{"stroke", 1.75, "stroke"}, LookCase{"round", 0, "round"},
+                                         LookCase{"colorHex", "#123456", "colorHex"},
+                                         LookCase{"colorAlpha", 0.5, "colorAlpha"},
+                                         LookCase{"duoHex", "#654321", "duoHex"},
+                                         LookCase{"duoAlpha", 0.75, "duoAlpha"},
+                                         LookCase{"isDark", true, nullptr}),
+                         [](const auto &info) { return std::string(info.param.property); });
+
+TEST(AppModelSettings, OtherWritesLeaveTheLookSignalAlone)
+{
+    StoreFile file;
+    AppModel m(file.open());
+    QSignalSpy look(&m, &AppModel::styleSettingsChanged);
+    m.setCodeFormat(CodeFormat::vue);
+    m.setExportPattern(QStringLiteral("{name}"));
+    m.setQuery(QStringLiteral("bell"));
+    EXPECT_EQ(look.count(), 0);
 }
 
 TEST(AppModelSettings, NoneColourRemovesItsKey)

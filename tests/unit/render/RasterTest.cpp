@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 // Raster code needs a GUI application; the offscreen platform is enough.
@@ -53,6 +55,55 @@ TEST(RendererPng, HasTheEdgeAlphaAndTransparentBorder)
     EXPECT_EQ(img.pixelColor(48, 48), QColor(255, 0, 0));
     EXPECT_EQ(img.pixelColor(25, 25), QColor(255, 0, 0));
     EXPECT_EQ(img.pixelColor(22, 48).alpha(), 0);
+}
+
+// The pHYs chunk as a vector tool reads it: pixels per unit on x and y, and the unit (1: metre).
+struct Density {
+    quint32 x = 0, y = 0;
+    int unit = -1;
+    bool operator==(const Density &) const = default;
+};
+
+void PrintTo(const Density &d, std::ostream *os)
+{
+    *os << d.x << "x" << d.y << " per " << (d.unit == 1 ? "metre" : "unit") << " (" << d.unit << ")";
+}
+
+std::optional<Density> density(const QByteArray &png)
+{
+    qsizetype at = 8; // after the signature
+    while (at + 12 <= png.size()) {
+        const auto word = [&png](qsizetype i) {
+            return quint32(quint8(png[i])) << 24 | quint32(quint8(png[i + 1])) << 16
+                | quint32(quint8(png[i + 2])) << 8 | quint32(quint8(png[i + 3]));
+        };
+        const quint32 length = word(at);
+        if (png.mid(at + 4, 4) == "pHYs" && length == 9 && at + 17 <= png.size())
+            return Density{word(at + 8), word(at + 12), quint8(png[at + 16])};
+        at += 12 + qsizetype(length);
+    }
+    return std::nullopt;
+}
+
+TEST(RendererPng, DensityMakesThePhysicalSizeTheGivenPoints)
+{
+    struct Case { int pixels, points; quint32 perMetre; };
+    // 96 dpi is 3779.53 per metre; four times that (384 dpi) 15118.11.
+    for (const Case c : {Case{96, 24, 15118}, Case{80, 20, 15118}, Case{64, 16, 15118},
+                         Case{256, 20, 48378}, Case{24, 24, 3780}, Case{1, 24, 157}}) {
+        const QString svg = square();
+        const auto bytes = Renderer::png(svg, c.pixels, c.points);
+        ASSERT_TRUE(bytes) << c.pixels;
+        EXPECT_EQ(density(*bytes), (Density{c.perMetre, c.perMetre, 1})) << c.pixels << " for " << c.points;
+        const QImage read = QImage::fromData(*bytes, "PNG");
+        EXPECT_NEAR(read.width() / (read.dotsPerMeterX() * 0.0254) * 96, c.points, 0.01 * c.points);
+        // Only the density differs from the plain PNG of the same drawing.
+        EXPECT_EQ(read.convertToFormat(QImage::Format_ARGB32),
+                  QImage::fromData(*Renderer::png(svg, c.pixels), "PNG").convertToFormat(QImage::Format_ARGB32));
+    }
+    // The cached image the grid draws keeps Qt's density.
+    EXPECT_EQ(Renderer::image(square(), 96).dotsPerMeterX(), QImage(1, 1, QImage::Format_ARGB32).dotsPerMeterX());
+    EXPECT_FALSE(Renderer::png(square(), 96, 0));
 }
 
 TEST(RendererImage, ScalesTheViewBoxToTheWholeSquare)

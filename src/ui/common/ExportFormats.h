@@ -5,7 +5,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-// The export formats as QML sees them: every case in order with its raw value and label.
+// The code formats as QML sees them, straight from the table in render/CodeFormat.cpp: every
+// case in order with its raw value and label (the settings list, the action bar's tip).
 class ExportFormats : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -1,4 +1,4 @@
-#include "ui/settings/ExportFormats.h"
+#include "ui/common/ExportFormats.h"
 
 #include "render/CodeFormat.h"
 

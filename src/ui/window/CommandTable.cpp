@@ -1,0 +1,183 @@
+#include "ui/window/CommandTable.h"
+
+#include "app/AppModel.h"
+#include "ui/settings/Support.h"
+#include "updates/Updates.h"
+
+#include <QCoreApplication>
+
+// Designated initializers leave every field they skip at its default; GCC before 14 warns
+// about them all the same.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#endif
+
+Command::Command(Spec spec, QObject *parent) : QObject(parent), m_spec(std::move(spec)) {}
+
+QString Command::contextText() const
+{
+    return m_spec.contextText.isEmpty() ? m_spec.text : m_spec.contextText;
+}
+
+QString Command::supportText() const
+{
+    return m_spec.supportText.isEmpty() ? m_spec.text : m_spec.supportText;
+}
+
+QVariant Command::sequence() const
+{
+    if (m_spec.standardKey != QKeySequence::UnknownKey)
+        return int(m_spec.standardKey);
+    if (!m_spec.keys.isEmpty())
+        return m_spec.keys;
+    return {};
+}
+
+QKeySequence Command::keys() const
+{
+    if (m_spec.standardKey != QKeySequence::UnknownKey)
+        return QKeySequence(m_spec.standardKey);
+    return QKeySequence(m_spec.keys);
+}
+
+void Command::trigger()
+{
+    if (m_enabled && m_spec.run)
+        m_spec.run(QString());
+}
+
+void Command::triggerFor(const QString &iconId)
+{
+    if (!m_spec.forIcon) {
+        trigger();
+        return;
+    }
+    if (m_spec.run && !iconId.isEmpty())
+        m_spec.run(iconId);
+}
+
+void Command::setText(const QString &text)
+{
+    if (m_spec.text == text)
+        return;
+    m_spec.text = text;
+    Q_EMIT textChanged();
+}
+
+void Command::setEnabled(bool enabled)
+{
+    if (m_enabled == enabled)
+        return;
+    m_enabled = enabled;
+    Q_EMIT enabledChanged();
+}
+
+CommandTable::CommandTable(AppModel *model, QObject *parent)
+    : QObject(parent), m_model(model), m_support(new Support(this))
+{
+    Q_ASSERT(model);
+    // An icon command: the icon it was given, else the one selected when it runs.
+    const auto onIcon = [model](void (AppModel::*action)(const QString &)) {
+        return [model, action](const QString &iconId) {
+            const QString id = iconId.isEmpty() ? model->selectedIconId() : iconId;
+            if (!id.isEmpty())
+                (model->*action)(id);
+        };
+    };
+    const auto openLink = [support = m_support](QString (Support::*address)() const) {
+        return [support, address](const QString &) { support->open((support->*address)()); };
+    };
+
+    add({.id = QStringLiteral("open"),
+         .text = QStringLiteral("Open Pictavo"),
+         .run = [this](const QString &) { Q_EMIT windowRequested(); }});
+    add({.id = QStringLiteral("howItWorks"),
+         .text = QStringLiteral("How It Works"),
+         .supportText = QStringLiteral("Take the tour"),
+         .raisesWindow = true,
+         .run = [model](const QString &) { model->setShowOnboarding(true); }});
+    // The one way to the update check; the checker ignores a request while one runs.
+    add({.id = QStringLiteral("checkForUpdates"),
+         .text = QStringLiteral("Check for Updates…"),
+         .supportText = QStringLiteral("Check for updates"),
+         .raisesWindow = true,
+         .run = [](const QString &) { Updates::check(false); }});
+    add({.id = QStringLiteral("settings"),
+         .text = QStringLiteral("Settings…"),
+         .keys = QStringLiteral("Ctrl+,"),
+         .raisesWindow = true,
+         .run = [this](const QString &) { Q_EMIT settingsRequested(); }});
+    add({.id = QStringLiteral("quit"),
+         .text = QStringLiteral("Quit Pictavo"),
+         .standardKey = QKeySequence::Quit,
+         .run = [](const QString &) { QCoreApplication::quit(); }});
+
+    add({.id = QStringLiteral("copyIcon"),
+         .text = QStringLiteral("Copy Icon"),
+         .contextText = QStringLiteral("Copy SVG"),
+         .keys = QStringLiteral("Ctrl+Shift+C"),
+         .forIcon = true,
+         .run = onIcon(&AppModel::copyIcon)});
+    add({.id = QStringLiteral("copyPNG"),
+         .text = QStringLiteral("Copy as PNG"),
+         .keys = QStringLiteral("Ctrl+Alt+C"),
+         .forIcon = true,
+         .run = onIcon(&AppModel::copyPNG)});
+    // Its text is the model's export title, which follows the code format.
+    Command *exportCommand = add({.id = QStringLiteral("export"),
+                                  .text = model->exportTitle(),
+                                  .keys = QStringLiteral("Ctrl+S"),
+                                  .forIcon = true,
+                                  .run = onIcon(&AppModel::exportIcon)});
+    connect(model, &AppModel::codeFormatChanged, exportCommand,
+            [exportCommand, model] { exportCommand->setText(model->exportTitle()); });
+    add({.id = QStringLiteral("saveSVG"),
+         .text = QStringLiteral("Save SVG…"),
+         .forIcon = true,
+         .run = onIcon(&AppModel::saveSVG)});
+    add({.id = QStringLiteral("savePNG"),
+         .text = QStringLiteral("Save PNG…"),
+         .keys = QStringLiteral("Ctrl+Shift+S"),
+         .forIcon = true,
+         .run = onIcon(&AppModel::savePNG)});
+
+    add({.id = QStringLiteral("website"),
+         .text = QStringLiteral("Visit website"),
+         .run = openLink(&Support::website)});
+    add({.id = QStringLiteral("share"),
+         .text = QStringLiteral("Share on X"),
+         .run = openLink(&Support::shareAddress)});
+    add({.id = QStringLiteral("requestIcon"),
+         .text = QStringLiteral("Request icon"),
+         .run = openLink(&Support::iconRequest)});
+}
+
+CommandTable::~CommandTable() = default;
+
+Command *CommandTable::add(Command::Spec spec)
+{
+    auto *command = new Command(std::move(spec), this);
+    if (command->forIcon()) {
+        auto follow = [this, command] { command->setEnabled(m_model->hasSelectedIcon()); };
+        connect(m_model, &AppModel::selectedIconChanged, command, follow);
+        follow();
+    }
+    m_commands.append(command);
+    // A standard key counts even where the platform binds nothing to it.
+    if (command->sequence().isValid())
+        m_shortcuts.append(command);
+    return command;
+}
+
+Command *CommandTable::command(const QString &id) const
+{
+    for (Command *command : m_commands)
+        if (command->id() == id)
+            return command;
+    return nullptr;
+}
+
+QQmlListProperty<Command> CommandTable::shortcutList()
+{
+    return QQmlListProperty<Command>(this, &m_shortcuts);
+}

@@ -1,0 +1,206 @@
+#include "ui/window/CommandTable.h"
+
+#include "app/AppModel.h"
+#include "ui/settings/Support.h"
+
+#include <QGuiApplication>
+#include <QJSEngine>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A model on fresh settings with a small catalog loaded, and its command table.
+class CommandTableTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char arg0[] = "window_test";
+        static char *argv[] = {arg0, nullptr};
+        if (!QGuiApplication::instance())
+            new QGuiApplication(argc, argv);
+    }
+
+    void SetUp() override
+    {
+        auto store = std::make_unique<QSettings>(m_dir.filePath(QStringLiteral("s.ini")),
+                                                 QSettings::IniFormat);
+        store->setValue(QStringLiteral("onboarded"), true);
+        m_model = std::make_unique<AppModel>(std::move(store));
+        m_model->setLocator([] { return std::optional(QStringLiteral(PICTAVO_TEST_DATA "/shell-catalog.json")); });
+        bool loaded = false;
+        m_model->load([&] { loaded = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 10000));
+        ASSERT_EQ(m_model->state(), AppModel::Ready);
+        m_table = std::make_unique<CommandTable>(m_model.get());
+    }
+
+    Command *command(const char *id) const
+    {
+        Command *c = m_table->command(QLatin1String(id));
+        EXPECT_TRUE(c) << id;
+        return c;
+    }
+    QString toast() const { return m_model->toast().value_or(QString()); }
+    void select(const char *id)
+    {
+        m_model->setSelection(*id ? std::optional(QString::fromUtf8(id)) : std::nullopt);
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppModel> m_model;
+    std::unique_ptr<CommandTable> m_table;
+};
+
+// The texts every place shows, and the keys the window's shortcuts take.
+struct Declared {
+    const char *id;
+    const char *text;
+    const char *contextText;
+    const char *supportText;
+    QVariant sequence;
+};
+
+TEST_F(CommandTableTest, EachCommandCarriesItsTextsPerPlaceAndItsKeys)
+{
+    const Declared table[] = {
+        {"open", "Open Pictavo", "Open Pictavo", "Open Pictavo", {}},
+        {"howItWorks", "How It Works", "How It Works", "Take the tour", {}},
+        {"checkForUpdates", "Check for Updates…", "Check for Updates…", "Check for updates", {}},
+        {"settings", "Settings…", "Settings…", "Settings…", QStringLiteral("Ctrl+,")},
+        {"quit", "Quit Pictavo", "Quit Pictavo", "Quit Pictavo", int(QKeySequence::Quit)},
+        {"copyIcon", "Copy Icon", "Copy SVG", "Copy Icon", QStringLiteral("Ctrl+Shift+C")},
+        {"copyPNG", "Copy as PNG", "Copy as PNG", "Copy as PNG", QStringLiteral("Ctrl+Alt+C")},
+        {"export", "Export SVG…", "Export SVG…", "Export SVG…", QStringLiteral("Ctrl+S")},
+        {"saveSVG", "Save SVG…", "Save SVG…", "Save SVG…", {}},
+        {"savePNG", "Save PNG…", "Save PNG…", "Save PNG…", QStringLiteral("Ctrl+Shift+S")},
+        {"website", "Visit website", "Visit website", "Visit website", {}},
+        {"share", "Share on X", "Share on X", "Share on X", {}},
+        {"requestIcon", "Request icon", "Request icon", "Request icon", {}},
+    };
+    ASSERT_EQ(m_table->commands().size(), qsizetype(std::size(table)));
+    for (const Declared &d : table) {
+        Command *c = command(d.id);
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->text(), QString::fromUtf8(d.text)) << d.id;
+        EXPECT_EQ(c->contextText(), QString::fromUtf8(d.contextText)) << d.id;
+        EXPECT_EQ(c->supportText(), QString::fromUtf8(d.supportText)) << d.id;
+        EXPECT_EQ(c->sequence(), d.sequence) << d.id;
+    }
+    EXPECT_EQ(m_table->command(QStringLiteral("nothing")), nullptr);
+    EXPECT_EQ(command("settings")->keys(), QKeySequence(QStringLiteral("Ctrl+,")));
+    EXPECT_EQ(command("quit")->keys(), QKeySequence(QKeySequence::Quit));
+}
+
+TEST_F(CommandTableTest, IconCommandsFollowTheSelectedCatalogIcon)
+{
+    const char *iconCommands[] = {"copyIcon", "copyPNG", "export", "saveSVG", "savePNG"};
+    const char *others[] = {"open", "howItWorks", "checkForUpdates", "settings", "quit", "website"};
+    QSignalSpy enabledSpy(command("copyIcon"), &Command::enabledChanged);
+
+    const struct {
+        const char *selection;
+        bool enabled;
+    } steps[] = {{"", false}, {"shapes/circle", true}, {"shapes/Circle", false}, {"arrows/arrow-up", true}};
+    for (const auto &step : steps) {
+        select(step.selection);
+        for (const char *id : iconCommands)
+            EXPECT_EQ(command(id)->isEnabled(), step.enabled) << id << " with " << step.selection;
+        for (const char *id : others)
+            EXPECT_TRUE(command(id)->isEnabled()) << id;
+    }
+    EXPECT_EQ(enabledSpy.count(), 3);
+}
+
+TEST_F(CommandTableTest, IconCommandsReadTheSelectionWhenTheyRun)
+{
+    m_model->flash(QStringLiteral("before"));
+    command("copyIcon")->trigger(); // nothing selected
+    EXPECT_EQ(toast(), QStringLiteral("before"));
+
+    select("shapes/circle");
+    command("copyIcon")->trigger();
+    EXPECT_EQ(toast(), QStringLiteral("Copied circle"));
+    select("arrows/arrow-up");
+    command("copyPNG")->trigger();
+    EXPECT_EQ(toast(), QStringLiteral("Copied arrow-up as PNG (80 px)"));
+
+    // Selected, then gone from the catalog's ids: the command is off and does nothing.
+    m_model->flash(QStringLiteral("before"));
+    select("gone/icon");
+    command("copyIcon")->trigger();
+    EXPECT_EQ(toast(), QStringLiteral("before"));
+}
+
+TEST_F(CommandTableTest, TheContextMenuRunsForItsIconWhateverTheSelection)
+{
+    // Off for the window (nothing selected), still there for the icon the menu opened on.
+    ASSERT_FALSE(command("copyIcon")->isEnabled());
+    command("copyIcon")->triggerFor(QStringLiteral("shapes/circle"));
+    EXPECT_EQ(toast(), QStringLiteral("Copied circle"));
+    select("shapes/circle");
+    command("copyIcon")->triggerFor(QStringLiteral("arrows/arrow-down"));
+    EXPECT_EQ(toast(), QStringLiteral("Copied arrow-down"));
+    EXPECT_EQ(m_model->selection(), std::optional(QStringLiteral("shapes/circle")));
+
+    // An id no icon has does nothing.
+    m_model->flash(QStringLiteral("before"));
+    command("copyIcon")->triggerFor(QStringLiteral("gone/icon"));
+    EXPECT_EQ(toast(), QStringLiteral("before"));
+}
+
+TEST_F(CommandTableTest, ExportTextFollowsTheCodeFormat)
+{
+    Command *exportCommand = command("export");
+    QSignalSpy textSpy(exportCommand, &Command::textChanged);
+    m_model->setCodeFormat(CodeFormat::reactNative);
+    EXPECT_EQ(exportCommand->text(), QStringLiteral("Copy as React Native"));
+    m_model->setCodeFormat(CodeFormat::svg);
+    EXPECT_EQ(exportCommand->text(), QStringLiteral("Export SVG…"));
+    EXPECT_EQ(textSpy.count(), 2);
+}
+
+TEST_F(CommandTableTest, WindowCommandsReachTheWindowAndTheModel)
+{
+    QSignalSpy settingsSpy(m_table.get(), &CommandTable::settingsRequested);
+    QSignalSpy windowSpy(m_table.get(), &CommandTable::windowRequested);
+    command("settings")->trigger();
+    EXPECT_EQ(settingsSpy.count(), 1);
+    EXPECT_EQ(windowSpy.count(), 0);
+    command("open")->trigger();
+    EXPECT_EQ(windowSpy.count(), 1);
+
+    ASSERT_FALSE(m_model->showOnboarding());
+    command("howItWorks")->trigger();
+    EXPECT_TRUE(m_model->showOnboarding());
+    // Only what the tray runs from outside the window brings it forward first.
+    for (const char *id : {"howItWorks", "checkForUpdates", "settings"})
+        EXPECT_TRUE(command(id)->raisesWindow()) << id;
+    for (const char *id : {"open", "quit", "copyIcon", "website"})
+        EXPECT_FALSE(command(id)->raisesWindow()) << id;
+}
+
+TEST_F(CommandTableTest, LinkCommandsOpenTheirAddressThroughSupport)
+{
+    QJSEngine engine;
+    engine.globalObject().setProperty(QStringLiteral("seen"), engine.newArray());
+    Support *support = m_table->support();
+    support->setOpener(engine.evaluate(QStringLiteral("(function (u) { seen.push(u); })")));
+    for (const char *id : {"website", "share", "requestIcon"})
+        command(id)->trigger();
+    support->setOpener(QJSValue());
+
+    const QJSValue seen = engine.globalObject().property(QStringLiteral("seen"));
+    ASSERT_EQ(seen.property(QStringLiteral("length")).toInt(), 3);
+    EXPECT_EQ(seen.property(0).toString(), support->website());
+    EXPECT_EQ(seen.property(1).toString(), support->shareAddress());
+    EXPECT_EQ(seen.property(2).toString(), support->iconRequest());
+}
+
+} // namespace
