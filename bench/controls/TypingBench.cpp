@@ -54,6 +54,8 @@ struct Target {
             if (synced.load() && swappedNs.load() < 0)
                 swappedNs.store(clock.nsecsElapsed());
         }, Qt::DirectConnection);
+        // Wakes waitForFrame(), which sleeps in the event loop rather than spinning.
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {}, Qt::QueuedConnection);
     }
     void arm()
     {
@@ -67,7 +69,7 @@ struct Target {
         QElapsedTimer guard;
         guard.start();
         while (swappedNs.load() < 0 && guard.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         armed.store(false);
         return swappedNs.load();
     }
