@@ -15,4 +15,24 @@ namespace CatalogDecoding {
 std::variant<Catalog, CatalogError> decodeBuffer(const char *data, size_t size, bool padded,
                                                  const std::function<void()> &parsed = {});
 
+// Bytes readable after the text that simdjson's parsers need (SIMDJSON_PADDING).
+inline constexpr size_t padding = 64;
+
+// The fast path: decodes the JSON in `buffer` (its capacity holds simdjson's padding after the
+// text) where it lies, the drawings becoming slices that share the buffer. Gives a value only
+// for a catalog the strict decoder would decode to the same result; no value tells nothing
+// about why (the buffer may then be partly rewritten): decodeBuffer on the original bytes is
+// the judge of those.
+std::optional<Catalog> decodeInPlace(QByteArray &buffer);
+
+// Moves every icon's search text, then every keyword, into one shared string in catalog order,
+// each keeping a slice of it: the search scans every search text on each keystroke, and back
+// to back they stream through the cache instead of being fetched from wherever each was
+// allocated; the keywords lose an allocation each.
+void packSearchTexts(QList<Icon> &icons);
+
+// The fields both decoders derive from an icon's name, keywords and category: its id and its
+// search text.
+void finishIcon(Icon &icon);
+
 } // namespace CatalogDecoding

@@ -45,22 +45,18 @@ std::optional<QString> Catalog::locate(const QString &resourceDir)
 
 namespace {
 
-// The whole file in one buffer with simdjson's padding after it. The buffer is sized by the
-// file and not cleared first: a file as long as it said is read with no growth at all (growing
-// on reaching the end made the buffer twice the file); only one that grew meanwhile gets room.
-struct PaddedBuffer {
-    std::unique_ptr<char[]> data;
-    size_t size = 0;
-};
-
-std::optional<PaddedBuffer> readPadded(QFile &file, size_t expected)
+// The whole file in one buffer with simdjson's padding after it (the buffer's size is the
+// file's, its capacity that plus the padding). It is sized by the file and not cleared first:
+// a file as long as it said is read with no growth at all (growing on reaching the end made
+// the buffer twice the file); only one that grew meanwhile gets more room.
+std::optional<QByteArray> readPadded(QFile &file, qsizetype expected)
 {
-    const size_t padding = simdjson::SIMDJSON_PADDING;
-    PaddedBuffer out;
-    size_t room = expected;
-    out.data.reset(new char[room + padding]);
+    const qsizetype padding = qsizetype(simdjson::SIMDJSON_PADDING);
+    QByteArray out(expected + padding, Qt::Uninitialized);
+    qsizetype used = 0;
+    qsizetype room = expected;
     for (;;) {
-        if (out.size == room) {
+        if (used == room) {
             // Full: the end of the file, unless it grew since its size was read.
             char probe[65536];
             const qint64 n = file.read(probe, qint64(sizeof probe));
@@ -68,22 +64,23 @@ std::optional<PaddedBuffer> readPadded(QFile &file, size_t expected)
                 return std::nullopt;
             if (n == 0)
                 break;
-            room = room * 2 + sizeof probe;
-            std::unique_ptr<char[]> grown(new char[room + padding]);
-            std::memcpy(grown.get(), out.data.get(), out.size);
-            std::memcpy(grown.get() + out.size, probe, size_t(n));
-            out.data = std::move(grown);
-            out.size += size_t(n);
+            room = room * 2 + qsizetype(sizeof probe);
+            QByteArray grown(room + padding, Qt::Uninitialized);
+            std::memcpy(grown.data(), out.constData(), size_t(used));
+            std::memcpy(grown.data() + used, probe, size_t(n));
+            out = std::move(grown);
+            used += qsizetype(n);
             continue;
         }
-        const qint64 n = file.read(out.data.get() + out.size, qint64(room - out.size));
+        const qint64 n = file.read(out.data() + used, qint64(room - used));
         if (n < 0)
             return std::nullopt;
         if (n == 0)
             break;
-        out.size += size_t(n);
+        used += qsizetype(n);
     }
-    std::memset(out.data.get() + out.size, 0, padding);
+    std::memset(out.data() + used, 0, size_t(padding));
+    out.resize(used); // keeps the allocation, so the padding stays behind the text
     return out;
 }
 
@@ -98,13 +95,25 @@ std::variant<Catalog, CatalogError> Catalog::load(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return readError(file);
 
-    // Read straight into a buffer with the parser's padding so it needs no second copy.
-    std::optional<PaddedBuffer> buffer = readPadded(file, size_t(qMax<qint64>(file.size(), 0)));
+    {
+        std::optional<QByteArray> buffer = readPadded(file, qMax<qint64>(file.size(), 0));
+        if (!buffer)
+            return readError(file);
+        // Decoded where it lies: the catalog's drawings are slices of this buffer.
+        if (std::optional<Catalog> fast = CatalogDecoding::decodeInPlace(*buffer))
+            return std::move(*fast);
+    }
+    // Not a catalog the fast path takes whole: the strict decoder judges the file as it is on
+    // disk (the fast path may have rewritten drawings in the buffer) and says what is wrong.
+    if (!file.seek(0))
+        return readError(file);
+    std::optional<QByteArray> buffer = readPadded(file, qMax<qint64>(file.size(), 0));
     if (!buffer)
         return readError(file);
     // Once parsed, the document holds its own copies of the strings: the file's bytes go
     // before the catalog is built, so the two are never in memory together.
-    return CatalogDecoding::decodeBuffer(buffer->data.get(), buffer->size, true, [&buffer] { buffer.reset(); });
+    return CatalogDecoding::decodeBuffer(buffer->constData(), size_t(buffer->size()), true,
+                                         [&buffer] { buffer.reset(); });
 }
 
 QString Catalog::missingMessage()
