@@ -2,6 +2,7 @@
 // Uses the bundled catalog when the build has generated it, else a synthetic one of the
 // same shape (1300 icons, about 20 MB).
 #include "SyntheticCatalog.h"
+#include "render/CodeFormat.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,10 +100,32 @@ void BM_ExportReact100(benchmark::State &state)
     state.counters["peak_MB"] = childPeakMB();
 }
 
+// Every icon of the catalog in one format, to a folder on the scratch disk: each file is
+// written whole and synced, so on a slow disk the syncing is most of the time.
+void BM_ExportAll(benchmark::State &state, const QString &format)
+{
+    const QString out = scratch().filePath(QStringLiteral("all-") + format);
+    for (auto _ : state)
+        runCli({QStringLiteral("export"), QStringLiteral("--query"), QString(), QStringLiteral("--out"), out,
+                QStringLiteral("--format"), format, QStringLiteral("--force")},
+               state);
+    state.counters["files"] = double(QDir(out).entryList(QDir::Files).size());
+}
+
 } // namespace
 
 BENCHMARK(BM_Version)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_ListBell)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ExportReact100)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    for (const CodeFormat format : CodeFormats::all)
+        benchmark::RegisterBenchmark(("BM_ExportAll/" + CodeFormats::raw(format)).toStdString().c_str(), BM_ExportAll,
+                                     CodeFormats::raw(format))
+            ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -4,13 +4,8 @@
 // Cells draw on RasterQueue's workers: the timed main-thread part of a re-render is the
 // styling, the cache look-ups and the requests; *_drawn_ms is the wall time until every cell
 // has its new bitmap. The ...Sync case draws on the main thread, as the grid did before.
-//
-// "shot" mode saves the main window instead, for the README's screenshots:
-//   bench_grid shot <out.png> <light|dark> <catalog> [style=duo] [round=0] [select=<name>]
-//                   [hover=<name>] [scroll=<points>] [query=<text>] [width=<points>]
 #include "app/AppModel.h"
 #include "app/ColorScheme.h"
-#include "shell/Shell.h"
 #include "render/ImageCache.h"
 #include "render/RasterQueue.h"
 #include "ui/grid/IconImage.h"
@@ -34,7 +29,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -66,17 +60,6 @@ void collect(QQuickItem *item, std::vector<QQuickItem *> &out)
     out.push_back(item);
     for (QQuickItem *child : item->childItems())
         collect(child, out);
-}
-
-QQuickItem *findCell(QQuickItem *root, const QString &id)
-{
-    std::vector<QQuickItem *> items;
-    collect(root, items);
-    for (QQuickItem *item : items)
-        if (item->objectName() == QLatin1String("iconCell") && item->isVisible()
-            && item->property("iconId").toString() == id)
-            return item;
-    return nullptr;
 }
 
 QQuickItem *findNamed(QQuickItem *root, const QString &name)
@@ -403,76 +386,10 @@ void ScrollWholeCatalog(benchmark::State &state)
 }
 BENCHMARK(ScrollWholeCatalog)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-QString option(int argc, char **argv, const char *key)
-{
-    const std::string prefix = std::string(key) + "=";
-    for (int i = 5; i < argc; ++i)
-        if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) == 0)
-            return QString::fromLocal8Bit(argv[i] + prefix.size());
-    return {};
-}
-
-int runShot(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    const QString out = QString::fromLocal8Bit(argv[2]);
-    const QString theme = QString::fromLocal8Bit(argv[3]);
-    const QString catalog = QString::fromLocal8Bit(argv[4]);
-    QTemporaryDir dir;
-    std::unique_ptr<QSettings> store = scratchSettings(dir);
-    store->setValue(QStringLiteral("onboarded"), true); // the window, not the tour
-    AppModel model(std::move(store));
-    model.setTheme(ThemePrefs::fromRaw(theme).value_or(ThemePref::system));
-    if (const auto style = IconStyles::fromRaw(option(argc, argv, "style")))
-        model.setStyle(*style);
-    if (!option(argc, argv, "round").isEmpty())
-        model.setRound(option(argc, argv, "round").toInt());
-    model.setQuery(option(argc, argv, "query"));
-    model.setLocator([catalog] { return std::optional<QString>(catalog); });
-    Shell shell(&model);
-    shell.start();
-
-    QTimer::singleShot(1200, &app, [&] {
-        QQuickWindow *window = shell.mainWindow();
-        if (!window) {
-            _exit(2);
-        }
-        if (!option(argc, argv, "width").isEmpty())
-            window->resize(option(argc, argv, "width").toInt(), window->height());
-        const auto idOf = [&](const QString &name) {
-            const Icon *icon = model.catalog().icon(name);
-            return icon ? icon->id : QString();
-        };
-        if (!option(argc, argv, "select").isEmpty())
-            model.setSelection(idOf(option(argc, argv, "select")));
-        if (!option(argc, argv, "scroll").isEmpty())
-            if (QQuickItem *grid = findNamed(window->contentItem(), QStringLiteral("gridView")))
-                grid->setProperty("contentY", grid->property("originY").toDouble()
-                                                  + option(argc, argv, "scroll").toDouble());
-        const QString hover = idOf(option(argc, argv, "hover"));
-        QTimer::singleShot(500, &app, [&app, window, hover, out] {
-            if (!hover.isEmpty()) {
-                if (QQuickItem *cell = findCell(window->contentItem(), hover)) {
-                    const QPointF at = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2));
-                    QTest::mouseMove(window, at.toPoint());
-                }
-            }
-            QTimer::singleShot(700, &app, [window, out] {
-                const bool ok = window->grabWindow().save(out);
-                std::fflush(stdout);
-                _exit(ok ? 0 : 1);
-            });
-        });
-    });
-    return app.exec();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc > 4 && std::strcmp(argv[1], "shot") == 0)
-        return runShot(argc, argv);
     // The figures are for a HiDPI screen.
     if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
         qputenv("QT_SCALE_FACTOR", "2");

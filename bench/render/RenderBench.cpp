@@ -1,5 +1,8 @@
 // The text chain, corner folding and rasterisation, on an icon shaped like the catalog's line
 // drawings (rounded frame, edges, a two-tone layer) and on 1 MB inputs for the linear-cost goals.
+#include "catalog/Catalog.h"
+#include "render/CodeFormat.h"
+#include "render/IconStyling.h"
 #include "render/Renderer.h"
 #include "render/SharpCorners.h"
 
@@ -193,6 +196,52 @@ void png96(benchmark::State &state)
 }
 BENCHMARK(png96)->Unit(benchmark::kMicrosecond);
 
+// One icon's finished duo text (automatic ink, so the components write currentColor) wrapped
+// in a format: what copying it does, and what export does for each file.
+void codeFormat(benchmark::State &state, CodeFormat format)
+{
+    StyleSettings look;
+    look.style = IconStyle::duo;
+    look.size = 24;
+    const QString svg = Renderer::styled(Renderer::stroked(lineIcon(), 1.5, false), IconStyling::inkHex(look), 1.0,
+                                         IconStyling::tintHex(look), 0.25);
+    const QString name = QStringLiteral("calendar-2");
+    for (auto _ : state) {
+        CodeFormats::Code code = CodeFormats::code(format, name, svg, look);
+        benchmark::DoNotOptimize(code);
+    }
+    state.counters["bytes"] = double(svg.size());
+}
+
+// Every icon of the bundled catalog, finished in duo (a stroke and a secondary layer, the most
+// work for the components), then wrapped: the time per icon is the figure for copying one.
+void codeCatalog(benchmark::State &state, CodeFormat format)
+{
+    StyleSettings look;
+    look.style = IconStyle::duo;
+    static const QList<std::pair<QString, QString>> icons = [&] {
+        QList<std::pair<QString, QString>> out;
+        auto loaded = Catalog::load(QStringLiteral(PICTAVO_BUNDLED_CATALOG));
+        if (auto *catalog = std::get_if<Catalog>(&loaded))
+            for (const Icon &icon : catalog->icons)
+                if (auto svg = IconStyling::styledSVG(icon, look))
+                    out.append({icon.name, *svg});
+        return out;
+    }();
+    if (icons.isEmpty()) {
+        state.SkipWithError("no bundled catalog (build the catalog target)");
+        return;
+    }
+    for (auto _ : state)
+        for (const auto &[name, svg] : icons) {
+            CodeFormats::Code code = CodeFormats::code(format, name, svg, look);
+            benchmark::DoNotOptimize(code);
+        }
+    state.counters["icons"] = double(icons.size());
+    state.counters["per_icon"] =
+        benchmark::Counter(double(icons.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -200,6 +249,12 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
+    for (const CodeFormat format : CodeFormats::all) {
+        benchmark::RegisterBenchmark(("code/" + CodeFormats::raw(format)).toStdString().c_str(), codeFormat, format)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("codeCatalog/" + CodeFormats::raw(format)).toStdString().c_str(), codeCatalog, format)
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -163,7 +163,7 @@ void AppModel::exportIcon(const Icon &icon)
     const std::optional<QString> svg = styledSVG(icon);
     if (!svg)
         return;
-    const CodeFormats::Code code = CodeFormats::code(m_codeFormat, icon.name, *svg);
+    const CodeFormats::Code code = CodeFormats::code(m_codeFormat, icon.name, *svg, m_look);
     if (m_codeFormat != CodeFormat::svg) {
         auto *data = new QMimeData;
         data->setText(code.text);

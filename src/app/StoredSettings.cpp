@@ -1,5 +1,7 @@
 #include "app/StoredSettings.h"
 
+#include "colour/ColorEditor.h"
+
 #include <QMetaType>
 #include <QSettings>
 #include <QVariant>
@@ -95,6 +97,20 @@ std::optional<QString> readText(const QSettings &s, const QString &key)
     }
 }
 
+// A stored colour is used only in the form the picker itself stores ("#" and six upper-case
+// hex digits, after the hex field's clean-up): the text goes into every SVG as it stands, so
+// anything else (markup, a word, a short form) means the automatic colour.
+std::optional<QString> readHex(const QSettings &s, const QString &key)
+{
+    const std::optional<QString> text = readText(s, key);
+    if (!text)
+        return std::nullopt;
+    const QString digits = ColorEditor::cleanHex(*text);
+    if (!ColorEditor::isSixHexDigits(digits))
+        return std::nullopt;
+    return QLatin1Char('#') + digits;
+}
+
 // The acceptance rules of the look's keys: the value to take, or none to leave the field.
 
 std::optional<IconStyle> styleRule(const QSettings &s, const QString &key)
@@ -128,11 +144,11 @@ std::optional<int> cornersRule(const QSettings &s, const QString &key)
     return std::nullopt;
 }
 
-// Colours are taken as stored, unchecked; an absent key is none (automatic), so it always
-// decides the field.
+// A colour in the picker's form (see readHex), else none (automatic); an absent key is none
+// too, so it always decides the field.
 std::optional<std::optional<QString>> colourRule(const QSettings &s, const QString &key)
 {
-    return std::optional<std::optional<QString>>(readText(s, key));
+    return std::optional<std::optional<QString>>(readHex(s, key));
 }
 
 // Opacities are taken as stored, unchecked, when they are finite numbers.

@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+static_assert(CatalogDecoding::maxBytes == simdjson::SIMDJSON_MAXSIZE_BYTES);
+
 namespace {
 
 using simdjson::dom::element;
@@ -321,6 +323,87 @@ QString syntaxError(const char *data, size_t size, simdjson::error_code code)
         .arg(QString::fromUtf8(simdjson::error_message(code)));
 }
 
+// JSON's number grammar: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool isJsonNumber(std::string_view t)
+{
+    size_t i = 0;
+    const auto digits = [&] {
+        const size_t start = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i;
+        return i > start;
+    };
+    if (i < t.size() && t[i] == '-')
+        ++i;
+    if (i < t.size() && t[i] == '0')
+        ++i;
+    else if (!digits())
+        return false;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        if (!digits())
+            return false;
+    }
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        if (!digits())
+            return false;
+    }
+    return i == t.size();
+}
+
+// simdjson refuses, anywhere in the document, a number too large for a double (1e400) or an
+// integer beyond 64 bits, although the text is valid JSON and the key may be one the catalog
+// ignores. Each such number is written over with 1e308 of its sign, padded with spaces so that
+// every offset stays: the strict rules then judge it only where the catalog reads a number,
+// and there (a size) it "does not fit a signed 64-bit integer", as it does not. No value when
+// the text has no such number.
+std::optional<std::string> withHugeNumbersCapped(const char *data, size_t size)
+{
+    std::string text(data, size);
+    bool changed = false;
+    bool inString = false;
+    simdjson::dom::parser probe;
+    for (size_t i = 0; i < size; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9'))
+            continue;
+        // Outside strings a digit or minus can only start a number.
+        size_t end = i;
+        while (end < size
+               && ((text[end] >= '0' && text[end] <= '9') || text[end] == '-' || text[end] == '+'
+                   || text[end] == '.' || text[end] == 'e' || text[end] == 'E'))
+            ++end;
+        const std::string_view token(text.data() + i, end - i);
+        // The shortest refused numbers are five characters ("1e309"); the shortest
+        // replacement fits in them.
+        simdjson::dom::element ignored;
+        if (token.size() >= 5 && isJsonNumber(token)
+            && probe.parse(simdjson::padded_string(token)).get(ignored) == simdjson::NUMBER_ERROR) {
+            const std::string_view capped = token[0] == '-' ? "-1e308" : "1e308";
+            text.replace(i, token.size(), std::string(capped) + std::string(token.size() - capped.size(), ' '));
+            changed = true;
+        }
+        i = end - 1;
+    }
+    if (!changed)
+        return std::nullopt;
+    return text;
+}
+
 } // namespace
 
 std::variant<Catalog, CatalogError> CatalogDecoding::decodeBuffer(const char *data, size_t size, bool padded,
@@ -333,24 +416,15 @@ std::variant<Catalog, CatalogError> CatalogDecoding::decodeBuffer(const char *da
         data += 3;
         size -= 3;
     }
+    if (size > maxBytes)
+        return CatalogError{CatalogError::Decode, tooLarge(size)};
     simdjson::dom::parser parser;
     element root;
-    const auto code = parser.parse(data, size, !padded).get(root);
-    if (code == simdjson::NUMBER_ERROR) {
-        // simdjson refuses integers beyond 64 bits anywhere, even under keys we ignore. Such a
-        // document is still JSON: re-encode it (big integers become doubles) and decode that,
-        // so the strict rules judge only the values the catalog uses.
-        QJsonParseError err{};
-        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromRawData(data, qsizetype(size)), &err);
-        if (err.error == QJsonParseError::NoError && !doc.isNull()) {
-            const QByteArray plain = doc.toJson(QJsonDocument::Compact);
-            if (parser.parse(plain.constData(), size_t(plain.size())).get(root) == simdjson::SUCCESS) {
-                Decoder decoder;
-                if (auto catalog = decoder.run(root))
-                    return std::move(*catalog);
-                return CatalogError{CatalogError::Decode, decoder.error};
-            }
-        }
+    auto code = parser.parse(data, size, !padded).get(root);
+    std::optional<std::string> capped;
+    if (code == simdjson::NUMBER_ERROR && (capped = withHugeNumbersCapped(data, size))) {
+        data = capped->data();
+        code = parser.parse(*capped).get(root);
     }
     if (code != simdjson::SUCCESS)
         return CatalogError{CatalogError::Decode, syntaxError(data, size, code)};
@@ -407,6 +481,13 @@ void CatalogDecoding::packSearchTexts(QList<Icon> &icons)
     for (Icon &icon : icons)
         for (QString &w : icon.keywords)
             slice(w);
+}
+
+QString CatalogDecoding::tooLarge(quint64 bytes)
+{
+    return QStringLiteral("The catalog file is too large: %1 bytes, more than the %2 the decoder can read")
+        .arg(bytes)
+        .arg(quint64(maxBytes));
 }
 
 std::variant<Catalog, CatalogError> Catalog::decode(const QByteArray &json)

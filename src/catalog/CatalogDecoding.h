@@ -9,6 +9,11 @@
 
 namespace CatalogDecoding {
 
+// The largest document simdjson's parser takes (4 GiB - 1).
+inline constexpr size_t maxBytes = 0xFFFFFFFF;
+// What a person is told about a file past that.
+QString tooLarge(quint64 bytes);
+
 // Decodes size bytes at data. padded: simdjson's padding follows them, so the parser reads the
 // buffer in place instead of copying it. parsed, when given, runs once the bytes are parsed and
 // no longer read (the caller may free them then).

@@ -7,8 +7,15 @@
 
 #include <simdjson.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
+#include <new>
 
 Catalog Catalog::placeholder()
 {
@@ -45,13 +52,28 @@ std::optional<QString> Catalog::locate(const QString &resourceDir)
 
 namespace {
 
-// The whole file in one buffer with simdjson's padding after it (the buffer's size is the
-// file's, its capacity that plus the padding). It is sized by the file and not cleared first:
-// a file as long as it said is read with no growth at all (growing on reaching the end made
-// the buffer twice the file); only one that grew meanwhile gets more room.
-std::optional<QByteArray> readPadded(QFile &file, qsizetype expected)
+QString kindOf(mode_t mode)
 {
-    const qsizetype padding = qsizetype(simdjson::SIMDJSON_PADDING);
+    if (S_ISDIR(mode))
+        return QStringLiteral("a directory");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("not a plain file");
+}
+
+// The whole file in one buffer with simdjson's padding after it (the buffer's size is the
+// file's, its capacity that plus the padding), or what went wrong. It is sized by the file and
+// not cleared first: a file as long as it said is read with no growth at all (growing on
+// reaching the end made the buffer twice the file); only one that grew meanwhile gets more
+// room, and no more than the decoder's limit is ever read.
+std::variant<QByteArray, QString> readPadded(QFile &file, qsizetype expected)
+{
+    const qsizetype padding = qsizetype(CatalogDecoding::padding);
+    const qsizetype limit = qsizetype(CatalogDecoding::maxBytes);
     QByteArray out(expected + padding, Qt::Uninitialized);
     qsizetype used = 0;
     qsizetype room = expected;
@@ -61,10 +83,12 @@ std::optional<QByteArray> readPadded(QFile &file, qsizetype expected)
             char probe[65536];
             const qint64 n = file.read(probe, qint64(sizeof probe));
             if (n < 0)
-                return std::nullopt;
+                return file.errorString();
             if (n == 0)
                 break;
-            room = room * 2 + qsizetype(sizeof probe);
+            if (used + n > limit)
+                return CatalogDecoding::tooLarge(quint64(used + n));
+            room = std::min(room * 2 + qsizetype(sizeof probe), limit + 1);
             QByteArray grown(room + padding, Qt::Uninitialized);
             std::memcpy(grown.data(), out.constData(), size_t(used));
             std::memcpy(grown.data() + used, probe, size_t(n));
@@ -74,10 +98,12 @@ std::optional<QByteArray> readPadded(QFile &file, qsizetype expected)
         }
         const qint64 n = file.read(out.data() + used, qint64(room - used));
         if (n < 0)
-            return std::nullopt;
+            return file.errorString();
         if (n == 0)
             break;
         used += qsizetype(n);
+        if (used > limit)
+            return CatalogDecoding::tooLarge(quint64(used));
     }
     std::memset(out.data() + used, 0, size_t(padding));
     out.resize(used); // keeps the allocation, so the padding stays behind the text
@@ -88,28 +114,58 @@ std::optional<QByteArray> readPadded(QFile &file, qsizetype expected)
 
 std::variant<Catalog, CatalogError> Catalog::load(const QString &path)
 {
-    const auto readError = [&](const QFile &f) {
-        return CatalogError{CatalogError::Read, QStringLiteral("%1 (%2)").arg(f.errorString(), path)};
+    const auto readError = [&](const QString &why) {
+        return CatalogError{CatalogError::Read, QStringLiteral("%1 (%2)").arg(why, path)};
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return readError(file);
+    // Without blocking: opening a FIFO for reading would otherwise wait for a writer, and the
+    // app's load (and its spinner) with it. Only a regular file is read, so the read ends.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return readError(qt_error_string(errno));
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return readError(file.errorString());
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return readError(qt_error_string(errno));
+    if (!S_ISREG(st.st_mode))
+        return readError(QStringLiteral("Not a regular file, but %1").arg(kindOf(st.st_mode)));
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    // Past the decoder's limit it fails at once, before anything is read.
+    if (quint64(st.st_size) > CatalogDecoding::maxBytes)
+        return readError(CatalogDecoding::tooLarge(quint64(st.st_size)));
 
+    const auto read = [&]() -> std::variant<QByteArray, CatalogError> {
+        try {
+            std::variant<QByteArray, QString> got = readPadded(file, qsizetype(st.st_size));
+            if (auto *why = std::get_if<QString>(&got))
+                return readError(*why);
+            return std::move(std::get<QByteArray>(got));
+        } catch (const std::bad_alloc &) {
+            return readError(QStringLiteral("The catalog file is too large to hold in memory: %1 bytes")
+                                 .arg(quint64(st.st_size)));
+        }
+    };
     {
-        std::optional<QByteArray> buffer = readPadded(file, qMax<qint64>(file.size(), 0));
-        if (!buffer)
-            return readError(file);
+        std::variant<QByteArray, CatalogError> buffer = read();
+        if (auto *error = std::get_if<CatalogError>(&buffer))
+            return *error;
         // Decoded where it lies: the catalog's drawings are slices of this buffer.
-        if (std::optional<Catalog> fast = CatalogDecoding::decodeInPlace(*buffer))
+        if (std::optional<Catalog> fast = CatalogDecoding::decodeInPlace(std::get<QByteArray>(buffer)))
             return std::move(*fast);
     }
     // Not a catalog the fast path takes whole: the strict decoder judges the file as it is on
     // disk (the fast path may have rewritten drawings in the buffer) and says what is wrong.
     if (!file.seek(0))
-        return readError(file);
-    std::optional<QByteArray> buffer = readPadded(file, qMax<qint64>(file.size(), 0));
-    if (!buffer)
-        return readError(file);
+        return readError(file.errorString());
+    std::variant<QByteArray, CatalogError> again = read();
+    if (auto *error = std::get_if<CatalogError>(&again))
+        return *error;
+    std::optional<QByteArray> buffer = std::move(std::get<QByteArray>(again));
     // Once parsed, the document holds its own copies of the strings: the file's bytes go
     // before the catalog is built, so the two are never in memory together.
     return CatalogDecoding::decodeBuffer(buffer->constData(), size_t(buffer->size()), true,

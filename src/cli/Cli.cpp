@@ -292,7 +292,7 @@ CliStatus Cli::text(const Catalog &catalog)
         out(f.svg.toUtf8());
         return CliStatus::ok;
     }
-    out(CodeFormats::code(codeFormat(), f.icon->name, f.svg).text.toUtf8());
+    out(CodeFormats::code(codeFormat(), f.icon->name, f.svg, f.settings).text.toUtf8());
     return CliStatus::ok;
 }
 
@@ -384,7 +384,7 @@ CliStatus Cli::exportFiles(const Catalog &catalog)
             bytes = std::move(*png);
             ext = QStringLiteral("png");
         } else {
-            CodeFormats::Code code = CodeFormats::code(format, icon->name, *svg);
+            CodeFormats::Code code = CodeFormats::code(format, icon->name, *svg, s);
             bytes = code.text.toUtf8();
             ext = code.ext;
         }

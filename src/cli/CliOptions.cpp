@@ -110,6 +110,22 @@ QString formatValues(QStringView between, QStringView beforeLast)
     return out;
 }
 
+// Help text: words filled into lines of at most 80 columns, each indented by six spaces.
+QString wrapped(const QString &text)
+{
+    QString out;
+    qsizetype lineStart = 0;
+    for (const QString &word : text.split(u' ')) {
+        if (out.size() > lineStart && out.size() - lineStart + 1 + word.size() > 80) {
+            out += u'\n';
+            lineStart = out.size();
+        }
+        out += out.size() == lineStart ? QStringLiteral("      ") : QStringLiteral(" ");
+        out += word;
+    }
+    return out + u'\n';
+}
+
 // Digits only: no sign, no spaces, no exponent.
 std::optional<int> positiveInt(const QString &text, int max)
 {
@@ -343,11 +359,10 @@ QString CliOptions::helpText()
         "      one line per category: id, tab, label, tab, count\n"
         "  pictavo-cli svg ICON [STYLE OPTIONS]\n"
         "      the finished SVG text on stdout, byte for byte what the app copies\n"
-        "  pictavo-cli code ICON [--format ")
-        + formatValues(u"|", u"|")
+        "  pictavo-cli code ICON [--format F] [STYLE OPTIONS]\n")
+        + wrapped(QStringLiteral("the component text on stdout; F is ") + formatValues(u", ", u" or ")
+                  + QStringLiteral(" (default svg)"))
         + QStringLiteral(
-        "] [STYLE OPTIONS]\n"
-        "      the component text on stdout (format default svg)\n"
         "  pictavo-cli png ICON -o FILE [--pixels N] [--force] [STYLE OPTIONS]\n"
         "      a PNG file; N defaults to size x 4; an existing FILE is kept unless --force\n"
         "  pictavo-cli export (ICON... | --category ID | --query Q) --out DIR [--format F]\n"

@@ -1,5 +1,8 @@
 #include "render/CodeFormat.h"
 
+#include "render/ComponentCode.h"
+#include "render/IconStyling.h"
+
 #include <QChar>
 
 #include <cstddef>
@@ -161,14 +164,15 @@ QString camelAttrs(const QString &text)
 
 namespace {
 
-// The conversions: the finished SVG text and the icon's name to the format's text.
+// The conversions: the icon's name, the finished SVG text and the look it was made with to the
+// format's text.
 
-QString svgText(const QString &, const QString &svg)
+QString svgText(const QString &, const QString &svg, const StyleSettings &)
 {
     return svg;
 }
 
-QString reactText(const QString &name, const QString &svg)
+QString reactText(const QString &name, const QString &svg, const StyleSettings &)
 {
     QString body = camelAttrs(svg);
     replaceAll(body, u" class=\"", u" className=\"");
@@ -177,7 +181,7 @@ QString reactText(const QString &name, const QString &svg)
         + QStringLiteral(" = (props) => (\n  ") + body + QStringLiteral("\n);\n");
 }
 
-QString reactNativeText(const QString &name, const QString &svg)
+QString reactNativeText(const QString &name, const QString &svg, const StyleSettings &)
 {
     QString body = camelAttrs(svg);
     removeXmlns(body);
@@ -196,18 +200,48 @@ QString reactNativeText(const QString &name, const QString &svg)
         + QStringLiteral("\n);\n");
 }
 
-QString vueText(const QString &, const QString &svg)
+QString vueText(const QString &, const QString &svg, const StyleSettings &)
 {
     QString body = svg;
     replaceFirst(body, u"<svg ", u"<svg v-bind=\"$attrs\" ");
     return QStringLiteral("<template>\n  ") + body + QStringLiteral("\n</template>\n");
 }
 
+QString reactTsText(const QString &name, const QString &svg, const StyleSettings &look)
+{
+    return ComponentCode::reactTs(componentName(name), svg, look);
+}
+
+QString svelteText(const QString &, const QString &svg, const StyleSettings &look)
+{
+    return ComponentCode::svelte(svg, look);
+}
+
+QString solidText(const QString &name, const QString &svg, const StyleSettings &look)
+{
+    return ComponentCode::solid(componentName(name), svg, look);
+}
+
+QString angularText(const QString &name, const QString &svg, const StyleSettings &look)
+{
+    return ComponentCode::angular(componentName(name), svg, look);
+}
+
+QString dataUriText(const QString &, const QString &svg, const StyleSettings &)
+{
+    return ComponentCode::dataUri(svg);
+}
+
+QString symbolText(const QString &name, const QString &svg, const StyleSettings &look)
+{
+    return ComponentCode::symbol(name, svg, look);
+}
+
 struct Format {
     std::u16string_view raw;
     std::u16string_view label;
     std::u16string_view ext;
-    QString (*text)(const QString &name, const QString &svg);
+    QString (*text)(const QString &name, const QString &svg, const StyleSettings &look);
 };
 
 // The formats, in the order the settings list shows them. A new format is a row here and its
@@ -217,6 +251,12 @@ constexpr Format formats[] = {
     {u"react", u"React", u"jsx", reactText},
     {u"react-native", u"React Native", u"jsx", reactNativeText},
     {u"vue", u"Vue", u"vue", vueText},
+    {u"react-ts", u"React + TypeScript", u"tsx", reactTsText},
+    {u"svelte", u"Svelte", u"svelte", svelteText},
+    {u"solid", u"Solid", u"tsx", solidText},
+    {u"angular", u"Angular", u"ts", angularText},
+    {u"data-uri", u"SVG data URI", u"txt", dataUriText},
+    {u"symbol", u"Sprite symbol", u"svg", symbolText},
 };
 
 // The named values are the rows they name.
@@ -224,6 +264,12 @@ static_assert(formats[int(CodeFormat::svg)].raw == u"svg");
 static_assert(formats[int(CodeFormat::react)].raw == u"react");
 static_assert(formats[int(CodeFormat::reactNative)].raw == u"react-native");
 static_assert(formats[int(CodeFormat::vue)].raw == u"vue");
+static_assert(formats[int(CodeFormat::reactTs)].raw == u"react-ts");
+static_assert(formats[int(CodeFormat::svelte)].raw == u"svelte");
+static_assert(formats[int(CodeFormat::solid)].raw == u"solid");
+static_assert(formats[int(CodeFormat::angular)].raw == u"angular");
+static_assert(formats[int(CodeFormat::dataUri)].raw == u"data-uri");
+static_assert(formats[int(CodeFormat::symbol)].raw == u"symbol");
 
 const Format &row(CodeFormat format)
 {
@@ -280,10 +326,10 @@ QString exportTitle(CodeFormat format)
     return QStringLiteral("Copy as ") + label(format);
 }
 
-Code code(CodeFormat format, const QString &name, const QString &svg)
+Code code(CodeFormat format, const QString &name, const QString &svg, const StyleSettings &look)
 {
     const Format &f = row(format);
-    return {toQString(f.ext), f.text(name, svg)};
+    return {toQString(f.ext), f.text(name, svg, look)};
 }
 
 } // namespace CodeFormats

@@ -6,13 +6,15 @@
 
 #include <optional>
 
+struct StyleSettings;
+
 // Export formats. Each is one row of the table in CodeFormat.cpp: its raw value (stored in the
 // settings, the CLI's --format value), its label (shown, never stored), its file extension and
 // its conversion. Everything that lists or names formats reads that table: the settings list,
 // the action bar, the export command's title, the CLI's --format, its help and its errors.
 // A value is its row's index; the names are the rows code and tests refer to by name, so a new
 // format needs only its row.
-enum class CodeFormat { svg, react, reactNative, vue };
+enum class CodeFormat { svg, react, reactNative, vue, reactTs, svelte, solid, angular, dataUri, symbol };
 
 namespace CodeFormats {
 // Every format, in the table's order.
@@ -32,8 +34,10 @@ struct Code {
     QString text;
 };
 
-// The finished SVG text wrapped as a component for the format. Never fails.
-Code code(CodeFormat format, const QString &name, const QString &svg);
+// The finished SVG text wrapped as a component for the format. `look` is the look the text was
+// made with: the component formats read which colours are automatic, the stroke width and the
+// style from it (svg, react, react-native and vue ignore it). Never fails.
+Code code(CodeFormat format, const QString &name, const QString &svg, const StyleSettings &look);
 // Icon name to component-name stem: arrow-left -> ArrowLeft.
 QString pascal(const QString &name);
 // stroke-width -> strokeWidth, everywhere in the text.

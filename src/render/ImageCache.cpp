@@ -1,5 +1,7 @@
 #include "render/ImageCache.h"
 
+#include <algorithm>
+
 ImageCache::ImageCache() : m_cache(defaultBudget) {}
 
 ImageCache &ImageCache::instance()
@@ -20,5 +22,12 @@ void ImageCache::insert(const QString &svg, int pixels, const QImage &image)
 {
     if (image.isNull())
         return;
-    m_cache.insert(Key{svg, pixels}, new QImage(image), image.sizeInBytes());
+    m_cache.insert(Key{svg, pixels}, new QImage(image), cost(svg, image));
+}
+
+qsizetype ImageCache::cost(const QString &svg, const QImage &image)
+{
+    // A text built by appending may hold more than its size; a raw-data view holds nothing.
+    const qsizetype chars = std::max(svg.capacity(), svg.size());
+    return chars * qsizetype(sizeof(QChar)) + image.sizeInBytes() + entryOverhead;
 }

@@ -10,6 +10,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QTextBoundaryFinder>
+#include <QTimer>
 
 namespace {
 
@@ -55,6 +57,33 @@ QList<qulonglong> versionParts(QStringView version)
 struct CheckingGuard {
     ~CheckingGuard() { s_checking = false; }
 };
+
+// Long notes are cut before the last whole character (a grapheme, so neither a surrogate pair
+// nor a letter and its accents is split) that fits, and end in an ellipsis.
+QString shownNotes(const QString &notes)
+{
+    if (notes.size() <= Updates::maxShownNotes)
+        return notes;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, notes);
+    graphemes.setPosition(Updates::maxShownNotes);
+    qsizetype cut = graphemes.isAtBoundary() ? Updates::maxShownNotes
+                                             : graphemes.toPreviousBoundary();
+    if (cut < 0)
+        cut = 0;
+    return notes.left(cut) + QChar(0x2026);
+}
+
+// Ends the transfer as soon as the body is known to be longer than any feed, so the reply
+// never holds more than the cap and one network chunk.
+void limitBody(QNetworkReply *reply)
+{
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (reply->bytesAvailable() > Updates::maxFeedBytes
+        || (length.isValid() && length.toLongLong() > Updates::maxFeedBytes)) {
+        reply->setProperty("tooLarge", true);
+        reply->abort();
+    }
+}
 
 int present(const Updates::Services &services, const Updates::Alert &alert)
 {
@@ -174,12 +203,26 @@ void Updates::check(bool silent)
     QNetworkRequest request(feed());
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
-    request.setTransferTimeout(int(services.timeout.count()));
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       QString(QStringLiteral("Pictavo-Linux/") + services.current));
     QNetworkReply *reply = network()->get(request);
-    QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [reply, silent, services] { finish(reply, silent, services); });
+    // Qt reads the socket on its own thread and would buffer an endless body far past the cap
+    // before readyRead reaches this thread; a bounded buffer stops it reading instead.
+    reply->setReadBufferSize(maxFeedBytes + 1);
+
+    // The limit is for the whole check: Qt's transfer time-out only counts silence, so a server
+    // sending a byte every few seconds would keep the check (and every later one) waiting.
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    deadline->start(services.timeout);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] { limitBody(reply); });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply] { limitBody(reply); });
+    // Queued, so the alert's own event loop never runs inside the reply's signal handlers (an
+    // abort from readyRead finishes the reply there).
+    QObject::connect(
+        reply, &QNetworkReply::finished, reply,
+        [reply, silent, services] { finish(reply, silent, services); }, Qt::QueuedConnection);
 }
 
 void Updates::finish(QNetworkReply *reply, bool silent, const Services &services)
@@ -187,10 +230,12 @@ void Updates::finish(QNetworkReply *reply, bool silent, const Services &services
     const CheckingGuard guard;
     reply->deleteLater();
 
-    // A transfer time-out arrives as OperationCanceledError: a failure like any other.
+    // The deadline and the size cap abort the reply (OperationCanceledError): a failure like
+    // any other.
     std::optional<Release> release;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() == QNetworkReply::NoError && status == 200)
+    if (reply->error() == QNetworkReply::NoError && status == 200
+        && reply->bytesAvailable() <= maxFeedBytes && !reply->property("tooLarge").toBool())
         release = Release::decode(reply->readAll());
 
     if (!release) {
@@ -215,8 +260,8 @@ void Updates::finish(QNetworkReply *reply, bool silent, const Services &services
         const Alert alert{
             QStringLiteral("Pictavo ") + release->version + QStringLiteral(" is available"),
             QStringLiteral("You have ") + services.current + QStringLiteral(". ")
-                + release->notes.value_or(
-                    QStringLiteral("Download the new version and install it.")),
+                + (release->notes ? shownNotes(*release->notes)
+                                  : QStringLiteral("Download the new version and install it.")),
             {QStringLiteral("Download"), QStringLiteral("Later")}};
         const int pressed = present(services, alert);
         if (pressed == 0)

@@ -43,7 +43,7 @@ public:
         QUrl feedHost;               // scheme and host; the feed is its /linux/latest.json
         QUrl website;                // home page, opened by "Visit website"
         QString current;             // the running version
-        std::chrono::milliseconds timeout{12000};
+        std::chrono::milliseconds timeout{12000}; // for the whole check, whatever arrives
         // Shows the alert modally and returns the index of the pressed button, -1 for none.
         std::function<int(const Alert &)> present;
         // Hands an address to the desktop's browser.
@@ -68,6 +68,12 @@ public:
     static bool isNewer(QStringView a, QStringView b);
     // The feed's address if it is one we hand to a browser: http or https with a host.
     static std::optional<QUrl> browsableUrl(const QString &text);
+
+    // The largest feed body read; a longer one fails the check as a bad feed. latest.json is a
+    // few hundred bytes.
+    static constexpr qint64 maxFeedBytes = 64 * 1024;
+    // Release notes longer than this (UTF-16 units) are cut at a character boundary with "…".
+    static constexpr qsizetype maxShownNotes = 3000;
 
     static constexpr auto lastCheckKey = "updates.lastCheck";
     static constexpr auto skippedKey = "updates.skipped";

@@ -92,7 +92,7 @@ TEST_F(ExportTest, CodeFormatsGiveTheirTextAndExtension)
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
         for (const QString id : {"arrows/arrow-up", "arrows/arrow-left"}) {
             const Icon &icon = fixtureIcon(id);
-            const auto code = CodeFormats::code(f, icon.name, *IconStyling::styledSVG(icon, StyleSettings()));
+            const auto code = CodeFormats::code(f, icon.name, *IconStyling::styledSVG(icon, StyleSettings()), StyleSettings());
             const QString path = QDir(dir).filePath(icon.name + "-line." + code.ext);
             EXPECT_EQ(readAll(path).toStdString(), code.text.toStdString()) << path.toStdString();
             EXPECT_TRUE(r.out.contains((path + "\n").toUtf8()));

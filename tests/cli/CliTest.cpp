@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, UsageTest, ::testing::Values(
     UsageCase{"ColourNoHash", {"svg", "bell", "--tint", "112233"}, "--tint: expected #RRGGBB or auto"},
     UsageCase{"AlphaAboveOne", {"svg", "bell", "--alpha", "1.5"}, "--alpha: expected a number from 0 to 1, got \"1.5\""},
     UsageCase{"TintAlphaNegative", {"svg", "bell", "--tint-alpha", "-0.1"}, "--tint-alpha: expected a number from 0 to 1"},
-    UsageCase{"BadFormat", {"code", "bell", "--format", "jsx"}, "--format: expected svg, react, react-native or vue"},
+    UsageCase{"BadFormat", {"code", "bell", "--format", "jsx"}, "--format: expected svg, react, react-native, vue, react-ts, svelte, solid, angular, data-uri or symbol"},
     UsageCase{"SvgWithoutIcon", {"svg"}, "svg needs an ICON"},
     UsageCase{"SvgTwoIcons", {"svg", "bell", "star"}, "unexpected argument \"star\""},
     UsageCase{"CategoriesWithArgument", {"categories", "misc"}, "unexpected argument \"misc\""},
@@ -263,7 +263,7 @@ TEST(Cli, CodeFormatsWrapTheSameText)
     for (CodeFormat f : CodeFormats::all) {
         const CliRun r = cli.run({"code", "bell-ring", "--style", "duo", "--color", "#336699", "--format", CodeFormats::raw(f)});
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
-        EXPECT_EQ(r.out.toStdString(), CodeFormats::code(f, "bell-ring", svg).text.toStdString()) << CodeFormats::raw(f).toStdString();
+        EXPECT_EQ(r.out.toStdString(), CodeFormats::code(f, "bell-ring", svg, s).text.toStdString()) << CodeFormats::raw(f).toStdString();
     }
     // Without --format the text is the SVG itself.
     EXPECT_EQ(cli.run({"code", "bell-ring", "--style", "duo", "--color", "#336699"}).out, svg.toUtf8());
@@ -292,7 +292,7 @@ TEST(Cli, SettingsStartFromTheSavedOnes)
     EXPECT_EQ(cli.run({"svg", "bell"}).out, styled("alerts/bell", StyleSettings()));
     // The saved export format is the default of code with --settings.
     EXPECT_EQ(cli.run({"code", "bell", "--settings"}).out.toStdString(),
-              CodeFormats::code(CodeFormat::vue, "bell", QString::fromUtf8(styled("alerts/bell", saved))).text.toStdString());
+              CodeFormats::code(CodeFormat::vue, "bell", QString::fromUtf8(styled("alerts/bell", saved)), saved).text.toStdString());
 }
 
 TEST(Cli, SettingsAreOnlyRead)
@@ -313,8 +313,10 @@ TEST(Cli, SettingsAreOnlyRead)
 TEST(Cli, InvalidSavedSettingsAreIgnoredLikeTheAppDoes)
 {
     CliProcess cli;
-    cli.saveSettings({{"style", "Solid"}, {"size", 18}, {"stroke", 1.3}, {"round", 5}, {"colorAlpha", 3.0}});
-    // Style, size and stroke keep their defaults; round 5 reads as round; alpha is taken unchecked.
+    cli.saveSettings({{"style", "Solid"}, {"size", 18}, {"stroke", 1.3}, {"round", 5}, {"colorAlpha", 3.0},
+                      {"colorHex", "red\"/><image href=\"/etc/hostname\"/><g a=\""}, {"duoHex", "#ABC"}});
+    // Style, size and stroke keep their defaults; round 5 reads as round; alpha is taken unchecked;
+    // colours that are not the picker's hex form are automatic.
     const CliRun r = cli.run({"svg", "bell", "--settings"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, styled("alerts/bell", with([](StyleSettings &s) { s.colorAlpha = 3.0; })));

@@ -37,23 +37,12 @@ Item {
         Item {}
     }
 
-    SignalSpy {
-        id: loadedSpy
-        target: Fixture
-        signalName: "loaded"
-    }
-
-    TestCase {
+    PictavoTestCase {
         name: "ActionBar"
-        when: windowShown
 
         function initTestCase() {
             AppModel.theme = "light";
-            Fixture.useCatalog("grid-catalog.json");
-            loadedSpy.clear();
-            Fixture.load();
-            if (loadedSpy.count === 0)
-                loadedSpy.wait(5000);
+            loadCatalog("grid-catalog.json");
             compare(AppModel.state, AppModel.Ready);
         }
 
@@ -115,6 +104,12 @@ Item {
                   label: "Copy code", tip: "Copy as React Native" },
                 { tag: "vue", format: "vue", pattern: "{name}", style: "line",
                   label: "Copy code", tip: "Copy as Vue" },
+                { tag: "react-ts", format: "react-ts", pattern: "{name}", style: "line",
+                  label: "Copy code", tip: "Copy as React + TypeScript" },
+                { tag: "data uri", format: "data-uri", pattern: "{name}", style: "line",
+                  label: "Copy code", tip: "Copy as SVG data URI" },
+                { tag: "symbol", format: "symbol", pattern: "{name}", style: "line",
+                  label: "Copy code", tip: "Copy as Sprite symbol" },
             ];
         }
 

@@ -22,9 +22,8 @@ Item {
         visible: false
     }
 
-    TestCase {
+    PictavoTestCase {
         name: "ColorPopover"
-        when: windowShown
 
         property var popover: null
 

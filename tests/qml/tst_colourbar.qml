@@ -14,9 +14,8 @@ Item {
         anchors.fill: parent
     }
 
-    TestCase {
+    PictavoTestCase {
         name: "ColourInBar"
-        when: windowShown
 
         function find(name, within) {
             return findChild(within || view, name);

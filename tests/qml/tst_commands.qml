@@ -19,24 +19,13 @@ Item {
         signalName: "settingsRequested"
     }
 
-    SignalSpy {
-        id: loadedSpy
-        target: Fixture
-        signalName: "loaded"
-    }
-
-    TestCase {
+    PictavoTestCase {
         name: "Commands"
-        when: windowShown
 
         readonly property var iconShortcuts: ["copyIconShortcut", "copyPNGShortcut", "exportShortcut", "savePNGShortcut"]
 
         function initTestCase() {
-            Fixture.useCatalog("good");
-            loadedSpy.clear();
-            Fixture.load();
-            if (loadedSpy.count === 0)
-                loadedSpy.wait(5000);
+            loadCatalog("good");
             compare(AppModel.state, AppModel.Ready);
         }
 
@@ -68,6 +57,8 @@ Item {
                 { tag: "react", format: "react", title: "Copy as React" },
                 { tag: "react-native", format: "react-native", title: "Copy as React Native" },
                 { tag: "vue", format: "vue", title: "Copy as Vue" },
+                { tag: "svelte", format: "svelte", title: "Copy as Svelte" },
+                { tag: "angular", format: "angular", title: "Copy as Angular" },
             ];
         }
 

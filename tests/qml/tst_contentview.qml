@@ -16,21 +16,13 @@ Item {
     // An open panel stands in for any flyout: it must re-colour with the window.
     FlyoutStyle {
         id: panel
-        t: Tokens.current
         width: 200
         height: 100
     }
 
-    SignalSpy {
-        id: loadedSpy
-        target: Fixture
-        signalName: "loaded"
-    }
-
-    TestCase {
+    PictavoTestCase {
         id: test
         name: "ContentView"
-        when: windowShown
 
         readonly property string iconId: "arrows/arrow-up"
 
@@ -38,14 +30,6 @@ Item {
             const item = findChild(view, name);
             verify(item, "no item named " + name);
             return item;
-        }
-
-        function loadCatalog(which) {
-            Fixture.useCatalog(which);
-            loadedSpy.clear();
-            Fixture.load();
-            if (loadedSpy.count === 0)
-                loadedSpy.wait(5000);
         }
 
         function initTestCase() {
@@ -264,7 +248,6 @@ Item {
             AppModel.theme = row.theme;
             const expected = row.dark ? Tokens.dark : Tokens.light;
             verify(Tokens.current === expected);
-            verify(view.t === expected);
             compare(AppModel.isDark, row.dark);
             compare(find("background").color, expected.bg);
             compare(findChild(panel, "flyoutSurface").color, expected.fly);

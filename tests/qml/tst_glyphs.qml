@@ -10,12 +10,6 @@ Item {
     width: 400
     height: 400
 
-    SignalSpy {
-        id: loadedSpy
-        target: Fixture
-        signalName: "loaded"
-    }
-
     Component {
         id: sizeGlyph
         SizeGlyph { color: "black" }
@@ -49,18 +43,9 @@ Item {
         GridGlyph {}
     }
 
-    TestCase {
+    PictavoTestCase {
         id: test
         name: "Glyphs"
-        when: windowShown
-
-        function loadCatalog(which) {
-            Fixture.useCatalog(which);
-            loadedSpy.clear();
-            Fixture.load();
-            if (loadedSpy.count === 0)
-                loadedSpy.wait(5000);
-        }
 
         function initTestCase() {
             loadCatalog("grid-catalog.json");

@@ -25,12 +25,6 @@ Item {
     }
 
     SignalSpy {
-        id: loadedSpy
-        target: Fixture
-        signalName: "loaded"
-    }
-
-    SignalSpy {
         id: looseImage
         target: loose
         signalName: "hasImageChanged"
@@ -42,18 +36,9 @@ Item {
         signalName: "toastChanged"
     }
 
-    TestCase {
+    PictavoTestCase {
         id: test
         name: "IconGrid"
-        when: windowShown
-
-        function loadCatalog(which) {
-            Fixture.useCatalog(which);
-            loadedSpy.clear();
-            Fixture.load();
-            if (loadedSpy.count === 0)
-                loadedSpy.wait(5000);
-        }
 
         function initTestCase() {
             AppModel.theme = "light";

@@ -20,16 +20,9 @@ Item {
         }
     }
 
-    SignalSpy {
-        id: loadedSpy
-        target: Fixture
-        signalName: "loaded"
-    }
-
-    TestCase {
+    PictavoTestCase {
         id: test
         name: "Onboarding"
-        when: windowShown
 
         readonly property string welcomeBody: "Thank you for using Pictavo. Here is a short tour of the app, so you know where everything is before you start."
 
@@ -40,11 +33,7 @@ Item {
         }
 
         function loadGenerated(icons, categories) {
-            Fixture.useGeneratedCatalog(icons, categories);
-            loadedSpy.clear();
-            Fixture.load();
-            if (loadedSpy.count === 0)
-                loadedSpy.wait(10000);
+            loadGeneratedCatalog(icons, categories, 10000);
             compare(AppModel.state, AppModel.Ready);
         }
 
@@ -73,11 +62,7 @@ Item {
             AppModel.showOnboarding = false;
             Fixture.setStored("onboarded", true);
             // Back to the shared fixture catalog for the files after this one.
-            Fixture.useCatalog("good");
-            loadedSpy.clear();
-            Fixture.load();
-            if (loadedSpy.count === 0)
-                loadedSpy.wait(10000);
+            loadCatalog("good", 10000);
         }
 
         function init() {

@@ -31,25 +31,14 @@ Item {
         }
     }
 
-    SignalSpy {
-        id: loadedSpy
-        target: Fixture
-        signalName: "loaded"
-    }
-
-    TestCase {
+    PictavoTestCase {
         id: test
         name: "SettingsPanel"
-        when: windowShown
 
         property var panel: null
 
         function initTestCase() {
-            Fixture.useCatalog("good");
-            loadedSpy.clear();
-            Fixture.load();
-            if (loadedSpy.count === 0)
-                loadedSpy.wait(5000);
+            loadCatalog("good");
             compare(AppModel.state, AppModel.Ready);
         }
 
@@ -113,7 +102,29 @@ Item {
                 { tag: "React", id: "react", label: "React" },
                 { tag: "Vue", id: "vue", label: "Vue" },
                 { tag: "SVG", id: "svg", label: "SVG" },
+                { tag: "React + TypeScript", id: "react-ts", label: "React + TypeScript" },
+                { tag: "Svelte", id: "svelte", label: "Svelte" },
+                { tag: "Solid", id: "solid", label: "Solid" },
+                { tag: "Angular", id: "angular", label: "Angular" },
+                { tag: "SVG data URI", id: "data-uri", label: "SVG data URI" },
+                { tag: "Sprite symbol", id: "symbol", label: "Sprite symbol" },
             ];
+        }
+
+        // The existing four keep their places; the component formats follow in this order.
+        function test_format_list_order() {
+            compare(ExportFormats.cases.map(c => c.id),
+                    ["svg", "react", "react-native", "vue", "react-ts", "svelte", "solid", "angular",
+                     "data-uri", "symbol"]);
+            mouseClick(find("menuRow_fmt"));
+            let previous = null;
+            for (const c of ExportFormats.cases) {
+                const row = onPage("format", "menuRow_" + c.id);
+                compare(findChild(row, "rowName").text, c.label);
+                if (previous)
+                    verify(row.mapToItem(previous, 0, 0).y > 0, c.id + " comes below the one before");
+                previous = row;
+            }
         }
 
         function test_format_choice(row) {
@@ -132,7 +143,7 @@ Item {
             compare(panel.page, "format");
             for (const c of ExportFormats.cases)
                 compare(onPage("format", "menuRow_" + c.id).on, c.id === row.id, c.id);
-            compare(findChild(choice, "rowBackground").color, panel.t.sel);
+            compare(findChild(choice, "rowBackground").color, Tokens.current.sel);
 
             mouseClick(onPage("format", "backButton"));
             compare(panel.page, "root");
@@ -207,7 +218,7 @@ Item {
                 const on = theme === row.theme;
                 compare(findChild(button, "themeHighlight").visible, on, theme);
                 compare(button.Accessible.selected, on, theme);
-                compare(findChild(button, "themeGlyph").color, on ? panel.t.txt : panel.t.muted, theme);
+                compare(findChild(button, "themeGlyph").color, on ? Tokens.current.txt : Tokens.current.muted, theme);
                 lit += on ? 1 : 0;
             }
             compare(lit, 1);
@@ -261,9 +272,8 @@ Item {
         }
     }
 
-    TestCase {
+    PictavoTestCase {
         name: "SupMenu"
-        when: windowShown
 
         property var menu: null
         property var opened: []

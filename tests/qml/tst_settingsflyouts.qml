@@ -15,24 +15,13 @@ Item {
         anchors.fill: parent
     }
 
-    SignalSpy {
-        id: loadedSpy
-        target: Fixture
-        signalName: "loaded"
-    }
-
-    TestCase {
+    PictavoTestCase {
         name: "SettingsFlyouts"
-        when: windowShown
 
         property var opened: []
 
         function initTestCase() {
-            Fixture.useCatalog("good");
-            loadedSpy.clear();
-            Fixture.load();
-            if (loadedSpy.count === 0)
-                loadedSpy.wait(5000);
+            loadCatalog("good");
             compare(AppModel.state, AppModel.Ready);
         }
 

@@ -22,9 +22,8 @@ Item {
         tipsHidden: top.open === Flyout.color
     }
 
-    TestCase {
+    PictavoTestCase {
         name: "ColorSwatches"
-        when: windowShown
 
         function swatch(name) {
             return findChild(swatches, name);

@@ -30,9 +30,8 @@ Item {
         square: 3
     }
 
-    TestCase {
+    PictavoTestCase {
         name: "Tip"
-        when: windowShown
 
         function init() {
             mouseMove(top, 5, 5);

@@ -1,8 +1,11 @@
 #include "CatalogGenerator.h"
 
+#include "CatalogChecks.h"
+#include "CategoryOrder.h"
 #include "CornerArcs.h"
 #include "KeywordBuilder.h"
 #include "OutputChecks.h"
+#include "StyleFixes.h"
 #include "StyleWriter.h"
 #include "SvgFlattener.h"
 #include "catalog/Catalog.h"
@@ -119,6 +122,7 @@ struct Results {
     // The first document that failed its check; reported after the whole set so that a naming
     // fault, which stops at once, is seen first.
     QString checkFailure;
+    QStringList notes; // style fixes and the catalog checks, for the report
 };
 
 // The pinned packages, exactly the versions package.json names.
@@ -181,7 +185,19 @@ bool readTables(const QDir &modules, const QDir &data, Inputs &in, QString &erro
     in.renames = renamesDoc->object();
     return in.keywords.loadTags(modules.filePath(QStringLiteral("@tabler/icons/icons.json")),
                                 modules.filePath(QStringLiteral("lucide-static/tags.json")), error)
-        && in.keywords.loadSynonyms(data.filePath(QStringLiteral("synonyms.txt")), error);
+        && in.keywords.loadSynonyms(data.filePath(QStringLiteral("synonyms.txt")), error)
+        && in.keywords.loadStrays(data.filePath(QStringLiteral("stray-keywords.txt")), error);
+}
+
+// Our corrections of icons whose styles show different pictures (style-fixes.json).
+bool applyStyleFixes(const QDir &data, Inputs &in, Results &res, QString &error)
+{
+    const StyleFixes::Outcome fixes = StyleFixes::apply(in.src.icons, data.filePath(QStringLiteral("style-fixes.json")));
+    for (const StyleFixes::Dropped &d : fixes.dropped)
+        res.excluded.append({d.name, d.why});
+    res.notes += fixes.report;
+    error = fixes.error;
+    return error.isEmpty();
 }
 
 // Earlier names of an icon, from the set's aliases, become search words.
@@ -333,7 +349,7 @@ bool buildCategory(const QJsonObject &cat, const Inputs &in, const CornerArcs &a
 
         QJsonObject icon;
         icon.insert(QStringLiteral("name"), name);
-        icon.insert(QStringLiteral("keywords"), QJsonArray::fromStringList(in.keywords.keywords(name, former, label)));
+        icon.insert(QStringLiteral("keywords"), QJsonArray::fromStringList(in.keywords.keywords(name, former, cat.value(QStringLiteral("keyword")).toString(label))));
         icon.insert(QStringLiteral("svgs"), svgs);
         jsonIcons.append(icon);
         ++res.iconCount;
@@ -348,7 +364,12 @@ bool buildCategory(const QJsonObject &cat, const Inputs &in, const CornerArcs &a
     category.insert(QStringLiteral("label"), label);
     if (!rep.isEmpty())
         category.insert(QStringLiteral("rep"), rep);
-    category.insert(QStringLiteral("icons"), jsonIcons);
+    QStringList lead;
+    for (const QJsonValue &v : cat.value(QStringLiteral("lead")).toArray())
+        lead.append(v.toString());
+    category.insert(QStringLiteral("icons"), CategoryOrder::arrange(jsonIcons, lead, error));
+    if (!error.isEmpty())
+        return false;
     res.categories.append(category);
     return true;
 }
@@ -365,6 +386,10 @@ bool checkCompleteness(const Inputs &in, const Results &res, QString &error)
             error = QStringLiteral("renames.json renames \"%1\", which is not in the catalog").arg(it.key());
             return false;
         }
+    if (const QStringList unused = in.keywords.unusedStrays(); !unused.isEmpty()) {
+        error = QStringLiteral("stray-keywords.txt removes what no icon has: ") + unused.join(QStringLiteral("; "));
+        return false;
+    }
     for (const QString &glyph : kInterfaceGlyphs)
         if (!res.usedNames.contains(glyph)) {
             error = QStringLiteral("the interface glyph \"%1\" is missing; map it in renames.json").arg(glyph);
@@ -384,8 +409,9 @@ QByteArray serialise(const Results &res)
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
-// The app's own loader must read exactly what was generated.
-bool checkAppLoads(const QByteArray &json, const Results &res, QString &error)
+// The app's own loader must read exactly what was generated, and the catalog it loads must pass
+// the checks of how it draws and searches.
+bool checkAppLoads(const QByteArray &json, const CatalogGenerator::Options &options, Results &res, QString &error)
 {
     auto decoded = Catalog::decode(json);
     if (const CatalogError *e = std::get_if<CatalogError>(&decoded)) {
@@ -408,7 +434,13 @@ bool checkAppLoads(const QByteArray &json, const Results &res, QString &error)
             return false;
         }
     }
-    return true;
+    const CatalogChecks::Outcome checks = CatalogChecks::run(loaded, options.dataDir);
+    res.notes += checks.report;
+    if (!checks.failure.isEmpty() && options.ignoreChecks)
+        res.notes.append(QStringLiteral("checks ignored: ") + checks.failure);
+    else if (!checks.failure.isEmpty())
+        error = QStringLiteral("self-check failed: ") + checks.failure + QLatin1Char('\n') + res.notes.join(QLatin1Char('\n'));
+    return error.isEmpty();
 }
 
 bool writeOutput(const QString &path, const QByteArray &json, QString &error)
@@ -436,6 +468,8 @@ void report(QTextStream &out, const CatalogGenerator::Options &options, const In
     out << "excluded: " << res.excluded.size() << Qt::endl;
     for (const Excluded &e : res.excluded)
         out << "  " << e.name << ": " << e.reason << Qt::endl;
+    for (const QString &line : res.notes)
+        out << line << Qt::endl;
     out << "generated in " << QString::number(timer.elapsed() / 1000.0, 'f', 1) << " s" << Qt::endl;
 }
 
@@ -445,7 +479,7 @@ bool generate(const CatalogGenerator::Options &options, Inputs &in, Results &res
     const QDir modules(options.modulesDir);
     const QDir data(options.dataDir);
     if (!checkPinnedPackages(options, error) || !readIconSource(modules, in, error)
-        || !readTables(modules, data, in, error))
+        || !readTables(modules, data, in, error) || !applyStyleFixes(data, in, res, error))
         return false;
     collectFormerNames(in);
     if (!checkEverySourceCategoryListed(in, error))
@@ -457,7 +491,7 @@ bool generate(const CatalogGenerator::Options &options, Inputs &in, Results &res
     if (!checkCompleteness(in, res, error))
         return false;
     json = serialise(res);
-    return checkAppLoads(json, res, error) && writeOutput(options.output, json, error);
+    return checkAppLoads(json, options, res, error) && writeOutput(options.output, json, error);
 }
 
 } // namespace

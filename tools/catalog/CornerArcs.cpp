@@ -1,5 +1,8 @@
 #include "CornerArcs.h"
 
+#include "PathData.h"
+#include "render/SharpCorners.h"
+
 #include <QPointF>
 
 #include <algorithm>
@@ -65,12 +68,13 @@ std::optional<V> arcCentre(V a, V b, double r, bool sweep)
     return sweep ? m + n * h : m - n * h;
 }
 
-double segmentDistance(V p, V a, V b)
+double segmentDistance2(V p, V a, V b)
 {
     const V ab = b - a;
     const double l2 = dot(ab, ab);
     const double t = l2 > 0 ? std::clamp(dot(p - a, ab) / l2, 0.0, 1.0) : 0;
-    return (p - (a + ab * t)).len();
+    const V d = p - (a + ab * t);
+    return dot(d, d);
 }
 
 } // namespace
@@ -114,15 +118,16 @@ QList<V> arcPoints(V a, V b, double r, bool sweep)
 // Largest distance of a point of either polyline from the other, so neither strays unseen.
 double hausdorff(const QList<V> &p, const QList<V> &q)
 {
+    // Squared distances throughout; a point already as near as the worst so far cannot change it.
     auto oneWay = [](const QList<V> &from, const QList<V> &to) {
         double worst = 0;
         for (const V &pt : from) {
             double best = INFINITY;
-            for (qsizetype i = 0; i + 1 < to.size(); ++i)
-                best = std::min(best, segmentDistance(pt, to[i], to[i + 1]));
+            for (qsizetype i = 0; i + 1 < to.size() && best > worst; ++i)
+                best = std::min(best, segmentDistance2(pt, to[i], to[i + 1]));
             worst = std::max(worst, best);
         }
-        return worst;
+        return std::sqrt(worst);
     };
     if (p.size() < 2 || q.size() < 2)
         return INFINITY;
@@ -140,6 +145,235 @@ double CornerArcs::deviation(double p0x, double p0y, const PathSeg *run, int cou
     return hausdorff(runPoints(p0, run, count), arcPoints(p0, {arc.v[5], arc.v[6]}, arc.v[0], arc.v[4] == 1));
 }
 
+namespace {
+
+// The tangent of a cubic at its start when the curve starts straight there (zero curvature: the
+// first two control points lie on one line through the start), as the set's squircle frames and
+// smooth corners do where their straight edges run into the curve.
+std::optional<V> straightStart(V p0, const PathSeg &c)
+{
+    const V c1{c.v[0], c.v[1]}, c2{c.v[2], c.v[3]};
+    if (!sameWay(c1 - p0, c2 - p0, kTangentSine))
+        return std::nullopt;
+    return c1 - p0;
+}
+
+std::optional<V> straightEnd(V from, const PathSeg &c)
+{
+    Q_UNUSED(from);
+    const V c1{c.v[0], c.v[1]}, c2{c.v[2], c.v[3]}, e = endOf(c);
+    if (!sameWay(e - c2, e - c1, kTangentSine))
+        return std::nullopt;
+    return e - c2;
+}
+
+PathSeg lineSeg(V to)
+{
+    PathSeg l;
+    l.cmd = 'L';
+    l.v[0] = to.x;
+    l.v[1] = to.y;
+    return l;
+}
+
+// Shortest straight piece drawn in front of or after an arc whose edge lies inside the curve:
+// long enough for the folder to take its direction.
+constexpr double kMinDrawnEdge = 0.05;
+
+} // namespace
+
+std::optional<CornerArcs::Corner> CornerArcs::corner(const QList<PathSeg> &path, qsizetype a, qsizetype b,
+                                                      qsizetype k) const
+{
+    if (path[k].cmd != 'C')
+        return std::nullopt;
+    const V s = endOf(path[a]);
+    // Pen after segment i.
+    auto P = [&](qsizetype i) { return path[i].cmd == 'Z' ? s : endOf(path[i]); };
+    const bool closed = path[b - 1].cmd == 'Z';
+    const qsizetype last = closed ? b - 2 : b - 1;
+    const V p0 = P(k - 1);
+
+    // The edge in: the straight segment before the run, or the run's own straight start.
+    std::optional<V> din;
+    bool drawnIn = false; // the edge lies inside the curve: a line has to be drawn for it
+    if (k - 1 > a) {
+        if (path[k - 1].cmd == 'L')
+            din = P(k - 1) - P(k - 2);
+    } else if (closed && last > a) {
+        const V w = P(last);
+        if ((w - s).len() > kStart)
+            din = s - w;
+        else if (path[last].cmd == 'L' && last - 1 >= a)
+            din = w - P(last - 1);
+    }
+    if (!din) {
+        din = straightStart(p0, path[k]);
+        drawnIn = true;
+    }
+    if (!din)
+        return std::nullopt;
+
+    std::optional<Corner> found;
+    for (int n = 1; n <= 2 && !(found && found->replacement); ++n) {
+        const qsizetype next = k + n;
+        if (next > b || path[k + n - 1].cmd != 'C')
+            break;
+        const V e = P(next - 1);
+        std::optional<V> dout;
+        bool drawnOut = false;
+        if (next < b && path[next].cmd == 'L')
+            dout = P(next) - e;
+        else if (next < b && path[next].cmd == 'Z') {
+            if ((e - s).len() > kStart)
+                dout = s - e;
+            else if (a + 1 < b && path[a + 1].cmd == 'L')
+                dout = P(a + 1) - s;
+        }
+        if (!dout) {
+            dout = straightEnd(P(next - 2), path[next - 1]);
+            drawnOut = true;
+        }
+        if (!dout)
+            continue;
+        const PathSeg &first = path[k], &lastC = path[next - 1];
+        V t0 = V{first.v[0], first.v[1]} - p0;
+        if (t0.len() <= kMinLength)
+            t0 = V{first.v[2], first.v[3]} - p0;
+        V t1 = e - V{lastC.v[2], lastC.v[3]};
+        if (t1.len() <= kMinLength)
+            t1 = e - V{lastC.v[0], lastC.v[1]};
+        if (!sameWay(*din, t0, kTangentSine) || !sameWay(t1, *dout, kTangentSine))
+            continue;
+        const double x = cross(*din, *dout);
+        if (std::abs(x) <= 1e-6)
+            continue;
+        const double t = cross(e - p0, *dout) / x;
+        const V cornerPoint = p0 + *din * t;
+        const double l1 = (cornerPoint - p0).len(), l2 = (e - cornerPoint).len();
+        if (l1 <= kMinLeg || l2 <= kMinLeg)
+            continue;
+        if (!sameWay(*din, cornerPoint - p0, kFolderSine) || !sameWay(e - cornerPoint, *dout, kFolderSine))
+            continue;
+        const double turn = std::acos(std::clamp(dot(*din, *dout) / (din->len() * dout->len()), -1.0, 1.0));
+        if (turn <= 1e-6 || turn >= std::numbers::pi - 1e-6)
+            continue;
+        // A stub is no edge: its direction is incidental (the tail of an @ running on into a
+        // curve), and folding against it would put a corner into a smooth line.
+        if ((!drawnIn && din->len() < kMinEdge) || (!drawnOut && dout->len() < kMinEdge))
+            continue;
+        // From here on the run is a rounded corner between two edges, converted or not.
+        Corner c;
+        c.count = n;
+        // The folded point and its miter must stay in the view box, or sharp mode draws a spike
+        // cut off at the edge (the wide bends of a route, the tips of a play triangle).
+        {
+            const V uin = *din * (1 / din->len()), uout = *dout * (1 / dout->len());
+            const V outward = uin - uout;
+            const double ratio = 1 / std::cos(turn / 2); // miter length per half width
+            const double reach = kHalfStroke * (ratio <= kMiterLimit ? ratio : 1);
+            const V tip = cornerPoint + outward * (reach / outward.len());
+            if (std::min(cornerPoint.x, tip.x) < 0 || std::min(cornerPoint.y, tip.y) < 0
+                || std::max(cornerPoint.x, tip.x) > kViewBox || std::max(cornerPoint.y, tip.y) > kViewBox) {
+                found = c;
+                continue;
+            }
+        }
+        const bool sweep = x > 0;
+        auto arcTo = [&](V from, V to) {
+            PathSeg arc;
+            arc.cmd = 'A';
+            const double r = arcRadius(from, to, turn);
+            arc.v = {r, r, 0, 0, sweep ? 1.0 : 0.0, to.x, to.y};
+            return arc;
+        };
+        const QList<V> original = runPoints(p0, &path[k], n);
+        const double m = std::max(l1, l2);
+        // The circle through the run's own tangent points, when both edges are segments of
+        // their own and the legs are equal as the folder wants them.
+        if (!drawnIn && !drawnOut && m <= kMaxLeg && std::abs(l1 - l2) <= 0.06 * m + 0.02) {
+            const double dev = hausdorff(original, arcPoints(p0, e, arcRadius(p0, e, turn), sweep));
+            if (dev <= m_bound) {
+                c.replacement = QList<PathSeg>{arcTo(p0, e)};
+                c.deviation = dev;
+                found = c;
+                continue;
+            }
+        }
+        // A smooth corner eases in over a longer stretch than a circle would; the closest
+        // circular corner then touches the edges nearer the corner point, and the edges are
+        // drawn on up to it.
+        const V uin = *din * (1 / din->len()), uout = *dout * (1 / dout->len());
+        auto shape = [&](double tau) {
+            const V a0 = cornerPoint - uin * tau, a1 = cornerPoint + uout * tau;
+            QList<V> pts;
+            for (int i = 0; i <= 8; ++i)
+                pts.append(p0 + (a0 - p0) * (i / 8.0));
+            pts += arcPoints(a0, a1, arcRadius(a0, a1, turn), sweep);
+            for (int i = 0; i <= 8; ++i)
+                pts.append(a1 + (e - a1) * (i / 8.0));
+            return hausdorff(original, pts);
+        };
+        // Golden-section search for the tangent length of least deviation.
+        double lo = 0.02;
+        double hi = std::min({l1 - (drawnIn ? kMinDrawnEdge : 0), l2 - (drawnOut ? kMinDrawnEdge : 0), kMaxLeg});
+        if (hi <= lo) {
+            found = c;
+            continue;
+        }
+        const double g = (std::sqrt(5.0) - 1) / 2;
+        double c1 = hi - g * (hi - lo), c2 = lo + g * (hi - lo);
+        double f1 = shape(c1), f2 = shape(c2);
+        for (int it = 0; it < 24; ++it) {
+            if (f1 < f2) {
+                hi = c2, c2 = c1, f2 = f1;
+                c1 = hi - g * (hi - lo);
+                f1 = shape(c1);
+            } else {
+                lo = c1, c1 = c2, f1 = f2;
+                c2 = lo + g * (hi - lo);
+                f2 = shape(c2);
+            }
+        }
+        const double tau = f1 < f2 ? c1 : c2, best = std::min(f1, f2);
+        if (best > m_bound) {
+            found = c;
+            continue;
+        }
+        const V a0 = cornerPoint - uin * tau, a1 = cornerPoint + uout * tau;
+        QList<PathSeg> segs;
+        if ((a0 - p0).len() > kMinLength)
+            segs.append(lineSeg(a0));
+        if ((e - a1).len() > kMinLength) {
+            segs.append(arcTo(a0, a1));
+            segs.append(lineSeg(e));
+        } else {
+            segs.append(arcTo(a0, e));
+        }
+        c.replacement = segs;
+        c.deviation = best;
+        c.fitted = true;
+        found = c;
+    }
+    return found;
+}
+
+CornerArcs::Outline CornerArcs::outline(const QList<PathSeg> &sub) const
+{
+    auto curves = [](const QList<PathSeg> &path) {
+        int n = 0;
+        for (const PathSeg &s : path)
+            n += s.cmd == 'A' || s.cmd == 'Q';
+        return n;
+    };
+    Outline o;
+    if (const auto folded = PathData::parse(SharpCorners::fold(PathData::write(sub))))
+        o.folds = curves(sub) - curves(*folded);
+    for (qsizetype k = 1; k < sub.size(); ++k)
+        o.round += corner(sub, 0, sub.size(), k).has_value();
+    return o;
+}
+
 QList<PathSeg> CornerArcs::convert(const QList<PathSeg> &path, Stats &stats) const
 {
     QList<PathSeg> out;
@@ -152,164 +386,53 @@ QList<PathSeg> CornerArcs::convert(const QList<PathSeg> &path, Stats &stats) con
         qsizetype b = a + 1;
         while (b < path.size() && path[b].cmd != 'M')
             ++b;
-        // Pen after each segment of the sub-path [a, b).
-        const V s = endOf(path[a]);
-        QList<V> pen;
-        for (qsizetype k = a; k < b; ++k)
-            pen.append(path[k].cmd == 'Z' ? s : endOf(path[k]));
-        auto P = [&](qsizetype k) { return pen[k - a]; };
-        const bool closed = path[b - 1].cmd == 'Z';
-        const qsizetype last = closed ? b - 2 : b - 1;
-
-        out.append(path[a]);
-        qsizetype k = a + 1;
-        while (k < b) {
-            const PathSeg &seg = path[k];
-            bool done = false;
-            if (seg.cmd == 'C') {
-                std::optional<V> din;
-                if (k - 1 > a) {
-                    if (path[k - 1].cmd == 'L')
-                        din = P(k - 1) - P(k - 2);
-                } else if (closed && last > a) {
-                    const V w = P(last);
-                    if ((w - s).len() > kStart)
-                        din = s - w;
-                    else if (path[last].cmd == 'L' && last - 1 >= a)
-                        din = w - P(last - 1);
-                }
-                for (int n = 1; din && n <= 2 && !done; ++n) {
-                    const qsizetype next = k + n;
-                    if (next >= b || path[k + n - 1].cmd != 'C')
-                        break;
-                    const V e = P(next - 1);
-                    std::optional<V> dout;
-                    if (path[next].cmd == 'L')
-                        dout = P(next) - e;
-                    else if (path[next].cmd == 'Z') {
-                        if ((e - s).len() > kStart)
-                            dout = s - e;
-                        else if (a + 1 < b && path[a + 1].cmd == 'L')
-                            dout = P(a + 1) - s;
-                    }
-                    if (!dout)
-                        continue;
-                    const V p0 = P(k - 1);
-                    const PathSeg &first = path[k], &lastC = path[next - 1];
-                    V t0 = V{first.v[0], first.v[1]} - p0;
-                    if (t0.len() <= kMinLength)
-                        t0 = V{first.v[2], first.v[3]} - p0;
-                    V t1 = e - V{lastC.v[2], lastC.v[3]};
-                    if (t1.len() <= kMinLength)
-                        t1 = e - V{lastC.v[0], lastC.v[1]};
-                    if (!sameWay(*din, t0, kTangentSine) || !sameWay(t1, *dout, kTangentSine))
-                        continue;
-                    const double x = cross(*din, *dout);
-                    if (std::abs(x) <= 1e-6)
-                        continue;
-                    const double t = cross(e - p0, *dout) / x;
-                    const V corner = p0 + *din * t;
-                    const double l1 = (corner - p0).len(), l2 = (e - corner).len();
-                    const double m = std::max(l1, l2);
-                    if (l1 <= kMinLeg || l2 <= kMinLeg || m > kMaxLeg || std::abs(l1 - l2) > 0.06 * m + 0.02)
-                        continue;
-                    if (!sameWay(*din, corner - p0, kFolderSine) || !sameWay(e - corner, *dout, kFolderSine))
-                        continue;
-                    const double turn = std::acos(std::clamp(dot(*din, *dout) / (din->len() * dout->len()), -1.0, 1.0));
-                    if (turn <= 1e-6 || turn >= std::numbers::pi - 1e-6)
-                        continue;
-                    // A stub is no edge: its direction is incidental (the tail of an @ running on
-                    // into a curve), and folding against it would put a corner into a smooth line.
-                    if (din->len() < kMinEdge || dout->len() < kMinEdge)
-                        continue;
-                    // The folded point and its miter must stay in the view box, or sharp mode
-                    // draws a spike cut off at the edge (the wide bends of a route).
-                    {
-                        const V uin = *din * (1 / din->len()), uout = *dout * (1 / dout->len());
-                        const V out = uin - uout;
-                        const double ratio = 1 / std::cos(turn / 2); // miter length per half width
-                        const double reach = kHalfStroke * (ratio <= kMiterLimit ? ratio : 1);
-                        const V tip = corner + out * (reach / out.len());
-                        if (std::min(corner.x, tip.x) < 0 || std::min(corner.y, tip.y) < 0
-                            || std::max(corner.x, tip.x) > kViewBox || std::max(corner.y, tip.y) > kViewBox)
-                            continue;
-                    }
-                    const bool sweep = x > 0;
-                    auto arcTo = [&](V from, V to) {
-                        PathSeg arc;
-                        arc.cmd = 'A';
-                        const double r = arcRadius(from, to, turn);
-                        arc.v = {r, r, 0, 0, sweep ? 1.0 : 0.0, to.x, to.y};
-                        return arc;
-                    };
-                    auto lineTo = [](V to) {
-                        PathSeg l;
-                        l.cmd = 'L';
-                        l.v[0] = to.x;
-                        l.v[1] = to.y;
-                        return l;
-                    };
-                    const QList<V> original = runPoints(p0, &path[k], n);
-                    // The circle through the run's own tangent points.
-                    const double dev = hausdorff(original, arcPoints(p0, e, arcRadius(p0, e, turn), sweep));
-                    if (dev <= m_bound) {
-                        out.append(arcTo(p0, e));
-                        ++stats.corners;
-                        stats.maxDeviation = std::max(stats.maxDeviation, dev);
-                    } else {
-                        // A smooth corner eases in over a longer stretch than a circle would;
-                        // the closest circular corner then touches the edges nearer the corner
-                        // point, and the edges are drawn on up to it.
-                        const V uin = *din * (1 / din->len()), uout = *dout * (1 / dout->len());
-                        auto shape = [&](double tau) {
-                            const V t0 = corner - uin * tau, t1 = corner + uout * tau;
-                            QList<V> pts;
-                            for (int i = 0; i <= 8; ++i)
-                                pts.append(p0 + (t0 - p0) * (i / 8.0));
-                            pts += arcPoints(t0, t1, arcRadius(t0, t1, turn), sweep);
-                            for (int i = 0; i <= 8; ++i)
-                                pts.append(t1 + (e - t1) * (i / 8.0));
-                            return hausdorff(original, pts);
-                        };
-                        // Golden-section search for the tangent length of least deviation.
-                        double lo = 0.02, hi = std::min(l1, l2);
-                        const double g = (std::sqrt(5.0) - 1) / 2;
-                        double c1 = hi - g * (hi - lo), c2 = lo + g * (hi - lo);
-                        double f1 = shape(c1), f2 = shape(c2);
-                        for (int it = 0; it < 24; ++it) {
-                            if (f1 < f2) {
-                                hi = c2, c2 = c1, f2 = f1;
-                                c1 = hi - g * (hi - lo);
-                                f1 = shape(c1);
-                            } else {
-                                lo = c1, c1 = c2, f1 = f2;
-                                c2 = lo + g * (hi - lo);
-                                f2 = shape(c2);
-                            }
-                        }
-                        const double tau = f1 < f2 ? c1 : c2, best = std::min(f1, f2);
-                        if (best > m_bound)
-                            continue;
-                        const V t0 = corner - uin * tau, t1 = corner + uout * tau;
-                        if ((t0 - p0).len() > kMinLength)
-                            out.append(lineTo(t0));
-                        if ((e - t1).len() > kMinLength) {
-                            out.append(arcTo(t0, t1));
-                            out.append(lineTo(e));
-                        } else {
-                            out.append(arcTo(t0, e));
-                        }
-                        ++stats.corners;
-                        ++stats.fitted;
-                        stats.maxDeviation = std::max(stats.maxDeviation, best);
-                    }
-                    k += n;
-                    done = true;
+        const QList<PathSeg> original = path.mid(a, b - a);
+        // An edge drawn on to one corner's arc can make the curve next to it a corner too, so
+        // the outline is gone over until nothing more converts.
+        QList<PathSeg> sub = original;
+        QList<bool> fresh(sub.size(), true); // segments not looked at yet with their neighbours
+        Stats here;
+        for (int pass = 0; pass < 4; ++pass) {
+            QList<PathSeg> next{sub[0]};
+            QList<bool> nextFresh{false};
+            int converted = 0;
+            for (qsizetype k = 1; k < sub.size();) {
+                // A curve already tried keeps its verdict unless a neighbour changed since.
+                const bool retry = fresh[k] || fresh[k - 1] || (k + 1 < sub.size() && fresh[k + 1])
+                                   || (k + 2 < sub.size() && fresh[k + 2]);
+                const auto c = retry ? corner(sub, 0, sub.size(), k) : std::nullopt;
+                if (c && c->replacement) {
+                    next += *c->replacement;
+                    nextFresh += QList<bool>(c->replacement->size(), true);
+                    ++converted;
+                    here.fitted += c->fitted;
+                    here.maxDeviation = std::max(here.maxDeviation, c->deviation);
+                    k += c->count;
+                } else {
+                    next.append(sub[k++]);
+                    nextFresh.append(false);
                 }
             }
-            if (!done)
-                out.append(path[k++]);
+            here.corners += converted;
+            sub = next;
+            fresh = nextFresh;
+            if (converted == 0)
+                break;
         }
+        // Sharp mode treats a closed outline as one shape: every rounded corner folds, or none.
+        // Judged on the path as written (three decimals), which is what the app folds.
+        if (here.corners > 0 && original.last().cmd == 'Z') {
+            const Outline o = outline(PathData::parse(PathData::write(sub)).value_or(sub));
+            if (o.folds > 0 && o.round > 0) {
+                sub = original;
+                here = Stats{};
+                ++stats.keptRound;
+            }
+        }
+        out += sub;
+        stats.corners += here.corners;
+        stats.fitted += here.fitted;
+        stats.maxDeviation = std::max(stats.maxDeviation, here.maxDeviation);
         a = b;
     }
     return out;

@@ -111,6 +111,52 @@ bool KeywordBuilder::loadSynonyms(const QString &path, QString &error)
     return true;
 }
 
+bool KeywordBuilder::loadStrays(const QString &path, QString &error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    int lineNo = 0;
+    while (!file.atEnd()) {
+        ++lineNo;
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        const QString key = line.left(colon).trimmed();
+        QStringList words;
+        for (const QString &w : line.mid(colon + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            if (const QString c = clean(w); !c.isEmpty())
+                words.append(c);
+        if (colon <= 0 || key.isEmpty() || words.isEmpty()) {
+            error = QStringLiteral("%1:%2: expected \"icon: words\" or \"prefix-*: words\"").arg(path).arg(lineNo);
+            return false;
+        }
+        if (key.endsWith(QLatin1Char('*')) || key.startsWith(QLatin1Char('*')))
+            m_strayPrefixes.append({key, words});
+        else
+            m_strays[key] += words;
+    }
+    return true;
+}
+
+QStringList KeywordBuilder::unusedStrays() const
+{
+    QStringList unused;
+    for (auto it = m_strays.constBegin(); it != m_strays.constEnd(); ++it)
+        for (const QString &w : it.value())
+            if (!m_straysUsed.contains(it.key() + QStringLiteral(": ") + w))
+                unused.append(it.key() + QStringLiteral(": ") + w);
+    for (const auto &[pattern, words] : m_strayPrefixes)
+        for (const QString &w : words)
+            if (!m_straysUsed.contains(pattern + QStringLiteral(": ") + w))
+                unused.append(pattern + QStringLiteral(": ") + w);
+    unused.sort();
+    return unused;
+}
+
 QStringList KeywordBuilder::matchedTags(const QStringList &names) const
 {
     QStringList tags;
@@ -158,13 +204,32 @@ QStringList KeywordBuilder::keywords(const QString &name, const QStringList &for
         ++m_matched;
     raw += tags;
 
-    QStringList out;
+    QSet<QString> stray;
+    for (const QString &w : m_strays.value(name))
+        stray.insert(w);
+    auto matches = [&](const QString &pattern) {
+        return pattern.endsWith(QLatin1Char('*')) ? name.startsWith(pattern.chopped(1)) : name.endsWith(pattern.mid(1));
+    };
+    for (const auto &[pattern, words] : m_strayPrefixes)
+        if (matches(pattern))
+            for (const QString &w : words)
+                stray.insert(w);
     QSet<QString> seen;
+    QStringList out;
     static const QRegularExpression digitsOnly(QStringLiteral("^\\d$"));
     for (const QString &w : raw) {
         const QString c = clean(w);
         if (c.isEmpty() || digitsOnly.match(c).hasMatch() || seen.contains(c))
             continue;
+        if (stray.contains(c)) {
+            seen.insert(c);
+            if (m_strays.value(name).contains(c))
+                m_straysUsed.insert(name + QStringLiteral(": ") + c);
+            for (const auto &[pattern, words] : m_strayPrefixes)
+                if (matches(pattern) && words.contains(c))
+                    m_straysUsed.insert(pattern + QStringLiteral(": ") + c);
+            continue;
+        }
         seen.insert(c);
         out.append(c);
     }

@@ -1,5 +1,6 @@
 #include "StyleWriter.h"
 
+#include "DotPaths.h"
 #include "PathData.h"
 
 namespace {
@@ -49,9 +50,13 @@ QList<DrawItem> StyleWriter::secondaryLayers(const QList<DrawItem> &boldDuotone,
     return layers.isEmpty() ? bold : layers;
 }
 
-StyleWriter::Result StyleWriter::write(const QList<DrawItem> &linear, const QList<DrawItem> &boldDuotone,
-                                       const QList<DrawItem> &bold, const QList<DrawItem> &duoSecondary)
+StyleWriter::Result StyleWriter::write(QList<DrawItem> linear, QList<DrawItem> boldDuotone, QList<DrawItem> bold,
+                                       const QList<DrawItem> &duoSecondary)
 {
+    // Dots are written so that every renderer draws them; the line drawing has round caps.
+    DotPaths::widen(linear, true);
+    DotPaths::widen(boldDuotone, false);
+    DotPaths::widen(bold, false);
     StyleBodies out;
     for (const DrawItem &item : linear) {
         if (!item.stroked)

@@ -17,9 +17,10 @@ struct StyleBodies {
 
 // Writes the styles from the flattened linear, bold-duotone and bold variants. The line drawing
 // and the two-tone secondary layer are expected to have had their corner arcs converted already.
+// Stroked dots (sub-paths that go nowhere) are written as DotPaths makes them.
 namespace StyleWriter {
 using Result = std::variant<StyleBodies, QString>;
-Result write(const QList<DrawItem> &linear, const QList<DrawItem> &boldDuotone, const QList<DrawItem> &bold,
+Result write(QList<DrawItem> linear, QList<DrawItem> boldDuotone, QList<DrawItem> bold,
              const QList<DrawItem> &duoSecondary);
 
 // Translucent layers of the bold-duotone variant, or the bold shape when it has none.

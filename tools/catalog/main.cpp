@@ -20,13 +20,16 @@ int main(int argc, char **argv)
                                     QStringLiteral("file"));
     const QCommandLineOption bound(QStringLiteral("bound"),
                                    QStringLiteral("Largest deviation of a corner written as an arc, in units."),
-                                   QStringLiteral("units"), QStringLiteral("0.1"));
-    parser.addOptions({modules, data, output, bound});
+                                   QStringLiteral("units"), QStringLiteral("0.15"));
+    const QCommandLineOption ignoreChecks(QStringLiteral("ignore-checks"),
+                                          QStringLiteral("Write the catalog even when its drawing and search checks fail "
+                                                         "(a reference for catalog-sheet)."));
+    parser.addOptions({modules, data, output, bound, ignoreChecks});
     parser.process(app);
 
     QTextStream out(stdout), err(stderr);
     if (!parser.isSet(modules) || !parser.isSet(data) || !parser.isSet(output)) {
-        err << "usage: pictavo-catalog --modules DIR --data DIR --output FILE [--bound UNITS]" << Qt::endl;
+        err << "usage: pictavo-catalog --modules DIR --data DIR --output FILE [--bound UNITS] [--ignore-checks]" << Qt::endl;
         return 2;
     }
     bool ok = false;
@@ -35,6 +38,6 @@ int main(int argc, char **argv)
         err << "--bound takes a non-negative number" << Qt::endl;
         return 2;
     }
-    CatalogGenerator generator({parser.value(modules), parser.value(data), parser.value(output), b});
+    CatalogGenerator generator({parser.value(modules), parser.value(data), parser.value(output), b, parser.isSet(ignoreChecks)});
     return generator.run(out, err) ? 0 : 1;
 }

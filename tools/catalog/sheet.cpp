@@ -64,12 +64,14 @@ int main(int argc, char **argv)
     const QCommandLineOption pxOpt(QStringLiteral("pixels"), QStringLiteral("Cell size in pixels."), QStringLiteral("n"), QStringLiteral("48"));
     const QCommandLineOption refOpt(QStringLiteral("reference"), QStringLiteral("Catalog to compare the line drawings with."),
                                     QStringLiteral("file"));
-    parser.addOptions({catalogOpt, outputOpt, namesOpt, fromOpt, countOpt, pxOpt, refOpt});
+    const QCommandLineOption titleOpt(QStringLiteral("title"), QStringLiteral("A line of text above the icons."),
+                                      QStringLiteral("text"));
+    parser.addOptions({catalogOpt, outputOpt, namesOpt, fromOpt, countOpt, pxOpt, refOpt, titleOpt});
     parser.process(app);
     QTextStream err(stderr);
     if (!parser.isSet(catalogOpt) || !parser.isSet(outputOpt)) {
         err << "usage: catalog-sheet --catalog FILE --output FILE.png [--names a,b | --from N --count M] "
-               "[--pixels N] [--reference FILE]"
+               "[--pixels N] [--reference FILE] [--title TEXT]"
             << Qt::endl;
         return 2;
     }
@@ -120,15 +122,21 @@ int main(int argc, char **argv)
     const int labelW = px * 3;
     const int blocksPerRow = 2, blockW = labelW + cols * (px + gap) + gap * 2;
     const int rows = int((icons.size() + blocksPerRow - 1) / blocksPerRow);
-    QImage sheet(blocksPerRow * blockW, rows * (px + gap) + gap, QImage::Format_ARGB32_Premultiplied);
+    const QString title = parser.value(titleOpt);
+    const int top = title.isEmpty() ? 0 : px / 2 + gap;
+    QImage sheet(blocksPerRow * blockW, top + rows * (px + gap) + gap, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::white);
     QPainter p(&sheet);
     QFont font = p.font();
     font.setPixelSize(std::max(9, px / 5));
     p.setFont(font);
+    if (!title.isEmpty()) {
+        p.setPen(QColor(0x1F, 0x24, 0x30));
+        p.drawText(QRect(gap, gap, sheet.width() - 2 * gap, px / 2), Qt::AlignLeft | Qt::AlignVCenter, title);
+    }
     for (qsizetype i = 0; i < icons.size(); ++i) {
         const Icon &icon = *icons[i];
-        const int lx = int(i % blocksPerRow) * blockW + gap, by = int(i / blocksPerRow) * (px + gap) + gap;
+        const int lx = int(i % blocksPerRow) * blockW + gap, by = top + int(i / blocksPerRow) * (px + gap) + gap;
         p.setPen(QColor(0x1F, 0x24, 0x30));
         p.drawText(QRect(lx, by, labelW - gap, px), Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap,
                    icon.name);

@@ -2,12 +2,11 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pictavo
 
-// A thin rule between groups of a panel. It reaches through the panel's 6-point padding to
-// both edges; the panel places it at its content's left edge and width.
+// A panel separator: the thin rule between groups of a panel. It reaches through the panel's
+// 6-point padding to both edges; the panel places it at its content's left edge and width.
 Item {
     id: root
 
-    required property TokenSet t
 
     objectName: "advSep"
     implicitHeight: 17
@@ -19,7 +18,7 @@ Item {
         y: 8
         width: root.width + 12
         height: 1
-        color: root.t.line
+        color: Tokens.current.line
         opacity: 0.6
     }
 }

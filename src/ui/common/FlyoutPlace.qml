@@ -25,11 +25,7 @@ Item {
 
     property real reveal: root.shown ? 1 : 0
     Behavior on reveal {
-        NumberAnimation {
-            duration: Motion.flyout
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: Motion.easeOut
-        }
+        Eased { duration: Motion.flyout }
     }
 
     function discard() {

@@ -3,12 +3,11 @@ import QtQuick
 import Qt5Compat.GraphicalEffects
 import Pictavo
 
-// The surface of every floating panel: `fly` fill casting a soft downward shadow, the content,
-// then a 1-point `ring` inside the edge. Adds no padding; the panel sizes itself.
+// The flyout surface, under every floating panel: `fly` fill casting a soft downward shadow,
+// the content, then a 1-point `ring` inside the edge. Adds no padding; the panel sizes itself.
 Item {
     id: root
 
-    required property TokenSet t
     property real radius: 10
     default property alias content: holder.data
 
@@ -23,7 +22,7 @@ Item {
         samples: 25
         horizontalOffset: 0
         verticalOffset: 6
-        color: root.t.shadow
+        color: Tokens.current.shadow
         transparentBorder: true
         cached: true
     }
@@ -33,7 +32,7 @@ Item {
         objectName: "flyoutSurface"
         anchors.fill: parent
         radius: root.radius
-        color: root.t.fly
+        color: Tokens.current.fly
     }
 
     Item {
@@ -48,6 +47,6 @@ Item {
         radius: root.radius
         color: "transparent"
         border.width: 1
-        border.color: root.t.ring
+        border.color: Tokens.current.ring
     }
 }

@@ -14,7 +14,6 @@ Item {
     property var items: []
     property real minWidth: 0
     property real maxHeight: -1
-    readonly property TokenSet t: Tokens.current
     readonly property alias rows: rows
     readonly property alias flick: flick
 
@@ -35,7 +34,6 @@ Item {
     height: implicitHeight
 
     FlyoutStyle {
-        t: root.t
         radius: 10
         anchors.fill: parent
 

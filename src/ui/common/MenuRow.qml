@@ -14,7 +14,6 @@ Item {
     required property var item
     readonly property bool on: root.item.on === true
     readonly property alias hover: area.containsMouse
-    readonly property TokenSet t: Tokens.current
     readonly property bool hasGlyph: !!root.item.glyph
     readonly property bool hasSub: root.item.sub !== undefined && root.item.sub !== null
         && root.item.sub !== ""
@@ -34,7 +33,7 @@ Item {
         objectName: "rowBackground"
         anchors.fill: parent
         radius: 7
-        color: root.on ? root.t.sel : root.hover ? root.t.panel : "transparent"
+        color: root.on ? Tokens.current.sel : root.hover ? Tokens.current.panel : "transparent"
     }
 
     Item {
@@ -61,7 +60,7 @@ Item {
         textFormat: Text.PlainText
         wrapMode: Text.NoWrap
         font: Fonts.font(12.5)
-        color: root.t.txt
+        color: Tokens.current.txt
     }
 
     Text {
@@ -79,7 +78,7 @@ Item {
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignRight
         font: Fonts.font(10.5)
-        color: root.t.muted
+        color: Tokens.current.muted
     }
 
     MouseArea {

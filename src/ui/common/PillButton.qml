@@ -4,23 +4,18 @@ import QtQuick.Controls.Basic
 import Qt5Compat.GraphicalEffects
 import Pictavo
 
-// The wide capsule buttons of the action bar. Primary: filled with `accent`, lifts 2 points
-// with a soft shadow while hovered. Secondary: key colours, a 1-point ring and a small shadow.
-// Both dim to 0.85 while pressed; hover changes ease over 0.25 s.
+// A pill button, the wide capsule of the action bar and the tour. Primary: filled with `accent`,
+// lifts 2 points with a soft shadow while hovered. Secondary: key colours, a 1-point ring and a
+// small shadow. Both dim to 0.85 while pressed; hover changes ease over 0.25 s.
 Button {
     id: root
 
     objectName: "pillButton"
-    required property TokenSet t
     property bool primary: false
     // 0 at rest, 1 hovered, eased.
     property real lift: root.hovered ? 1 : 0
     Behavior on lift {
-        NumberAnimation {
-            duration: 250
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: Motion.easeOut
-        }
+        Eased { duration: Motion.hover }
     }
 
     hoverEnabled: true
@@ -56,7 +51,7 @@ Button {
             anchors.fill: capsule
             source: capsule
             transparentBorder: true
-            color: root.t.shadow
+            color: Tokens.current.shadow
             // Secondary: a small constant shadow. Primary: none at rest, the lift shadow hovered.
             radius: root.primary ? 8 : 2
             samples: root.primary ? 17 : 5
@@ -70,10 +65,8 @@ Button {
             objectName: "pillCapsule"
             anchors.fill: parent
             radius: height / 2
-            color: root.primary ? root.t.accent
-                 : Qt.rgba(root.t.keyBg.r + (root.t.keyHover.r - root.t.keyBg.r) * root.lift,
-                           root.t.keyBg.g + (root.t.keyHover.g - root.t.keyBg.g) * root.lift,
-                           root.t.keyBg.b + (root.t.keyHover.b - root.t.keyBg.b) * root.lift, 1)
+            color: root.primary ? Tokens.current.accent
+                 : Tokens.mix(Tokens.current.keyBg, Tokens.current.keyHover, root.lift)
         }
     }
 
@@ -91,7 +84,7 @@ Button {
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             font: root.font
-            color: root.primary ? root.t.onAccent : root.t.txt
+            color: root.primary ? Tokens.current.onAccent : Tokens.current.txt
         }
 
         // The ring is drawn over the label, inside the edge.
@@ -102,7 +95,7 @@ Button {
             radius: height / 2
             color: "transparent"
             border.width: 1
-            border.color: root.t.keyRing
+            border.color: Tokens.current.keyRing
         }
     }
 }

@@ -3,12 +3,11 @@ import QtQuick
 import QtQuick.Templates as T
 import Pictavo
 
-// A plain text button: the label in 11.5, `muted`, turning `txt` under the pointer; 8 points of
-// padding left and right and 4 above and below; no background.
+// A text button (the tour's Skip): the label in 11.5, `muted`, turning `txt` under the pointer; 8
+// points of padding left and right and 4 above and below; no background.
 T.AbstractButton {
     id: root
 
-    required property TokenSet t
 
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
@@ -28,6 +27,6 @@ T.AbstractButton {
         text: root.text
         textFormat: Text.PlainText
         font: root.font
-        color: root.hovered ? root.t.txt : root.t.muted
+        color: root.hovered ? Tokens.current.txt : Tokens.current.muted
     }
 }

@@ -20,7 +20,6 @@ Item {
     property bool hovering: false
     property bool shown: false
 
-    readonly property TokenSet t: Tokens.current
     readonly property alias bubble: bubble
 
     anchors.fill: parent
@@ -63,18 +62,14 @@ Item {
         visible: !root.hidden && opacity > 0
         opacity: root.shown ? 1 : 0
         Behavior on opacity {
-            NumberAnimation {
-                duration: Motion.tip
-                easing.type: Easing.BezierSpline
-                easing.bezierCurve: Motion.easeOut
-            }
+            Eased { duration: Motion.tip }
         }
         Accessible.ignored: true
 
         width: label.implicitWidth + 16
         height: 22
         radius: 6
-        color: root.t.accent
+        color: Tokens.current.accent
         x: root.edge === Qt.AlignLeft ? 0
            : root.edge === Qt.AlignRight ? root.width - width
            : (root.width - width) / 2
@@ -89,7 +84,7 @@ Item {
             maximumLineCount: 1
             wrapMode: Text.NoWrap
             font: Fonts.font(11.5)
-            color: root.t.bg
+            color: Tokens.current.bg
             Accessible.ignored: true
         }
     }

@@ -3,8 +3,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pictavo
 
-// The interface palettes and the one in effect. Views name colours only by these fields and
-// take `current`, which follows the effective scheme (forced by the theme or the desktop's).
+// The interface palettes and the one in effect, the only way views reach a colour: each view
+// reads `Tokens.current.<field>` itself (no palette is handed down through properties), and
+// `current` follows the effective scheme (forced by the theme or the desktop's).
 QtObject {
     id: root
 
@@ -56,4 +57,14 @@ QtObject {
 
     readonly property bool isDark: ColorScheme.dark
     readonly property TokenSet current: root.isDark ? root.dark : root.light
+
+    // `c` at opacity `a`: the fades and see-through tints made from a palette colour.
+    function alpha(c: color, a: real): color {
+        return Qt.rgba(c.r, c.g, c.b, a);
+    }
+    // Opaque, `f` of the way from `from` to `to`.
+    function mix(from: color, to: color, f: real): color {
+        return Qt.rgba(from.r + (to.r - from.r) * f, from.g + (to.g - from.g) * f,
+                       from.b + (to.b - from.b) * f, 1);
+    }
 }

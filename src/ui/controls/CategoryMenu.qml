@@ -28,7 +28,7 @@ MenuList {
     Component {
         id: glyph
         CategoryGlyph {
-            color: root.t.txt
+            color: Tokens.current.txt
         }
     }
 

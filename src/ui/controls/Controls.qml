@@ -14,7 +14,6 @@ Item {
 
     property string open: Flyout.none
     property bool mock: false
-    readonly property TokenSet t: Tokens.current
     readonly property bool twoPlane: AppModel.twoPlane
 
     readonly property real inset: root.mock ? 0 : 72
@@ -38,7 +37,7 @@ Item {
     Rectangle {
         objectName: "barBackground"
         anchors.fill: parent
-        color: root.t.bg
+        color: Tokens.current.bg
     }
 
     // Above the second row, so its flyouts cover it.
@@ -147,37 +146,24 @@ Item {
         width: Math.max(0, root.width - 24)
         height: implicitHeight
 
-        Dropdown {
-            id: styleDropdown
-
-            objectName: "styleDropdown"
-            FlexRow.flexible: true
-            z: active ? 1 : 0
+        OptionDropdown {
+            flyout: Flyout.style
+            open: root.open
+            onAction: root.toggle(Flyout.style)
             label: root.styleLabel(AppModel.style)
             glyph: Component {
                 StyleGlyph {
                     style: AppModel.style
-                    color: root.t.txt
+                    color: Tokens.current.txt
                 }
             }
             tip: "Style"
-            active: root.open === Flyout.style
-            onAction: root.toggle(Flyout.style)
-
-            FlyoutPlace {
-                objectName: "stylePlace"
-                shown: root.open === Flyout.style
-                drop: 35
-                panel: MenuList {
-                    objectName: "styleMenu"
-                    minWidth: 150
-                    items: lists.styles.map(s => ({
-                        id: s.id, name: s.label, glyph: styleGlyph, glyphProps: { style: s.id },
-                        on: s.id === AppModel.style,
-                        action: () => root.choose(() => AppModel.style = s.id)
-                    }))
-                }
-            }
+            menuWidth: 150
+            entries: lists.styles.map(s => ({
+                id: s.id, name: s.label, glyph: styleGlyph, glyphProps: { style: s.id },
+                on: s.id === AppModel.style,
+                action: () => root.choose(() => AppModel.style = s.id)
+            }))
         }
 
         RowDivider {
@@ -185,35 +171,24 @@ Item {
             after: 4
         }
 
-        Dropdown {
-            objectName: "sizeDropdown"
-            FlexRow.flexible: true
-            z: active ? 1 : 0
+        OptionDropdown {
+            flyout: Flyout.size
+            open: root.open
+            onAction: root.toggle(Flyout.size)
             label: AppModel.size + "px"
             glyph: Component {
                 SizeGlyph {
                     size: AppModel.size
-                    color: root.t.txt
+                    color: Tokens.current.txt
                 }
             }
             tip: "Size"
-            active: root.open === Flyout.size
-            onAction: root.toggle(Flyout.size)
-
-            FlyoutPlace {
-                objectName: "sizePlace"
-                shown: root.open === Flyout.size
-                drop: 35
-                panel: MenuList {
-                    objectName: "sizeMenu"
-                    minWidth: 150
-                    items: lists.sizes.map(s => ({
-                        id: String(s), name: s + "px", glyph: sizeGlyph, glyphProps: { size: s },
-                        on: s === AppModel.size,
-                        action: () => root.choose(() => AppModel.size = s)
-                    }))
-                }
-            }
+            menuWidth: 150
+            entries: lists.sizes.map(s => ({
+                id: String(s), name: s + "px", glyph: sizeGlyph, glyphProps: { size: s },
+                on: s === AppModel.size,
+                action: () => root.choose(() => AppModel.size = s)
+            }))
         }
 
         RowDivider {
@@ -221,35 +196,24 @@ Item {
             after: 4
         }
 
-        Dropdown {
-            objectName: "cornerDropdown"
-            FlexRow.flexible: true
-            z: active ? 1 : 0
+        OptionDropdown {
+            flyout: Flyout.corner
+            open: root.open
+            onAction: root.toggle(Flyout.corner)
             label: AppModel.round !== 0 ? "Round" : "Sharp"
             glyph: Component {
                 CornerGlyph {
                     round: AppModel.round
-                    color: root.t.txt
+                    color: Tokens.current.txt
                 }
             }
             tip: "Corner"
-            active: root.open === Flyout.corner
-            onAction: root.toggle(Flyout.corner)
-
-            FlyoutPlace {
-                objectName: "cornerPlace"
-                shown: root.open === Flyout.corner
-                drop: 35
-                panel: MenuList {
-                    objectName: "cornerMenu"
-                    minWidth: 130
-                    items: [[2, "Round"], [0, "Sharp"]].map(([value, text]) => ({
-                        id: text, name: text, glyph: cornerGlyph, glyphProps: { round: value },
-                        on: value === AppModel.round,
-                        action: () => root.choose(() => AppModel.round = value)
-                    }))
-                }
-            }
+            menuWidth: 130
+            entries: [[2, "Round"], [0, "Sharp"]].map(([value, text]) => ({
+                id: text, name: text, glyph: cornerGlyph, glyphProps: { round: value },
+                on: value === AppModel.round,
+                action: () => root.choose(() => AppModel.round = value)
+            }))
         }
 
         RowDivider {
@@ -257,36 +221,25 @@ Item {
             after: 4
         }
 
-        Dropdown {
-            objectName: "strokeDropdown"
-            FlexRow.flexible: true
-            z: active ? 1 : 0
+        OptionDropdown {
+            flyout: Flyout.stroke
+            open: root.open
+            onAction: root.toggle(Flyout.stroke)
             label: StrokeOption.label(AppModel.stroke)
             glyph: Component {
                 StrokeGlyph {
                     strokeWidth: AppModel.stroke
-                    color: root.t.txt
+                    color: Tokens.current.txt
                 }
             }
             tip: "Line thickness"
-            active: root.open === Flyout.stroke
-            onAction: root.toggle(Flyout.stroke)
-
-            FlyoutPlace {
-                objectName: "strokePlace"
-                shown: root.open === Flyout.stroke
-                drop: 35
-                panel: MenuList {
-                    objectName: "strokeMenu"
-                    minWidth: 130
-                    items: StrokeOption.values.map(w => ({
-                        id: Number.isInteger(w) ? w.toFixed(1) : String(w),
-                        name: StrokeOption.label(w), glyph: strokeGlyph, glyphProps: { strokeWidth: w },
-                        on: w === AppModel.stroke,
-                        action: () => root.choose(() => AppModel.stroke = w)
-                    }))
-                }
-            }
+            menuWidth: 130
+            entries: StrokeOption.values.map(w => ({
+                id: Number.isInteger(w) ? w.toFixed(1) : String(w),
+                name: StrokeOption.label(w), glyph: strokeGlyph, glyphProps: { strokeWidth: w },
+                on: w === AppModel.stroke,
+                action: () => root.choose(() => AppModel.stroke = w)
+            }))
         }
 
         RowDivider {
@@ -310,7 +263,6 @@ Item {
             ColorSwatches {
                 id: swatchView
 
-                t: root.t
                 tipsHidden: root.open === Flyout.color
             }
             OpenLink {
@@ -325,7 +277,6 @@ Item {
                 corner: Qt.TopRightCorner
                 drop: root.twoPlane ? 35 : 30
                 panel: ColorPopover {
-                    t: root.t
                 }
             }
         }
@@ -334,25 +285,25 @@ Item {
     Component {
         id: styleGlyph
         StyleGlyph {
-            color: root.t.txt
+            color: Tokens.current.txt
         }
     }
     Component {
         id: sizeGlyph
         SizeGlyph {
-            color: root.t.txt
+            color: Tokens.current.txt
         }
     }
     Component {
         id: cornerGlyph
         CornerGlyph {
-            color: root.t.txt
+            color: Tokens.current.txt
         }
     }
     Component {
         id: strokeGlyph
         StrokeGlyph {
-            color: root.t.txt
+            color: Tokens.current.txt
         }
     }
 

@@ -13,7 +13,6 @@ Item {
     property string tip
     property bool active: false
     readonly property alias hover: hoverArea.containsMouse
-    readonly property TokenSet t: Tokens.current
     readonly property alias content: content
 
     signal action()
@@ -23,11 +22,7 @@ Item {
     // The open state, eased over 0.24 s; the chevron's turn and the open background follow it.
     property real openness: root.active ? 1 : 0
     Behavior on openness {
-        NumberAnimation {
-            duration: Motion.dropdown
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: Motion.easeOut
-        }
+        Eased { duration: Motion.dropdown }
     }
 
     implicitWidth: content.implicitWidth + 10
@@ -42,14 +37,14 @@ Item {
         objectName: "hoverCapsule"
         anchors.fill: parent
         radius: height / 2
-        color: root.t.fillHover
+        color: Tokens.current.fillHover
         visible: root.hover
     }
     Rectangle {
         objectName: "openCapsule"
         anchors.fill: parent
         radius: height / 2
-        color: root.t.fillHover
+        color: Tokens.current.fillHover
         opacity: root.openness
         visible: opacity > 0
     }
@@ -86,7 +81,7 @@ Item {
             textFormat: Text.PlainText
             wrapMode: Text.NoWrap
             font: Fonts.font(11.5)
-            color: root.t.txt
+            color: Tokens.current.txt
         }
         // A 10-point glyph in a 9-point slot, centred.
         Item {
@@ -99,7 +94,7 @@ Item {
                 name: "chevron-down"
                 size: 10
                 fallback: "chevron.down"
-                color: root.t.muted
+                color: Tokens.current.muted
                 rotation: 180 * root.openness
             }
         }

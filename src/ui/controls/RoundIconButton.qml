@@ -11,7 +11,6 @@ Item {
     property string label
     property bool active: false
     readonly property alias hover: hoverArea.containsMouse
-    readonly property TokenSet t: Tokens.current
 
     signal action()
 
@@ -29,7 +28,7 @@ Item {
         samples: 5
         horizontalOffset: 0
         verticalOffset: 1
-        color: root.t.shadow
+        color: Tokens.current.shadow
         opacity: 0.4
         transparentBorder: true
         // Blurred once per change of the disc, not on every frame the window draws.
@@ -41,7 +40,7 @@ Item {
         objectName: "disc"
         anchors.fill: parent
         radius: width / 2
-        color: root.hover || root.active ? root.t.keyHover : root.t.keyBg
+        color: root.hover || root.active ? Tokens.current.keyHover : Tokens.current.keyBg
     }
 
     KitIcon {
@@ -49,7 +48,7 @@ Item {
         name: root.symbol
         size: 16
         fallback: "questionmark"
-        color: root.t.txt
+        color: Tokens.current.txt
     }
 
     // Inside the edge, over the glyph's disc.
@@ -58,7 +57,7 @@ Item {
         radius: width / 2
         color: "transparent"
         border.width: 1
-        border.color: root.t.keyRing
+        border.color: Tokens.current.keyRing
     }
 
     MouseArea {

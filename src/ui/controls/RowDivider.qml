@@ -8,7 +8,6 @@ Item {
 
     property real before: 4
     property real after: 4
-    readonly property TokenSet t: Tokens.current
 
     implicitWidth: root.before + 1 + root.after
     implicitHeight: 16
@@ -18,6 +17,6 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 1
         height: 16
-        color: root.t.fillRule
+        color: Tokens.current.fillRule
     }
 }

@@ -15,7 +15,6 @@ Item {
     // Keyboard focus of the field, both ways.
     property bool focused: false
     readonly property bool active: root.focused || AppModel.query !== ""
-    readonly property TokenSet t: Tokens.current
     readonly property alias field: field
 
     // Everything but the text; the bar gives the field all the width the keys leave.
@@ -39,7 +38,7 @@ Item {
         objectName: "capsule"
         anchors.fill: parent
         radius: height / 2
-        color: root.t.panel
+        color: Tokens.current.panel
     }
 
     Item {
@@ -60,7 +59,7 @@ Item {
                 width: parent.width + height / 2
                 height: parent.height
                 radius: height / 2
-                color: root.t.panel2
+                color: Tokens.current.panel2
             }
         }
 
@@ -71,7 +70,7 @@ Item {
             width: 16
             height: 16
             categoryId: AppModel.categoryID
-            color: root.t.txt
+            color: Tokens.current.txt
         }
 
         Accessible.role: Accessible.Button
@@ -97,7 +96,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 1
         height: 18
-        color: root.t.line
+        color: Tokens.current.line
     }
 
     KitIcon {
@@ -108,7 +107,7 @@ Item {
         name: "search"
         size: 15
         fallback: "magnifyingglass"
-        color: root.active ? root.t.txt : root.t.muted
+        color: root.active ? Tokens.current.txt : Tokens.current.muted
     }
 
     TextInput {
@@ -123,9 +122,9 @@ Item {
         verticalAlignment: TextInput.AlignVCenter
         clip: true
         font: Fonts.font(12)
-        color: root.t.txt
-        selectionColor: root.t.sel
-        selectedTextColor: root.t.txt
+        color: Tokens.current.txt
+        selectionColor: Tokens.current.sel
+        selectedTextColor: Tokens.current.txt
         selectByMouse: true
         cursorDelegate: Caret {}
         text: AppModel.query
@@ -145,7 +144,7 @@ Item {
             text: "Search icons"
             textFormat: Text.PlainText
             font: field.font
-            color: root.t.muted
+            color: Tokens.current.muted
         }
     }
 
@@ -164,7 +163,7 @@ Item {
             name: "close-circle"
             size: 14
             fallback: "xmark.circle.fill"
-            color: root.t.muted
+            color: Tokens.current.muted
         }
 
         Accessible.role: Accessible.Button
@@ -185,6 +184,6 @@ Item {
         radius: height / 2
         color: "transparent"
         border.width: 1
-        border.color: root.active ? root.t.lineHover : "transparent"
+        border.color: root.active ? Tokens.current.lineHover : "transparent"
     }
 }

@@ -11,7 +11,6 @@ Item {
     objectName: "actionBarView"
     required property string iconId
     required property string iconName
-    readonly property TokenSet t: Tokens.current
 
     readonly property string exportLabel: AppModel.codeFormat === "svg" ? "Export" : "Copy code"
     readonly property string exportTip: AppModel.codeFormat === "svg"
@@ -36,10 +35,10 @@ Item {
         anchors.bottom: parent.bottom
         height: 104
         gradient: Gradient {
-            GradientStop { position: 0; color: Qt.rgba(root.t.bg.r, root.t.bg.g, root.t.bg.b, 0) }
-            GradientStop { position: 0.38; color: Qt.rgba(root.t.bg.r, root.t.bg.g, root.t.bg.b, 0.7) }
-            GradientStop { position: 0.7; color: root.t.bg }
-            GradientStop { position: 1; color: root.t.bg }
+            GradientStop { position: 0; color: Tokens.alpha(Tokens.current.bg, 0) }
+            GradientStop { position: 0.38; color: Tokens.alpha(Tokens.current.bg, 0.7) }
+            GradientStop { position: 0.7; color: Tokens.current.bg }
+            GradientStop { position: 1; color: Tokens.current.bg }
         }
     }
 
@@ -54,7 +53,6 @@ Item {
         PillButton {
             id: exportButton
             objectName: "exportButton"
-            t: root.t
             primary: false
             text: root.exportLabel
             onClicked: AppModel.exportIcon(root.iconId)
@@ -70,7 +68,6 @@ Item {
         PillButton {
             id: copyButton
             objectName: "copyButton"
-            t: root.t
             primary: true
             text: "Copy icon"
             onClicked: AppModel.copyIcon(root.iconId)

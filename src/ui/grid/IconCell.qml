@@ -14,7 +14,6 @@ Item {
     required property string name
     required property var icon
     property bool mockSelected: false
-    readonly property TokenSet t: Tokens.current
     readonly property bool selected: AppModel.selection === root.iconId || root.mockSelected
     readonly property bool hover: mouse.containsMouse
     readonly property alias image: image
@@ -55,7 +54,8 @@ Item {
         width: Math.min(root.width, root.height)
         height: tile.width
         radius: 10
-        color: root.selected ? root.t.sel : root.hover ? root.t.panel2 : root.t.panel
+        color: root.selected ? Tokens.current.sel
+             : root.hover ? Tokens.current.panel2 : Tokens.current.panel
         Accessible.ignored: true
 
         IconImage {
@@ -77,7 +77,7 @@ Item {
         radius: 10
         color: "transparent"
         border.width: 2
-        border.color: root.t.selLine
+        border.color: Tokens.current.selLine
         Accessible.ignored: true
     }
 
@@ -135,7 +135,7 @@ Item {
         width: chipText.implicitWidth + 16
         height: chipText.implicitHeight + 8
         radius: 6
-        color: root.t.accent
+        color: Tokens.current.accent
         Accessible.ignored: true
 
         Text {
@@ -147,7 +147,7 @@ Item {
             maximumLineCount: 1
             wrapMode: Text.NoWrap
             font: Fonts.font(11.5)
-            color: root.t.bg
+            color: Tokens.current.bg
         }
     }
 }

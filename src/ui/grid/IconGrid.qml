@@ -11,7 +11,6 @@ Item {
 
     objectName: "iconGrid"
 
-    readonly property TokenSet t: Tokens.current
     readonly property alias view: grid
     readonly property alias icons: icons
     readonly property alias menu: menu
@@ -26,11 +25,7 @@ Item {
     // Room under the last row: clear of the action bar while an icon is selected.
     property real bottomPadding: AppModel.selection !== "" ? 76 : 30
     Behavior on bottomPadding {
-        NumberAnimation {
-            duration: Motion.selection
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: Motion.easeOut
-        }
+        Eased { duration: Motion.selection }
     }
 
     // Vertical scroll offset of the visible area.
@@ -164,15 +159,11 @@ Item {
         opacity: root.scrolled ? 1 : 0
         visible: opacity > 0
         Behavior on opacity {
-            NumberAnimation {
-                duration: Motion.flyout
-                easing.type: Easing.BezierSpline
-                easing.bezierCurve: Motion.easeOut
-            }
+            Eased { duration: Motion.flyout }
         }
         gradient: Gradient {
-            GradientStop { position: 0; color: root.t.bg }
-            GradientStop { position: 1; color: Qt.rgba(root.t.bg.r, root.t.bg.g, root.t.bg.b, 0) }
+            GradientStop { position: 0; color: Tokens.current.bg }
+            GradientStop { position: 1; color: Tokens.alpha(Tokens.current.bg, 0) }
         }
     }
 
@@ -181,7 +172,6 @@ Item {
         id: header
 
         objectName: "stickyHeader"
-        t: root.t
         radius: 99
         anchors.horizontalCenter: parent.horizontalCenter
         y: 8
@@ -190,11 +180,7 @@ Item {
         opacity: root.headerShown ? 1 : 0
         visible: opacity > 0
         Behavior on opacity {
-            NumberAnimation {
-                duration: 120
-                easing.type: Easing.BezierSpline
-                easing.bezierCurve: Motion.easeOut
-            }
+            Eased { duration: Motion.header }
         }
 
         Text {
@@ -208,7 +194,7 @@ Item {
                 f.letterSpacing = 0.2;
                 return f;
             }
-            color: root.t.txt
+            color: Tokens.current.txt
         }
     }
 }

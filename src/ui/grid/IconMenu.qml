@@ -11,7 +11,6 @@ Menu {
 
     objectName: "iconMenu"
     property string iconId
-    readonly property TokenSet t: Tokens.current
 
     function openFor(id, item, x, y) {
         root.iconId = id;
@@ -29,7 +28,6 @@ Menu {
     implicitWidth: Math.max(180, contentItem.implicitWidth + leftPadding + rightPadding)
 
     background: FlyoutStyle {
-        t: root.t
         radius: 10
     }
 
@@ -44,12 +42,12 @@ Menu {
             text: entry.text
             textFormat: Text.PlainText
             font: Fonts.font(12.5)
-            color: root.t.txt
+            color: Tokens.current.txt
             verticalAlignment: Text.AlignVCenter
         }
         background: Rectangle {
             radius: 7
-            color: entry.highlighted ? root.t.panel : "transparent"
+            color: entry.highlighted ? Tokens.current.panel : "transparent"
         }
     }
 
@@ -69,7 +67,7 @@ Menu {
         bottomPadding: 3
         contentItem: Rectangle {
             implicitHeight: 1
-            color: root.t.line
+            color: Tokens.current.line
         }
     }
     Action {

@@ -11,9 +11,8 @@ Item {
 
     objectName: "colorPopover"
 
-    property TokenSet t: Tokens.current
     readonly property bool twoPlane: AppModel.twoPlane
-    readonly property bool dark: root.t === Tokens.dark
+    readonly property bool dark: Tokens.isDark
     readonly property ColorPopoverModel editor: session.editor
     readonly property alias session: session
     width: root.twoPlane ? 212 : 196
@@ -28,7 +27,6 @@ Item {
 
     FlyoutStyle {
         anchors.fill: parent
-        t: root.t
         radius: 10
 
         // Clicks on the panel's own surface stay here.
@@ -57,7 +55,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Color"
                     font: Fonts.font(11.5, Font.DemiBold)
-                    color: root.t.txt
+                    color: Tokens.current.txt
                 }
                 PickerResetButton {
                     objectName: "resetButton"
@@ -65,7 +63,6 @@ Item {
                     anchors.right: parent.right
                     anchors.rightMargin: -5
                     anchors.verticalCenter: parent.verticalCenter
-                    t: root.t
                     onActivated: root.editor.reset()
                 }
             }
@@ -91,14 +88,14 @@ Item {
                             width: parent.width
                             height: parent.height + 10
                             radius: 10
-                            color: root.dark ? root.t.bg : root.t.panel
+                            color: root.dark ? Tokens.current.bg : Tokens.current.panel
                         }
                     }
                     Rectangle {
                         anchors.bottom: parent.bottom
                         width: parent.width
                         height: 1
-                        color: root.t.line
+                        color: Tokens.current.line
                     }
 
                     Row {
@@ -107,7 +104,6 @@ Item {
                         PickerTab {
                             objectName: "lineTab"
                             height: parent.height
-                            t: root.t
                             label: "Line"
                             channel: "main"
                             first: true
@@ -117,7 +113,6 @@ Item {
                         PickerTab {
                             objectName: "fillTab"
                             height: parent.height
-                            t: root.t
                             label: "Fill"
                             channel: "duo"
                             dot: ColorValues.color(ColorValues.tintHex(AppModel.duoHex, AppModel.colorHex,
@@ -132,7 +127,6 @@ Item {
                         anchors.right: parent.right
                         anchors.rightMargin: 4
                         y: 4
-                        t: root.t
                         onActivated: root.editor.reset()
                     }
                 }
@@ -210,8 +204,7 @@ Item {
                             orientation: Gradient.Horizontal
                             GradientStop {
                                 position: 0
-                                color: Qt.rgba(alphaTrack.opaque.r, alphaTrack.opaque.g,
-                                               alphaTrack.opaque.b, 0)
+                                color: Tokens.alpha(alphaTrack.opaque, 0)
                             }
                             GradientStop { position: 1; color: alphaTrack.opaque }
                         }
@@ -226,9 +219,9 @@ Item {
                     width: 6 + percentRow.width + 6
                     height: 22
                     radius: 6
-                    color: root.t.bg
+                    color: Tokens.current.bg
                     border.width: 1
-                    border.color: root.t.line
+                    border.color: Tokens.current.line
 
                     Row {
                         id: percentRow
@@ -244,7 +237,7 @@ Item {
                             clip: true
                             horizontalAlignment: TextInput.AlignRight
                             font: Fonts.font(11)
-                            color: root.t.txt
+                            color: Tokens.current.txt
                             selectByMouse: true
                             cursorDelegate: Caret {}
                             text: root.editor.alphaText
@@ -256,7 +249,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             text: "%"
                             font: Fonts.font(11)
-                            color: root.t.muted
+                            color: Tokens.current.muted
                         }
                     }
                 }
@@ -269,7 +262,7 @@ Item {
                 radius: 7
                 color: "transparent"
                 border.width: 1
-                border.color: root.t.line
+                border.color: Tokens.current.line
 
                 Text {
                     id: hash
@@ -278,7 +271,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "#"
                     font: Fonts.font(12)
-                    color: root.t.muted
+                    color: Tokens.current.muted
                 }
                 TextInput {
                     objectName: "hexField"
@@ -289,7 +282,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     clip: true
                     font: Fonts.font(12)
-                    color: root.t.txt
+                    color: Tokens.current.txt
                     selectByMouse: true
                     cursorDelegate: Caret {}
                     text: root.editor.hexText
@@ -322,7 +315,7 @@ Item {
                         size: 13
                         fallback: "questionmark"
                         // The confirmation green is fixed, outside the palette.
-                        color: root.editor.copied ? "#1F9D52" : root.t.muted
+                        color: root.editor.copied ? "#1F9D52" : Tokens.current.muted
                     }
                     MouseArea {
                         anchors.fill: parent

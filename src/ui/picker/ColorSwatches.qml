@@ -13,21 +13,16 @@ Item {
     property string open: Flyout.none
     property bool tipsHidden: false
     property bool hoverTint: false
-    property TokenSet t: Tokens.current
 
     readonly property bool twoPlane: AppModel.twoPlane
-    readonly property bool dark: root.t === Tokens.dark
+    readonly property bool dark: Tokens.isDark
     readonly property string mainHex: ColorValues.mainHex(AppModel.colorHex, root.dark)
     readonly property string fillHex: ColorValues.tintHex(AppModel.duoHex, AppModel.colorHex,
                                                           root.dark)
     // How far the pair is shown, 0 to 1; the single swatch shows the rest.
     property real pairShown: root.twoPlane ? 1 : 0
     Behavior on pairShown {
-        NumberAnimation {
-            duration: 250
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: Motion.easeOut
-        }
+        Eased { duration: Motion.twoPlane }
     }
 
     implicitWidth: root.twoPlane ? 30 : 20
@@ -49,7 +44,6 @@ Item {
 
         objectName: "mainSwatch"
         anchors.centerIn: parent
-        t: root.t
         hex: root.mainHex
         alpha: AppModel.colorAlpha
         side: 20
@@ -85,7 +79,6 @@ Item {
             id: line
 
             objectName: "lineSwatch"
-            t: root.t
             hex: root.mainHex
             alpha: AppModel.colorAlpha
             side: 22
@@ -109,7 +102,6 @@ Item {
             objectName: "fillSwatch"
             x: 12
             y: 12
-            t: root.t
             hex: root.fillHex
             alpha: AppModel.duoAlpha
             side: 18

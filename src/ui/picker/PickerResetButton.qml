@@ -7,7 +7,6 @@ Item {
     id: root
 
     objectName: "resetButton"
-    required property TokenSet t
     signal activated
 
     implicitWidth: 22
@@ -23,7 +22,7 @@ Item {
         name: "rotate-ccw"
         size: 12
         fallback: "arrow.counterclockwise"
-        color: root.t.muted
+        color: Tokens.current.muted
     }
     MouseArea {
         anchors.fill: parent

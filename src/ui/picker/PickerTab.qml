@@ -8,14 +8,13 @@ import Pictavo
 Item {
     id: root
 
-    required property TokenSet t
     required property string label
     required property string channel
     required property color dot
     property bool first: false
 
     readonly property bool selected: PickerState.channel === root.channel
-    readonly property bool dark: root.t === Tokens.dark
+    readonly property bool dark: Tokens.isDark
     readonly property real lead: root.first ? 0 : 1
 
     implicitWidth: root.lead + 11 + content.implicitWidth + 11 + 1
@@ -42,7 +41,7 @@ Item {
             width: parent.width + (root.first ? 10 : 0)
             height: parent.height + 10
             radius: root.first ? 10 : 0
-            color: root.t.fly
+            color: Tokens.current.fly
         }
     }
     Rectangle {
@@ -50,13 +49,13 @@ Item {
         x: 0
         width: 1
         height: parent.height
-        color: root.selected ? root.t.line : "transparent"
+        color: root.selected ? Tokens.current.line : "transparent"
     }
     Rectangle {
         x: parent.width - 1
         width: 1
         height: parent.height
-        color: root.selected ? root.t.line : "transparent"
+        color: root.selected ? Tokens.current.line : "transparent"
     }
 
     Row {
@@ -86,7 +85,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: root.label
             font: Fonts.font(11.5, Font.DemiBold)
-            color: root.selected ? root.t.txt : root.t.muted
+            color: root.selected ? Tokens.current.txt : Tokens.current.muted
         }
     }
 

@@ -8,7 +8,6 @@ import Pictavo
 Item {
     id: root
 
-    property TokenSet t: Tokens.current
     property string hex
     property real alpha: 1
     property real side: 20
@@ -18,7 +17,7 @@ Item {
     property bool hover: false
     signal activated
 
-    readonly property bool dark: root.t === Tokens.dark
+    readonly property bool dark: Tokens.isDark
     readonly property bool lifted: root.lifts && root.hover
     // 0 at rest, 1 lifted; the spring may carry it a little past either end.
     property real lift: 0
@@ -44,14 +43,12 @@ Item {
             letGo.restart();
         }
     }
-    NumberAnimation {
+    Eased {
         id: raise
         target: root
         property: "lift"
         to: 1
-        duration: 250
-        easing.type: Easing.BezierSpline
-        easing.bezierCurve: Motion.easeOut
+        duration: Motion.hover
     }
     SpringAnimation {
         id: letGo
@@ -82,8 +79,8 @@ Item {
             samples: 13
             horizontalOffset: 0
             verticalOffset: 3
-            color: Qt.rgba(root.t.shadow.r, root.t.shadow.g, root.t.shadow.b,
-                           root.t.shadow.a * Math.max(0, Math.min(1, root.lift)))
+            color: Tokens.alpha(Tokens.current.shadow,
+                                Tokens.current.shadow.a * Math.max(0, Math.min(1, root.lift)))
             transparentBorder: true
         }
 
@@ -108,7 +105,7 @@ Item {
                 color: "transparent"
                 border.width: 1
                 border.color: root.dark ? Qt.rgba(1, 1, 1, 0.14)
-                                        : Qt.rgba(root.t.txt.r, root.t.txt.g, root.t.txt.b, 0.22)
+                                        : Tokens.alpha(Tokens.current.txt, 0.22)
             }
         }
     }

@@ -6,7 +6,6 @@ import Pictavo
 Item {
     id: root
 
-    required property TokenSet t
     required property string title
     signal back()
 
@@ -24,9 +23,9 @@ Item {
             width: 26
             height: 26
             radius: 7
-            color: root.t.bg
+            color: Tokens.current.bg
             border.width: 1
-            border.color: root.t.line
+            border.color: Tokens.current.line
 
             Accessible.role: Accessible.Button
             Accessible.name: "Back"
@@ -37,7 +36,7 @@ Item {
                 name: "chevron-left"
                 size: 13
                 fallback: "chevron.left"
-                color: root.t.txt
+                color: Tokens.current.txt
             }
 
             MouseArea {
@@ -52,7 +51,7 @@ Item {
             text: root.title
             textFormat: Text.PlainText
             font: Fonts.font(12.5, Font.DemiBold)
-            color: root.t.txt
+            color: Tokens.current.txt
         }
     }
 }

@@ -6,7 +6,6 @@ import Pictavo
 Item {
     id: root
 
-    required property TokenSet t
     required property string text
 
     objectName: "hint"
@@ -22,6 +21,6 @@ Item {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: Fonts.font(11.5)
-        color: root.t.muted
+        color: Tokens.current.muted
     }
 }

@@ -11,7 +11,6 @@ FlyoutStyle {
     property string page: "root"
 
     objectName: "settingsPanel"
-    t: Tokens.current
     radius: 10
     width: 236
     height: stack.height + 12
@@ -19,7 +18,7 @@ FlyoutStyle {
     Component {
         id: kitGlyph
         KitIcon {
-            color: root.t.txt
+            color: Tokens.current.txt
         }
     }
 
@@ -61,7 +60,6 @@ FlyoutStyle {
             }
             AdvSep {
                 width: stack.width
-                t: root.t
             }
             Item {
                 objectName: "themeRow"
@@ -73,11 +71,10 @@ FlyoutStyle {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Theme"
                     font: Fonts.font(12.5)
-                    color: root.t.txt
+                    color: Tokens.current.txt
                 }
                 ThemeSwitch {
                     id: themeSwitch
-                    t: root.t
                     x: parent.width - 8 - width
                     y: 4
                 }
@@ -92,13 +89,11 @@ FlyoutStyle {
 
             DetailHead {
                 width: stack.width
-                t: root.t
                 title: "Copy & export format"
                 onBack: root.page = "root"
             }
             Hint {
                 width: stack.width
-                t: root.t
                 text: "Used by Export (and copy for a single icon)."
             }
             Repeater {
@@ -125,13 +120,11 @@ FlyoutStyle {
 
             DetailHead {
                 width: stack.width
-                t: root.t
                 title: "File export name"
                 onBack: root.page = "root"
             }
             Hint {
                 width: stack.width
-                t: root.t
                 text: "Tokens {name}, {style}. For example {name}-{style} exports bell-line.svg."
             }
             Item {
@@ -146,7 +139,7 @@ FlyoutStyle {
                     radius: 7
                     color: "transparent"
                     border.width: 1
-                    border.color: root.t.line
+                    border.color: Tokens.current.line
 
                     TextInput {
                         id: patternField
@@ -162,9 +155,9 @@ FlyoutStyle {
                         selectByMouse: true
                         cursorDelegate: Caret {}
                         font: Fonts.font(12.5)
-                        color: root.t.txt
-                        selectionColor: root.t.sel
-                        selectedTextColor: root.t.txt
+                        color: Tokens.current.txt
+                        selectionColor: Tokens.current.sel
+                        selectedTextColor: Tokens.current.txt
                         Accessible.role: Accessible.EditableText
                         Accessible.name: "File export name"
                     }

@@ -2,8 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pictavo
 
-// The help and support flyout: the tour, the update check and the links, all window commands,
-// and the version. Each row closes the menu before it runs its command.
+// The support menu, the flyout of help and support: the tour, the update check and the links, all
+// window commands, and the version. Each row closes the menu before it runs its command.
 FlyoutStyle {
     id: root
 
@@ -12,7 +12,6 @@ FlyoutStyle {
     readonly property string version: Support.version
 
     objectName: "supMenu"
-    t: Tokens.current
     radius: 10
     width: 184
     height: stack.height + 12
@@ -56,7 +55,7 @@ FlyoutStyle {
         PluginGlyph {
             size: 16
             stroke: 1.8
-            color: root.t.txt
+            color: Tokens.current.txt
         }
     }
 
@@ -77,7 +76,6 @@ FlyoutStyle {
         }
         AdvSep {
             width: stack.width
-            t: root.t
         }
         Repeater {
             model: root.linkRows
@@ -101,9 +99,9 @@ FlyoutStyle {
             textFormat: TextEdit.PlainText
             text: "Pictavo v" + root.version
             font: Fonts.font(10.5)
-            color: root.t.muted
-            selectionColor: root.t.sel
-            selectedTextColor: root.t.txt
+            color: Tokens.current.muted
+            selectionColor: Tokens.current.sel
+            selectedTextColor: Tokens.current.txt
         }
         // The icons' licence asks for this credit wherever they are shown.
         Text {
@@ -116,7 +114,7 @@ FlyoutStyle {
             textFormat: Text.PlainText
             text: "Icons: Solar by 480 Design, CC BY 4.0"
             font: Fonts.font(10.5)
-            color: root.t.muted
+            color: Tokens.current.muted
         }
     }
 }

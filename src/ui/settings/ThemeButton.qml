@@ -6,7 +6,6 @@ import Pictavo
 Item {
     id: root
 
-    required property TokenSet t
     required property string theme  // "light", "dark" or "system"
 
     readonly property bool current: AppModel.theme === root.theme
@@ -27,7 +26,7 @@ Item {
         objectName: "themeHighlight"
         anchors.fill: parent
         radius: 6
-        color: root.t.bg
+        color: Tokens.current.bg
         visible: root.current
     }
 
@@ -37,7 +36,7 @@ Item {
         name: root.glyph
         size: 14
         fallback: "questionmark"
-        color: root.current ? root.t.txt : root.t.muted
+        color: root.current ? Tokens.current.txt : Tokens.current.muted
     }
 
     MouseArea {

@@ -6,13 +6,12 @@ import Pictavo
 Rectangle {
     id: root
 
-    required property TokenSet t
 
     objectName: "themeSwitch"
     width: segments.width + 4
     height: segments.height + 4
     radius: 8
-    color: root.t.panel2
+    color: Tokens.current.panel2
 
     Row {
         id: segments
@@ -24,7 +23,6 @@ Rectangle {
             model: ["light", "dark", "system"]
             ThemeButton {
                 required property string modelData
-                t: root.t
                 theme: modelData
             }
         }

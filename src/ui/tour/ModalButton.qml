@@ -2,15 +2,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pictavo
 
-// A full-width capsule button of a modal card: the title in 12.5 semibold, 38 high, drawn as a
-// pill button of the current palette. A click runs `action` (the button's clicked signal).
+// The tour card's button: a full-width pill button with the title in 12.5 semibold, 38 high. A
+// click runs `action` (the button's clicked signal).
 PillButton {
     id: root
 
     property string title
 
     objectName: "modalButton"
-    t: Tokens.current
     text: root.title
     font: Fonts.font(12.5, Font.DemiBold)
     implicitHeight: 38

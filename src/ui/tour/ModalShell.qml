@@ -4,17 +4,16 @@ import QtQuick.Controls.Basic
 import Qt5Compat.GraphicalEffects
 import Pictavo
 
-// A modal card over the whole window: a light scrim (a click on it closes), the card 360 wide
-// in a scroll area with its shadow and ring, and a round close button overhanging its top-right
-// corner. The card glides up into place when the shell appears. `close` is emitted for every way
-// out; the owner decides what closing means.
+// The tour card, a modal card over the whole window: a light scrim (a click on it closes), the card
+// 360 wide in a scroll area with its shadow and ring, and a round close button overhanging its
+// top-right corner. The card glides up into place when the shell appears. `close` is emitted for
+// every way out; the owner decides what closing means.
 Item {
     id: root
 
     objectName: "modalShell"
 
     property real minHeight: 0
-    readonly property TokenSet t: Tokens.current
     readonly property bool dark: Tokens.isDark
     default property alias content: body.data
     readonly property alias card: card
@@ -70,11 +69,7 @@ Item {
 
             property real entrance: root.shown ? 1 : 0
             Behavior on entrance {
-                NumberAnimation {
-                    duration: 240
-                    easing.type: Easing.BezierSpline
-                    easing.bezierCurve: Motion.easeOut
-                }
+                Eased { duration: Motion.card }
             }
             transform: [
                 Scale {
@@ -110,7 +105,7 @@ Item {
                 objectName: "modalFace"
                 anchors.fill: parent
                 radius: 20
-                color: root.t.bg
+                color: Tokens.current.bg
             }
 
             Item {
@@ -140,7 +135,7 @@ Item {
                 radius: 20
                 color: "transparent"
                 border.width: 1
-                border.color: root.t.ring
+                border.color: Tokens.current.ring
             }
 
             AbstractButton {
@@ -171,14 +166,14 @@ Item {
                         radius: 6
                         samples: 13
                         verticalOffset: 3
-                        color: root.t.shadow
+                        color: Tokens.current.shadow
                         transparentBorder: true
                     }
                     Rectangle {
                         id: disc
                         anchors.fill: parent
                         radius: width / 2
-                        color: root.t.accent
+                        color: Tokens.current.accent
                     }
                 }
                 contentItem: Item {
@@ -187,7 +182,7 @@ Item {
                         name: "close"
                         size: 16
                         fallback: "xmark"
-                        color: root.t.bg
+                        color: Tokens.current.bg
                     }
                 }
                 padding: 0

@@ -12,7 +12,6 @@ Item {
 
     // The page index; the shown page is this clamped to the last one.
     property int at: 0
-    readonly property TokenSet t: Tokens.current
 
     signal close()
 
@@ -115,11 +114,7 @@ Item {
                         opacity: shot.current ? 1 : 0
                         visible: shot.opacity > 0
                         Behavior on opacity {
-                            NumberAnimation {
-                                duration: 220
-                                easing.type: Easing.BezierSpline
-                                easing.bezierCurve: Motion.easeOut
-                            }
+                            Eased { duration: Motion.tourPage }
                         }
 
                         // Built only while it shows: a mock is a whole window's worth of items.
@@ -127,7 +122,6 @@ Item {
                             model: shot.visible && root.steps[shot.index].welcome ? 1 : 0
 
                             WelcomeHero {
-                                t: root.t
                                 x: (shot.width - width) / 2
                                 y: 34
                                 width: 360
@@ -162,11 +156,7 @@ Item {
                 }
                 height: Math.max(128, 16 + copy.contentHeight + 4)
                 Behavior on height {
-                    NumberAnimation {
-                        duration: 220
-                        easing.type: Easing.BezierSpline
-                        easing.bezierCurve: Motion.easeOut
-                    }
+                    Eased { duration: Motion.tourPage }
                 }
 
                 Repeater {
@@ -189,11 +179,7 @@ Item {
                         opacity: copyPage.current ? 1 : 0
                         visible: copyPage.opacity > 0
                         Behavior on opacity {
-                            NumberAnimation {
-                                duration: 220
-                                easing.type: Easing.BezierSpline
-                                easing.bezierCurve: Motion.easeOut
-                            }
+                            Eased { duration: Motion.tourPage }
                         }
                         Accessible.ignored: !copyPage.current
 
@@ -204,7 +190,7 @@ Item {
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             horizontalAlignment: Text.AlignHCenter
-                            color: root.t.txt
+                            color: Tokens.current.txt
                             font: {
                                 const f = Fonts.font(18, Font.Bold);
                                 f.letterSpacing = -0.18;
@@ -220,7 +206,7 @@ Item {
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             horizontalAlignment: Text.AlignHCenter
-                            color: root.t.muted
+                            color: Tokens.current.muted
                             font: bodyMetrics.font
                             lineHeightMode: Text.FixedHeight
                             lineHeight: bodyMetrics.lineSpacing + 3
@@ -264,7 +250,6 @@ Item {
                     SkipStyle {
                         id: skip
                         objectName: "skipOnboarding"
-                        t: root.t
                         text: "Skip onboarding"
                         anchors.verticalCenter: parent.verticalCenter
                         onClicked: root.close()
@@ -304,21 +289,13 @@ Item {
                                 height: 7
                                 width: dot.current ? 18 : 7
                                 radius: 3.5
-                                color: dot.current ? root.t.accent : root.t.line
+                                color: dot.current ? Tokens.current.accent : Tokens.current.line
                                 Accessible.ignored: true
                                 Behavior on width {
-                                    NumberAnimation {
-                                        duration: 220
-                                        easing.type: Easing.BezierSpline
-                                        easing.bezierCurve: Motion.easeOut
-                                    }
+                                    Eased { duration: Motion.tourPage }
                                 }
                                 Behavior on color {
-                                    ColorAnimation {
-                                        duration: 220
-                                        easing.type: Easing.BezierSpline
-                                        easing.bezierCurve: Motion.easeOut
-                                    }
+                                    Eased { duration: Motion.tourPage }
                                 }
                             }
                         }
@@ -334,7 +311,6 @@ Item {
                             readonly property var look: root.label("Back")
 
                             objectName: "back"
-                            t: root.t
                             text: backButton.look.text
                             font: backButton.look.font
                             width: Math.max(backButton.look.minWidth, backButton.implicitWidth + 2 * backButton.look.padding)
@@ -347,7 +323,6 @@ Item {
                             readonly property var look: root.label(root.page + 1 === root.steps.length ? "Get started" : "Next")
 
                             objectName: "next"
-                            t: root.t
                             primary: true
                             text: nextButton.look.text
                             font: nextButton.look.font

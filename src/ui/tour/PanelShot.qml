@@ -3,11 +3,11 @@ import QtQuick
 import Qt5Compat.GraphicalEffects
 import Pictavo
 
-// A still of the main window for one tour page: the real controls bar in mock mode with the
-// page's flyout open, the first 36 icons in six columns of real cells and, for the `end` shot,
-// the 15th icon selected under the real action bar. Laid out at 440 × 400 and scaled to 320
-// wide; `top` shows the window's top under a fade, `end` its bottom. Takes no input and says
-// nothing to assistive technology.
+// The tour's window mock, a still of the main window for one tour page: the real controls bar in
+// mock mode with the page's flyout open, the first 36 icons in six columns of real cells and, for
+// the `end` shot, the 15th icon selected under the real action bar. Laid out at 440 × 400 and
+// scaled to 320 wide; `top` shows the window's top under a fade, `end` its bottom. Takes no input
+// and says nothing to assistive technology. Drawn in the window's own palette, like every view.
 Item {
     id: root
 
@@ -15,7 +15,6 @@ Item {
 
     // { shot: "top" | "end", flyout: a Flyout case or "" }
     required property var step
-    readonly property TokenSet t: Tokens.current
     readonly property bool end: root.step.shot === "end"
 
     readonly property real mockWidth: 440
@@ -42,7 +41,7 @@ Item {
         radius: 12
         samples: 25
         verticalOffset: 6
-        color: root.t.shadow
+        color: Tokens.current.shadow
         transparentBorder: true
         cached: true
     }
@@ -53,7 +52,7 @@ Item {
         width: root.mockWidth * root.factor
         height: root.mockHeight * root.factor
         radius: 14 * root.factor
-        color: root.t.bg
+        color: Tokens.current.bg
     }
 
     Item {
@@ -87,7 +86,7 @@ Item {
 
             Rectangle {
                 anchors.fill: parent
-                color: root.t.bg
+                color: Tokens.current.bg
             }
 
             // The window's content; `end` shows its bottom, unless it all fits.
@@ -162,7 +161,7 @@ Item {
             radius: 14
             color: "transparent"
             border.width: 1
-            border.color: root.t.ring
+            border.color: Tokens.current.ring
         }
     }
 
@@ -175,8 +174,8 @@ Item {
         anchors.bottom: parent.bottom
         height: 89.68
         gradient: Gradient {
-            GradientStop { position: 0; color: Qt.rgba(root.t.bg.r, root.t.bg.g, root.t.bg.b, 0) }
-            GradientStop { position: 1; color: root.t.bg }
+            GradientStop { position: 0; color: Tokens.alpha(Tokens.current.bg, 0) }
+            GradientStop { position: 1; color: Tokens.current.bg }
         }
     }
 }

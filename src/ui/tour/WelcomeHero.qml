@@ -12,7 +12,6 @@ Item {
 
     objectName: "welcomeHero"
 
-    required property TokenSet t
 
     implicitWidth: 360
     implicitHeight: 156
@@ -83,7 +82,7 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 radius: 9
-                color: root.t.panel
+                color: Tokens.current.panel
             }
 
             Shape {
@@ -93,18 +92,18 @@ Item {
                 scale: 0.75
 
                 ShapePath {
-                    strokeColor: cell.styled ? root.t.txt : root.t.muted
+                    strokeColor: cell.styled ? Tokens.current.txt : Tokens.current.muted
                     strokeWidth: cell.style === "solid" ? 0 : 2
                     capStyle: ShapePath.RoundCap
                     joinStyle: ShapePath.RoundJoin
                     fillColor: {
-                        const ink = root.t.txt;
+                        const ink = Tokens.current.txt;
                         if (cell.style === "solid")
                             return ink;
                         if (cell.style === "duo")
-                            return Qt.rgba(root.t.selLine.r, root.t.selLine.g, root.t.selLine.b, 0.28);
+                            return Tokens.alpha(Tokens.current.selLine, 0.28);
                         if (cell.style === "duotone")
-                            return Qt.rgba(ink.r, ink.g, ink.b, 0.22);
+                            return Tokens.alpha(ink, 0.22);
                         return "transparent";
                     }
                     PathSvg {
@@ -131,7 +130,7 @@ Item {
             radius: 18
             samples: 37
             verticalOffset: 8
-            color: root.t.shadow
+            color: Tokens.current.shadow
             transparentBorder: true
             cached: true
         }
@@ -140,14 +139,14 @@ Item {
             id: face
             anchors.fill: parent
             radius: 20
-            color: root.t.sel
+            color: Tokens.current.sel
         }
         Rectangle {
             anchors.fill: parent
             radius: 20
             color: "transparent"
             border.width: 2
-            border.color: root.t.selLine
+            border.color: Tokens.current.selLine
         }
 
         // The app mark: a rounded square with two bars cut out of it.
@@ -158,7 +157,7 @@ Item {
             scale: 2.3
 
             ShapePath {
-                fillColor: root.t.txt
+                fillColor: Tokens.current.txt
                 strokeWidth: -1
                 fillRule: ShapePath.OddEvenFill
                 PathSvg {
@@ -190,7 +189,7 @@ Item {
                 transformOrigin: Item.TopLeft
 
                 ShapePath {
-                    fillColor: root.t.selLine
+                    fillColor: Tokens.current.selLine
                     strokeWidth: -1
                     PathSvg {
                         path: "M12 0C12.8 7.6 16.4 11.2 24 12 16.4 12.8 12.8 16.4 12 24 11.2 16.4 7.6 12.8 0 12 7.6 11.2 11.2 7.6 12 0z"
@@ -208,14 +207,14 @@ Item {
             width: chipText.implicitWidth + 16
             height: chipText.implicitHeight + 8
             radius: 6
-            color: root.t.accent
+            color: Tokens.current.accent
 
             Text {
                 id: chipText
                 anchors.centerIn: parent
                 text: "pictavo"
                 font: Fonts.font(11.5)
-                color: root.t.bg
+                color: Tokens.current.bg
             }
         }
     }

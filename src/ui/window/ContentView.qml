@@ -14,18 +14,13 @@ Item {
 
     property string open: Flyout.none
     readonly property bool modal: AppModel.showOnboarding
-    readonly property TokenSet t: Tokens.current
     readonly property bool schemeDark: Tokens.isDark
     readonly property real toastSpacing: toastHolder.spacing
 
     // Blur radius behind the tour, animated with the tour.
     property real blur: root.modal ? 8 : 0
     Behavior on blur {
-        NumberAnimation {
-            duration: Motion.onboarding
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: Motion.easeOut
-        }
+        Eased { duration: Motion.onboarding }
     }
     // The software renderer draws no shader effects; hiding the scene there would blank it.
     readonly property bool blurring: root.blur > 0 && GraphicsInfo.api !== GraphicsInfo.Software
@@ -82,7 +77,7 @@ Item {
         Rectangle {
             objectName: "background"
             anchors.fill: parent
-            color: root.t.bg
+            color: Tokens.current.bg
         }
 
         // Its rows sit under the title bar, clear of the window buttons. Drawn above the
@@ -119,7 +114,7 @@ Item {
                 anchors.centerIn: parent
                 visible: AppModel.state === AppModel.Loading
                 running: visible
-                palette.dark: root.t.muted
+                palette.dark: Tokens.current.muted
             }
 
             Text {
@@ -131,7 +126,7 @@ Item {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: Fonts.font(12)
-                color: root.t.muted
+                color: Tokens.current.muted
             }
 
             Column {
@@ -145,14 +140,14 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "No icons found"
                     font: Fonts.font(13, Font.DemiBold)
-                    color: root.t.txt
+                    color: Tokens.current.txt
                 }
                 Text {
                     objectName: "emptyHint"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "Try another word, or All Categories."
                     font: Fonts.font(12)
-                    color: root.t.muted
+                    color: Tokens.current.muted
                 }
             }
 
@@ -177,11 +172,7 @@ Item {
                 readonly property bool present: AppModel.hasSelectedIcon
                 property real reveal: actionBar.present ? 1 : 0
                 Behavior on reveal {
-                    NumberAnimation {
-                        duration: Motion.selection
-                        easing.type: Easing.BezierSpline
-                        easing.bezierCurve: Motion.easeOut
-                    }
+                    Eased { duration: Motion.selection }
                 }
 
                 anchors.left: parent.left
@@ -238,18 +229,13 @@ Item {
             // Above the action bar while an icon is selected.
             property real spacing: AppModel.selection !== "" ? 78 : 16
             Behavior on spacing {
-                NumberAnimation {
-                    duration: Motion.selection
-                    easing.type: Easing.BezierSpline
-                    easing.bezierCurve: Motion.easeOut
-                }
+                Eased { duration: Motion.selection }
             }
 
             z: 3
             anchors.fill: parent
 
             Toast {
-                t: root.t
                 text: AppModel.toast
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
@@ -293,11 +279,7 @@ Item {
         // Fading out after a close, it takes no more input.
         enabled: onboarding.present
         Behavior on opacity {
-            NumberAnimation {
-                duration: Motion.onboarding
-                easing.type: Easing.BezierSpline
-                easing.bezierCurve: Motion.easeOut
-            }
+            Eased { duration: Motion.onboarding }
         }
         // Shown again while still fading out: back to the first page. While it shows, typing
         // must not edit the search field behind the blur, so the tour takes the focus.

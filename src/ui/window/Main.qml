@@ -38,7 +38,6 @@ Window {
 
     WindowButtons {
         chrome: chrome
-        t: content.t
     }
 
     ResizeFrame {

@@ -6,7 +6,6 @@ import Pictavo
 Rectangle {
     id: root
 
-    required property TokenSet t
     property string text
     property string shownText
 
@@ -19,17 +18,13 @@ Rectangle {
     opacity: root.showing ? 1 : 0
     visible: opacity > 0
     Behavior on opacity {
-        NumberAnimation {
-            duration: Motion.selection
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: Motion.easeOut
-        }
+        Eased { duration: Motion.selection }
     }
 
     implicitWidth: label.implicitWidth + 24
     implicitHeight: label.implicitHeight + 14
     radius: height / 2
-    color: root.t.accent
+    color: Tokens.current.accent
 
     Accessible.role: Accessible.StaticText
     Accessible.name: root.shownText
@@ -41,6 +36,6 @@ Rectangle {
         text: root.shownText
         textFormat: Text.PlainText
         font: Fonts.font(12, Font.Medium)
-        color: root.t.onAccent
+        color: Tokens.current.onAccent
     }
 }

@@ -6,7 +6,6 @@ import Pictavo
 Item {
     id: root
 
-    required property TokenSet t
     required property string kind
     property bool dimmed: false
     signal activated
@@ -24,9 +23,9 @@ Item {
         anchors.fill: parent
         radius: width / 2
         // Close turns red under the pointer, the others darken within the palette.
-        color: root.hot && root.kind === "close" ? "#E5484D" : root.hot ? root.t.lineHover : root.t.panel2
+        color: root.hot && root.kind === "close" ? "#E5484D" : root.hot ? Tokens.current.lineHover : Tokens.current.panel2
         border.width: 1
-        border.color: root.t.keyRing
+        border.color: Tokens.current.keyRing
         opacity: root.dimmed && !root.hot ? 0.6 : 1
     }
 
@@ -35,7 +34,7 @@ Item {
         anchors.centerIn: parent
         width: 6
         height: 6
-        readonly property color ink: root.hot && root.kind === "close" ? "#FFFFFF" : root.hot ? root.t.txt : root.t.muted
+        readonly property color ink: root.hot && root.kind === "close" ? "#FFFFFF" : root.hot ? Tokens.current.txt : Tokens.current.muted
 
         Repeater {
             model: root.kind === "close" ? [45, -45] : []
@@ -75,7 +74,8 @@ Item {
                 y: modelData === 0 ? -0.5 : 1.5
                 width: 5
                 height: 5
-                color: modelData === 0 ? "transparent" : root.hot ? root.t.lineHover : root.t.panel2
+                color: modelData === 0 ? "transparent"
+                     : root.hot ? Tokens.current.lineHover : Tokens.current.panel2
                 border.width: 1.1
                 border.color: glyph.ink
             }

@@ -7,7 +7,6 @@ Row {
     id: root
 
     required property WindowChrome chrome
-    required property TokenSet t
 
     objectName: "windowButtons"
     x: 12
@@ -17,21 +16,18 @@ Row {
 
     WindowButton {
         objectName: "closeButton"
-        t: root.t
         kind: "close"
         dimmed: !root.chrome.active
         onActivated: root.chrome.close()
     }
     WindowButton {
         objectName: "minimizeButton"
-        t: root.t
         kind: "minimize"
         dimmed: !root.chrome.active
         onActivated: root.chrome.minimize()
     }
     WindowButton {
         objectName: "maximizeButton"
-        t: root.t
         kind: root.chrome.maximized ? "restore" : "maximize"
         dimmed: !root.chrome.active
         onActivated: root.chrome.toggleMaximized()

@@ -14,27 +14,6 @@ namespace {
 
 const QString markerMime = QStringLiteral("application/x-pictavo-test-marker");
 
-// One GUI application for the whole program: the clipboard and pixmaps need it.
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "actions_test";
-        static char *argv[] = {name, nullptr};
-        m_app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    std::unique_ptr<QGuiApplication> m_app;
-};
-
-[[maybe_unused]] ::testing::Environment *const guiEnvironment =
-    ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
-
 } // namespace
 
 bool FakeSaveDialog::ask(const QString &proposedName, SaveType type, Done done)

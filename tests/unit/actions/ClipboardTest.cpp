@@ -93,7 +93,7 @@ TEST_P(ExportAsCode, TouchesOnlyTheClipboard)
     const std::optional<QString> svg = model().styledSVG(icon("bell"));
     ASSERT_TRUE(svg);
     EXPECT_EQ(clipboardFormats(), QStringList({"text/plain"}));
-    EXPECT_EQ(clipboard()->text(), CodeFormats::code(c.format, "bell", *svg).text);
+    EXPECT_EQ(clipboard()->text(), CodeFormats::code(c.format, "bell", *svg, model().styleSettings()).text);
     EXPECT_EQ(model().toast(), QString("Copied as ") + c.label);
     EXPECT_TRUE(dialog().requests.empty()) << "no save dialog";
     EXPECT_EQ(filesBelow(tempDir()), QStringList());
@@ -102,9 +102,14 @@ TEST_P(ExportAsCode, TouchesOnlyTheClipboard)
 INSTANTIATE_TEST_SUITE_P(, ExportAsCode,
                          ::testing::Values(ExportCase{CodeFormat::react, "React"},
                                            ExportCase{CodeFormat::reactNative, "React Native"},
-                                           ExportCase{CodeFormat::vue, "Vue"}),
+                                           ExportCase{CodeFormat::vue, "Vue"},
+                                           ExportCase{CodeFormat::reactTs, "React + TypeScript"},
+                                           ExportCase{CodeFormat::dataUri, "SVG data URI"},
+                                           ExportCase{CodeFormat::symbol, "Sprite symbol"}),
                          [](const auto &info) {
-                             return CodeFormats::label(info.param.format).remove(' ').toStdString();
+                             QString name = CodeFormats::label(info.param.format);
+                             name.removeIf([](QChar c) { return !c.isLetterOrNumber(); });
+                             return name.toStdString();
                          });
 
 TEST_F(ActionsTest, ExportAsSvgSavesAFileAndLeavesTheClipboard)

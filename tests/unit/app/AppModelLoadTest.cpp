@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 
 namespace {
@@ -80,8 +82,23 @@ INSTANTIATE_TEST_SUITE_P(
                     LoadCase{"unreadable", data + QStringLiteral("/absent.json"), AppModel::Failed,
                              "Could not read the icon catalog: "},
                     LoadCase{"malformed", data + QStringLiteral("/malformed.json"), AppModel::Failed,
-                             "Could not read the icon catalog: "}),
+                             "Could not read the icon catalog: "},
+                    LoadCase{"endless_device", QStringLiteral("/dev/zero"), AppModel::Failed,
+                             "Could not read the icon catalog: Not a regular file, but a device (/dev/zero)"}),
     [](const testing::TestParamInfo<LoadCase> &info) { return std::string(info.param.name); });
+
+// Nobody will ever write to this pipe: the load must end anyway (the spinner with it).
+TEST_F(ModelFixture, ANamedPipeEndsTheLoadAsAFailure)
+{
+    const QString pipe = m_dir.filePath(QStringLiteral("catalog.json"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    auto m = makeModel();
+    locateAt(*m, pipe);
+    ASSERT_TRUE(loadAndWait(*m));
+    EXPECT_EQ(m->state(), AppModel::Failed);
+    EXPECT_EQ(m->failureMessage(), QStringLiteral("Could not read the icon catalog: Not a regular file, but a named pipe (")
+                                       + pipe + QLatin1Char(')'));
+}
 
 TEST_F(ModelFixture, FailureNamesWhatAndWhere)
 {

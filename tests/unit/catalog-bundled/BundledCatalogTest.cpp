@@ -114,18 +114,18 @@ INSTANTIATE_TEST_SUITE_P(
     Words, CommonSearch,
     testing::Values(Search{"find", "search"}, Search{"magnifier", "search"}, Search{"gear", "settings"},
                     Search{"cog", "settings"}, Search{"preferences", "settings"}, Search{"hamburger", "menu"},
-                    Search{"x", "close"}, Search{"cancel", "close"}, Search{"delete", "trash-bin-trash"},
-                    Search{"garbage", "trash-bin-trash"}, Search{"house", "home"}, Search{"profile", "user"},
-                    Search{"avatar", "user"}, Search{"email", "letter"}, Search{"envelope", "letter"},
+                    Search{"x", "close"}, Search{"cancel", "close"}, Search{"delete", "trash"},
+                    Search{"garbage", "trash"}, Search{"house", "home"}, Search{"profile", "user"},
+                    Search{"avatar", "user"}, Search{"email", "mail"}, Search{"envelope", "mail"},
                     Search{"notification", "bell"}, Search{"date", "calendar"}, Search{"love", "heart"},
                     Search{"favourite", "star"}, Search{"padlock", "lock"}, Search{"photo", "camera"},
                     Search{"picture", "gallery"}, Search{"song", "music-note"}, Search{"basket", "cart"},
-                    Search{"message", "chat-round"}, Search{"pencil", "pen"}, Search{"edit", "pen"},
+                    Search{"message", "chat-round"}, Search{"pencil", "edit"}, Search{"edit", "edit"},
                     Search{"directory", "folder"}, Search{"document", "file"}, Search{"duplicate", "copy"},
-                    Search{"tick", "check"}, Search{"plus", "add-circle"}, Search{"caret", "chevron-down"},
-                    Search{"location", "map-point"}, Search{"time", "clock-circle"}, Search{"wifi", "wi-fi-router"},
+                    Search{"tick", "check"}, Search{"plus", "plus-circle"}, Search{"caret", "chevron-down"},
+                    Search{"location", "map-point"}, Search{"time", "clock"}, Search{"wifi", "wi-fi-router"},
                     Search{"money", "wallet"}, Search{"monitor", "desktop"}, Search{"mobile", "smartphone"},
-                    Search{"help", "question-circle"}, Search{"warning", "danger-triangle"},
+                    Search{"help", "question-circle"}, Search{"warning", "warning"},
                     Search{"ellipsis", "menu-dots"}, Search{"reload", "refresh"}, Search{"reset", "rotate-ccw"},
                     Search{"brightness", "sun"}, Search{"night", "moon"}, Search{"eyedropper", "pipette"},
                     Search{"view", "eye"}, Search{"password", "key"}),
@@ -148,7 +148,7 @@ TEST(BundledCatalog, ManyLineIconsFoldInSharpMode)
     const qsizetype total = bundled().icons.size();
     RecordProperty("foldingLineIcons", int(folding));
     RecordProperty("lineIcons", int(total));
-    EXPECT_GE(double(folding), 0.30 * double(total)) << folding << " of " << total << " fold";
+    EXPECT_GE(double(folding), 0.57 * double(total)) << folding << " of " << total << " fold";
 }
 
 TEST(BundledCatalog, LicenceNoticesLieNextToIt)

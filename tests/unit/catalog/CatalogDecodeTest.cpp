@@ -68,7 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"size huge double", withSizes("[16,1e300]"), "sizes[1] does not fit a signed 64-bit integer"},
         FailureCase{"size 2^63", withSizes("[9223372036854775808]"), "sizes[0] does not fit"},
         FailureCase{"size beyond 64 bits", withSizes("[123456789012345678901234567890]"), "sizes[0] does not fit"},
-        FailureCase{"size overflowing double", withSizes("[1e999]"), "line 1"},
+        FailureCase{"size overflowing double", withSizes("[1e999]"), "sizes[0] does not fit a signed 64-bit integer"},
+        FailureCase{"size overflowing negative", withSizes("[16,-1e999]"), "sizes[1] does not fit a signed 64-bit integer"},
+        FailureCase{"overflowing number where a string belongs", withIcon(R"({"name":1e400,"keywords":[]})"),
+                    "categories[0].icons[1].name is a number, not a string"},
+        // A syntax error after such a number is still found where it is (as after 1e300).
+        FailureCase{"syntax error after an overflowing number", "{\"x\":1e400,\n\"sizes\":[16,,]}",
+                    "illegal value at line 2, column 14"},
+        FailureCase{"malformed long number", withSizes("[1.2.3e400]"), "not valid JSON"},
         FailureCase{"size 2^63 as double", withSizes("[9223372036854775808.0]"), "sizes[0] does not fit"},
         FailureCase{"size below int64", withSizes("[-9223372036854777856.0]"), "sizes[0] does not fit"},
         FailureCase{"size bool", withSizes("[true]"), "sizes[0] is a Boolean, not an integer"},
@@ -172,6 +179,18 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(c.sizes, QList<qint64>{20});
                          ASSERT_EQ(c.icons.size(), 1);
                          EXPECT_EQ(c.icons[0].svg(IconStyle::line, 20), QStringLiteral("<svg/>"));
+                     }},
+        // Valid JSON that simdjson's parser refuses (beyond a double, beyond 64 bits): ignored
+        // like every value under a key the catalog does not read.
+        AcceptedCase{"out-of-range numbers under ignored keys",
+                     R"({"build":1e400,"sizes":[20],"extra":[-1e400,{"n":18446744073709551616}],)"
+                     R"("categories":[{"id":"a","label":"A","w":-9223372036854775809,"icons":[)"
+                     R"({"name":"n","keywords":["1e400"],"size":1.7976931348623159e308,"svgs":{"line-20":"<svg a=\"1e400\"/>"}}]}]})",
+                     [](const Catalog &c) {
+                         EXPECT_EQ(c.sizes, QList<qint64>{20});
+                         ASSERT_EQ(c.icons.size(), 1);
+                         EXPECT_EQ(c.icons[0].keywords, QStringList{QStringLiteral("1e400")});
+                         EXPECT_EQ(c.icons[0].svg(IconStyle::line, 20), QStringLiteral("<svg a=\"1e400\"/>"));
                      }},
         AcceptedCase{"empty icons list counts zero",
                      R"({"sizes":[16],"categories":[{"id":"e","label":"E","icons":[]}]})",

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -51,7 +52,7 @@ TEST_P(CatalogLoadFailure, ReportsKindAndDescription)
     ASSERT_TRUE(dir.isValid());
     const QString path = c.prepare(dir);
     if (path.isEmpty())
-        GTEST_SKIP() << "not testable as this user";
+        GTEST_SKIP() << "not testable here";
     auto result = Catalog::load(path);
     ASSERT_TRUE(std::holds_alternative<CatalogError>(result));
     const CatalogError &e = std::get<CatalogError>(result);
@@ -65,7 +66,26 @@ INSTANTIATE_TEST_SUITE_P(
         ReadFailure{"missing",
                     [](const QTemporaryDir &d) { return d.filePath(QStringLiteral("nope.json")); },
                     CatalogError::Read, "No such file"},
-        ReadFailure{"directory", [](const QTemporaryDir &d) { return d.path(); }, CatalogError::Read, "directory"},
+        ReadFailure{"directory", [](const QTemporaryDir &d) { return d.path(); }, CatalogError::Read,
+                    "Not a regular file, but a directory"},
+        // Opening a FIFO for reading waits for a writer; /dev/zero never ends.
+        ReadFailure{"named pipe",
+                    [](const QTemporaryDir &d) {
+                        const QString p = d.filePath(QStringLiteral("pipe.json"));
+                        return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0 ? p : QString();
+                    },
+                    CatalogError::Read, "Not a regular file, but a named pipe"},
+        ReadFailure{"endless device", [](const QTemporaryDir &) { return QStringLiteral("/dev/zero"); },
+                    CatalogError::Read, "Not a regular file, but a device (/dev/zero)"},
+        // Sparse: nothing is written, and nothing may be read.
+        ReadFailure{"past the decoder limit",
+                    [](const QTemporaryDir &d) {
+                        const QString p = d.filePath(QStringLiteral("huge.json"));
+                        QFile f(p);
+                        return f.open(QIODevice::WriteOnly) && f.resize(qint64(0xFFFFFFFF) + 1) ? p : QString();
+                    },
+                    CatalogError::Read,
+                    "The catalog file is too large: 4294967296 bytes, more than the 4294967295 the decoder can read"},
         ReadFailure{"no permission",
                     [](const QTemporaryDir &d) {
                         if (geteuid() == 0)

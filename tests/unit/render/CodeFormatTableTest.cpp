@@ -1,6 +1,7 @@
 // The format table every list of formats is read from (settings, action bar, export command,
 // CLI): each row must be reachable by its raw value and tell itself apart from the others.
 #include "render/CodeFormat.h"
+#include "render/IconStyling.h"
 
 #include <QSet>
 
@@ -24,7 +25,7 @@ TEST(CodeFormatTable, EveryRowRoundTripsAndIsDistinct)
         labels.insert(CodeFormats::label(f));
         EXPECT_FALSE(CodeFormats::label(f).isEmpty());
         EXPECT_FALSE(CodeFormats::ext(f).isEmpty());
-        EXPECT_EQ(CodeFormats::code(f, QStringLiteral("a"), QStringLiteral("<svg/>")).ext, CodeFormats::ext(f));
+        EXPECT_EQ(CodeFormats::code(f, QStringLiteral("a"), QStringLiteral("<svg/>"), StyleSettings()).ext, CodeFormats::ext(f));
     }
     EXPECT_EQ(raws.size(), CodeFormats::all.size()) << "a raw value names one format";
     EXPECT_EQ(labels.size(), CodeFormats::all.size()) << "the settings list tells them apart";

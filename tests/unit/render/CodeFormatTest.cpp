@@ -1,4 +1,5 @@
 #include "render/CodeFormat.h"
+#include "render/IconStyling.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ class Code : public ::testing::TestWithParam<CodeCase> {};
 TEST_P(Code, WrapsTheSvg)
 {
     const CodeCase &c = GetParam();
-    const CodeFormats::Code out = CodeFormats::code(c.format, QString::fromUtf16(c.name), c.svg);
+    const CodeFormats::Code out = CodeFormats::code(c.format, QString::fromUtf16(c.name), c.svg, StyleSettings());
     EXPECT_EQ(out.ext.toStdString(), c.ext);
     EXPECT_EQ(out.text.toStdString(), c.text.toStdString());
 }

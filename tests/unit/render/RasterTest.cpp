@@ -1,35 +1,18 @@
 #include "render/ImageCache.h"
 #include "render/Renderer.h"
 
-#include <QGuiApplication>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <optional>
+#include <vector>
 
 namespace {
-
-// Raster code needs a GUI application; the offscreen platform is enough.
-class GuiEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        m_app = new QGuiApplication(m_argc, m_argv);
-    }
-    void TearDown() override { delete m_app; }
-
-private:
-    int m_argc = 1;
-    char m_name[8] = "raster";
-    char *m_argv[2] = {m_name, nullptr};
-    QGuiApplication *m_app = nullptr;
-};
-
-[[maybe_unused]] ::testing::Environment *const gui =
-    ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
 // A filled square in the middle of the view box: the border of the image stays uncovered.
 QString square(const char *fill = "#FF0000", const char *opacity = "1")
@@ -160,6 +143,114 @@ TEST(RendererImage, FailuresAreNotCached)
     EXPECT_TRUE(Renderer::image(square(), -5).isNull());
 }
 
+// ---- only what the drawing holds ----
+
+// Files a hostile drawing points at: a red picture and a style sheet that paints red.
+class OutsideFiles : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        QImage red(8, 8, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        ASSERT_TRUE(red.save(path("red.png")));
+        QFile css(path("red.css"));
+        ASSERT_TRUE(css.open(QIODevice::WriteOnly));
+        css.write("path { fill: #FF0000 }");
+    }
+    QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
+
+    // How many pixels of the drawing came out red.
+    static int redPixels(const QImage &img)
+    {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += img.pixelColor(x, y) == QColor(255, 0, 0);
+        return n;
+    }
+
+    QTemporaryDir dir;
+};
+
+struct OutsideCase {
+    const char *name;
+    const char *svg; // %1: the red picture's path, %2: the style sheet's, %3: a data: URI
+};
+
+void PrintTo(const OutsideCase &c, std::ostream *os) { *os << c.name; }
+
+class OutsideReference : public OutsideFiles, public ::testing::WithParamInterface<OutsideCase> {};
+
+TEST_P(OutsideReference, IsNotDrawn)
+{
+    // An SVG that itself points at the red picture, carried as a data: URI typed as PNG.
+    const QByteArray nested = QStringLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+        "width=\"24\" height=\"24\"><image width=\"24\" height=\"24\" xlink:href=\"%1\"/></svg>")
+        .arg(path("red.png")).toUtf8();
+    const QString svg = QString::fromUtf8(GetParam().svg)
+                            .replace(QStringLiteral("%1"), path("red.png"))
+                            .replace(QStringLiteral("%2"), path("red.css"))
+                            .replace(QStringLiteral("%3"), QStringLiteral("data:image/png;base64,")
+                                                               + QString::fromLatin1(nested.toBase64()));
+    const QImage img = Renderer::rasterise(svg, 24);
+    EXPECT_EQ(redPixels(img), 0) << svg.toStdString();
+    // What the drawing holds itself is still drawn.
+    if (!img.isNull() && svg.contains(u"<path")) {
+        EXPECT_EQ(img.pixelColor(12, 12), QColor(0, 0, 0));
+    }
+}
+
+#define PICTAVO_SVG_OPEN "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox=\"0 0 24 24\">"
+#define PICTAVO_SVG_PATH "<path d=\"M8 8 L16 8 L16 16 L8 16 Z\"/>"
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawings, OutsideReference,
+    testing::Values(
+        OutsideCase{"image_file", PICTAVO_SVG_OPEN "<image width=\"24\" height=\"24\" xlink:href=\"%1\"/>" PICTAVO_SVG_PATH "</svg>"},
+        OutsideCase{"prefixed_image", "<s:svg xmlns:s=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox=\"0 0 24 24\">"
+                                      "<s:image width=\"24\" height=\"24\" xlink:href=\"%1\"/></s:svg>"},
+        OutsideCase{"image_inside_a_group", PICTAVO_SVG_OPEN "<g><g><image width=\"24\" height=\"24\" xlink:href=\"%1\"><title>t</title></image></g></g>" PICTAVO_SVG_PATH "</svg>"},
+        OutsideCase{"svg_in_a_data_uri", PICTAVO_SVG_OPEN "<image width=\"24\" height=\"24\" xlink:href=\"%3\"/>" PICTAVO_SVG_PATH "</svg>"},
+        OutsideCase{"style_sheet_instruction", "<?xml version=\"1.0\"?><?xml-stylesheet href=\"%2\" type=\"text/css\"?>" PICTAVO_SVG_OPEN PICTAVO_SVG_PATH "</svg>"},
+        OutsideCase{"image_spelled_by_an_entity", "<!DOCTYPE svg [<!ENTITY i \"<&#105;mage width='24' height='24' xlink:href='%1'/>\">]>" PICTAVO_SVG_OPEN "&i;" PICTAVO_SVG_PATH "</svg>"},
+        OutsideCase{"css_import", PICTAVO_SVG_OPEN "<style>@IMPORT url(%2);</style>" PICTAVO_SVG_PATH "</svg>"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(OutsideFiles, ADeclaredEncodingCannotHideMarkup)
+{
+    // Read as bytes, this text would be taken for UTF-16 and draw the picture its characters
+    // spell out between the NULs; the renderer reads the characters the text holds.
+    const QString inner = QStringLiteral(PICTAVO_SVG_OPEN "<image width=\"24\" height=\"24\" xlink:href=\"%1\"/></svg>")
+                              .arg(path("red.png"));
+    QString spaced;
+    for (QChar c : inner)
+        spaced.append(c).append(QChar(0));
+    EXPECT_EQ(redPixels(Renderer::rasterise(spaced, 24)), 0);
+}
+
+TEST(SelfContainedDrawing, IsDrawnAsBefore)
+{
+    // Without anything that could reach outside the text is handed over as it is.
+    const QString plain = square();
+    EXPECT_EQ(Renderer::withoutExternalReferences(plain), plain);
+    // Rewritten texts keep their drawing: declaration, comment, entities and CDATA style.
+    const QString rewritten = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!-- a comment -->"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" viewBox=\"0 0 24 24\">"
+        "<title>Fish &amp; chips</title><style><![CDATA[ .a { fill: #FF0000 } ]]></style>"
+        "<path class=\"a\" d=\"M6 6 L18 6 L18 18 L6 18 Z\"/></svg>");
+    EXPECT_NE(Renderer::withoutExternalReferences(rewritten), rewritten);
+    const QImage a = Renderer::rasterise(rewritten, 48);
+    const QImage b = Renderer::rasterise(square(), 48);
+    ASSERT_FALSE(a.isNull());
+    EXPECT_EQ(a, b);
+    // A text that is not well-formed still does not decode.
+    EXPECT_TRUE(Renderer::rasterise(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\">&bogus;<path d=\"M0 0L1 1\"/>"), 24).isNull());
+}
+
 TEST(ImageCacheBudget, CostIsBytesAndStaysWithinTheBudget)
 {
     ImageCache &cache = ImageCache::instance();
@@ -167,8 +258,52 @@ TEST(ImageCacheBudget, CostIsBytesAndStaysWithinTheBudget)
     const QString svg = square("#010203");
     const QImage img = Renderer::image(svg, 64);
     ASSERT_FALSE(img.isNull());
-    EXPECT_EQ(cache.used() - before, 64 * 64 * 4);
+    // The key's text counts as well as the bitmap and the entry's own bookkeeping.
+    EXPECT_EQ(cache.used() - before, ImageCache::cost(svg, img));
+    EXPECT_GE(ImageCache::cost(svg, img),
+              svg.size() * 2 + 64 * 64 * 4 + ImageCache::entryOverhead);
     EXPECT_LE(cache.used(), cache.budget());
+}
+
+// A drawn bitmap kept in the cache holds its pixels and nothing else: the raster paint engine
+// a QPainter leaves on an image is several kilobytes, more than a small icon's pixels.
+TEST(ImageCacheBudget, ADrawnBitmapHoldsOnlyItsPixels)
+{
+    std::vector<QImage> kept;
+    kept.reserve(200);
+    const auto heap = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return qint64(m.uordblks + m.hblkhd);
+    };
+    const qint64 before = heap();
+    for (int i = 0; i < 200; ++i)
+        kept.push_back(Renderer::rasterise(square(QString::asprintf("#%06X", i).toLatin1().constData()), 8));
+    const qint64 perImage = (heap() - before) / 200;
+    ASSERT_FALSE(kept.back().isNull());
+    EXPECT_LT(perImage, 8 * 8 * 4 + 1024); // pixels plus the image's own header and slack
+}
+
+// Small bitmaps under long texts: counted by pixels alone, a 1 MB budget would keep all 100
+// entries and their 6.4 MB of text.
+TEST(ImageCacheBudget, LongKeysCountAgainstTheBudget)
+{
+    ImageCache &cache = ImageCache::instance();
+    const qsizetype budget = cache.budget();
+    cache.setBudget(1024 * 1024);
+    QImage dot(1, 1, QImage::Format_ARGB32_Premultiplied);
+    dot.fill(Qt::red);
+    qsizetype keyBytes = 0;
+    for (int i = 0; i < 100; ++i) {
+        QString svg(32 * 1024, QLatin1Char('a'));
+        const QString n = QString::number(i);
+        svg.replace(0, n.size(), n); // in place: an appended text may hold twice its size
+        keyBytes = svg.size() * 2;
+        cache.insert(svg, 1, dot);
+    }
+    EXPECT_LE(cache.used(), cache.budget());
+    EXPECT_LE(cache.count() * keyBytes, cache.budget());
+    EXPECT_GE(cache.count(), 10); // and still holds what fits
+    cache.setBudget(budget);
 }
 
 } // namespace

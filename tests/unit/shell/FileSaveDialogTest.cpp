@@ -3,7 +3,6 @@
 
 #include "shell/FileSaveDialog.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,26 +14,6 @@
 #include <optional>
 
 namespace {
-
-class WidgetsEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "save_dialog_test";
-        static char *argv[] = {name, nullptr};
-        m_app = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    std::unique_ptr<QApplication> m_app;
-};
-
-[[maybe_unused]] ::testing::Environment *const widgetsEnvironment =
-    ::testing::AddGlobalTestEnvironment(new WidgetsEnvironment);
 
 void settle()
 {

@@ -15,8 +15,7 @@
 
 namespace {
 
-// The tray menu over a real command table (the QApplication comes from the dialog tests'
-// environment in this program).
+// The tray menu over a real command table (the program's main makes the QApplication).
 class StatusMenuTest : public ::testing::Test {
 protected:
     void SetUp() override

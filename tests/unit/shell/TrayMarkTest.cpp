@@ -1,6 +1,5 @@
 #include "shell/TrayMark.h"
 
-#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -15,17 +14,7 @@ struct Probe {
     bool filled;
 };
 
-class TrayMarkTest : public ::testing::TestWithParam<Probe> {
-protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char arg0[] = "shell_test";
-        static char *argv[] = {arg0, nullptr};
-        if (!QGuiApplication::instance())
-            new QGuiApplication(argc, argv);
-    }
-};
+class TrayMarkTest : public ::testing::TestWithParam<Probe> {};
 
 TEST_P(TrayMarkTest, BarsAreHolesInTheSquare)
 {

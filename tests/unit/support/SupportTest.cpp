@@ -1,6 +1,5 @@
 #include "ui/settings/Support.h"
 
-#include <QCoreApplication>
 #include <QJSEngine>
 #include <QUrl>
 #include <QUrlQuery>
@@ -57,10 +56,6 @@ TEST(ShareAddressDecoding, TheTextParameterReadsAsTheLine)
 
 TEST(SupportOpen, OnlyWebAddressesReachTheOpener)
 {
-    int argc = 1;
-    char name[] = "support_tests";
-    char *argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
     QJSEngine engine;
     engine.globalObject().setProperty(QStringLiteral("seen"), engine.newArray());
     Support support;

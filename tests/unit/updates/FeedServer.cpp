@@ -1,6 +1,9 @@
 #include "FeedServer.h"
 
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
 
 FeedServer::FeedServer()
 {
@@ -45,12 +48,51 @@ void FeedServer::serve(QTcpSocket *socket)
                                    lines[i].mid(colon + 1).trimmed());
     }
     m_requests.append(request);
-    if (m_silent)
+    switch (m_mode) {
+    case Mode::silent:
         return;
+    case Mode::endless:
+        feedEndlessly(socket);
+        return;
+    case Mode::answer:
+    case Mode::trickle:
+        break;
+    }
 
     const QByteArray reason = m_status == 200 ? "OK" : "Not Found";
     socket->write("HTTP/1.1 " + QByteArray::number(m_status) + ' ' + reason
                   + "\r\nContent-Type: application/json\r\nContent-Length: "
-                  + QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n" + m_body);
+                  + QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n");
+    if (m_mode == Mode::trickle) {
+        trickleTo(socket, m_body);
+        return;
+    }
+    socket->write(m_body);
     socket->disconnectFromHost();
+}
+
+void FeedServer::trickleTo(QTcpSocket *socket, const QByteArray &body)
+{
+    auto *timer = new QTimer(socket);
+    auto at = std::make_shared<qsizetype>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, body, at] {
+        if (*at < body.size() && socket->state() == QAbstractSocket::ConnectedState)
+            socket->write(body.mid((*at)++, 1));
+    });
+    timer->start(m_interval);
+}
+
+void FeedServer::feedEndlessly(QTcpSocket *socket)
+{
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n"
+                  "{\"version\":\"9\",\"url\":\"https://pictavo.test/\",\"notes\":\"");
+    static const QByteArray chunk(16 * 1024, 'x');
+    auto more = [this, socket] {
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < chunk.size()) {
+            socket->write(chunk);
+            m_sent += chunk.size();
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, more);
+    more();
 }

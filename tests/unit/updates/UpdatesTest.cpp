@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -281,6 +283,117 @@ TEST_F(Check, AServerThatNeverAnswersTimesOutAsAFailure)
     EXPECT_EQ(alerts[0].title, QStringView(kFailed).toString());
     EXPECT_LT(clock.elapsed(), 5000);
 }
+
+struct DeadlineCase {
+    const char *name;
+    bool silent;
+};
+
+void PrintTo(const DeadlineCase &c, std::ostream *os) { *os << c.name; }
+
+class Deadline : public Check, public testing::WithParamInterface<DeadlineCase> {};
+
+// Qt's transfer time-out only counts silence; a body byte every 40 ms would finish this feed
+// after about 2 s and show it as an update. The limit is for the whole check.
+TEST_P(Deadline, ATricklingServerFailsAtTheLimit)
+{
+    install(300ms);
+    feed("1.3.0");
+    server.trickle(40);
+    run(GetParam().silent);
+    EXPECT_EQ(server.requests().size(), 1);
+    if (GetParam().silent) {
+        EXPECT_TRUE(alerts.empty());
+    } else {
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0].title, QStringView(kFailed).toString());
+    }
+
+    // The stalled check is over, so the next one runs.
+    alerts.clear();
+    server.answerNormally();
+    run(false);
+    EXPECT_EQ(server.requests().size(), 2);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].title, QStringView(kAvailable).toString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, Deadline,
+                         testing::Values(DeadlineCase{"menu", false}, DeadlineCase{"daily", true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct BodySizeCase {
+    const char *name;
+    qint64 size;
+    bool accepted;
+};
+
+void PrintTo(const BodySizeCase &c, std::ostream *os) { *os << c.name; }
+
+class BodySize : public Check, public testing::WithParamInterface<BodySizeCase> {};
+
+TEST_P(BodySize, AFeedPastTheCapIsABadFeed)
+{
+    // A valid feed padded with white space to the size.
+    QByteArray body(R"({"version":"1.3.0","url":"https://pictavo.test/get"})");
+    body.append(QByteArray(GetParam().size - body.size(), ' '));
+    server.respond(200, body);
+    run(false);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].title,
+              QStringView(GetParam().accepted ? kAvailable : kFailed).toString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Feeds, BodySize,
+    testing::Values(BodySizeCase{"at_the_cap", Updates::maxFeedBytes, true},
+                    BodySizeCase{"one_past", Updates::maxFeedBytes + 1, false},
+                    BodySizeCase{"megabytes", 8 * 1024 * 1024, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Check, ABodyThatNeverEndsIsDroppedAtTheCap)
+{
+    install(60s); // far past waitIdle's patience: only the cap can end this check
+    server.endlessBody();
+    run(false);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].title, QStringView(kFailed).toString());
+    // The server was left with what fits in the socket buffers, not read on and on.
+    settle(200);
+    EXPECT_LT(server.bodyBytesSent(), 32 * 1024 * 1024);
+}
+
+struct NotesCase {
+    const char *name;
+    QString notes;
+    QString shown;
+};
+
+void PrintTo(const NotesCase &c, std::ostream *os) { *os << c.name; }
+
+class LongNotes : public Check, public testing::WithParamInterface<NotesCase> {};
+
+TEST_P(LongNotes, AreCutAtACharacterWithAnEllipsis)
+{
+    QJsonObject feed{{"version", "1.3.0"}, {"url", "https://pictavo.test/get"}, {"notes", GetParam().notes}};
+    server.respond(200, QJsonDocument(feed).toJson(QJsonDocument::Compact));
+    run(false);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].message, QStringLiteral("You have 1.2.0. ") + GetParam().shown);
+}
+
+const QString kFill = QString(Updates::maxShownNotes - 1, u'a');
+const QString kEllipsis = QStringLiteral("\u2026");
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, LongNotes,
+    testing::Values(
+        NotesCase{"at_the_limit", QString(Updates::maxShownNotes, u'a'), QString(Updates::maxShownNotes, u'a')},
+        NotesCase{"one_past", QString(Updates::maxShownNotes + 1, u'a'), QString(Updates::maxShownNotes, u'a') + kEllipsis},
+        // The limit falls inside a surrogate pair, or between a letter and its accent.
+        NotesCase{"surrogate_pair", kFill + QStringLiteral("\U0001F680") + QString(5000, u'b'), kFill + kEllipsis},
+        NotesCase{"combining_mark", kFill + QStringLiteral("e\u0301") + QString(5000, u'b'), kFill + kEllipsis}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Check, NoServerIsAFailure)
 {

@@ -3,7 +3,6 @@
 #include "app/AppModel.h"
 #include "ui/settings/Support.h"
 
-#include <QGuiApplication>
 #include <QJSEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -18,15 +17,6 @@ namespace {
 // A model on fresh settings with a small catalog loaded, and its command table.
 class CommandTableTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char arg0[] = "window_test";
-        static char *argv[] = {arg0, nullptr};
-        if (!QGuiApplication::instance())
-            new QGuiApplication(argc, argv);
-    }
-
     void SetUp() override
     {
         auto store = std::make_unique<QSettings>(m_dir.filePath(QStringLiteral("s.ini")),

@@ -1,0 +1,376 @@
+// pictavo-screenshot: saves one picture of the real window for the docs. The window runs over a
+// scratch settings file (onboarded, update check just done, so nothing goes to the network),
+// the scene is set up once the catalog is in, and the window is grabbed when every animation
+// has settled. scripts/screenshots runs it for every picture in docs/screenshots.
+#include "app/AppModel.h"
+#include "colour/ColorChannel.h"
+#include "colour/PickerState.h"
+#include "shell/Shell.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDateTime>
+#include <QImage>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QStyleHints>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(PictavoPlugin)
+
+namespace {
+
+// When each step runs: the scene at 2 s after the window opened, or later when the catalog has
+// taken longer to settle (a loaded machine), the rest after the scene; the tour's entrance and
+// the flyouts' fades are over well before the grab.
+constexpr int kSceneAt = 2000;
+constexpr int kTourPageAfter = 250;
+constexpr int kHoverAfter = 500;
+constexpr int kGrabAfter = 1200;
+
+struct Shot {
+    QString output;
+    QString theme = QStringLiteral("light");
+    QString catalog; // a path, "missing" or "loading"; empty: where the app looks
+    QString query;
+    QString style;
+    bool sharp = false;
+    QString ink, inkOpacity, tint, tintOpacity, channel;
+    int width = 0;
+    QString open; // flyout, or flyout/page of the settings panel
+    QString select;
+    double scroll = -1;
+    QString hoverIcon;
+    QString hoverItem;
+    int tour = -1;
+    QString crop; // "x,y,w,h" in points, or "flyout"
+};
+
+void fail(const QString &message)
+{
+    std::fprintf(stderr, "pictavo-screenshot: %s\n", qPrintable(message));
+    std::fflush(stderr);
+    _exit(1);
+}
+
+// By property name, as the views do; a name the model does not have is a fault of the shot.
+void setModel(AppModel &model, const char *name, const QVariant &value)
+{
+    if (!model.setProperty(name, value))
+        fail(QStringLiteral("the model has no property %1").arg(QLatin1String(name)));
+}
+
+std::unique_ptr<QSettings> scratchSettings(const QTemporaryDir &dir)
+{
+    auto store = std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+    store->setValue(QStringLiteral("onboarded"), true);
+    // Checked just now: the daily check stays quiet and nothing goes to the network.
+    store->setValue(QStringLiteral("updates.lastCheck"), QDateTime::currentDateTimeUtc());
+    return store;
+}
+
+// By the visual tree: views built at run time are not always QObject children of their place.
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem *findCell(QQuickItem *root, const QString &id)
+{
+    if (root->objectName() == QLatin1String("iconCell") && root->isVisible()
+        && root->property("iconId").toString() == id)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findCell(child, id))
+            return found;
+    }
+    return nullptr;
+}
+
+void pointAt(QQuickWindow *window, QPointF at)
+{
+    for (const QPointF p : {at - QPointF(1, 1), at}) {
+        QMouseEvent move(QEvent::MouseMove, p, window->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &move);
+    }
+}
+
+QQuickItem *flyoutPanel(QQuickWindow *window, const QString &flyout)
+{
+    auto *place = window->findChild<QQuickItem *>(flyout + QStringLiteral("Place"));
+    return place ? place->property("item").value<QQuickItem *>() : nullptr;
+}
+
+// The open flyout and its key with room for the shadow.
+QRect flyoutRect(QQuickWindow *window, const QString &flyout)
+{
+    QQuickItem *panel = flyoutPanel(window, flyout);
+    auto *key = window->findChild<QQuickItem *>(flyout + QStringLiteral("Button"));
+    if (!panel || !key)
+        fail(QStringLiteral("no open flyout \"%1\" with its button to crop to").arg(flyout));
+    const QRectF shown = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()))
+                             .united(key->mapRectToScene(QRectF(0, 0, key->width(), key->height())));
+    return shown.adjusted(-28, -16, 28, 28).toAlignedRect().intersected(QRect(0, 0, window->width(), window->height()));
+}
+
+QRect cropRect(QQuickWindow *window, const Shot &shot)
+{
+    if (shot.crop.isEmpty())
+        return {};
+    if (shot.crop == QLatin1String("flyout"))
+        return flyoutRect(window, shot.open.section(u'/', 0, 0));
+    const QStringList c = shot.crop.split(QLatin1Char(','));
+    if (c.size() != 4)
+        fail(QStringLiteral("--crop takes x,y,w,h or flyout"));
+    return QRect(c[0].toInt(), c[1].toInt(), c[2].toInt(), c[3].toInt());
+}
+
+void prepareModel(AppModel &model, const Shot &shot, const QTemporaryDir &dir)
+{
+    setModel(model, "theme", shot.theme);
+    if (shot.catalog == QLatin1String("missing")) {
+        model.setLocator([] { return std::optional<QString>(); });
+    } else if (shot.catalog == QLatin1String("loading")) {
+        // A pipe nobody writes: the decode never finishes, so the window stays loading.
+        const QString fifo = dir.filePath(QStringLiteral("never"));
+        if (mkfifo(fifo.toLocal8Bit().constData(), 0600) != 0)
+            fail(QStringLiteral("cannot make a pipe in %1").arg(dir.path()));
+        model.setLocator([fifo] { return std::optional<QString>(fifo); });
+    } else if (!shot.catalog.isEmpty()) {
+        const QString path = shot.catalog;
+        model.setLocator([path] { return std::optional<QString>(path); });
+    }
+    setModel(model, "query", shot.query);
+    if (!shot.style.isEmpty())
+        setModel(model, "style", shot.style);
+    if (shot.sharp)
+        setModel(model, "round", 0);
+    if (!shot.ink.isEmpty())
+        setModel(model, "colorHex", shot.ink);
+    if (!shot.inkOpacity.isEmpty())
+        setModel(model, "colorAlpha", shot.inkOpacity.toDouble());
+    if (!shot.tint.isEmpty())
+        setModel(model, "duoHex", shot.tint);
+    if (!shot.tintOpacity.isEmpty())
+        setModel(model, "duoAlpha", shot.tintOpacity.toDouble());
+    if (!shot.channel.isEmpty()) {
+        const auto channel = ColorChannels::fromRaw(shot.channel);
+        if (!channel)
+            fail(QStringLiteral("--channel takes main or duo"));
+        PickerState::shared().setChannel(*channel);
+    }
+}
+
+// Selection, scroll, the open flyout (and settings page) and the tour.
+void setScene(QQuickWindow *window, AppModel &model, const Shot &shot)
+{
+    const auto idOf = [&](const QString &name) {
+        const Icon *icon = model.catalog().icon(name);
+        if (!icon)
+            fail(QStringLiteral("no icon named \"%1\" in the catalog").arg(name));
+        return icon->id;
+    };
+    if (!shot.select.isEmpty())
+        setModel(model, "selection", idOf(shot.select));
+    if (shot.scroll >= 0) {
+        QQuickItem *grid = findItem(window->contentItem(), QStringLiteral("gridView"));
+        if (!grid)
+            fail(QStringLiteral("no grid to scroll"));
+        grid->setProperty("contentY", grid->property("originY").toDouble() + shot.scroll);
+    }
+    if (!shot.open.isEmpty()) {
+        const QString flyout = shot.open.section(u'/', 0, 0);
+        const QString page = shot.open.section(u'/', 1);
+        QObject *content = window->findChild<QObject *>(QStringLiteral("contentView"));
+        if (!content)
+            fail(QStringLiteral("no content view"));
+        content->setProperty("open", flyout);
+        if (!page.isEmpty()) {
+            QQuickItem *panel = flyoutPanel(window, flyout);
+            if (!panel)
+                fail(QStringLiteral("no panel \"%1\" for the page").arg(flyout));
+            panel->setProperty("page", page);
+        }
+    }
+    if (shot.tour >= 0)
+        setModel(model, "showOnboarding", true);
+}
+
+void hover(QQuickWindow *window, AppModel &model, const Shot &shot)
+{
+    if (!shot.hoverItem.isEmpty()) {
+        QQuickItem *item = findItem(window->contentItem(), shot.hoverItem);
+        if (!item)
+            fail(QStringLiteral("no item named \"%1\" to hover").arg(shot.hoverItem));
+        pointAt(window, item->mapToScene(QPointF(item->width() / 2 + 2, item->height() / 2 + 2)));
+    }
+    if (!shot.hoverIcon.isEmpty()) {
+        const Icon *icon = model.catalog().icon(shot.hoverIcon);
+        QQuickItem *cell = icon ? findCell(window->contentItem(), icon->id) : nullptr;
+        if (!cell)
+            fail(QStringLiteral("no cell of \"%1\" in view to hover").arg(shot.hoverIcon));
+        pointAt(window, cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)));
+    }
+}
+
+void grab(QQuickWindow *window, const Shot &shot)
+{
+    QImage image = window->grabWindow();
+    if (image.isNull())
+        fail(QStringLiteral("the window could not be grabbed"));
+    const QRect crop = cropRect(window, shot);
+    if (!crop.isEmpty()) {
+        const qreal dpr = image.devicePixelRatio();
+        image = image.copy(QRectF(crop.topLeft() * dpr, crop.size() * dpr).toRect());
+    }
+    if (!image.save(shot.output))
+        fail(QStringLiteral("cannot write %1").arg(shot.output));
+    // The window and its engine go down with the process.
+    _exit(0);
+}
+
+Shot parse(const QStringList &arguments, qreal &scale)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Saves a screenshot of the Pictavo window."));
+    parser.addHelpOption();
+    const auto valued = [](const char *name, const char *help, const char *value) {
+        return QCommandLineOption(QLatin1String(name), QLatin1String(help), QLatin1String(value));
+    };
+    const QCommandLineOption output = valued("output", "PNG to write.", "file");
+    const QCommandLineOption theme = valued("theme", "light, dark or system (default light).", "theme");
+    const QCommandLineOption catalog =
+        valued("catalog", "catalog.json to show, \"missing\" or \"loading\" (default: where the app looks).", "path");
+    const QCommandLineOption scaleOpt = valued("scale", "Device pixel ratio (default 1).", "factor");
+    const QCommandLineOption width = valued("width", "Window width in points.", "points");
+    const QCommandLineOption query = valued("query", "Search text.", "text");
+    const QCommandLineOption style = valued("style", "line, duo, duotone or solid.", "style");
+    const QCommandLineOption sharp(QStringLiteral("sharp"), QStringLiteral("Sharp corners."));
+    const QCommandLineOption ink = valued("ink", "Ink colour, #RRGGBB.", "hex");
+    const QCommandLineOption inkOpacity = valued("ink-opacity", "Ink opacity, 0 to 1.", "opacity");
+    const QCommandLineOption tint = valued("tint", "Tint colour of the two-plane styles, #RRGGBB.", "hex");
+    const QCommandLineOption tintOpacity = valued("tint-opacity", "Tint opacity, 0 to 1.", "opacity");
+    const QCommandLineOption channel = valued("channel", "The picker's channel: main or duo.", "channel");
+    const QCommandLineOption open = valued("open", "Flyout to open, or settings/<page>.", "flyout");
+    const QCommandLineOption select = valued("select", "Icon to select, by name.", "name");
+    const QCommandLineOption scroll = valued("scroll", "Grid scroll offset in points.", "points");
+    const QCommandLineOption hoverIcon = valued("hover-icon", "Icon whose cell the pointer rests on.", "name");
+    const QCommandLineOption hoverItem = valued("hover-item", "Item (object name) the pointer rests on.", "name");
+    const QCommandLineOption tour = valued("tour", "Show the tour at this page.", "page");
+    const QCommandLineOption crop = valued("crop", "x,y,w,h in points, or \"flyout\" for the open flyout.", "rect");
+    parser.addOptions({output, theme, catalog, scaleOpt, width, query, style, sharp, ink, inkOpacity, tint,
+                       tintOpacity, channel, open, select, scroll, hoverIcon, hoverItem, tour, crop});
+    if (!parser.parse(arguments))
+        fail(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        std::exit(0);
+    }
+    if (!parser.positionalArguments().isEmpty())
+        fail(QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().first()));
+    if (!parser.isSet(output))
+        fail(QStringLiteral("--output is required"));
+
+    Shot shot;
+    shot.output = parser.value(output);
+    if (parser.isSet(theme))
+        shot.theme = parser.value(theme);
+    shot.catalog = parser.value(catalog);
+    scale = parser.isSet(scaleOpt) ? parser.value(scaleOpt).toDouble() : 1;
+    shot.width = parser.value(width).toInt();
+    shot.query = parser.value(query);
+    shot.style = parser.value(style);
+    shot.sharp = parser.isSet(sharp);
+    shot.ink = parser.value(ink);
+    shot.inkOpacity = parser.value(inkOpacity);
+    shot.tint = parser.value(tint);
+    shot.tintOpacity = parser.value(tintOpacity);
+    shot.channel = parser.value(channel);
+    shot.open = parser.value(open);
+    shot.select = parser.value(select);
+    if (parser.isSet(scroll))
+        shot.scroll = parser.value(scroll).toDouble();
+    shot.hoverIcon = parser.value(hoverIcon);
+    shot.hoverItem = parser.value(hoverItem);
+    if (parser.isSet(tour))
+        shot.tour = parser.value(tour).toInt();
+    shot.crop = parser.value(crop);
+    if (shot.crop == QLatin1String("flyout") && shot.open.isEmpty())
+        fail(QStringLiteral("--crop flyout needs --open"));
+    return shot;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    qreal scale = 1;
+    const Shot shot = parse(arguments, scale);
+    // Read when the application starts, so set before it.
+    if (scale != 1)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+
+    // Only the program's name: Qt would read options such as --style as its own.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    // A steady caret: a blinking one would be in some pictures and not in others.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    QTemporaryDir dir;
+    AppModel model(scratchSettings(dir));
+    prepareModel(model, shot, dir);
+    Shell shell(&model);
+    shell.start();
+    QQuickWindow *window = shell.mainWindow();
+    if (!window)
+        fail(QStringLiteral("the main window did not open"));
+    if (shot.width > 0)
+        window->setWidth(shot.width);
+
+    const auto play = [&] {
+        setScene(window, model, shot);
+        if (shot.tour >= 0) {
+            QTimer::singleShot(kTourPageAfter, &app, [&] {
+                QQuickItem *tour = findItem(window->contentItem(), QStringLiteral("onboardingTour"));
+                if (!tour)
+                    fail(QStringLiteral("the tour did not open"));
+                tour->setProperty("at", shot.tour);
+            });
+        }
+        QTimer::singleShot(kHoverAfter, &app, [&] { hover(window, model, shot); });
+        QTimer::singleShot(kGrabAfter, &app, [&] { grab(window, shot); });
+    };
+    // A catalog that stays loading never settles; then only the time counts.
+    bool settled = shot.catalog == QLatin1String("loading");
+    bool waited = false;
+    QObject::connect(&shell, &Shell::firstLoadedFrame, &app, [&] {
+        settled = true;
+        if (waited)
+            play();
+    });
+    QTimer::singleShot(kSceneAt, &app, [&] {
+        waited = true;
+        if (settled)
+            play();
+    });
+    return app.exec();
+}
