@@ -93,8 +93,9 @@ void BM_Filter(benchmark::State &state, const char *query)
     const Catalog &c = catalog(int(state.range(0)));
     const QString q = QString::fromLatin1(query);
     size_t found = 0;
+    // The positions, as the app's grid reads them (filter() adds a copy of each match).
     for (auto _ : state) {
-        QList<Icon> hits = c.filter(q, std::nullopt);
+        QList<qsizetype> hits = c.filterIndexes(q, std::nullopt);
         found = size_t(hits.size());
         benchmark::DoNotOptimize(hits);
     }

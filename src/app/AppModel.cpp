@@ -269,12 +269,22 @@ void AppModel::setThemeText(const QString &t)
 
 // Derived ------------------------------------------------------------------------------------
 
+const QList<qsizetype> &AppModel::visibleIndexes() const
+{
+    // The grid and the views' counts all read it after each keystroke: one filter pass for all.
+    if (!m_visible)
+        m_visible = m_catalog.filterIndexes(m_query, m_categoryID);
+    return *m_visible;
+}
+
 QList<Icon> AppModel::visibleIcons() const
 {
-    // The grid and the views' counts all read it after each keystroke: one filter pass each.
-    if (!m_visible)
-        m_visible = m_catalog.filter(m_query, m_categoryID);
-    return *m_visible;
+    const QList<qsizetype> &rows = visibleIndexes();
+    QList<Icon> out;
+    out.reserve(rows.size());
+    for (qsizetype i : rows)
+        out.append(m_catalog.icons.at(i));
+    return out;
 }
 
 QString AppModel::categoryLabel() const
@@ -315,7 +325,7 @@ void AppModel::invalidateVisible()
 int AppModel::visibleCount() const
 {
     if (m_visibleCount < 0)
-        m_visibleCount = int(visibleIcons().size());
+        m_visibleCount = int(visibleIndexes().size());
     return m_visibleCount;
 }
 

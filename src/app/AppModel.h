@@ -137,6 +137,8 @@ public:
     // Icons of the category matching the query, best first; filtered once per change of the
     // query, the category or the catalog, however many read it.
     QList<Icon> visibleIcons() const;
+    // The same as positions in catalog().icons, without copying an icon.
+    const QList<qsizetype> &visibleIndexes() const;
     QString categoryLabel() const;
     Q_INVOKABLE QString label(const QString &categoryID) const; // label(forCategory:)
     std::optional<Icon> selectedIcon() const;
@@ -264,8 +266,8 @@ private:
     LoadState m_state = Loading;
     QString m_failure;
     Catalog m_catalog = Catalog::placeholder();
-    // visibleIcons() for the current catalog, query and category; none until first asked.
-    mutable std::optional<QList<Icon>> m_visible;
+    // visibleIndexes() for the current catalog, query and category; none until first asked.
+    mutable std::optional<QList<qsizetype>> m_visible;
     QString m_query;
     std::optional<QString> m_categoryID;
     std::optional<QString> m_selection;

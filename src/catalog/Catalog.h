@@ -40,6 +40,9 @@ struct Catalog {
 
     // Icons of the category (all when none) matching every query token, best first.
     QList<Icon> filter(const QString &query, const std::optional<QString> &category) const;
+    // The same as positions in `icons`: no icon is copied, which at 150,000 icons is most of
+    // the time a keystroke would take.
+    QList<qsizetype> filterIndexes(const QString &query, const std::optional<QString> &category) const;
     // First icon in catalog order with exactly this name, or null.
     const Icon *icon(const QString &name) const;
 };

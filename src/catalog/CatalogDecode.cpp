@@ -458,7 +458,7 @@ void CatalogDecoding::packSearchTexts(QList<Icon> &icons)
 {
     qsizetype total = 0;
     for (const Icon &icon : std::as_const(icons)) {
-        total += icon.searchText.size();
+        total += icon.searchText.size() + icon.name.size() + icon.id.size();
         for (const QString &w : icon.keywords)
             total += w.size();
     }
@@ -474,13 +474,17 @@ void CatalogDecoding::packSearchTexts(QList<Icon> &icons)
         text = QString(QString::DataPointer(whole.d_ptr(), at, n));
         at += n;
     };
-    // The search texts first and back to back; the keywords (small, each its own allocation
-    // before) after them.
-    for (Icon &icon : icons)
+    // Each search text with its name (the search ranks a match by its name) back to back; then
+    // the ids and keywords, small and each its own allocation before.
+    for (Icon &icon : icons) {
         slice(icon.searchText);
-    for (Icon &icon : icons)
+        slice(icon.name);
+    }
+    for (Icon &icon : icons) {
+        slice(icon.id);
         for (QString &w : icon.keywords)
             slice(w);
+    }
 }
 
 QString CatalogDecoding::tooLarge(quint64 bytes)

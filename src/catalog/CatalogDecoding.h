@@ -30,10 +30,10 @@ inline constexpr size_t padding = 64;
 // the judge of those.
 std::optional<Catalog> decodeInPlace(QByteArray &buffer);
 
-// Moves every icon's search text, then every keyword, into one shared string in catalog order,
-// each keeping a slice of it: the search scans every search text on each keystroke, and back
-// to back they stream through the cache instead of being fetched from wherever each was
-// allocated; the keywords lose an allocation each.
+// Moves every icon's search text and name, then its id and keywords, into one shared string in
+// catalog order, each keeping a slice of it: the search scans every search text (and the
+// names of the matches) on each keystroke, and back to back they stream through the cache
+// instead of being fetched from wherever each was allocated; the rest lose an allocation each.
 void packSearchTexts(QList<Icon> &icons);
 
 // The fields both decoders derive from an icon's name, keywords and category: its id and its

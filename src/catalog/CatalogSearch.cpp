@@ -52,6 +52,21 @@ bool containsText(QStringView hay, QStringView needle)
 
 QList<Icon> Catalog::filter(const QString &query, const std::optional<QString> &category) const
 {
+    const QList<qsizetype> found = filterIndexes(query, category);
+    bool whole = found.size() == icons.size();
+    for (qsizetype i = 0; whole && i < found.size(); ++i)
+        whole = found.at(i) == i;
+    if (whole)
+        return icons; // every icon in catalog order: the list itself, shared
+    QList<Icon> out;
+    out.reserve(found.size());
+    for (qsizetype i : found)
+        out.append(icons.at(i));
+    return out;
+}
+
+QList<qsizetype> Catalog::filterIndexes(const QString &query, const std::optional<QString> &category) const
+{
     const QString lower = query.toLower();
     QVarLengthArray<QStringView, 8> tokens;
     qsizetype start = 0;
@@ -63,13 +78,12 @@ QList<Icon> Catalog::filter(const QString &query, const std::optional<QString> &
         }
     }
 
+    QList<qsizetype> out;
     if (tokens.isEmpty()) {
-        if (!category)
-            return icons;
-        QList<Icon> out;
-        for (const Icon &icon : icons)
-            if (icon.categoryID == *category)
-                out.append(icon);
+        out.reserve(category ? 0 : icons.size());
+        for (qsizetype i = 0; i < icons.size(); ++i)
+            if (!category || icons.at(i).categoryID == *category)
+                out.append(i);
         return out;
     }
 
@@ -104,11 +118,10 @@ QList<Icon> Catalog::filter(const QString &query, const std::optional<QString> &
             rank = 2;
         ranked[size_t(rank)].push_back(i);
     }
-    QList<Icon> out;
     out.reserve(qsizetype(ranked[0].size() + ranked[1].size() + ranked[2].size() + ranked[3].size()));
     for (const auto &bucket : ranked)
         for (qsizetype i : bucket)
-            out.append(icons.at(i));
+            out.append(i);
     return out;
 }
 

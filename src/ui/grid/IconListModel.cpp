@@ -23,74 +23,83 @@ void IconListModel::setModel(AppModel *model)
 
 void IconListModel::refresh()
 {
-    apply(m_model ? m_model->visibleIcons() : QList<Icon>());
+    apply(m_model ? m_model->visibleIndexes() : QList<qsizetype>());
 }
 
 void IconListModel::reload()
 {
     // A new catalog may keep ids but change drawings: every row is new.
-    QList<Icon> next = m_model ? m_model->visibleIcons() : QList<Icon>();
+    QList<qsizetype> next = m_model ? m_model->visibleIndexes() : QList<qsizetype>();
     Q_EMIT listAboutToChange();
     beginResetModel();
-    m_icons = std::move(next);
+    m_rows = std::move(next);
     endResetModel();
     Q_EMIT countChanged();
     Q_EMIT listChanged();
 }
 
-void IconListModel::apply(QList<Icon> next)
+void IconListModel::apply(QList<qsizetype> next)
 {
-    // The list is shared with the model's cached result: read it through const access only, so
-    // nothing here copies all of it.
-    const QList<Icon> &old = m_icons;
+    // Positions in the same catalog (a new one resets instead): equal positions, same icon.
+    const QList<qsizetype> &old = m_rows;
     const qsizetype oldCount = old.size();
     const qsizetype newCount = next.size();
     qsizetype head = 0;
-    while (head < oldCount && head < newCount && old.at(head).id == next.at(head).id)
+    while (head < oldCount && head < newCount && old.at(head) == next.at(head))
         ++head;
     qsizetype tail = 0;
     while (tail < oldCount - head && tail < newCount - head
-           && old.at(oldCount - 1 - tail).id == next.at(newCount - 1 - tail).id)
+           && old.at(oldCount - 1 - tail) == next.at(newCount - 1 - tail))
         ++tail;
     const qsizetype removed = oldCount - head - tail;
     const qsizetype inserted = newCount - head - tail;
     if (removed == 0 && inserted == 0) {
-        m_icons = std::move(next); // the same ids in the same order
+        m_rows = std::move(next); // the same icons in the same order
         return;
     }
 
     Q_EMIT listAboutToChange();
     if (removed > 0) {
         // What stays between the removal and the insertion: the common head and tail.
-        QList<Icon> kept;
+        QList<qsizetype> kept;
         kept.reserve(head + tail);
         kept.append(old.constBegin(), old.constBegin() + head);
         kept.append(old.constEnd() - tail, old.constEnd());
         beginRemoveRows({}, int(head), int(head + removed - 1));
-        m_icons = std::move(kept);
+        m_rows = std::move(kept);
         endRemoveRows();
     }
     if (inserted > 0) {
         beginInsertRows({}, int(head), int(head + inserted - 1));
-        m_icons = std::move(next);
+        m_rows = std::move(next);
         endInsertRows();
     } else {
-        m_icons = std::move(next);
+        m_rows = std::move(next);
     }
     Q_EMIT countChanged();
     Q_EMIT listChanged();
 }
 
+const Icon *IconListModel::iconAt(qsizetype row) const
+{
+    if (!m_model || row < 0 || row >= m_rows.size())
+        return nullptr;
+    const QList<Icon> &icons = m_model->catalog().icons;
+    const qsizetype at = m_rows.at(row);
+    return at >= 0 && at < icons.size() ? &icons.at(at) : nullptr;
+}
+
 int IconListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_icons.size());
+    return parent.isValid() ? 0 : int(m_rows.size());
 }
 
 QVariant IconListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_icons.size())
+    const Icon *found = index.isValid() ? iconAt(index.row()) : nullptr;
+    if (!found)
         return {};
-    const Icon &icon = m_icons.at(index.row());
+    const Icon &icon = *found;
     switch (role) {
     case IdRole:
         return icon.id;
@@ -112,18 +121,20 @@ QHash<int, QByteArray> IconListModel::roleNames() const
 
 int IconListModel::indexOf(const QString &id) const
 {
-    for (qsizetype i = 0; i < m_icons.size(); ++i)
-        if (m_icons.at(i).id == id)
+    for (qsizetype i = 0; i < m_rows.size(); ++i)
+        if (const Icon *icon = iconAt(i); icon && icon->id == id)
             return int(i);
     return -1;
 }
 
 QString IconListModel::idAt(int row) const
 {
-    return row >= 0 && row < m_icons.size() ? m_icons.at(row).id : QString();
+    const Icon *icon = iconAt(row);
+    return icon ? icon->id : QString();
 }
 
 QString IconListModel::categoryAt(int row) const
 {
-    return row >= 0 && row < m_icons.size() ? m_icons.at(row).categoryID : QString();
+    const Icon *icon = iconAt(row);
+    return icon ? icon->categoryID : QString();
 }

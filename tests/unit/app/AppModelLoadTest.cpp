@@ -208,9 +208,10 @@ TEST_F(ModelFixture, VisibleIconsAreFilteredOncePerChange)
     ASSERT_TRUE(loadAndWait(*m));
 
     m->setQuery(QStringLiteral("arrow"));
-    const QList<Icon> first = m->visibleIcons();
-    EXPECT_TRUE(first.isSharedWith(m->visibleIcons())) << "a second read filtered again";
-    const qsizetype arrows = first.size();
+    const qsizetype *first = m->visibleIndexes().constData();
+    EXPECT_EQ(m->visibleIndexes().constData(), first) << "a second read filtered again";
+    const qsizetype arrows = m->visibleIcons().size();
+    EXPECT_EQ(m->visibleIndexes().size(), arrows);
     ASSERT_GT(arrows, 1);
 
     m->setQuery(QStringLiteral("left arrow"));
@@ -227,6 +228,7 @@ TEST_F(ModelFixture, VisibleIconsAreFilteredOncePerChange)
     locateAt(*m, QStringLiteral(PICTAVO_TEST_DATA "/grid-catalog.json"));
     ASSERT_TRUE(loadAndWait(*m));
     EXPECT_EQ(m->visibleIcons(), m->catalog().filter(QStringLiteral("arrow"), std::nullopt));
+    EXPECT_EQ(m->visibleIndexes(), m->catalog().filterIndexes(QStringLiteral("arrow"), std::nullopt));
 }
 
 TEST_F(ModelFixture, ToastClearsAfterItsTimeAndANewerOneRestartsIt)
