@@ -57,6 +57,7 @@ AppModel::AppModel(std::unique_ptr<QSettings> store, QObject *parent)
     m_toastTimer->setInterval(toastMs);
     connect(m_toastTimer, &QTimer::timeout, this, [this] { setToast(std::nullopt); });
     readSettings();
+    readLists();
 }
 
 AppModel::~AppModel() = default;
@@ -122,6 +123,7 @@ void AppModel::load(std::function<void()> done)
                 Q_EMIT catalogChanged();
                 invalidateVisible();
                 Q_EMIT selectedIconChanged();
+                listsFollowCatalog();
                 if (categoryLabel() != oldLabel)
                     Q_EMIT categoryLabelChanged();
                 if (m_state != Ready) {
@@ -152,12 +154,19 @@ void AppModel::setQuery(const QString &q)
 
 void AppModel::setCategoryID(const std::optional<QString> &id)
 {
-    if (id == m_categoryID)
+    // Choosing a category (all of them too) leaves a list that was shown.
+    const bool leavesCollection = m_collection.has_value();
+    if (id == m_categoryID && !leavesCollection)
         return;
     const QString oldLabel = categoryLabel();
+    const bool changed = id != m_categoryID;
     m_categoryID = id;
-    m_visible.reset();
-    Q_EMIT categoryIDChanged();
+    m_collection.reset();
+    m_visible.reset(); // before the signals: their handlers read the new list
+    if (changed)
+        Q_EMIT categoryIDChanged();
+    if (leavesCollection)
+        Q_EMIT collectionChanged();
     invalidateVisible();
     if (categoryLabel() != oldLabel)
         Q_EMIT categoryLabelChanged();
@@ -170,6 +179,7 @@ void AppModel::setSelection(const std::optional<QString> &id)
     m_selection = id;
     Q_EMIT selectionChanged();
     Q_EMIT selectedIconChanged();
+    refreshSelectedFavourite();
 }
 
 void AppModel::setToast(const std::optional<QString> &text)
@@ -271,9 +281,10 @@ void AppModel::setThemeText(const QString &t)
 
 const QList<qsizetype> &AppModel::visibleIndexes() const
 {
-    // The grid and the views' counts all read it after each keystroke: one filter pass for all.
+    // The grid and the views' counts all read it after each keystroke: one search for all.
     if (!m_visible)
-        m_visible = m_catalog.filterIndexes(m_query, m_categoryID);
+        m_visible = m_collection ? m_catalog.searchIndexes(shownIndexes(*m_collection), m_query)
+                                 : m_catalog.filterIndexes(m_query, m_categoryID);
     return *m_visible;
 }
 
@@ -289,6 +300,8 @@ QList<Icon> AppModel::visibleIcons() const
 
 QString AppModel::categoryLabel() const
 {
+    if (m_collection)
+        return IconCollections::label(*m_collection);
     const QString all = QStringLiteral("All Categories");
     if (!m_categoryID)
         return all;
@@ -318,6 +331,7 @@ std::optional<Icon> AppModel::selectedIcon() const
 
 void AppModel::invalidateVisible()
 {
+    m_visible.reset();
     m_visibleCount = -1;
     Q_EMIT visibleCountChanged();
 }

@@ -4,10 +4,12 @@
 #include "catalog/IconStyle.h"
 #include "render/CodeFormat.h"
 #include "render/IconStyling.h"
+#include "app/IconList.h"
 #include "app/SaveDialogProvider.h"
 #include "app/StoredSettings.h"
 #include "app/ThemePref.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSettings>
@@ -58,6 +60,14 @@ class AppModel : public QObject {
     Q_PROPERTY(bool hasSelectedIcon READ hasSelectedIcon NOTIFY selectedIconChanged)
     Q_PROPERTY(QString selectedName READ selectedName NOTIFY selectedIconChanged)
     Q_PROPERTY(QString exportTitle READ exportTitle NOTIFY codeFormatChanged)
+    // Favourites and recent icons (AppModelLists.cpp). `collection` is "favourites", "recent"
+    // or "" (none): shown instead of a category while set. The counts are of the icons the
+    // catalog has.
+    Q_PROPERTY(QString collection READ collectionText WRITE setCollectionText NOTIFY collectionChanged)
+    Q_PROPERTY(int favouriteCount READ favouriteCount NOTIFY favouritesChanged)
+    Q_PROPERTY(int recentCount READ recentCount NOTIFY recentChanged)
+    // The selected catalog icon is a favourite.
+    Q_PROPERTY(bool selectedFavourite READ selectedFavourite NOTIFY selectedFavouriteChanged)
 
 public:
     enum LoadState { Loading, Ready, Failed };
@@ -157,6 +167,29 @@ public:
     // { iconId, name, icon } like the grid's rows: the tour's window mock shows them.
     Q_INVOKABLE QVariantList firstIcons(int count) const;
 
+    // Favourites and recent icons (AppModelLists.cpp). The lists as stored, unknown ids
+    // included; the views show only the icons the catalog has.
+    std::optional<IconCollection> collection() const { return m_collection; }
+    // Shows a list instead of a category; setCategoryID leaves it again.
+    void setCollection(const std::optional<IconCollection> &collection);
+    const IconList &favourites() const { return m_favourites; }
+    const IconList &recent() const { return m_recent; }
+    int favouriteCount() const;
+    int recentCount() const;
+    bool selectedFavourite() const;
+    Q_INVOKABLE bool isFavourite(const QString &id) const { return m_favourites.contains(id); }
+    // Whether every one of the ids is a favourite (false for none).
+    Q_INVOKABLE bool allFavourite(const QStringList &ids) const;
+    // Adds at the end or removes; only catalog icons are added.
+    Q_INVOKABLE void setFavourite(const QString &id, bool on);
+    // All of them added when any is not a favourite yet, else all removed: the one toggle of a
+    // single icon and of many.
+    Q_INVOKABLE void toggleFavourites(const QStringList &ids);
+    Q_INVOKABLE void clearRecent();
+    // The lists' catalog icons in their order, as ids: favourites as added, recent newest first.
+    Q_INVOKABLE QStringList favouriteIds() const;
+    Q_INVOKABLE QStringList recentIds() const;
+
     // Stores "onboarded" = true so the tour does not come back at the next start.
     Q_INVOKABLE void markOnboarded();
 
@@ -216,6 +249,12 @@ Q_SIGNALS:
     void codeFormatChanged();
     void exportPatternChanged();
     void themeChanged();
+    void collectionChanged();
+    // The stored list changed (here, or in the store by another program when it is next
+    // written here), or the catalog did, so the shown icons may have.
+    void favouritesChanged();
+    void recentChanged();
+    void selectedFavouriteChanged();
 
 private:
     // QML-facing text forms of the optional and enum fields.
@@ -234,6 +273,8 @@ private:
     void setCodeFormatText(const QString &t);
     QString themeText() const { return ThemePrefs::raw(m_theme); }
     void setThemeText(const QString &t);
+    QString collectionText() const;
+    void setCollectionText(const QString &t);
 
     void readSettings();
     // Stores the field's key, then, when the value differs, assigns it and notifies.
@@ -252,14 +293,30 @@ private:
         Q_EMIT(this->*changed)();
         Q_EMIT styleSettingsChanged();
     }
+    // Favourites and recent icons.
+    void readLists();
+    IconList &listOf(IconCollection collection);
+    // Runs `edit` on the list as stored now (a change pictavo-cli made meanwhile included);
+    // stores and announces the result when it changed.
+    void editList(IconCollection collection, const std::function<bool(IconList &)> &edit);
+    void announceList(IconCollection collection);
+    // The recent list's front: every copy, save, export and drag of an icon.
+    void noteUsed(const QString &iconId);
+    void refreshSelectedFavourite();
+    // The catalog changed: the lists may show other icons now.
+    void listsFollowCatalog();
+    const Icon *catalogIcon(const QString &id) const;
+    QList<Icon> shownIcons(IconCollection collection) const;
+    // The same as positions in the catalog.
+    QList<qsizetype> shownIndexes(IconCollection collection) const;
     void setToast(const std::optional<QString> &text);
     void invalidateVisible();
 
     // Icon actions.
     const Icon *iconByID(const QString &id) const;
     QString fileStem(const Icon &icon) const;
-    void save(const QString &name, SaveType type, const QByteArray &data);
-    void writeSaved(const QString &path, const QByteArray &data);
+    void save(const QString &name, SaveType type, const QByteArray &data, const Icon &icon);
+    void writeSaved(const QString &path, const QByteArray &data, const QString &iconId);
 
     std::unique_ptr<QSettings> m_d;
     std::function<std::optional<QString>()> m_locate;
@@ -280,6 +337,17 @@ private:
     QTimer *m_toastTimer = nullptr; // the pending clearing task
     int m_loadGeneration = 0;
     mutable int m_visibleCount = -1; // -1 until counted for the current filter and catalog
+
+    // Favourites and recent icons.
+    std::optional<IconCollection> m_collection;
+    IconList m_favourites;
+    IconList m_recent;
+    bool m_selectedFavourite = false;
+    // Catalog position by id, built when a list is first shown or counted after a load.
+    mutable QHash<QString, qsizetype> m_iconIndex;
+    mutable bool m_iconIndexBuilt = false;
+    mutable int m_favouriteCount = -1; // -1 until counted for the list and catalog
+    mutable int m_recentCount = -1;
 
     // Icon actions.
     std::unique_ptr<SaveDialogProvider> m_saveDialog;

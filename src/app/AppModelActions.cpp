@@ -136,6 +136,7 @@ void AppModel::copyIcon(const Icon &icon)
         flash(copyFailed);
         return;
     }
+    noteUsed(icon.id);
     flash(QStringLiteral("Copied ") + icon.name);
 }
 
@@ -154,6 +155,7 @@ void AppModel::copyPNG(const Icon &icon)
         flash(copyFailed);
         return;
     }
+    noteUsed(icon.id);
     flash(QStringLiteral("Copied ") + icon.name + QStringLiteral(" as PNG (")
           + QString::number(pixels) + QStringLiteral(" px)"));
 }
@@ -171,10 +173,11 @@ void AppModel::exportIcon(const Icon &icon)
             flash(copyFailed);
             return;
         }
+        noteUsed(icon.id);
         flash(QStringLiteral("Copied as ") + CodeFormats::label(m_codeFormat));
         return;
     }
-    save(fileStem(icon) + u'.' + code.ext, SaveType::svg, code.text.toUtf8());
+    save(fileStem(icon) + u'.' + code.ext, SaveType::svg, code.text.toUtf8(), icon);
 }
 
 void AppModel::saveSVG(const Icon &icon)
@@ -182,7 +185,7 @@ void AppModel::saveSVG(const Icon &icon)
     const std::optional<QString> svg = styledSVG(icon);
     if (!svg)
         return;
-    save(fileStem(icon) + QStringLiteral(".svg"), SaveType::svg, svg->toUtf8());
+    save(fileStem(icon) + QStringLiteral(".svg"), SaveType::svg, svg->toUtf8(), icon);
 }
 
 void AppModel::savePNG(const Icon &icon)
@@ -193,7 +196,7 @@ void AppModel::savePNG(const Icon &icon)
     const std::optional<QByteArray> png = Renderer::png(*svg, m_look.size * 4, m_look.size);
     if (!png)
         return;
-    save(fileStem(icon) + QStringLiteral(".png"), SaveType::png, *png);
+    save(fileStem(icon) + QStringLiteral(".png"), SaveType::png, *png, icon);
 }
 
 void AppModel::setSaveDialog(std::unique_ptr<SaveDialogProvider> dialog)
@@ -202,28 +205,29 @@ void AppModel::setSaveDialog(std::unique_ptr<SaveDialogProvider> dialog)
     m_saveOpen = false;
 }
 
-void AppModel::save(const QString &name, SaveType type, const QByteArray &data)
+void AppModel::save(const QString &name, SaveType type, const QByteArray &data, const Icon &icon)
 {
     if (!m_saveDialog || m_saveOpen)
         return;
     m_saveOpen = true;
     // The dialog may outlive the model (it is asynchronous): the completion checks first.
     QPointer<AppModel> self(this);
-    const bool shown = m_saveDialog->ask(name, type, [self, data](std::optional<QString> path) {
+    const bool shown = m_saveDialog->ask(name, type, [self, data, id = icon.id](std::optional<QString> path) {
         if (!self)
             return;
         self->m_saveOpen = false;
         if (path)
-            self->writeSaved(*path, data);
+            self->writeSaved(*path, data, id);
     });
     if (!shown)
         m_saveOpen = false;
 }
 
-void AppModel::writeSaved(const QString &path, const QByteArray &data)
+void AppModel::writeSaved(const QString &path, const QByteArray &data, const QString &iconId)
 {
     const std::optional<QString> failure = AtomicFile::write(path, data);
     if (!failure) {
+        noteUsed(iconId);
         flash(QStringLiteral("Saved ") + QFileInfo(path).fileName());
         return;
     }
@@ -266,6 +270,8 @@ QMimeData *AppModel::dragData(const Icon &icon)
     }
     data->setUrls({QUrl::fromLocalFile(path)});
     data->setData(svgMime, bytes);
+    // Counted when the drag starts: where it is dropped is the drop target's business.
+    noteUsed(icon.id);
     return data;
 }
 

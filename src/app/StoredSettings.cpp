@@ -97,6 +97,36 @@ std::optional<QString> readText(const QSettings &s, const QString &key)
     }
 }
 
+// A list of ids as the store gives it back: from an INI file a list of one is plain text and
+// an element of another type (written as @Variant) comes back typed; this run's writes come
+// back as a QStringList.
+QStringList readIds(const QSettings &s, const QString &key)
+{
+    const QVariant v = s.value(key);
+    switch (v.metaType().id()) {
+    case QMetaType::QStringList:
+        return v.toStringList();
+    case QMetaType::QString:
+        return {v.toString()};
+    case QMetaType::QByteArray:
+        return {QString::fromUtf8(v.toByteArray())};
+    case QMetaType::QVariantList: {
+        const QVariantList items = v.toList();
+        QStringList ids;
+        ids.reserve(items.size());
+        for (const QVariant &item : items) {
+            if (item.metaType().id() == QMetaType::QString)
+                ids.append(item.toString());
+            else if (item.metaType().id() == QMetaType::QByteArray)
+                ids.append(QString::fromUtf8(item.toByteArray()));
+        }
+        return ids;
+    }
+    default:
+        return {};
+    }
+}
+
 // A stored colour is used only in the form the picker itself stores ("#" and six upper-case
 // hex digits, after the hex field's clean-up): the text goes into every SVG as it stands, so
 // anything else (markup, a word, a short form) means the automatic colour.
@@ -239,4 +269,19 @@ StoredSettings StoredSettings::read(const QSettings &store)
     if (auto t = readText(store, QStringLiteral("theme")))
         s.theme = ThemePrefs::fromRaw(*t);
     return s;
+}
+
+IconList StoredSettings::iconList(const QSettings &store, IconCollection collection)
+{
+    const QStringList ids = readIds(store, IconCollections::raw(collection));
+    return IconList(ids, collection == IconCollection::recent ? recentCap : IconList::noCap);
+}
+
+void StoredSettings::storeIconList(QSettings &store, IconCollection collection, const IconList &list)
+{
+    const QString key = IconCollections::raw(collection);
+    if (list.isEmpty())
+        store.remove(key);
+    else
+        store.setValue(key, list.ids());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/IconList.h"
 #include "app/ThemePref.h"
 #include "catalog/IconStyle.h"
 #include "render/CodeFormat.h"
@@ -52,4 +53,13 @@ struct StoredSettings {
     static std::span<const LookKey> lookKeys();
     // The key that holds `field`; every field but dark has one.
     static const LookKey *lookKey(LookField field);
+
+    // The favourites and the recent list, kept apart from read(): only their users pay for a
+    // long list. Stored as a list of ids under "favourites" and "recent". A key that is absent
+    // or holds no list of texts is an empty list; within a list, entries that are not text or
+    // are empty, and repeats, are skipped. The recent list keeps its first 48.
+    static constexpr qsizetype recentCap = 48;
+    static IconList iconList(const QSettings &store, IconCollection collection);
+    // Stores the list at once (an empty one as no key).
+    static void storeIconList(QSettings &store, IconCollection collection, const IconList &list);
 };

@@ -48,6 +48,69 @@ bool containsText(QStringView hay, QStringView needle)
     return false;
 }
 
+// A query as the search uses it: lowercase tokens split at spaces and hyphens, and the key
+// (the tokens joined by hyphens) that the name ranks compare with.
+struct Query {
+    QString lower;
+    QVarLengthArray<QStringView, 8> tokens;
+    QString key;
+
+    explicit Query(const QString &query) : lower(query.toLower())
+    {
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= lower.size(); ++i) {
+            if (i == lower.size() || lower.at(i) == QLatin1Char(' ') || lower.at(i) == QLatin1Char('-')) {
+                if (i > start)
+                    tokens.append(QStringView(lower).mid(start, i - start));
+                start = i + 1;
+            }
+        }
+        for (QStringView t : tokens) {
+            if (!key.isEmpty())
+                key += QLatin1Char('-');
+            key += t;
+        }
+    }
+
+    // 0 (the name is the key) to 3 (only the search text matches), or -1 for no match.
+    int rank(const Icon &icon) const
+    {
+        for (QStringView t : tokens)
+            if (!containsText(icon.searchText, t))
+                return -1;
+        if (icon.name == key)
+            return 0;
+        if (icon.name.startsWith(key))
+            return 1;
+        if (containsText(icon.name, key))
+            return 2;
+        return 3;
+    }
+};
+
+// The positions `0..n` whose icon `at(i)` `take` lets through and the query matches, best
+// first; equal ranks keep their order. Ranks are 0..3, so a bucket per rank is a stable sort
+// in one pass.
+template <typename At, typename Take>
+QList<qsizetype> ranked(const Query &query, qsizetype n, At at, Take take)
+{
+    std::array<std::vector<qsizetype>, 4> buckets;
+    for (qsizetype i = 0; i < n; ++i) {
+        const Icon &icon = at(i);
+        if (!take(icon))
+            continue;
+        const int rank = query.rank(icon);
+        if (rank >= 0)
+            buckets[size_t(rank)].push_back(i);
+    }
+    QList<qsizetype> out;
+    out.reserve(qsizetype(buckets[0].size() + buckets[1].size() + buckets[2].size() + buckets[3].size()));
+    for (const auto &bucket : buckets)
+        for (qsizetype i : bucket)
+            out.append(i);
+    return out;
+}
+
 } // namespace
 
 QList<Icon> Catalog::filter(const QString &query, const std::optional<QString> &category) const
@@ -67,61 +130,40 @@ QList<Icon> Catalog::filter(const QString &query, const std::optional<QString> &
 
 QList<qsizetype> Catalog::filterIndexes(const QString &query, const std::optional<QString> &category) const
 {
-    const QString lower = query.toLower();
-    QVarLengthArray<QStringView, 8> tokens;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= lower.size(); ++i) {
-        if (i == lower.size() || lower.at(i) == QLatin1Char(' ') || lower.at(i) == QLatin1Char('-')) {
-            if (i > start)
-                tokens.append(QStringView(lower).mid(start, i - start));
-            start = i + 1;
-        }
-    }
-
-    QList<qsizetype> out;
-    if (tokens.isEmpty()) {
+    const Query q(query);
+    const auto inCategory = [&category](const Icon &icon) { return !category || icon.categoryID == *category; };
+    if (q.tokens.isEmpty()) {
+        QList<qsizetype> out;
         out.reserve(category ? 0 : icons.size());
         for (qsizetype i = 0; i < icons.size(); ++i)
-            if (!category || icons.at(i).categoryID == *category)
+            if (inCategory(icons.at(i)))
                 out.append(i);
         return out;
     }
+    return ranked(q, icons.size(), [this](qsizetype i) -> const Icon & { return icons.at(i); }, inCategory);
+}
 
-    QString key;
-    for (QStringView t : tokens) {
-        if (!key.isEmpty())
-            key += QLatin1Char('-');
-        key += t;
-    }
+QList<Icon> Catalog::search(const QList<Icon> &among, const QString &query)
+{
+    const Query q(query);
+    if (q.tokens.isEmpty())
+        return among;
+    QList<Icon> out;
+    for (qsizetype i : ranked(q, among.size(), [&among](qsizetype i) -> const Icon & { return among.at(i); },
+                              [](const Icon &) { return true; }))
+        out.append(among.at(i));
+    return out;
+}
 
-    // Ranks are 0..3, so a bucket per rank is a stable sort in one pass.
-    std::array<std::vector<qsizetype>, 4> ranked;
-    for (qsizetype i = 0; i < icons.size(); ++i) {
-        const Icon &icon = icons.at(i);
-        if (category && icon.categoryID != *category)
-            continue;
-        bool all = true;
-        for (QStringView t : tokens) {
-            if (!containsText(icon.searchText, t)) {
-                all = false;
-                break;
-            }
-        }
-        if (!all)
-            continue;
-        int rank = 3;
-        if (icon.name == key)
-            rank = 0;
-        else if (icon.name.startsWith(key))
-            rank = 1;
-        else if (containsText(icon.name, key))
-            rank = 2;
-        ranked[size_t(rank)].push_back(i);
-    }
-    out.reserve(qsizetype(ranked[0].size() + ranked[1].size() + ranked[2].size() + ranked[3].size()));
-    for (const auto &bucket : ranked)
-        for (qsizetype i : bucket)
-            out.append(i);
+QList<qsizetype> Catalog::searchIndexes(const QList<qsizetype> &among, const QString &query) const
+{
+    const Query q(query);
+    if (q.tokens.isEmpty())
+        return among;
+    QList<qsizetype> out;
+    for (qsizetype i : ranked(q, among.size(), [&](qsizetype i) -> const Icon & { return icons.at(among.at(i)); },
+                              [](const Icon &) { return true; }))
+        out.append(among.at(i));
     return out;
 }
 

@@ -75,6 +75,8 @@ bool isDirectory(const QString &path)
 
 Cli::Cli(CliOptions options) : m_options(std::move(options)) {}
 
+Cli::~Cli() = default;
+
 bool Cli::needsGui(const CliOptions &o)
 {
     return !o.help && !o.version
@@ -121,6 +123,7 @@ CliStatus Cli::run()
         case CliCommand::code: status = text(catalog); break;
         case CliCommand::png: status = png(catalog); break;
         case CliCommand::exportFiles: status = exportFiles(catalog); break;
+        case CliCommand::favourites: status = favourites(catalog); break;
         }
         if (status != CliStatus::ok) {
             std::fflush(stdout);
@@ -186,14 +189,33 @@ std::variant<Catalog, CliFailure> Cli::loadCatalog() const
     return std::move(std::get<Catalog>(loaded));
 }
 
+QSettings &Cli::store()
+{
+    // The app's own store. Only `favourites add` and `remove` write it.
+    if (!m_store)
+        m_store = std::make_unique<QSettings>(QStringLiteral("Pictavo"), QStringLiteral("Pictavo"));
+    return *m_store;
+}
+
 const StoredSettings &Cli::saved()
 {
-    if (!m_saved) {
-        // The app's own store, read only: the CLI never writes the user's settings.
-        const QSettings store(QStringLiteral("Pictavo"), QStringLiteral("Pictavo"));
-        m_saved = StoredSettings::read(store);
-    }
+    if (!m_saved)
+        m_saved = StoredSettings::read(store());
     return *m_saved;
+}
+
+QList<Icon> Cli::collectionIcons(const Catalog &catalog, IconCollection collection)
+{
+    QHash<QString, const Icon *> byId;
+    byId.reserve(catalog.icons.size());
+    for (const Icon &icon : catalog.icons)
+        byId.insert(icon.id, &icon);
+    QList<Icon> icons;
+    // Ids the catalog does not have stay stored and are left out, as in the app.
+    for (const QString &id : StoredSettings::iconList(store(), collection).ids())
+        if (const Icon *icon = byId.value(id))
+            icons.append(*icon);
+    return icons;
 }
 
 StyleSettings Cli::styleSettings()
@@ -244,7 +266,10 @@ CliStatus Cli::list(const Catalog &catalog)
         if (!known)
             return fail({CliStatus::notFound, QStringLiteral("no such category: ") + *m_options.category});
     }
-    const QList<Icon> icons = catalog.filter(m_options.words.join(u' '), m_options.category);
+    const QString query = m_options.words.join(u' ');
+    const QList<Icon> icons = m_options.collection
+        ? Catalog::search(collectionIcons(catalog, *m_options.collection), query)
+        : catalog.filter(query, m_options.category);
     QByteArray text;
     for (const Icon &icon : icons) {
         text += icon.id.toUtf8();
@@ -328,6 +353,12 @@ CliStatus Cli::exportFiles(const Catalog &catalog)
         if (!known)
             return fail({CliStatus::notFound, QStringLiteral("no such category: ") + *o.category});
         icons = catalog.filter(QString(), o.category);
+    } else if (o.collection) {
+        icons = collectionIcons(catalog, *o.collection);
+        if (icons.isEmpty())
+            return fail({CliStatus::notFound, *o.collection == IconCollection::favourites
+                                                  ? QStringLiteral("no favourites to export")
+                                                  : QStringLiteral("no recent icons to export")});
     } else if (o.query) {
         icons = catalog.filter(*o.query, std::nullopt);
         if (icons.isEmpty())
@@ -416,5 +447,41 @@ CliStatus Cli::exportFiles(const Catalog &catalog)
         return CliStatus::write;
     if (drawingMissing)
         return CliStatus::notFound;
+    return CliStatus::ok;
+}
+
+CliStatus Cli::favourites(const Catalog &catalog)
+{
+    QSettings &settings = store();
+    IconList list = StoredSettings::iconList(settings, IconCollection::favourites);
+    if (m_options.favouritesAction == FavouritesAction::list) {
+        QByteArray text;
+        for (const Icon &icon : collectionIcons(catalog, IconCollection::favourites)) {
+            text += icon.id.toUtf8();
+            text += '\n';
+        }
+        out(text);
+        return CliStatus::ok;
+    }
+
+    // Every ICON is checked before anything changes. An id of an older catalog that is still
+    // stored can be removed as it is written.
+    const bool adding = m_options.favouritesAction == FavouritesAction::add;
+    QStringList ids;
+    for (const QString &ref : m_options.words) {
+        const Icon *icon = resolve(catalog, ref);
+        if (!icon && !(!adding && list.contains(ref)))
+            return fail({CliStatus::notFound, QStringLiteral("no such icon: ") + ref});
+        ids.append(icon ? icon->id : ref);
+    }
+    bool changed = false;
+    for (const QString &id : std::as_const(ids))
+        changed = (adding ? list.append(id) : list.remove(id)) || changed;
+    if (!changed)
+        return CliStatus::ok;
+    StoredSettings::storeIconList(settings, IconCollection::favourites, list);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        return fail({CliStatus::write, QStringLiteral("cannot write the settings file ") + settings.fileName()});
     return CliStatus::ok;
 }

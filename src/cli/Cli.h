@@ -9,14 +9,18 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <variant>
+
+class QSettings;
 
 // Runs one parsed command line: loads the catalog, styles icons with the same chain as the
 // app, writes results to stdout or files and reports problems on stderr, one line each.
 class Cli {
 public:
     explicit Cli(CliOptions options);
+    ~Cli();
 
     CliStatus run();
 
@@ -32,8 +36,12 @@ private:
     // Catalog::load, also for a path Qt's file functions cannot name.
     static std::variant<Catalog, CatalogError> loadFrom(const QString &path);
     std::variant<Catalog, CliFailure> loadCatalog() const;
+    // The app's settings store, opened when first needed.
+    QSettings &store();
     // The app's saved settings, read once and only when needed.
     const StoredSettings &saved();
+    // The catalog's icons of the app's favourites or recent list, in the list's order.
+    QList<Icon> collectionIcons(const Catalog &catalog, IconCollection collection);
     // The base settings (defaults, or the saved ones with --settings) plus the options.
     StyleSettings styleSettings();
     // --format, else the saved format with --settings, else svg.
@@ -55,10 +63,12 @@ private:
     CliStatus text(const Catalog &catalog);
     CliStatus png(const Catalog &catalog);
     CliStatus exportFiles(const Catalog &catalog);
+    CliStatus favourites(const Catalog &catalog);
 
     CliStatus fail(const CliFailure &failure);
 
     CliOptions m_options;
+    std::unique_ptr<QSettings> m_store;
     std::optional<StoredSettings> m_saved;
     bool m_outFailed = false;
 };

@@ -17,7 +17,8 @@ enum : unsigned {
     cCode = 1u << int(CliCommand::code),
     cPng = 1u << int(CliCommand::png),
     cExport = 1u << int(CliCommand::exportFiles),
-    cAll = cList | cCategories | cSvg | cCode | cPng | cExport,
+    cFavourites = 1u << int(CliCommand::favourites),
+    cAll = cList | cCategories | cSvg | cCode | cPng | cExport | cFavourites,
     cStyled = cSvg | cCode | cPng | cExport,
 };
 
@@ -30,6 +31,8 @@ struct OptionSpec {
 constexpr OptionSpec optionSpecs[] = {
     {u"--catalog", true, cAll},
     {u"--category", true, cList | cExport},
+    {u"--favourites", false, cList | cExport},
+    {u"--recent", false, cList | cExport},
     {u"--query", true, cExport},
     {u"--format", true, cCode | cExport},
     {u"-o", true, cPng},
@@ -66,6 +69,7 @@ std::optional<CliCommand> commandNamed(QStringView word)
     if (word == u"code") return CliCommand::code;
     if (word == u"png") return CliCommand::png;
     if (word == u"export") return CliCommand::exportFiles;
+    if (word == u"favourites") return CliCommand::favourites;
     return std::nullopt;
 }
 
@@ -78,6 +82,7 @@ QString commandName(CliCommand c)
     case CliCommand::code: return QStringLiteral("code");
     case CliCommand::png: return QStringLiteral("png");
     case CliCommand::exportFiles: return QStringLiteral("export");
+    case CliCommand::favourites: return QStringLiteral("favourites");
     }
     return {};
 }
@@ -170,6 +175,11 @@ std::optional<CliFailure> setOption(CliOptions &o, QStringView name, const QStri
         o.catalogPath = value;
     } else if (name == u"--category") {
         o.category = value;
+    } else if (name == u"--favourites" || name == u"--recent") {
+        const IconCollection c = name == u"--favourites" ? IconCollection::favourites : IconCollection::recent;
+        if (o.collection && *o.collection != c)
+            return usage(QStringLiteral("options \"--favourites\" and \"--recent\" cannot be combined"));
+        o.collection = c;
     } else if (name == u"--query") {
         o.query = value;
     } else if (name == u"--format") {
@@ -315,6 +325,23 @@ std::variant<CliOptions, CliFailure> CliOptions::parse(const QStringList &args)
 
     switch (o.command) {
     case CliCommand::list:
+        if (o.collection && o.category)
+            return usage(QStringLiteral("option \"--category\" cannot be combined with \"--")
+                         + IconCollections::raw(*o.collection) + u'"');
+        break;
+    case CliCommand::favourites:
+        if (!o.words.isEmpty()) {
+            const QString action = o.words.takeFirst();
+            if (action == u"add")
+                o.favouritesAction = FavouritesAction::add;
+            else if (action == u"remove")
+                o.favouritesAction = FavouritesAction::remove;
+            else
+                return usage(QStringLiteral("unexpected argument \"") + action
+                             + QStringLiteral("\": favourites takes add or remove"));
+            if (o.words.isEmpty())
+                return usage(QStringLiteral("favourites ") + action + QStringLiteral(" needs an ICON"));
+        }
         break;
     case CliCommand::categories:
         if (!o.words.isEmpty())
@@ -331,11 +358,12 @@ std::variant<CliOptions, CliFailure> CliOptions::parse(const QStringList &args)
             return usage(QStringLiteral("png needs -o FILE"));
         break;
     case CliCommand::exportFiles: {
-        const int sources = (o.words.isEmpty() ? 0 : 1) + (o.category ? 1 : 0) + (o.query ? 1 : 0);
+        const int sources = (o.words.isEmpty() ? 0 : 1) + (o.category ? 1 : 0) + (o.query ? 1 : 0)
+            + (o.collection ? 1 : 0);
         if (sources == 0)
-            return usage(QStringLiteral("export needs icons, --category ID or --query Q"));
+            return usage(QStringLiteral("export needs icons, --category ID, --query Q, --favourites or --recent"));
         if (sources > 1)
-            return usage(QStringLiteral("export takes icons, --category or --query, not more than one of them"));
+            return usage(QStringLiteral("export takes icons, --category, --query, --favourites or --recent, not more than one of them"));
         if (!o.outDir)
             return usage(QStringLiteral("export needs --out DIR"));
         if (o.png && o.format)
@@ -352,9 +380,10 @@ QString CliOptions::helpText()
 {
     return QStringLiteral(
         "Usage:\n"
-        "  pictavo-cli list [--category ID] [QUERY...]\n"
+        "  pictavo-cli list [--category ID | --favourites | --recent] [QUERY...]\n"
         "      ranked icon ids (category/name), one per line; the QUERY words are joined\n"
-        "      by single spaces into one search\n"
+        "      by single spaces into one search; --favourites and --recent search the\n"
+        "      app's favourites (in the order added) or recent icons (newest first)\n"
         "  pictavo-cli categories\n"
         "      one line per category: id, tab, label, tab, count\n"
         "  pictavo-cli svg ICON [STYLE OPTIONS]\n"
@@ -365,7 +394,12 @@ QString CliOptions::helpText()
         + QStringLiteral(
         "  pictavo-cli png ICON -o FILE [--pixels N] [--force] [STYLE OPTIONS]\n"
         "      a PNG file; N defaults to size x 4; an existing FILE is kept unless --force\n"
-        "  pictavo-cli export (ICON... | --category ID | --query Q) --out DIR [--format F]\n"
+        "  pictavo-cli favourites [add ICON... | remove ICON...]\n"
+        "      the app's favourites, one id per line in the order added; add puts the\n"
+        "      icons at the end, remove takes them out, in the app's settings (an ICON\n"
+        "      that is not an icon: nothing changes)\n"
+        "  pictavo-cli export (ICON... | --category ID | --query Q | --favourites | --recent)\n"
+        "                     --out DIR [--format F]\n"
         "                     [--png [--pixels N]] [--pattern P] [--force] [STYLE OPTIONS]\n"
         "      one file per icon in DIR, named by the pattern ({name}, {style}; default the\n"
         "      app's saved pattern, else {name}-{style}) plus the format's extension;\n"
@@ -391,9 +425,9 @@ QString CliOptions::helpText()
         "\n"
         "  --help, --version\n"
         "\n"
-        "Exit status: 0 success, 1 usage error, 2 no such icon or category or no drawing\n"
-        "for that style and size, 3 catalog missing or unreadable, 4 a file could not be\n"
-        "written.\n");
+        "Exit status: 0 success, 1 usage error, 2 no such icon or category, nothing to\n"
+        "export, or no drawing for that style and size, 3 catalog missing or unreadable,\n"
+        "4 a file (or the settings) could not be written.\n");
 }
 
 QString CliOptions::versionText()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/IconList.h"
 #include "catalog/IconStyle.h"
 #include "cli/CliStatus.h"
 #include "render/CodeFormat.h"
@@ -13,7 +14,10 @@
 #include <optional>
 #include <variant>
 
-enum class CliCommand { list, categories, svg, code, png, exportFiles };
+enum class CliCommand { list, categories, svg, code, png, exportFiles, favourites };
+
+// What `favourites` does: list them, or add or remove the ICONs.
+enum class FavouritesAction { list, add, remove };
 
 // What the command line asked for, with every value already checked.
 struct CliOptions {
@@ -34,8 +38,11 @@ struct CliOptions {
     bool version = false;
     CliCommand command = CliCommand::list;
 
-    QStringList words;                 // list: query words; svg/code/png: the icon; export: icons
+    QStringList words;                 // list: query words; svg/code/png: the icon; export,
+                                       // favourites add/remove: icons
     std::optional<QString> category;   // list, export
+    std::optional<IconCollection> collection; // list, export: --favourites or --recent
+    FavouritesAction favouritesAction = FavouritesAction::list;
     std::optional<QString> query;      // export
     // Paths are in SystemPath form: the bytes given, even where they are not UTF-8.
     std::optional<QString> catalogPath;

@@ -117,7 +117,8 @@ TEST(Cli, HelpWinsAnywhereAndGoesToStdout)
                                     QStringList{"export", "--size", "oops", "-h"}}) {
         const CliRun r = cli.run(args);
         EXPECT_EQ(r.status, 0) << args.join(' ').toStdString();
-        EXPECT_TRUE(r.out.startsWith("Usage:\n  pictavo-cli list [--category ID] [QUERY...]\n"));
+        EXPECT_TRUE(r.out.startsWith("Usage:\n  pictavo-cli list [--category ID | --favourites | --recent] [QUERY...]\n"));
+        EXPECT_TRUE(r.out.contains("\n  pictavo-cli favourites [add ICON... | remove ICON...]\n"));
         EXPECT_TRUE(r.out.contains("--tint-alpha A"));
         EXPECT_TRUE(r.out.contains("  pictavo-cli png ICON -o FILE [--pixels N] [--force] [STYLE OPTIONS]\n"
                                    "      a PNG file; N defaults to size x 4; an existing FILE is kept unless --force\n"));
@@ -177,7 +178,16 @@ INSTANTIATE_TEST_SUITE_P(Cli, UsageTest, ::testing::Values(
     UsageCase{"PngWithoutOutput", {"png", "bell"}, "png needs -o FILE"},
     UsageCase{"PixelsZero", {"png", "bell", "-o", "b.png", "--pixels", "0"}, "--pixels: expected a whole number from 1 to 8192"},
     UsageCase{"PixelsTooMany", {"png", "bell", "-o", "b.png", "--pixels", "9000"}, "got \"9000\""},
-    UsageCase{"ExportWithoutSource", {"export", "--out", "o"}, "export needs icons, --category ID or --query Q"},
+    UsageCase{"ExportWithoutSource", {"export", "--out", "o"}, "export needs icons, --category ID, --query Q, --favourites or --recent"},
+    UsageCase{"ExportListAndQuery", {"export", "--favourites", "--query", "bell", "--out", "o"}, "not more than one"},
+    UsageCase{"ExportListAndIcons", {"export", "bell", "--recent", "--out", "o"}, "not more than one"},
+    UsageCase{"BothLists", {"list", "--favourites", "--recent"}, "\"--favourites\" and \"--recent\" cannot be combined"},
+    UsageCase{"ListAndCategory", {"list", "--category", "alerts", "--recent"}, "\"--category\" cannot be combined with \"--recent\""},
+    UsageCase{"ListOptionElsewhere", {"svg", "bell", "--favourites"}, "\"--favourites\" does not apply to svg"},
+    UsageCase{"FavouritesUnknownAction", {"favourites", "toggle", "bell"}, "unexpected argument \"toggle\": favourites takes add or remove"},
+    UsageCase{"FavouritesAddNothing", {"favourites", "add"}, "favourites add needs an ICON"},
+    UsageCase{"FavouritesRemoveNothing", {"favourites", "remove"}, "favourites remove needs an ICON"},
+    UsageCase{"FavouritesStyle", {"favourites", "add", "bell", "--style", "duo"}, "\"--style\" does not apply to favourites"},
     UsageCase{"ExportTwoSources", {"export", "bell", "--query", "bell", "--out", "o"}, "not more than one"},
     UsageCase{"ExportWithoutOut", {"export", "bell"}, "export needs --out DIR"},
     UsageCase{"ExportFormatAndPng", {"export", "bell", "--out", "o", "--png", "--format", "vue"}, "\"--format\" cannot be combined with \"--png\""},

@@ -4,10 +4,15 @@
 
 #include "app/AppModel.h"
 #include "app/ColorScheme.h"
+#include "render/Renderer.h"
 #include "ui/common/QmlSetup.h"
+#include "ui/grid/IconImage.h"
 #include "ui/window/CommandTable.h"
 
 #include <QApplication>
+#include <QJSValue>
+#include <QPainter>
+#include <QQuickWindow>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -118,10 +123,57 @@ void QmlFixture::forget(const QString &key)
 
 void QmlFixture::setStored(const QString &key, const QVariant &value)
 {
-    m_model->store().setValue(key, value);
+    // A JavaScript array or object arrives wrapped; the store keeps plain values.
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        m_model->store().setValue(key, value.value<QJSValue>().toVariant());
+    else
+        m_model->store().setValue(key, value);
 }
 
 void QmlFixture::setDesktopDark(bool dark)
 {
     ColorScheme::instance()->setSystemDark(dark);
+}
+
+double QmlFixture::crispness(QQuickItem *iconImage, const QColor &tile) const
+{
+    auto *image = qobject_cast<IconImage *>(iconImage);
+    if (!image || !image->window() || !m_model)
+        return -1;
+    const std::optional<QString> svg = m_model->styledSVG(image->icon().value<Icon>());
+    const qreal dpr = image->window()->effectiveDevicePixelRatio();
+    const int pixels = qMax(1, qRound(m_model->size() * dpr));
+    if (!svg)
+        return -1;
+    QImage reference(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    reference.fill(tile);
+    {
+        QPainter p(&reference);
+        p.drawImage(0, 0, Renderer::image(*svg, pixels));
+    }
+    const QImage shot = image->window()->grabWindow().convertToFormat(QImage::Format_ARGB32);
+    const QPointF centred = image->mapToScene(
+        QPointF((image->width() - pixels / dpr) / 2, (image->height() - pixels / dpr) / 2));
+    const QPoint near(qRound(centred.x() * dpr), qRound(centred.y() * dpr));
+    double best = -1;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint at = near + QPoint(dx, dy);
+            if (!shot.rect().contains(QRect(at, reference.size())))
+                continue;
+            qint64 sum = 0;
+            for (int y = 0; y < pixels; ++y) {
+                for (int x = 0; x < pixels; ++x) {
+                    const QRgb a = shot.pixel(at.x() + x, at.y() + y);
+                    const QRgb b = reference.pixel(x, y);
+                    sum += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b))
+                         + qAbs(qBlue(a) - qBlue(b));
+                }
+            }
+            const double mean = double(sum) / (3.0 * pixels * pixels);
+            if (best < 0 || mean < best)
+                best = mean;
+        }
+    }
+    return best;
 }

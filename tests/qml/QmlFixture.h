@@ -11,6 +11,7 @@ class AppModel;
 class CommandTable;
 class FeedProbe;
 class QQmlEngine;
+class QQuickItem;
 
 // Quick Test set-up: one model on a temporary settings file, shared with every test file as
 // the `AppModel` singleton with its `CommandTable`, and a `Fixture` singleton to point it at
@@ -34,6 +35,11 @@ public:
     Q_INVOKABLE void forget(const QString &key);
     Q_INVOKABLE void setStored(const QString &key, const QVariant &value);
     Q_INVOKABLE void setDesktopDark(bool dark);
+    // How far the window's pixels under a grid cell's IconImage are from the crisp raster of
+    // the same styled SVG (Renderer::image at size x ratio) laid over the tile colour at a
+    // whole device pixel: the mean difference per channel (0-255) at the best whole-pixel
+    // placement within one pixel of the item's own, or -1 without a bitmap.
+    Q_INVOKABLE double crispness(QQuickItem *iconImage, const QColor &tile) const;
 
 Q_SIGNALS:
     void loaded();

@@ -62,14 +62,17 @@ Item {
             AppModel.theme = "system";
         }
 
+        // The 36-point star, 8 points, then the row of the two wide buttons.
         function test_rowAt600() {
             compare(bar.height, 60);
-            compare(bar.row.width, 576);
+            const star = bar.favouriteButton;
+            compare([star.x, star.y, star.width, star.height], [12, 12, 36, 36]);
+            compare(bar.row.width, 576 - 36 - 8);
             compare(bar.row.height, 36);
-            fuzzyCompare(bar.exportButton.width, 218.4615, 0.001);
-            fuzzyCompare(bar.copyButton.width, 349.5385, 0.001);
+            fuzzyCompare(bar.exportButton.width, 201.5385, 0.001);
+            fuzzyCompare(bar.copyButton.width, 322.4615, 0.001);
             fuzzyCompare(bar.copyButton.x - (bar.exportButton.x + bar.exportButton.width), 8, 0.001);
-            compare(bar.exportButton.mapToItem(bar, 0, 0).x, 12);
+            compare(bar.exportButton.mapToItem(bar, 0, 0).x, 12 + 36 + 8);
             compare(bar.exportButton.mapToItem(bar, 0, 0).y, 12);
         }
 
@@ -190,6 +193,13 @@ Item {
             compare(findChild(bar.exportButton, "pillCapsule").color, t.keyBg);
             compare(findChild(bar.exportButton, "pillLabel").color, t.txt);
             compare(findChild(bar.exportButton, "pillRing").border.color, t.keyRing);
+            // The ring lies on the fill's edge all round, the rounded ends included.
+            const ring = findChild(bar.exportButton, "pillRing");
+            const fill = findChild(bar.exportButton, "pillCapsule");
+            const r = ring.mapToItem(bar.exportButton, 0, 0);
+            const f = fill.mapToItem(bar.exportButton, 0, 0);
+            compare(Qt.rect(r.x, r.y, ring.width, ring.height), Qt.rect(f.x, f.y, fill.width, fill.height));
+            compare(fill.width, bar.exportButton.width);
             compare(findChild(bar, "actionBand").height, 104);
         }
     }

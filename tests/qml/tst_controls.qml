@@ -255,6 +255,39 @@ Item {
             compare(find("categorySegment").Accessible.name, "Category, All Categories");
         }
 
+        // Hover follows the pointer on the buttons that carry a tip, and clears once a menu
+        // opened by a click has closed and the pointer is elsewhere.
+        function test_hover_follows_the_pointer_data() {
+            return [
+                { tag: "style dropdown", name: "styleDropdown" },
+                { tag: "stroke dropdown", name: "strokeDropdown" },
+                { tag: "settings button", name: "settingsButton" },
+                { tag: "menu button", name: "menuButton" },
+            ];
+        }
+
+        function test_hover_follows_the_pointer(row) {
+            const b = find(row.name);
+            const at = b.mapToItem(top, b.width / 2, b.height / 2);
+            mouseMove(top, 5, top.height - 5);
+            verify(!b.hover);
+            mouseMove(top, at.x, at.y);
+            tryCompare(b, "hover", true);
+            mouseMove(top, 5, top.height - 5);
+            tryCompare(b, "hover", false);
+            // One click opens its flyout; closing it with the pointer away leaves no highlight.
+            mouseMove(top, at.x, at.y);
+            mouseClick(top, at.x, at.y);
+            verify(view.open !== Flyout.none, "the click opens a flyout");
+            view.open = Flyout.none;
+            mouseMove(top, 5, top.height - 5);
+            tryCompare(b, "hover", false);
+            mouseMove(top, at.x, at.y);
+            tryCompare(b, "hover", true);
+            mouseMove(top, 5, top.height - 5);
+            tryCompare(b, "hover", false);
+        }
+
         function test_labels_data() {
             return [
                 { tag: "sharp", set: { round: 0 }, dropdown: "cornerDropdown", label: "Sharp" },
@@ -358,7 +391,8 @@ Item {
                 { tag: "stroke", open: "stroke", place: "strokePlace", width: 130,
                   names: ["1px", "1.25px", "1.5px", "1.75px", "2px"], ids: ["1.0", "1.25", "1.5", "1.75", "2.0"] },
                 { tag: "category", open: "category", place: "categoryPlace", width: 220, height: 300,
-                  names: ["All Categories", "Arrows", "Shapes"], ids: ["_all", "arrows", "shapes"] },
+                  names: ["Favourites", "Recent", undefined, "All Categories", "Arrows", "Shapes"],
+                  ids: ["_favourites", "_recent", "_lists", "_all", "arrows", "shapes"] },
             ];
         }
 

@@ -214,6 +214,20 @@ Item {
         }
 
         // Template tinting: the glyph takes the colour it is given, whatever the icon colour.
+        // The question mark fallback is our own stroke drawing, never the theme's filled disc:
+        // ink on the stem and the dot, none beside them or between them.
+        function test_questionMarkIsOurOwn() {
+            const g = make(kitIcon, { name: "nothing-like-it", size: 24, fallback: "questionmark", color: "black" });
+            tryCompare(g, "shown", "fallback");
+            waitForRendering(g);
+            const image = grabImage(g);
+            const ink = (x, y) => image.pixel(x, y).a > 0.3 && image.pixel(x, y).r < 0.5;
+            verify(ink(12, 14), "stem");
+            verify(ink(12, 18), "dot");
+            verify(!ink(12, 16), "gap between stem and dot");
+            verify(!ink(4, 12) && !ink(20, 12) && !ink(12, 22), "no disc around it");
+        }
+
         function test_kitIconTint() {
             AppModel.colorHex = "#00FF00";
             const g = make(kitIcon, { name: "search", size: 48, color: "#FF0000" });

@@ -124,7 +124,9 @@ Item {
                 { tag: "2 points: fade, no header yet", offset: 2, scrolled: true, header: "" },
                 { tag: "3 points: the first row's category", offset: 3, scrolled: true, header: "Arrows" },
                 { tag: "first row still 8.75 below the top", offset: 58, scrolled: true, header: "Arrows" },
-                { tag: "first row at 8: the next row, not yet above", offset: 58.75, scrolled: true, header: "" },
+                { tag: "first row at 8: the next row, resting below the top", offset: 58.75, scrolled: true, header: "Arrows" },
+                { tag: "a row resting 3.75 below the top after 5 wheel notches", offset: 5 * 72, scrolled: true, header: "Interface" },
+                { tag: "the next row's top just below the top", offset: 4 * 72.75 - 1, scrolled: true, header: "Shapes" },
                 { tag: "the leftmost of a mixed row", offset: 2 * 72.75 + 5, scrolled: true, header: "Arrows" },
                 { tag: "row 3", offset: 3 * 72.75 + 3, scrolled: true, header: "Shapes" },
                 { tag: "row 5", offset: 5 * 72.75 + 10, scrolled: true, header: "Interface" },
@@ -158,12 +160,31 @@ Item {
             compare(grid.combine(a, low).cat, "a");
         }
 
-        function test_bottomPaddingFollowsSelection() {
-            tryCompare(grid.view, "bottomMargin", 30);
-            AppModel.selection = "arrows/arrow-up";
-            tryCompare(grid.view, "bottomMargin", 76);
+        // Scrolled to the end, the last row's tiles end 30 points above the bottom, 76 with the
+        // action bar (the cells' own 6-point gap is part of it).
+        function test_bottomPaddingFollowsSelection_data() {
+            return [
+                { tag: "nothing selected", selection: "", padding: 30 },
+                { tag: "action bar", selection: "arrows/arrow-up", padding: 76 },
+            ];
+        }
+
+        function test_bottomPaddingFollowsSelection(data) {
+            AppModel.selection = data.selection;
+            tryCompare(grid, "bottomPadding", data.padding);
+            const end = () => Math.max(0, grid.view.contentHeight + grid.view.bottomMargin - grid.view.height);
+            scrollTo(end());
+            let bottom = -1;
+            tryVerify(() => {
+                const items = grid.view.contentItem.children;
+                for (let i = 0; i < items.length; ++i)
+                    if (items[i].objectName === "iconCell" && items[i].visible)
+                        bottom = Math.max(bottom, items[i].mapToItem(grid, 0, items[i].height).y);
+                return bottom > 0;
+            });
+            fuzzyCompare(grid.height - bottom, data.padding, 0.01);
             AppModel.selection = "";
-            tryCompare(grid.view, "bottomMargin", 30);
+            tryCompare(grid, "bottomPadding", 30);
         }
 
         function test_clicks() {
@@ -202,6 +223,33 @@ Item {
             compare(AppModel.toast, "Copied arrow-up");
         }
 
+        // Right-clicking another icon while the menu is open: the menu is for the icon that
+        // shows hovered, and only that one does.
+        function test_contextMenuFollowsTheHighlight() {
+            const a = cell("arrows/arrow-up");
+            const b = cell("arrows/arrow-02");
+            const pa = centre(a);
+            const pb = centre(b);
+            mouseMove(top, pa.x, pa.y);
+            tryCompare(a, "hover", true);
+            mouseClick(top, pa.x, pa.y, Qt.RightButton);
+            tryCompare(grid.menu, "opened", true);
+            compare(grid.menu.iconId, "arrows/arrow-up");
+            // Pointing elsewhere while it is open leaves the highlight on the menu's icon.
+            mouseMove(top, pb.x, pb.y);
+            verify(a.hover && !b.hover, "the menu's icon keeps the highlight");
+            mouseClick(top, pb.x, pb.y, Qt.RightButton);
+            tryCompare(grid.menu, "opened", true);
+            const shown = [a, b].filter((c) => c.hover).map((c) => c.iconId);
+            compare(shown, [grid.menu.iconId], "the highlighted icon is the menu's");
+            grid.menu.close();
+            tryCompare(grid.menu, "opened", false);
+            mouseMove(top, pb.x + 1, pb.y);
+            tryCompare(b, "hover", true);
+            compare(a.hover, false, "no stale highlight after the menu");
+            mouseMove(top, top.width - 2, top.height - 2);
+        }
+
         function test_contextMenu() {
             AppModel.selection = "arrows/arrow-00";
             const up = cell("arrows/arrow-up");
@@ -213,8 +261,8 @@ Item {
             compare(AppModel.selection, "arrows/arrow-00", "opening the menu keeps the selection");
             const texts = [];
             for (let i = 0; i < menu.count; ++i)
-                texts.push(menu.itemAt(i).objectName === "iconMenuSeparator" ? "-" : menu.itemAt(i).text);
-            compare(texts, ["Copy SVG", "Copy as PNG", "-", "Save SVG…", "Save PNG…"]);
+                texts.push(menu.itemAt(i).objectName.endsWith("Separator") ? "-" : menu.itemAt(i).text);
+            compare(texts, ["Copy SVG", "Copy as PNG", "-", "Save SVG…", "Save PNG…", "-", "Add to Favourites"]);
             toastSpy.clear();
             const copy = menu.itemAt(0);
             mouseClick(copy, copy.width / 2, copy.height / 2);
@@ -259,6 +307,40 @@ Item {
             tryCompare(image, "pixelWidth", Math.round(24 * Screen.devicePixelRatio));
             compare(image.width, 24);
             AppModel.size = 20;
+        }
+
+        // Every column lands the bitmap on whole device pixels, whatever the width's fractions
+        // and the scroll offset: the window shows the crisp raster itself, not a resampled one.
+        function test_iconsLandOnWholePixels_data() {
+            return [
+                { tag: "600 points (66.75 columns)", width: 600, offset: 0,
+                  ids: ["arrows/arrow-up-right", "arrows/arrow-03", "arrows/arrow-12"] },
+                { tag: "1000 points, scrolled 0.4", width: 1000, offset: 0.4,
+                  ids: ["arrows/arrow-up", "arrows/arrow-10", "shapes/shape-00"] },
+                { tag: "1200 points, scrolled 37.3", width: 1200, offset: 37.3,
+                  ids: ["arrows/arrow-15", "shapes/shape-03"] },
+                { tag: "457 points, scrolled 5.5", width: 457, offset: 5.5,
+                  ids: ["arrows/arrow-02", "arrows/arrow-09"] },
+            ];
+        }
+
+        function test_iconsLandOnWholePixels(data) {
+            top.width = data.width;
+            grid.view.forceLayout();
+            scrollTo(data.offset);
+            for (const id of data.ids) {
+                const image = findChild(cell(id), "iconImage");
+                tryCompare(image, "hasImage", true);
+                const origin = image.mapToItem(null, image.imageOrigin());
+                const dpr = Screen.devicePixelRatio;
+                fuzzyCompare(origin.x * dpr, Math.round(origin.x * dpr), 0.001, id + " x");
+                fuzzyCompare(origin.y * dpr, Math.round(origin.y * dpr), 0.001, id + " y");
+                // The software scene graph rounds image positions itself; the GL one shows it.
+                waitForRendering(top);
+                const diff = Fixture.crispness(image, Tokens.current.panel);
+                verify(diff >= 0, id + " is on screen");
+                verify(diff < 1, id + " differs from the crisp raster by " + diff);
+            }
         }
 
         // A new look is drawn off the main thread; until it arrives the old bitmap stays, so a
@@ -365,18 +447,48 @@ Item {
             mouseMove(top, at.x, at.y);
             tryCompare(chip, "visible", true);
             compare(c.z, 1, "the hovered cell draws above its neighbours");
+            compare(findChild(c, "tile").color, Tokens.current.tileHover);
             const label = findChild(c, "nameChipText");
             compare(label.text, "arrow-up-right");
             verify(!label.truncated);
             compare(chip.width, label.implicitWidth + 16);
             verify(chip.width > c.width, "wider than the tile, not cut to it");
-            // Bottom-centred on the tile, 3 points further down.
+            // Bottom-centred on the tile, 3 points further down, unless that would cut it at
+            // the window's edge: the first column's chip is moved in to 4 points from it.
             const box = chip.mapToItem(c, 0, 0);
             fuzzyCompare(box.y + chip.height, c.height + 3, 0.01);
-            fuzzyCompare(box.x + chip.width / 2, c.width / 2, 0.01);
+            const centred = c.mapToItem(null, (c.width - chip.width) / 2, 0).x;
+            fuzzyCompare(chip.mapToItem(null, 0, 0).x, Math.max(4, centred), 0.01);
             mouseMove(top, top.width - 2, top.height - 2);
             tryCompare(chip, "visible", false);
             compare(c.z, 0);
+        }
+
+        // The outer columns' chips stay whole inside the window; inner ones are centred.
+        function test_chipsStayInsideTheWindow_data() {
+            return [
+                { tag: "first column, 600", width: 600, id: "arrows/arrow-up-right" },
+                { tag: "last column, 600", width: 600, id: "arrows/arrow-05" },
+                { tag: "inner column, 600", width: 600, id: "arrows/arrow-02" },
+                { tag: "one column, 100", width: 100, id: "arrows/arrow-up-right" },
+            ];
+        }
+
+        function test_chipsStayInsideTheWindow(data) {
+            top.width = data.width;
+            grid.view.forceLayout();
+            const c = cell(data.id);
+            const at = centre(c);
+            mouseMove(top, at.x, at.y);
+            tryCompare(c.chip, "visible", true);
+            const left = c.chip.mapToItem(null, 0, 0).x;
+            const window = c.Window.window.contentItem.width;
+            verify(left >= 4 - 0.01, "starts at " + left);
+            verify(left + c.chip.width <= window - 4 + 0.01, "ends at " + (left + c.chip.width));
+            const centred = c.mapToItem(null, (c.width - c.chip.width) / 2, 0).x;
+            if (centred >= 4 && centred + c.chip.width <= window - 4)
+                fuzzyCompare(left, centred, 0.01, "centred when it fits");
+            mouseMove(top, top.width - 2, top.height - 2);
         }
 
         function test_scrollKeptWhenTheListChanges() {

@@ -222,6 +222,11 @@ Item {
             }
             compare(AppModel.showOnboarding, false);
             compare(Fixture.stored("onboarded"), true);
+            // Typing goes to the search field again, without a click first.
+            tryVerify(() => find(view, "searchField").activeFocus, 1000, "the search field has the focus");
+            keyClick(Qt.Key_B);
+            compare(AppModel.query, "b");
+            AppModel.query = "";
             waitClosed();
             tryCompare(view, "blur", 0);
         }
@@ -238,6 +243,26 @@ Item {
             compare(AppModel.query, "");
             keyClick(Qt.Key_Escape);
             waitClosed();
+        }
+
+        // Behind the scrim nothing lights up: no cell hover, no key hover, no tip.
+        function test_nothing_behind_the_tour_reacts_to_the_pointer() {
+            const tour = openTour();
+            const card = find(tour, "modalCard");
+            const key = find(view, "settingsButton");
+            const k = key.mapToItem(view, key.width / 2, key.height / 2);
+            const spots = [k, Qt.point(card.mapToItem(view, 0, 0).x / 2, view.height - 80)];
+            for (const p of spots) {
+                mouseMove(view, p.x, p.y);
+                wait(Motion.tipDelay + 50);
+                verify(!key.hover, "the settings key stays unlit");
+                const cells = findChild(view, "gridView").contentItem.children;
+                for (let i = 0; i < cells.length; ++i)
+                    if (cells[i].objectName === "iconCell")
+                        verify(!cells[i].hover, "cell " + cells[i].iconId + " stays unlit");
+                verify(!findChild(key, "tip").shown, "no tip behind the tour");
+            }
+            mouseMove(view, view.width - 2, view.height - 2);
         }
 
         function test_clicks_on_the_card_stay_on_the_card() {

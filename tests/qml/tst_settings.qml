@@ -96,6 +96,30 @@ Item {
             verify(!shown("page-exportName"));
         }
 
+        // The name keeps its whole width; the value gets what is left, cut with an ellipsis,
+        // and never runs into the name.
+        function test_value_never_over_the_name_data() {
+            return [
+                { tag: "React Native", row: "fmt", set: { codeFormat: "react-native" } },
+                { tag: "long pattern", row: "name", set: { exportPattern: "{name}-{style}-exported-icon-{name}" } },
+                { tag: "short value", row: "fmt", set: { codeFormat: "svg" } },
+            ];
+        }
+
+        function test_value_never_over_the_name(row) {
+            for (const key in row.set)
+                AppModel[key] = row.set[key];
+            const r = find("menuRow_" + row.row);
+            const name = findChild(r, "rowName");
+            const sub = findChild(r, "rowSub");
+            waitForRendering(panel);
+            verify(!name.truncated);
+            compare(name.width, name.implicitWidth);
+            verify(sub.x >= name.x + name.width + 9, "the value starts " + (sub.x - name.x - name.width) + " after the name");
+            verify(sub.x + sub.width <= r.width - 8 + 0.01);
+            compare(sub.truncated, sub.implicitWidth > sub.width);
+        }
+
         function test_format_choice_data() {
             return [
                 { tag: "React Native", id: "react-native", label: "React Native" },

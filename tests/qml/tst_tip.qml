@@ -30,6 +30,22 @@ Item {
         square: 3
     }
 
+    // Rounded, over a colour: its dark squares must not let the colour through.
+    Rectangle {
+        id: under
+        x: 320
+        y: 0
+        width: 24
+        height: 24
+        color: "#ff0000"
+        Checker {
+            id: roundChecker
+            anchors.fill: parent
+            square: 6
+            radius: 4
+        }
+    }
+
     PictavoTestCase {
         name: "Tip"
 
@@ -129,6 +145,19 @@ Item {
                     fuzzyCompare(px.r, 1 - 0.14, 0.01, "row " + row);
                 else
                     compare(px.r, 1, "row " + row);
+            }
+        }
+
+        // White with black squares at 14 %, opaque: drawn over the white, not in its place.
+        function test_checker_is_opaque_when_rounded() {
+            const image = grabImage(under);
+            for (const p of [{ x: 9, y: 9, v: 1 - 0.14 }, { x: 3, y: 15, v: 1 - 0.14 },
+                             { x: 3, y: 9, v: 1 }, { x: 15, y: 9, v: 1 }]) {
+                const px = image.pixel(p.x, p.y);
+                const where = "at " + p.x + "," + p.y;
+                fuzzyCompare(px.r, p.v, 0.01, where);
+                fuzzyCompare(px.g, p.v, 0.01, where + " (nothing of the colour beneath)");
+                fuzzyCompare(px.b, p.v, 0.01, where);
             }
         }
     }

@@ -128,10 +128,14 @@ QList<Verdict> verdicts(const Catalog &catalog)
             if ((solid ? out[i].solid : out[i].duotone) <= 1 - kSwapMargin)
                 loose.append(i);
         auto style = [&](qsizetype i) -> const Drawing & { return solid ? drawn[i].solid : drawn[i].duotone; };
-        auto own = [&](qsizetype i) { return solid ? out[i].solid : out[i].duotone; };
+        // The workers only read: non-const access would detach `loose`, which QtConcurrent shares
+        // while it maps it, from several threads at once.
+        const QList<qsizetype> &candidates = loose;
+        const QList<Verdict> &scores = out;
+        auto own = [&](qsizetype i) { return solid ? scores[i].solid : scores[i].duotone; };
         const QList<QList<qsizetype>> closer = QtConcurrent::blockingMapped(loose, [&](qsizetype i) {
             QList<qsizetype> found;
-            for (qsizetype j : loose) {
+            for (qsizetype j : candidates) {
                 const double s = j == i ? 0 : similarity(style(i), drawn[j].line);
                 if (s >= kSwapMatch && s >= own(i) + kSwapMargin)
                     found.append(j);

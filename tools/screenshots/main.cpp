@@ -54,6 +54,8 @@ struct Shot {
     QString hoverItem;
     int tour = -1;
     QString crop; // "x,y,w,h" in points, or "flyout"
+    QStringList favourites, recent; // icon ids, stored as the app stores them
+    QString collection;             // favourites or recent, shown instead of a category
 };
 
 void fail(const QString &message)
@@ -70,12 +72,17 @@ void setModel(AppModel &model, const char *name, const QVariant &value)
         fail(QStringLiteral("the model has no property %1").arg(QLatin1String(name)));
 }
 
-std::unique_ptr<QSettings> scratchSettings(const QTemporaryDir &dir)
+std::unique_ptr<QSettings> scratchSettings(const QTemporaryDir &dir, const Shot &shot)
 {
     auto store = std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
     store->setValue(QStringLiteral("onboarded"), true);
     // Checked just now: the daily check stays quiet and nothing goes to the network.
     store->setValue(QStringLiteral("updates.lastCheck"), QDateTime::currentDateTimeUtc());
+    // The lists as a user's settings hold them when the app starts.
+    if (!shot.favourites.isEmpty())
+        store->setValue(QStringLiteral("favourites"), shot.favourites);
+    if (!shot.recent.isEmpty())
+        store->setValue(QStringLiteral("recent"), shot.recent);
     return store;
 }
 
@@ -158,6 +165,8 @@ void prepareModel(AppModel &model, const Shot &shot, const QTemporaryDir &dir)
         model.setLocator([path] { return std::optional<QString>(path); });
     }
     setModel(model, "query", shot.query);
+    if (!shot.collection.isEmpty())
+        setModel(model, "collection", shot.collection);
     if (!shot.style.isEmpty())
         setModel(model, "style", shot.style);
     if (shot.sharp)
@@ -275,8 +284,12 @@ Shot parse(const QStringList &arguments, qreal &scale)
     const QCommandLineOption hoverItem = valued("hover-item", "Item (object name) the pointer rests on.", "name");
     const QCommandLineOption tour = valued("tour", "Show the tour at this page.", "page");
     const QCommandLineOption crop = valued("crop", "x,y,w,h in points, or \"flyout\" for the open flyout.", "rect");
+    const QCommandLineOption favourites = valued("favourites", "Saved favourites, icon ids split by commas.", "ids");
+    const QCommandLineOption recent = valued("recent", "Saved recent icons, newest first, split by commas.", "ids");
+    const QCommandLineOption collection = valued("collection", "Show favourites or recent.", "list");
     parser.addOptions({output, theme, catalog, scaleOpt, width, query, style, sharp, ink, inkOpacity, tint,
-                       tintOpacity, channel, open, select, scroll, hoverIcon, hoverItem, tour, crop});
+                       tintOpacity, channel, open, select, scroll, hoverIcon, hoverItem, tour, crop,
+                       favourites, recent, collection});
     if (!parser.parse(arguments))
         fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
@@ -312,6 +325,11 @@ Shot parse(const QStringList &arguments, qreal &scale)
     if (parser.isSet(tour))
         shot.tour = parser.value(tour).toInt();
     shot.crop = parser.value(crop);
+    if (parser.isSet(favourites))
+        shot.favourites = parser.value(favourites).split(u',', Qt::SkipEmptyParts);
+    if (parser.isSet(recent))
+        shot.recent = parser.value(recent).split(u',', Qt::SkipEmptyParts);
+    shot.collection = parser.value(collection);
     if (shot.crop == QLatin1String("flyout") && shot.open.isEmpty())
         fail(QStringLiteral("--crop flyout needs --open"));
     return shot;
@@ -336,7 +354,7 @@ int main(int argc, char **argv)
     // A steady caret: a blinking one would be in some pictures and not in others.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
     QTemporaryDir dir;
-    AppModel model(scratchSettings(dir));
+    AppModel model(scratchSettings(dir, shot));
     prepareModel(model, shot, dir);
     Shell shell(&model);
     shell.start();

@@ -57,6 +57,9 @@ void Checker::draw(QPainter &painter, QSizeF size, qreal square)
     painter.save();
     painter.setClipRect(QRectF(0, 0, w, h));
     painter.fillRect(QRectF(0, 0, w, h), Qt::white);
+    // Over the white (and only where it is, inside a rounded mask): the squares darken it, they
+    // never replace it, so the board stays opaque.
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
     if (square > 0) {
         const QColor dark(0, 0, 0, qRound(0.14 * 255));
         for (int i = 0;; ++i) {

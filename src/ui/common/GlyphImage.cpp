@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "ui/common/KitGlyphs.h"
+#include "ui/common/ModelLink.h"
 
 GlyphImage::GlyphImage(QQuickItem *parent) : ImageItem(parent) {}
 
@@ -77,11 +78,8 @@ void GlyphImage::setColor(const QColor &color)
 
 void GlyphImage::setModel(AppModel *model)
 {
-    if (m_model == model)
+    if (!ModelLink::relink(m_model, model, this))
         return;
-    if (m_model)
-        m_model->disconnect(this);
-    m_model = model;
     // A glyph missing from the old catalog may be in the new one.
     if (m_model)
         connect(m_model, &AppModel::catalogChanged, this, &GlyphImage::refresh);

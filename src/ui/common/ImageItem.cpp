@@ -4,6 +4,8 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 
+#include <cmath>
+
 ImageItem::ImageItem(QQuickItem *parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents, true);
@@ -74,25 +76,68 @@ QSGNode *ImageItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     }
     const qreal dpr = m_imageDpr > 0 ? m_imageDpr : 1.0;
     const QSizeF logical(m_image.width() / dpr, m_image.height() / dpr);
-    // Centred and snapped to device pixels, so a bitmap drawn for this ratio maps 1:1.
-    const qreal wdpr = devicePixelRatio();
-    const qreal x = std::round((width() - logical.width()) / 2 * wdpr) / wdpr;
-    const qreal y = std::round((height() - logical.height()) / 2 * wdpr) / wdpr;
-    node->setRect(QRectF(QPointF(x, y), logical));
+    m_origin = snappedOrigin(logical);
+    node->setRect(QRectF(m_origin, logical));
     node->setSourceRect(QRectF(0, 0, m_image.width(), m_image.height()));
     return node;
+}
+
+QPointF ImageItem::snappedOrigin(const QSizeF &logical) const
+{
+    // Centred, then moved to the nearest device pixel in the window, so a bitmap drawn for
+    // this ratio maps 1:1 onto the screen.
+    const QPointF centred((width() - logical.width()) / 2, (height() - logical.height()) / 2);
+    const qreal wdpr = devicePixelRatio();
+    const QPointF scene = mapToScene(centred);
+    const QPointF snapped(std::round(scene.x() * wdpr) / wdpr, std::round(scene.y() * wdpr) / wdpr);
+    return mapFromScene(snapped);
+}
+
+QPointF ImageItem::imageOrigin() const
+{
+    const qreal dpr = m_imageDpr > 0 ? m_imageDpr : 1.0;
+    return snappedOrigin(QSizeF(m_image.width() / dpr, m_image.height() / dpr));
+}
+
+void ImageItem::watchAncestors()
+{
+    for (const QMetaObject::Connection &c : std::as_const(m_watches))
+        disconnect(c);
+    m_watches.clear();
+    if (!window())
+        return;
+    for (QQuickItem *item = parentItem(); item; item = item->parentItem()) {
+        m_watches << connect(item, &QQuickItem::xChanged, this, &ImageItem::ancestorMoved);
+        m_watches << connect(item, &QQuickItem::yChanged, this, &ImageItem::ancestorMoved);
+        // Reparented further up: the chain above is another one.
+        m_watches << connect(item, &QQuickItem::parentChanged, this, &ImageItem::watchAncestors,
+                             Qt::QueuedConnection);
+    }
+}
+
+void ImageItem::ancestorMoved()
+{
+    if (m_image.isNull() || !isVisible())
+        return;
+    // Only a move that changes the fraction redraws (a whole-pixel scroll step does not).
+    if (imageOrigin() != m_origin)
+        update();
 }
 
 void ImageItem::itemChange(ItemChange change, const ItemChangeData &value)
 {
     if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
         refresh();
+    if (change == ItemSceneChange || change == ItemParentHasChanged)
+        watchAncestors();
+    if (change == ItemVisibleHasChanged && value.boolValue)
+        update();
     QQuickItem::itemChange(change, value);
 }
 
 void ImageItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
+    if (newGeometry != oldGeometry)
         update();
 }

@@ -5,7 +5,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // An item that shows one bitmap, drawn for the window's device pixel ratio and centred in the
-// item at its logical size. Subclasses produce the bitmap on the GUI thread (in the polish
+// item at its logical size, its origin on a whole device pixel of the window wherever the item
+// lies (grid columns and scroll offsets are fractional), so the bitmap is never resampled. Subclasses produce the bitmap on the GUI thread (in the polish
 // pass, so caches are touched there only), or hand it over later with showImage() when it is
 // drawn elsewhere; the scene graph only uploads it.
 class ImageItem : public QQuickItem {
@@ -26,6 +27,9 @@ public:
     // Produces the bitmap now instead of at the next frame (benchmarks, tests). A subclass
     // that draws later may still be waiting afterwards.
     Q_INVOKABLE void refreshNow();
+    // Where the bitmap's top-left is drawn, in item coordinates (a whole device pixel of the
+    // window).
+    Q_INVOKABLE QPointF imageOrigin() const;
 
 Q_SIGNALS:
     void hasImageChanged();
@@ -47,7 +51,16 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
+    // Watches every ancestor's position: any of them moving shifts the bitmap's device-pixel
+    // origin without this item's own geometry changing.
+    void watchAncestors();
+    void ancestorMoved();
+    // Where the bitmap's top-left lies in item coordinates, snapped in the window's pixels.
+    QPointF snappedOrigin(const QSizeF &logical) const;
+
     QImage m_image;
+    QList<QMetaObject::Connection> m_watches;
+    QPointF m_origin;
     qreal m_imageDpr = 1;
     bool m_imageChanged = false;
     bool m_keep = false;

@@ -152,7 +152,6 @@ QString KitGlyphs::themeName(const QString &symbol)
         {QStringLiteral("xmark.circle.fill"), QStringLiteral("edit-clear-symbolic")},
         {QStringLiteral("chevron.down"), QStringLiteral("pan-down-symbolic")},
         {QStringLiteral("chevron.left"), QStringLiteral("go-previous-symbolic")},
-        {QStringLiteral("questionmark"), QStringLiteral("dialog-question-symbolic")},
         {QStringLiteral("arrow.counterclockwise"), QStringLiteral("edit-undo-symbolic")},
         {QStringLiteral("square.grid.2x2"), QStringLiteral("view-grid-symbolic")},
     };
@@ -163,6 +162,12 @@ QImage KitGlyphs::fallbackImage(const QString &symbol, qreal size, qreal dpr)
 {
     if (symbol.isEmpty())
         return {};
+    // Our own question mark: the themes' one is a mark in a filled disc that reads as the
+    // replacement character on the round keys when there is no catalog.
+    if (symbol == QLatin1String("questionmark"))
+        return pluginImage(QStringLiteral("<path d=\"M9 9a3 3 0 1 1 4.2 2.75c-.75.35-1.2 1.05-1.2 "
+                                          "1.85V15\"/><path d=\"M12 18.5h.01\"/>"),
+                           size, 2, dpr);
     // Without a desktop session Qt knows neither a theme nor where themes live; the desktop's
     // data folders and its common theme still serve.
     static const bool themed = [] {

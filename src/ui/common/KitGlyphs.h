@@ -41,7 +41,7 @@ public:
 
     // The desktop theme's symbol for a fallback name (freedesktop names, or the few symbol
     // names the interface asks for), drawn at 0.8 x size and centred in size x size; null
-    // when the theme has none.
+    // when the theme has none. "questionmark" is our own drawing, whatever the theme.
     static QImage fallbackImage(const QString &symbol, qreal size, qreal dpr);
     // The freedesktop icon name used for a fallback symbol name.
     static QString themeName(const QString &symbol);

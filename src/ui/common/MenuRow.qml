@@ -6,8 +6,10 @@ import Pictavo
 //     { id: "sharp", name: "Sharp", glyph: <Component or null>, glyphProps: {…},
 //       sub: "secondary text" (optional), on: <is the current choice>, action: function }
 // The glyph is built at 16 x 16 with glyphProps as its initial properties. The name is never
-// truncated; the secondary text is cut with an ellipsis at 108 points. The current choice has
-// the `sel` background and nothing else.
+// truncated; the secondary text gets at most 108 points of the room the name leaves (9 after
+// it, 8 before the edge) and is cut there with an ellipsis. The current choice has
+// the `sel` background and nothing else. An item may add `context: function (row, x, y)`,
+// run by a secondary click on the row. { id, separator: true } is a rule between groups.
 Item {
     id: root
 
@@ -17,14 +19,18 @@ Item {
     readonly property bool hasGlyph: !!root.item.glyph
     readonly property bool hasSub: root.item.sub !== undefined && root.item.sub !== null
         && root.item.sub !== ""
+    readonly property bool rule: root.item.separator === true
+    readonly property bool hasContext: typeof root.item.context === "function"
 
     objectName: "menuRow_" + root.item.id
-    implicitWidth: 8 + (root.hasGlyph ? 16 + 9 : 0) + name.implicitWidth + 9
-        + (root.hasSub ? 9 + sub.width : 0) + 8
-    implicitHeight: 8 + Math.max(root.hasGlyph ? 16 : 0, name.implicitHeight, root.hasSub ? sub.implicitHeight : 0) + 8
+    implicitWidth: root.rule ? 0 : 8 + (root.hasGlyph ? 16 + 9 : 0) + name.implicitWidth + 9
+        + (root.hasSub ? 9 + Math.min(sub.implicitWidth, 108) : 0) + 8
+    implicitHeight: root.rule ? 7
+        : 8 + Math.max(root.hasGlyph ? 16 : 0, name.implicitHeight, root.hasSub ? sub.implicitHeight : 0) + 8
 
+    Accessible.ignored: root.rule
     Accessible.role: Accessible.Button
-    Accessible.name: root.item.name
+    Accessible.name: root.item.name ?? ""
     Accessible.selectable: true
     Accessible.selected: root.on
     Accessible.onPressAction: root.item.action()
@@ -32,8 +38,19 @@ Item {
     Rectangle {
         objectName: "rowBackground"
         anchors.fill: parent
+        visible: !root.rule
         radius: 7
-        color: root.on ? Tokens.current.sel : root.hover ? Tokens.current.panel : "transparent"
+        color: root.on ? Tokens.current.sel : root.hover ? Tokens.current.rowHover : "transparent"
+    }
+
+    Rectangle {
+        objectName: "rowRule"
+        visible: root.rule
+        x: 8
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.width - 16
+        height: 1
+        color: Tokens.current.line
     }
 
     Item {
@@ -56,7 +73,8 @@ Item {
         objectName: "rowName"
         x: root.hasGlyph ? glyphSlot.x + 16 + 9 : 8
         anchors.verticalCenter: parent.verticalCenter
-        text: root.item.name
+        visible: !root.rule
+        text: root.item.name ?? ""
         textFormat: Text.PlainText
         wrapMode: Text.NoWrap
         font: Fonts.font(12.5)
@@ -70,7 +88,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, 108)
+        width: Math.max(0, Math.min(implicitWidth, 108, root.width - 8 - (name.x + name.width + 9)))
         text: root.hasSub ? root.item.sub : ""
         textFormat: Text.PlainText
         wrapMode: Text.NoWrap
@@ -84,7 +102,14 @@ Item {
     MouseArea {
         id: area
         anchors.fill: parent
+        enabled: !root.rule
         hoverEnabled: true
-        onClicked: root.item.action()
+        acceptedButtons: root.hasContext ? Qt.LeftButton | Qt.RightButton : Qt.LeftButton
+        onClicked: (event) => {
+            if (event.button === Qt.RightButton)
+                root.item.context(root, event.x, event.y);
+            else
+                root.item.action();
+        }
     }
 }

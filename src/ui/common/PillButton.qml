@@ -68,6 +68,18 @@ Button {
             color: root.primary ? Tokens.current.accent
                  : Tokens.mix(Tokens.current.keyBg, Tokens.current.keyHover, root.lift)
         }
+
+        // Inside the capsule's edge, at its ends too: in the background, which has the whole
+        // button, not in the content item the style's horizontal padding insets.
+        Rectangle {
+            objectName: "pillRing"
+            visible: !root.primary
+            anchors.fill: capsule
+            radius: height / 2
+            color: "transparent"
+            border.width: 1
+            border.color: Tokens.current.keyRing
+        }
     }
 
     contentItem: Item {
@@ -85,17 +97,6 @@ Button {
             elide: Text.ElideRight
             font: root.font
             color: root.primary ? Tokens.current.onAccent : Tokens.current.txt
-        }
-
-        // The ring is drawn over the label, inside the edge.
-        Rectangle {
-            objectName: "pillRing"
-            visible: !root.primary
-            anchors.fill: parent
-            radius: height / 2
-            color: "transparent"
-            border.width: 1
-            border.color: Tokens.current.keyRing
         }
     }
 }

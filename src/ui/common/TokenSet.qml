@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 
-// One palette: the twenty interface colours. Only Tokens makes these, exactly twice.
+// One palette: the twenty-two interface colours. Only Tokens makes these, exactly twice.
 QtObject {
     required property color bg
     required property color panel
@@ -23,4 +23,6 @@ QtObject {
     required property color keyBg
     required property color keyHover
     required property color keyRing
+    required property color rowHover
+    required property color tileHover
 }

@@ -30,6 +30,9 @@ QtObject {
         keyBg: "#FFFFFF"
         keyHover: "#F7F8FA"
         keyRing: Qt.rgba(19 / 255, 23 / 255, 34 / 255, 0.13)
+        // A hovered menu row on `fly`, a hovered tile on `panel`.
+        rowHover: "#F7F8FA"
+        tileHover: "#EEF0F3"
     }
 
     readonly property TokenSet dark: TokenSet {
@@ -51,8 +54,12 @@ QtObject {
         fillHover: "#2C2C2C"
         fillRule: "#363636"
         keyBg: "#2C2C2C"
-        keyHover: "#333333"
+        // Hover values dark enough apart to be seen: at least 1.15:1 (relative luminance)
+        // against what they sit on; #333333 on keyBg was 1.10:1.
+        keyHover: "#383838" // 1.19:1 on keyBg #2C2C2C
         keyRing: Qt.rgba(1, 1, 1, 0.16)
+        rowHover: "#383838" // 1.19:1 on fly #2C2C2C (panel #2A2A2A was 1.03:1 there)
+        tileHover: "#363636" // 1.19:1 on panel #2A2A2A (panel2 #2F2F2F was 1.07:1)
     }
 
     readonly property bool isDark: ColorScheme.dark

@@ -12,7 +12,10 @@ Item {
     property Component glyph
     property string tip
     property bool active: false
-    readonly property alias hover: hoverArea.containsMouse
+    // A hover handler, not the mouse area: the tip stacked over the button takes the hover
+    // events a MouseArea would need, and a click left it lit for good.
+    readonly property bool hover: hoverShape.hovered
+        && root.capsuleContains(hoverShape.point.position)
     readonly property alias content: content
 
     signal action()
@@ -100,18 +103,25 @@ Item {
         }
     }
 
+    function capsuleContains(point: point): bool {
+        const r = root.height / 2;
+        const cx = Math.min(Math.max(point.x, r), root.width - r);
+        const dx = point.x - cx;
+        const dy = point.y - r;
+        return dx * dx + dy * dy <= r * r;
+    }
+
+    HoverHandler {
+        id: hoverShape
+    }
+
     // The capsule is the click shape.
     MouseArea {
         id: hoverArea
         anchors.fill: parent
-        hoverEnabled: true
         containmentMask: QtObject {
             function contains(point: point): bool {
-                const r = hoverArea.height / 2;
-                const cx = Math.min(Math.max(point.x, r), hoverArea.width - r);
-                const dx = point.x - cx;
-                const dy = point.y - r;
-                return dx * dx + dy * dy <= r * r;
+                return root.capsuleContains(point);
             }
         }
         onClicked: root.action()

@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "catalog/IconStyle.h"
+#include "ui/common/ModelLink.h"
 
 #include <QVariantMap>
 
@@ -11,11 +12,8 @@ OptionLists::OptionLists(QObject *parent) : QObject(parent) {}
 
 void OptionLists::setModel(AppModel *model)
 {
-    if (m_model == model)
+    if (!ModelLink::relink(m_model, model, this))
         return;
-    if (m_model)
-        m_model->disconnect(this);
-    m_model = model;
     if (m_model) {
         connect(m_model, &AppModel::catalogChanged, this, &OptionLists::catalogChanged);
         connect(m_model, &AppModel::stateChanged, this, &OptionLists::catalogChanged);

@@ -10,7 +10,9 @@ Item {
     property string symbol
     property string label
     property bool active: false
-    readonly property alias hover: hoverArea.containsMouse
+    // A hover handler, not the mouse area: a tip stacked over the button takes the hover
+    // events a MouseArea would need.
+    readonly property alias hover: hoverShape.hovered
 
     signal action()
 
@@ -60,10 +62,12 @@ Item {
         border.color: Tokens.current.keyRing
     }
 
+    HoverHandler {
+        id: hoverShape
+    }
+
     MouseArea {
-        id: hoverArea
         anchors.fill: parent
-        hoverEnabled: true
         onClicked: root.action()
     }
 }

@@ -2,8 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pictavo
 
-// The search capsule: the category segment at its left end, a rule, the magnifier, the field
-// that edits the model's query on every keystroke, and the clear button while there is text.
+// The search capsule: the category segment at its left end (the category, or Favourites or
+// Recent, that the grid shows), a rule, the magnifier, the field that edits the model's query on
+// every keystroke, and the clear button while there is text.
 Item {
     id: root
 
@@ -69,7 +70,21 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 16
             height: 16
+            visible: AppModel.collection === ""
             categoryId: AppModel.categoryID
+            color: Tokens.current.txt
+        }
+
+        // Favourites or Recent, shown instead of a category.
+        CollectionGlyph {
+            objectName: "segmentCollectionGlyph"
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 16
+            visible: AppModel.collection !== ""
+            collection: AppModel.collection === "" ? "favourites" : AppModel.collection
+            size: 15
             color: Tokens.current.txt
         }
 

@@ -2,9 +2,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pictavo
 
-// Two wide buttons for the selected icon over a fade of the grid: export (an SVG file, or
-// component code in a code format) and copy. Their keys, Ctrl+S and Ctrl+Shift+C, are the
-// window's icon commands, live exactly while an icon is selected, that is while this shows.
+// The selected icon's buttons over a fade of the grid: the favourite star, then two wide ones,
+// export (an SVG file, or component code in a code format) and copy. Their keys, Ctrl+D,
+// Ctrl+S and Ctrl+Shift+C, are the window's icon commands, live exactly while an icon is
+// selected, that is while this shows.
 Item {
     id: root
 
@@ -18,7 +19,9 @@ Item {
         : "Copy as " + ExportFormats.label(AppModel.codeFormat)
     readonly property alias exportButton: exportButton
     readonly property alias copyButton: copyButton
+    readonly property alias favouriteButton: favouriteButton
     readonly property alias row: row
+    readonly property Command favouriteCommand: CommandTable.command("favourite")
 
     // {name} first, then {style}; literal, every occurrence.
     function fileName(pattern, name, style) {
@@ -42,11 +45,43 @@ Item {
         }
     }
 
+    // Filled while the selected icon is a favourite; its tip says what a click does.
+    PillButton {
+        id: favouriteButton
+
+        objectName: "favouriteButton"
+        primary: false
+        x: 12
+        y: 12
+        width: 36
+        height: 36
+        text: ""
+        Accessible.name: root.favouriteCommand.text
+        onClicked: root.favouriteCommand.trigger()
+
+        CollectionGlyph {
+            objectName: "favouriteGlyph"
+            anchors.centerIn: parent
+            collection: "favourites"
+            filled: AppModel.selectedFavourite
+            size: 16
+            color: Tokens.current.txt
+        }
+
+        Tip {
+            objectName: "favouriteTip"
+            text: root.favouriteCommand.text
+            edge: Qt.AlignLeft
+            above: true
+        }
+    }
+
     RatioRow {
         id: row
 
         anchors.fill: parent
         anchors.margins: 12
+        anchors.leftMargin: 12 + favouriteButton.width + 8
         ratios: [1, 1.6]
         spacing: 8
 

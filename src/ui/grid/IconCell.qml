@@ -3,8 +3,9 @@ import QtQuick
 import Pictavo
 
 // One tile of the grid: the icon in the current look on a rounded tile, the selection ring,
-// the name chip while hovered, and the clicks, drag, context menu and accessibility of an
-// icon. An icon without a drawing is an empty tile that still does all of that.
+// the name chip while hovered, a favourite's star while hovered or selected, and the clicks,
+// drag, context menu and accessibility of an icon. An icon without a drawing is an empty tile
+// that still does all of that.
 Item {
     id: root
 
@@ -13,9 +14,15 @@ Item {
     required property string iconId
     required property string name
     required property var icon
+    required property bool favourite
     property bool mockSelected: false
     readonly property bool selected: AppModel.selection === root.iconId || root.mockSelected
-    readonly property bool hover: mouse.containsMouse
+    // The icon the grid's context menu is open for, "" while it is closed.
+    property string menuIcon
+    // While the menu is open only its icon shows hovered: the menu takes the pointer's hover
+    // events, so the mouse area's own state can be left on another cell.
+    readonly property bool hover: root.menuIcon !== "" ? root.menuIcon === root.iconId
+                                                       : mouse.containsMouse
     readonly property alias image: image
     readonly property alias chip: chip
 
@@ -25,6 +32,15 @@ Item {
     // What a single click does, against the look the cell showed when clicked.
     function click() {
         AppModel.selection = root.selected ? "" : root.iconId;
+    }
+
+    function chipX(width: real): real {
+        const centred = tile.x + (tile.width - width) / 2;
+        const w = root.Window.window ? root.Window.window.contentItem.width : 0;
+        if (w <= 0)
+            return centred;
+        const left = root.mapToItem(null, 0, 0).x;
+        return Math.max(4 - left, Math.min(centred, w - 4 - width - left));
     }
 
     function doubleClick() {
@@ -55,7 +71,7 @@ Item {
         height: tile.width
         radius: 10
         color: root.selected ? Tokens.current.sel
-             : root.hover ? Tokens.current.panel2 : Tokens.current.panel
+             : root.hover ? Tokens.current.tileHover : Tokens.current.panel
         Accessible.ignored: true
 
         IconImage {
@@ -67,6 +83,18 @@ Item {
             model: AppModel
             icon: root.icon
         }
+    }
+
+    // A favourite's star in the tile's corner, only while hovered or selected so the grid stays
+    // calm; built only then, as most cells never show one.
+    Loader {
+        objectName: "favouriteMark"
+        active: root.favourite && (root.hover || root.selected)
+        anchors.top: tile.top
+        anchors.right: tile.right
+        anchors.margins: 5
+        source: "FavouriteMark.qml"
+        Accessible.ignored: true
     }
 
     // The ring lies wholly inside the tile's edge.
@@ -130,7 +158,9 @@ Item {
 
         objectName: "nameChip"
         visible: root.hover
-        anchors.horizontalCenter: tile.horizontalCenter
+        // Centred on the tile, but moved in to stay 4 points inside the window at the outer
+        // columns: the chip is never cut.
+        x: root.hover ? root.chipX(chip.width) : 0
         y: tile.y + tile.height - chip.height + 3
         width: chipText.implicitWidth + 16
         height: chipText.implicitHeight + 8

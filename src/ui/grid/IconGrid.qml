@@ -35,7 +35,10 @@ Item {
                                             root.listRevision)
     property int listRevision: 0
     property bool scrolled: false
-    readonly property bool headerShown: root.topCell !== null && root.topCell.minY < -2
+    // Whenever the grid is away from its top (as the first row's "minY < -2" starts it), not
+    // only while the top row is partly hidden: a wheel notch (72) is shorter than a row (72.75),
+    // so rows come to rest just below the top, and the header would blink with every row.
+    readonly property bool headerShown: root.topCell !== null && root.offset > 2
     // Kept while the header fades out.
     property string headerText
     onTopCellChanged: {
@@ -111,7 +114,8 @@ Item {
         // Exactly the columns; a hair more so rounding never drops one.
         width: root.columns * root.pitch + 0.01
         height: root.height
-        bottomMargin: root.bottomPadding
+        // Each cell's slot already holds the 6-point gap under its tile.
+        bottomMargin: root.bottomPadding - 6
         cellWidth: root.pitch
         cellHeight: root.pitch
         boundsBehavior: Flickable.StopAtBounds
@@ -124,6 +128,7 @@ Item {
         delegate: IconCell {
             width: root.column
             height: root.column
+            menuIcon: menu.opened ? menu.iconId : ""
             onMenuRequested: (iconId, x, y) => menu.openFor(iconId, this, x, y)
         }
     }

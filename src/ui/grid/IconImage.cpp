@@ -4,6 +4,7 @@
 #include "render/ImageCache.h"
 #include "render/RasterQueue.h"
 #include "render/Renderer.h"
+#include "ui/common/ModelLink.h"
 
 IconImage::IconImage(QQuickItem *parent) : ImageItem(parent) {}
 
@@ -14,11 +15,8 @@ IconImage::~IconImage()
 
 void IconImage::setModel(AppModel *model)
 {
-    if (m_model == model)
+    if (!ModelLink::relink(m_model, model, this))
         return;
-    if (m_model)
-        m_model->disconnect(this);
-    m_model = model;
     if (m_model)
         connect(m_model, &AppModel::styleSettingsChanged, this, &IconImage::refresh);
     Q_EMIT modelChanged();

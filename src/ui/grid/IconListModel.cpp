@@ -1,21 +1,22 @@
 #include "ui/grid/IconListModel.h"
 
 #include "app/AppModel.h"
+#include "ui/common/ModelLink.h"
 
 IconListModel::IconListModel(QObject *parent) : QAbstractListModel(parent) {}
 
 void IconListModel::setModel(AppModel *model)
 {
-    if (m_model == model)
+    if (!ModelLink::relink(m_model, model, this))
         return;
-    if (m_model)
-        m_model->disconnect(this);
-    m_model = model;
     if (m_model) {
         connect(m_model, &AppModel::queryChanged, this, &IconListModel::refresh);
         connect(m_model, &AppModel::categoryIDChanged, this, &IconListModel::refresh);
         connect(m_model, &AppModel::catalogChanged, this, &IconListModel::reload);
         connect(m_model, &AppModel::stateChanged, this, &IconListModel::refresh);
+        connect(m_model, &AppModel::collectionChanged, this, &IconListModel::refresh);
+        connect(m_model, &AppModel::favouritesChanged, this, &IconListModel::favouritesChanged);
+        connect(m_model, &AppModel::recentChanged, this, &IconListModel::recentChanged);
     }
     Q_EMIT modelChanged();
     refresh();
@@ -24,6 +25,21 @@ void IconListModel::setModel(AppModel *model)
 void IconListModel::refresh()
 {
     apply(m_model ? m_model->visibleIndexes() : QList<qsizetype>());
+}
+
+void IconListModel::favouritesChanged()
+{
+    if (m_model && m_model->collection() == IconCollection::favourites)
+        refresh();
+    // Only the cells that exist read their row again.
+    if (!m_rows.isEmpty())
+        Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1), {FavouriteRole});
+}
+
+void IconListModel::recentChanged()
+{
+    if (m_model && m_model->collection() == IconCollection::recent)
+        refresh();
 }
 
 void IconListModel::reload()
@@ -109,6 +125,8 @@ QVariant IconListModel::data(const QModelIndex &index, int role) const
         return icon.categoryID;
     case IconRole:
         return QVariant::fromValue(icon);
+    case FavouriteRole:
+        return m_model && m_model->isFavourite(icon.id);
     default:
         return {};
     }
@@ -116,7 +134,8 @@ QVariant IconListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> IconListModel::roleNames() const
 {
-    return {{IdRole, "iconId"}, {NameRole, "name"}, {CategoryRole, "categoryID"}, {IconRole, "icon"}};
+    return {{IdRole, "iconId"}, {NameRole, "name"}, {CategoryRole, "categoryID"}, {IconRole, "icon"},
+            {FavouriteRole, "favourite"}};
 }
 
 int IconListModel::indexOf(const QString &id) const

@@ -9,7 +9,8 @@
 
 #include "app/AppModel.h"
 
-// AppModel.visibleIndexes as a list model for the grid (roles iconId, name, categoryID, icon).
+// AppModel.visibleIndexes as a list model for the grid (roles iconId, name, categoryID, icon,
+// favourite).
 // It follows the search and the category filter, turning each new list into the removal and
 // insertion of the differing middle (the common head and tail stay), so views keep their items
 // where nothing changed; a new catalog resets it.
@@ -20,7 +21,7 @@ class IconListModel : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    enum Role { IdRole = Qt::UserRole + 1, NameRole, CategoryRole, IconRole };
+    enum Role { IdRole = Qt::UserRole + 1, NameRole, CategoryRole, IconRole, FavouriteRole };
 
     explicit IconListModel(QObject *parent = nullptr);
 
@@ -52,6 +53,9 @@ private:
     // The icon shown at the row, or null.
     const Icon *iconAt(qsizetype row) const;
     void reload();
+    // A list the grid shows changed (refresh), and every row's favourite mark may have.
+    void favouritesChanged();
+    void recentChanged();
 
     QPointer<AppModel> m_model;
     QList<qsizetype> m_rows; // positions in the model's catalog().icons

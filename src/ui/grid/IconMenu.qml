@@ -3,52 +3,32 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Pictavo
 
-// The context menu of a grid icon: copy as SVG or PNG, save as SVG or PNG, the window's icon
-// commands run for this icon. Opening it leaves the selection alone. One menu serves the whole
-// grid; `iconId` says for which icon it opened.
-Menu {
+// The context menu of a grid icon: copy as SVG or PNG, save as SVG or PNG, add to or remove
+// from the favourites, the window's icon commands run for this icon. Opening it leaves the
+// selection alone. One menu serves the whole grid; `iconId` says for which icon it opened.
+ContextMenu {
     id: root
 
     objectName: "iconMenu"
     property string iconId
+    // "Add to Favourites" or "Remove from Favourites" for this icon.
+    property string favouriteText: CommandTable.command("favourite").textFor("")
 
     function openFor(id, item, x, y) {
         root.iconId = id;
+        root.favouriteText = CommandTable.command("favourite").textFor(id);
         root.popup(item, x, y);
+    }
+
+    Connections {
+        target: AppModel
+        function onFavouritesChanged() {
+            root.favouriteText = CommandTable.command("favourite").textFor(root.iconId);
+        }
     }
 
     function run(command) {
         CommandTable.command(command).triggerFor(root.iconId);
-    }
-
-    topPadding: 5
-    bottomPadding: 5
-    leftPadding: 5
-    rightPadding: 5
-    implicitWidth: Math.max(180, contentItem.implicitWidth + leftPadding + rightPadding)
-
-    background: FlyoutStyle {
-        radius: 10
-    }
-
-    delegate: MenuItem {
-        id: entry
-
-        objectName: "iconMenuEntry"
-        implicitHeight: label.implicitHeight + 16
-        padding: 8
-        contentItem: Text {
-            id: label
-            text: entry.text
-            textFormat: Text.PlainText
-            font: Fonts.font(12.5)
-            color: Tokens.current.txt
-            verticalAlignment: Text.AlignVCenter
-        }
-        background: Rectangle {
-            radius: 7
-            color: entry.highlighted ? Tokens.current.panel : "transparent"
-        }
     }
 
     Action {
@@ -61,14 +41,8 @@ Menu {
         text: CommandTable.command("copyPNG").contextText
         onTriggered: root.run("copyPNG")
     }
-    MenuSeparator {
+    MenuRule {
         objectName: "iconMenuSeparator"
-        topPadding: 3
-        bottomPadding: 3
-        contentItem: Rectangle {
-            implicitHeight: 1
-            color: Tokens.current.line
-        }
     }
     Action {
         objectName: "saveSVG"
@@ -79,5 +53,13 @@ Menu {
         objectName: "savePNG"
         text: CommandTable.command("savePNG").contextText
         onTriggered: root.run("savePNG")
+    }
+    MenuRule {
+        objectName: "favouriteSeparator"
+    }
+    Action {
+        objectName: "favourite"
+        text: root.favouriteText
+        onTriggered: root.run("favourite")
     }
 }

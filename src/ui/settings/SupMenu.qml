@@ -2,8 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pictavo
 
-// The support menu, the flyout of help and support: the tour, the update check and the links, all
-// window commands, and the version. Each row closes the menu before it runs its command.
+// The support menu, the flyout of help and support: the tour, the update check, the links and
+// "Clear Recent", all window commands, and the version. Each row closes the menu before it runs its command.
 FlyoutStyle {
     id: root
 
@@ -44,6 +44,11 @@ FlyoutStyle {
           paths: '<path d="M8.7 19.4 A8 8 0 1 0 5.1 16 L3.89 19.32 Q3.2 21.2 5.1 20.58 L8.7 19.4 Z"/>' },
     ]
 
+    readonly property var listRows: [
+        { command: "clearRecent",
+          paths: '<path d="M4.6 13.2A7.5 7.5 0 1 0 6.7 6.7"/><path d="M4.4 4.6v3.7h3.7"/><path d="M12 8.3V12l2.6 1.7"/>' },
+    ]
+
     function menuItem(row) {
         const command = CommandTable.command(row.command);
         return { id: command.supportText, name: command.supportText, glyph: pluginGlyph,
@@ -79,6 +84,17 @@ FlyoutStyle {
         }
         Repeater {
             model: root.linkRows
+            MenuRow {
+                required property var modelData
+                width: stack.width
+                item: root.menuItem(modelData)
+            }
+        }
+        AdvSep {
+            width: stack.width
+        }
+        Repeater {
+            model: root.listRows
             MenuRow {
                 required property var modelData
                 width: stack.width

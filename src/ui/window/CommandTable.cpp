@@ -56,6 +56,17 @@ void Command::triggerFor(const QString &iconId)
         m_spec.run(iconId);
 }
 
+QString Command::textFor(const QString &iconId) const
+{
+    return m_spec.textFor ? m_spec.textFor(iconId) : contextText();
+}
+
+void Command::refreshText()
+{
+    if (m_spec.textFor)
+        setText(m_spec.textFor(QString()));
+}
+
 void Command::setText(const QString &text)
 {
     if (m_spec.text == text)
@@ -140,6 +151,29 @@ CommandTable::CommandTable(AppModel *model, QObject *parent)
          .keys = QStringLiteral("Ctrl+Shift+S"),
          .forIcon = true,
          .run = onIcon(&AppModel::savePNG)});
+
+    // One toggle for the icon or for all selected: added unless every one is a favourite.
+    const QString addText = QStringLiteral("Add to Favourites");
+    const QString removeText = QStringLiteral("Remove from Favourites");
+    Command *favourite = add({.id = QStringLiteral("favourite"),
+                              .text = addText,
+                              .keys = QStringLiteral("Ctrl+D"),
+                              .forIcon = true,
+                              .run = [model](const QString &iconId) {
+                                  const QString id = iconId.isEmpty() ? model->selectedIconId() : iconId;
+                                  if (!id.isEmpty())
+                                      model->toggleFavourites({id});
+                              },
+                              .textFor = [model, addText, removeText](const QString &iconId) {
+                                  const bool on = iconId.isEmpty() ? model->selectedFavourite()
+                                                                   : model->isFavourite(iconId);
+                                  return on ? removeText : addText;
+                              }});
+    connect(model, &AppModel::selectedFavouriteChanged, favourite, &Command::refreshText);
+    favourite->refreshText();
+    add({.id = QStringLiteral("clearRecent"),
+         .text = QStringLiteral("Clear Recent"),
+         .run = [model](const QString &) { model->clearRecent(); }});
 
     add({.id = QStringLiteral("website"),
          .text = QStringLiteral("Visit website"),

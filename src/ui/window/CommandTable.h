@@ -46,6 +46,10 @@ public:
         // Run from outside the window (the tray), the window comes forward first.
         bool raisesWindow = false;
         std::function<void(const QString &iconId)> run;
+        // For a command whose words depend on the icon ("Add to Favourites" or "Remove from
+        // Favourites"): its text for an icon, or for the selection when given "". Every
+        // place then shows these words; `text` follows the selection.
+        std::function<QString(const QString &iconId)> textFor;
     };
 
     Command(Spec spec, QObject *parent);
@@ -64,8 +68,12 @@ public:
     Q_INVOKABLE void trigger();
     // Icon commands run on `iconId` whatever the selection (the context menu's icon).
     Q_INVOKABLE void triggerFor(const QString &iconId);
+    // The words for that icon where they depend on it, else the context menu's text.
+    Q_INVOKABLE QString textFor(const QString &iconId) const;
 
     void setText(const QString &text);
+    // Reads the selection's words again (for a command with textFor).
+    void refreshText();
     void setEnabled(bool enabled);
 
 Q_SIGNALS:

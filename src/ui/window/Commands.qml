@@ -53,6 +53,8 @@ Item {
             Platform.MenuSeparator {}
             CommandItem { command: CommandTable.command("export") }
             CommandItem { command: CommandTable.command("savePNG") }
+            Platform.MenuSeparator {}
+            CommandItem { command: CommandTable.command("favourite") }
         }
         Platform.Menu {
             title: "Help"

@@ -42,6 +42,11 @@ Item {
             AppModel.query = "";
     }
 
+    function focusSearch() {
+        controls.search.focused = false;
+        controls.search.focused = true;
+    }
+
     function settingsRequested() {
         if (AppModel.showOnboarding)
             root.closeOnboarding();
@@ -130,22 +135,34 @@ Item {
             }
 
             Column {
+                id: empty
+
                 objectName: "empty"
                 visible: AppModel.state === AppModel.Ready && AppModel.visibleCount === 0
                 anchors.centerIn: parent
                 spacing: 4
 
+                // Favourites or Recent with nothing in it: how to add to it, whatever the search.
+                readonly property string emptyList: AppModel.collection === "favourites"
+                    ? (AppModel.favouriteCount === 0 ? "favourites" : "")
+                    : AppModel.collection === "recent" ? (AppModel.recentCount === 0 ? "recent" : "") : ""
+
                 Text {
                     objectName: "emptyTitle"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "No icons found"
+                    text: empty.emptyList === "favourites" ? "No favourites yet"
+                        : empty.emptyList === "recent" ? "No recent icons" : "No icons found"
                     font: Fonts.font(13, Font.DemiBold)
                     color: Tokens.current.txt
                 }
                 Text {
                     objectName: "emptyHint"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Try another word, or All Categories."
+                    text: empty.emptyList === "favourites"
+                        ? "Right-click an icon and choose Add to Favourites, or press Ctrl+D."
+                        : empty.emptyList === "recent"
+                        ? "Icons you copy, save, export or drag show up here."
+                        : "Try another word, or All Categories."
                     font: Fonts.font(12)
                     color: Tokens.current.muted
                 }
@@ -283,13 +300,25 @@ Item {
         }
         // Shown again while still fading out: back to the first page. While it shows, typing
         // must not edit the search field behind the blur, so the tour takes the focus.
+        // Closed, however it was, the window is ready to type again.
         onPresentChanged: {
             if (onboarding.present)
                 onboarding.forceActiveFocus();
+            else
+                root.focusSearch();
             if (onboarding.present && onboarding.tour)
                 onboarding.tour.at = 0;
         }
         Component.onCompleted: if (onboarding.present) onboarding.forceActiveFocus()
+
+        // Takes the hover events under the scrim, so nothing behind the tour lights up, shows
+        // a tip or a name chip (a hover handler or mouse area further down never hears them).
+        MouseArea {
+            objectName: "hoverShield"
+            anchors.fill: parent
+            hoverEnabled: onboarding.present
+            acceptedButtons: Qt.NoButton
+        }
 
         Repeater {
             id: tourRepeater

@@ -224,6 +224,25 @@ TEST_F(ModelFixture, VisibleIconsAreFilteredOncePerChange)
     m->setCategoryID(std::nullopt);
     EXPECT_EQ(m->visibleIcons().size(), arrows);
 
+    // A list shown instead of a category: each change of it, and leaving it, is read anew, also
+    // by a handler of the change's own signal.
+    QStringList seen;
+    QObject::connect(m.get(), &AppModel::collectionChanged, m.get(), [&] {
+        seen.clear();
+        for (const Icon &icon : m->visibleIcons())
+            seen << icon.id;
+    });
+    m->setFavourite(QStringLiteral("arrows/left-arrow"), true);
+    m->setCollection(IconCollection::favourites);
+    EXPECT_EQ(seen, QStringList{QStringLiteral("arrows/left-arrow")});
+    m->setFavourite(QStringLiteral("misc/bell"), true);
+    EXPECT_EQ(m->visibleIcons().size(), 1) << "the query still applies to the list";
+    m->setQuery(QString());
+    EXPECT_EQ(m->visibleIcons().size(), 2);
+    m->setCategoryID(std::nullopt);
+    EXPECT_EQ(seen.size(), m->catalog().icons.size()) << "leaving the list shows every icon";
+    m->setQuery(QStringLiteral("arrow"));
+
     // A new catalog under the same query is filtered anew.
     locateAt(*m, QStringLiteral(PICTAVO_TEST_DATA "/grid-catalog.json"));
     ASSERT_TRUE(loadAndWait(*m));

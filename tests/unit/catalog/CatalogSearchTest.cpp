@@ -106,3 +106,30 @@ TEST(CatalogFilterText, SubstringAtEveryPosition)
 }
 
 } // namespace
+
+// A list searched on its own (the favourites, the recent icons): the same ranks as filter, and
+// within a rank the list's order rather than the catalog's.
+TEST(CatalogSearch, RanksInsideAListKeepingItsOrder)
+{
+    const auto pick = [](const QStringList &ids) {
+        QList<Icon> icons;
+        for (const QString &id : ids)
+            for (const Icon &i : fixture().icons)
+                if (i.id == id)
+                    icons.append(i);
+        return icons;
+    };
+    const auto ids = [](const QList<Icon> &icons) {
+        QStringList out;
+        for (const Icon &i : icons)
+            out << i.id;
+        return out;
+    };
+    const QStringList mine{"misc/bell", "arrows/arrow", "alerts/door-bell", "alerts/bell-ring", "alerts/bell"};
+    EXPECT_EQ(ids(Catalog::search(pick(mine), QString())), mine);
+    EXPECT_EQ(ids(Catalog::search(pick(mine), QStringLiteral(" - "))), mine);
+    EXPECT_EQ(ids(Catalog::search(pick(mine), QStringLiteral("bell"))),
+              QStringList({"misc/bell", "alerts/bell", "alerts/bell-ring", "alerts/door-bell"}));
+    EXPECT_EQ(ids(Catalog::search(pick(mine), QStringLiteral("zebra"))), QStringList());
+    EXPECT_TRUE(Catalog::search({}, QStringLiteral("bell")).isEmpty());
+}

@@ -70,6 +70,8 @@ TEST_F(CommandTableTest, EachCommandCarriesItsTextsPerPlaceAndItsKeys)
         {"export", "Export SVG…", "Export SVG…", "Export SVG…", QStringLiteral("Ctrl+S")},
         {"saveSVG", "Save SVG…", "Save SVG…", "Save SVG…", {}},
         {"savePNG", "Save PNG…", "Save PNG…", "Save PNG…", QStringLiteral("Ctrl+Shift+S")},
+        {"favourite", "Add to Favourites", "Add to Favourites", "Add to Favourites", QStringLiteral("Ctrl+D")},
+        {"clearRecent", "Clear Recent", "Clear Recent", "Clear Recent", {}},
         {"website", "Visit website", "Visit website", "Visit website", {}},
         {"share", "Share on X", "Share on X", "Share on X", {}},
         {"requestIcon", "Request icon", "Request icon", "Request icon", {}},
@@ -90,8 +92,8 @@ TEST_F(CommandTableTest, EachCommandCarriesItsTextsPerPlaceAndItsKeys)
 
 TEST_F(CommandTableTest, IconCommandsFollowTheSelectedCatalogIcon)
 {
-    const char *iconCommands[] = {"copyIcon", "copyPNG", "export", "saveSVG", "savePNG"};
-    const char *others[] = {"open", "howItWorks", "checkForUpdates", "settings", "quit", "website"};
+    const char *iconCommands[] = {"copyIcon", "copyPNG", "export", "saveSVG", "savePNG", "favourite"};
+    const char *others[] = {"open", "howItWorks", "checkForUpdates", "settings", "quit", "website", "clearRecent"};
     QSignalSpy enabledSpy(command("copyIcon"), &Command::enabledChanged);
 
     const struct {
@@ -143,6 +145,47 @@ TEST_F(CommandTableTest, TheContextMenuRunsForItsIconWhateverTheSelection)
     m_model->flash(QStringLiteral("before"));
     command("copyIcon")->triggerFor(QStringLiteral("gone/icon"));
     EXPECT_EQ(toast(), QStringLiteral("before"));
+}
+
+TEST_F(CommandTableTest, TheFavouriteToggleSaysWhichAndActsOnItsIcon)
+{
+    Command *favourite = command("favourite");
+    QSignalSpy textSpy(favourite, &Command::textChanged);
+    const QString add = QStringLiteral("Add to Favourites");
+    const QString remove = QStringLiteral("Remove from Favourites");
+
+    select("shapes/circle");
+    favourite->trigger();
+    EXPECT_TRUE(m_model->isFavourite(QStringLiteral("shapes/circle")));
+    EXPECT_EQ(favourite->text(), remove) << "the words follow the selected icon";
+    EXPECT_EQ(favourite->textFor(QStringLiteral("shapes/circle")), remove);
+    EXPECT_EQ(favourite->textFor(QStringLiteral("arrows/arrow-up")), add);
+
+    // The context menu's icon, whatever is selected.
+    favourite->triggerFor(QStringLiteral("arrows/arrow-up"));
+    EXPECT_EQ(m_model->favouriteIds(), QStringList({"shapes/circle", "arrows/arrow-up"}));
+    EXPECT_EQ(favourite->textFor(QStringLiteral("arrows/arrow-up")), remove);
+    EXPECT_EQ(favourite->text(), remove);
+    select("arrows/arrow-down");
+    EXPECT_EQ(favourite->text(), add);
+    select("shapes/circle");
+    favourite->trigger();
+    EXPECT_EQ(favourite->text(), add);
+    EXPECT_EQ(m_model->favouriteIds(), QStringList({"arrows/arrow-up"}));
+    EXPECT_EQ(textSpy.count(), 4);
+
+    // Nothing selected: off, and the key does nothing.
+    select("");
+    favourite->trigger();
+    EXPECT_EQ(m_model->favouriteIds(), QStringList({"arrows/arrow-up"}));
+}
+
+TEST_F(CommandTableTest, ClearRecentEmptiesTheRecentList)
+{
+    command("copyIcon")->triggerFor(QStringLiteral("shapes/circle"));
+    ASSERT_EQ(m_model->recentIds(), QStringList({"shapes/circle"}));
+    command("clearRecent")->trigger();
+    EXPECT_TRUE(m_model->recentIds().isEmpty());
 }
 
 TEST_F(CommandTableTest, ExportTextFollowsTheCodeFormat)

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/AppModel.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace ModelLink {
+// Points `link` at `model`, dropping every connection `owner` made to the model it followed
+// before. False, changing nothing, when it already follows `model`.
+inline bool relink(QPointer<AppModel> &link, AppModel *model, QObject *owner)
+{
+    if (link == model)
+        return false;
+    if (link)
+        link->disconnect(owner);
+    link = model;
+    return true;
+}
+} // namespace ModelLink

@@ -1,0 +1,12 @@
+import QtQuick
+import Pictavo
+
+// The small star on a favourite's tile, in the palette's secondary ink.
+CollectionGlyph {
+    objectName: "favouriteStar"
+    collection: "favourites"
+    filled: true
+    size: 10
+    stroke: 1.6
+    color: Tokens.current.muted
+}

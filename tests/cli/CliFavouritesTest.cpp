@@ -1,0 +1,166 @@
+// pictavo-cli and the app's favourites and recent icons: listing and changing the favourites in
+// the app's settings store, and list and export over both lists.
+#include "CliProcess.h"
+
+#include "app/StoredSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString storePath(const CliProcess &cli)
+{
+    return QDir(cli.rootDir()).filePath("config/Pictavo/Pictavo.conf");
+}
+
+QByteArray storeText(const CliProcess &cli)
+{
+    QFile file(storePath(cli));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The favourites as the app reads them at its next start, unknown ids included.
+QStringList appFavourites(const CliProcess &cli)
+{
+    // A copy under a new name: this process may hold an older parse of the file itself.
+    static int copies = 0;
+    const QString copy = QDir(cli.rootDir()).filePath("read-%1.conf").arg(++copies);
+    EXPECT_TRUE(QFile::copy(storePath(cli), copy));
+    const QSettings store(copy, QSettings::IniFormat);
+    return StoredSettings::iconList(store, IconCollection::favourites).ids();
+}
+
+QByteArray lines(const QStringList &ids)
+{
+    QByteArray out;
+    for (const QString &id : ids)
+        out += id.toUtf8() + '\n';
+    return out;
+}
+
+TEST(CliFavourites, AddListAndRemoveInTheAppsStore)
+{
+    CliProcess cli;
+    CliRun r = cli.run({"favourites"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, QByteArray());
+
+    // An id or a name (the first icon of that name), added at the end, each once.
+    r = cli.run({"favourites", "add", "alarm", "arrows/arrow-up", "odd/bell"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty() && r.err.isEmpty());
+    EXPECT_EQ(cli.run({"favourites", "add", "bell", "alarm"}).status, 0);
+    const QStringList added{"alerts/alarm", "arrows/arrow-up", "odd/bell", "alerts/bell"};
+    EXPECT_EQ(cli.run({"favourites"}).out, lines(added));
+    EXPECT_EQ(appFavourites(cli), added);
+
+    EXPECT_EQ(cli.run({"favourites", "remove", "arrow-up", "odd/bell"}).status, 0);
+    // Not a favourite: nothing to take out, and no fault.
+    EXPECT_EQ(cli.run({"favourites", "remove", "star"}).status, 0);
+    EXPECT_EQ(cli.run({"favourites"}).out, lines({"alerts/alarm", "alerts/bell"}));
+    EXPECT_EQ(appFavourites(cli), QStringList({"alerts/alarm", "alerts/bell"}));
+}
+
+TEST(CliFavourites, AnUnknownIconChangesNothing)
+{
+    CliProcess cli;
+    cli.saveSettings({{"favourites", QStringList{"alerts/bell", "gone/icon"}}, {"theme", "dark"}});
+    const QByteArray before = storeText(cli);
+    for (const QStringList &args : {QStringList{"favourites", "add", "star", "nosuch", "arrow-up"},
+                                    QStringList{"favourites", "remove", "bell", "misc/nosuch"}}) {
+        const CliRun r = cli.run(args);
+        EXPECT_EQ(r.status, 2) << args.join(' ').toStdString();
+        EXPECT_EQ(r.err.count(u'\n'), 1);
+        EXPECT_TRUE(r.err.startsWith("pictavo-cli: no such icon: ")) << r.err.toStdString();
+        EXPECT_EQ(storeText(cli), before);
+    }
+}
+
+TEST(CliFavourites, IdsTheCatalogLacksStayButAreNotListed)
+{
+    CliProcess cli;
+    cli.saveSettings({{"favourites", QStringList{"gone/icon", "alerts/alarm", "new/one"}},
+                      {"recent", QStringList{"new/one", "misc/star"}}});
+    EXPECT_EQ(cli.run({"favourites"}).out, lines({"alerts/alarm"}));
+    EXPECT_EQ(cli.run({"list", "--recent"}).out, lines({"misc/star"}));
+    EXPECT_EQ(cli.run({"favourites", "add", "star"}).status, 0);
+    EXPECT_EQ(appFavourites(cli), QStringList({"gone/icon", "alerts/alarm", "new/one", "misc/star"}));
+    // A stored id of another catalog can be taken out as it is written.
+    EXPECT_EQ(cli.run({"favourites", "remove", "gone/icon"}).status, 0);
+    EXPECT_EQ(appFavourites(cli), QStringList({"alerts/alarm", "new/one", "misc/star"}));
+}
+
+TEST(CliFavourites, ListSearchesInsideTheLists)
+{
+    CliProcess cli;
+    const QStringList favourites{"misc/star", "alerts/door-bell", "alerts/alarm", "alerts/bell", "arrows/arrow-up"};
+    const QStringList recent{"arrows/arrow-left", "alerts/bell-ring", "misc/star"};
+    cli.saveSettings({{"favourites", favourites}, {"recent", recent}});
+    EXPECT_EQ(cli.run({"list", "--favourites"}).out, lines(favourites));
+    EXPECT_EQ(cli.run({"list", "--recent"}).out, lines(recent));
+
+    // The query ranks inside the list, as the search does inside a category.
+    const auto ranked = [](const QStringList &ids, const QString &query) {
+        QList<Icon> among;
+        for (const QString &id : ids)
+            for (const Icon &icon : CliProcess::fixture().icons)
+                if (icon.id == id)
+                    among.append(icon);
+        QStringList out;
+        for (const Icon &icon : Catalog::search(among, query))
+            out.append(icon.id);
+        return out;
+    };
+    const QStringList bells = ranked(favourites, "bell");
+    ASSERT_EQ(bells.value(0), "alerts/bell");
+    ASSERT_TRUE(bells.contains("alerts/door-bell"));
+    EXPECT_EQ(cli.run({"list", "--favourites", "bell"}).out, lines(bells));
+    EXPECT_EQ(cli.run({"list", "--recent", "arrow"}).out, lines(ranked(recent, "arrow")));
+    const CliRun none = cli.run({"list", "--favourites", "zebra"});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_TRUE(none.out.isEmpty());
+}
+
+TEST(CliFavourites, ExportWritesTheListsIcons)
+{
+    CliProcess cli;
+    cli.saveSettings({{"favourites", QStringList{"alerts/alarm", "gone/icon", "arrows/arrow-up"}},
+                      {"recent", QStringList{"misc/star"}}});
+    const QString out = QDir(cli.workDir()).filePath("mine");
+    CliRun r = cli.run({"export", "--favourites", "--out", out});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, (out + "/alarm-line.svg\n" + out + "/arrow-up-line.svg\n").toUtf8());
+    r = cli.run({"export", "--recent", "--out", out, "--png"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, (out + "/star-line.png\n").toUtf8());
+}
+
+TEST(CliFavourites, ExportOfAnEmptyListSaysSo)
+{
+    CliProcess cli;
+    cli.saveSettings({{"favourites", QStringList{"gone/icon"}}});
+    const QString out = QDir(cli.workDir()).filePath("none");
+    for (const auto &[option, message] : {std::pair{"--favourites", "no favourites to export"},
+                                          std::pair{"--recent", "no recent icons to export"}}) {
+        const CliRun r = cli.run({"export", option, "--out", out});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, QString("pictavo-cli: ") + message + "\n");
+    }
+    EXPECT_FALSE(QFile::exists(out)) << "nothing is written";
+}
+
+TEST(CliFavourites, ASettingsFileThatCannotBeWrittenIsReported)
+{
+    CliProcess cli;
+    // A folder where the file should be: not even root can write it.
+    ASSERT_TRUE(QDir().mkpath(storePath(cli)));
+    const CliRun r = cli.run({"favourites", "add", "bell"});
+    EXPECT_EQ(r.status, 4);
+    EXPECT_EQ(r.err, "pictavo-cli: cannot write the settings file " + storePath(cli) + "\n");
+}
+
+} // namespace

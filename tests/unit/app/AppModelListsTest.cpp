@@ -1,0 +1,352 @@
+// Favourites and recent icons: the stored form, what the model shows of it, and the lists
+// shown instead of a category.
+
+#include "app/AppModel.h"
+#include "app/StoredSettings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString shell = QStringLiteral(PICTAVO_TEST_DATA "/shell-catalog.json");
+const QString grid = QStringLiteral(PICTAVO_TEST_DATA "/grid-catalog.json");
+
+void writeText(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(text), text.size());
+}
+
+// A settings file on disk. Each open() is a path of its own, so the store parses the file
+// itself instead of handing back values this process wrote (Qt shares one parsed copy per
+// path within a process).
+class SettingsFile {
+public:
+    std::unique_ptr<QSettings> open(const QByteArray &text)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("s%1.ini").arg(++m_opened));
+        writeText(path, text);
+        m_path = path;
+        return std::make_unique<QSettings>(path, QSettings::IniFormat);
+    }
+    // The file as this process would write it with `prepare`, read back from disk.
+    std::unique_ptr<QSettings> written(const std::function<void(QSettings &)> &prepare)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("w%1.ini").arg(++m_opened));
+        {
+            QSettings s(path, QSettings::IniFormat);
+            prepare(s);
+            s.sync();
+        }
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return open(file.readAll());
+    }
+    QString path() const { return m_path; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    int m_opened = 0;
+};
+
+struct StoredCase {
+    const char *name;
+    QByteArray ini;                               // the file's [General] lines, or
+    std::function<void(QSettings &)> write;       // what this process stored
+    QStringList favourites;
+    QStringList recent;
+};
+
+void PrintTo(const StoredCase &c, std::ostream *os) { *os << c.name; }
+
+class StoredLists : public testing::TestWithParam<StoredCase> {};
+
+TEST_P(StoredLists, ReadsTheIdsThatAreValid)
+{
+    const StoredCase &c = GetParam();
+    SettingsFile file;
+    const auto store = c.write ? file.written(c.write) : file.open("[General]\n" + c.ini);
+    EXPECT_EQ(StoredSettings::iconList(*store, IconCollection::favourites).ids(), c.favourites);
+    EXPECT_EQ(StoredSettings::iconList(*store, IconCollection::recent).ids(), c.recent);
+}
+
+QStringList numbered(int from, int to)
+{
+    QStringList ids;
+    for (int i = from; i < to; ++i)
+        ids.append(QStringLiteral("set/icon-%1").arg(i));
+    return ids;
+}
+
+const QStringList oddIds{"a/b,c", "quote/\"q\"", "line/one\ntwo", "tab/\t", "@Invalid()", " lead/space ",
+                         "semi;colon", "#hash", "üñí/çødé", "back\\slash", "x"};
+
+INSTANTIATE_TEST_SUITE_P(
+    , StoredLists,
+    testing::Values(
+        StoredCase{"Absent", "", {}, {}, {}},
+        // One id comes back from an INI file as plain text.
+        StoredCase{"OneId", "favourites=shapes/circle\nrecent=arrows/arrow-up\n", {}, {"shapes/circle"}, {"arrows/arrow-up"}},
+        StoredCase{"InOrder", "favourites=b/2, a/1, c/3\n", {}, {"b/2", "a/1", "c/3"}, {}},
+        StoredCase{"RepeatsAndEmptyEntriesSkipped", "favourites=b/2, \"\", a/1, b/2, a/1\n", {}, {"b/2", "a/1"}, {}},
+        StoredCase{"EmptyList", "favourites=@Invalid()\nrecent=\n", {}, {}, {}},
+        // Text is an id, whatever it says; the catalog decides whether it shows.
+        StoredCase{"NumberIsText", "favourites=42\n", {}, {"42"}, {}},
+        StoredCase{"OddCharactersRoundTrip", "",
+                   [](QSettings &s) { StoredSettings::storeIconList(s, IconCollection::favourites, IconList(oddIds)); },
+                   oddIds, {}},
+        StoredCase{"NotAList",
+                   "", [](QSettings &s) { s.setValue("favourites", QVariantMap{{"a", 1}}); s.setValue("recent", QSize(2, 3)); },
+                   {}, {}},
+        StoredCase{"EntriesOfOtherTypesSkipped", "",
+                   [](QSettings &s) {
+                       s.setValue("favourites", QVariantList{"a/1", QVariantMap{{"k", 1}}, QPoint(1, 2), "b/2"});
+                   },
+                   {"a/1", "b/2"}, {}},
+        StoredCase{"RecentKeepsItsFirst48", "",
+                   [](QSettings &s) { s.setValue("recent", numbered(0, 60)); s.setValue("favourites", numbered(0, 60)); },
+                   numbered(0, 60), numbered(0, 48)}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(IconList, KeepsOneOfEachInItsOrderAndItsCap)
+{
+    IconList favourites(QStringList{"a", "b"});
+    EXPECT_FALSE(favourites.append("a"));
+    EXPECT_FALSE(favourites.append(""));
+    EXPECT_TRUE(favourites.append("c"));
+    EXPECT_TRUE(favourites.remove("a"));
+    EXPECT_FALSE(favourites.remove("a"));
+    EXPECT_EQ(favourites.ids(), QStringList({"b", "c"}));
+    EXPECT_TRUE(favourites.contains("c") && !favourites.contains("a"));
+
+    IconList recent(QStringList{"a", "b", "c"}, 3);
+    EXPECT_FALSE(recent.moveToFront("a"));
+    EXPECT_TRUE(recent.moveToFront("c"));
+    EXPECT_EQ(recent.ids(), QStringList({"c", "a", "b"}));
+    EXPECT_TRUE(recent.moveToFront("d")); // the oldest falls off
+    EXPECT_EQ(recent.ids(), QStringList({"d", "c", "a"}));
+    EXPECT_FALSE(recent.contains("b"));
+    EXPECT_TRUE(recent.moveToFront("b"));
+    EXPECT_EQ(recent.ids(), QStringList({"b", "d", "c"}));
+    EXPECT_TRUE(recent.clear());
+    EXPECT_FALSE(recent.clear());
+}
+
+// A model over a settings file, loaded from a catalog.
+class ModelLists : public testing::Test {
+protected:
+    AppModel &start(const QByteArray &ini, const QString &catalog = shell)
+    {
+        m_model = std::make_unique<AppModel>(m_file.open("[General]\nonboarded=true\n" + ini));
+        load(catalog);
+        return *m_model;
+    }
+    void load(const QString &catalog)
+    {
+        m_model->setLocator([catalog] { return std::optional(catalog); });
+        bool finished = false;
+        m_model->load([&] { finished = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
+        ASSERT_EQ(m_model->state(), AppModel::Ready);
+    }
+    QStringList stored(const char *key) const { return m_model->store().value(key).toStringList(); }
+    QStringList visible() const
+    {
+        QStringList ids;
+        for (const Icon &icon : m_model->visibleIcons())
+            ids.append(icon.id);
+        return ids;
+    }
+    // What another program (pictavo-cli) leaves in the file meanwhile.
+    void rewriteFile(const QByteArray &ini) { writeText(m_file.path(), "[General]\nonboarded=true\n" + ini); }
+
+    SettingsFile m_file;
+    std::unique_ptr<AppModel> m_model;
+};
+
+TEST_F(ModelLists, IdsTheCatalogLacksAreKeptButNotShown)
+{
+    AppModel &m = start("favourites=gone/icon, shapes/circle, arrows/arrow-00\n"
+                        "recent=arrows/arrow-00, arrows/arrow-up\n");
+    EXPECT_EQ(m.favouriteIds(), QStringList({"shapes/circle"}));
+    EXPECT_EQ(m.favouriteCount(), 1);
+    EXPECT_EQ(m.recentIds(), QStringList({"arrows/arrow-up"}));
+    EXPECT_EQ(m.recentCount(), 1);
+
+    // A change keeps them in the store.
+    m.setFavourite("arrows/arrow-up", true);
+    EXPECT_EQ(stored("favourites"),
+              QStringList({"gone/icon", "shapes/circle", "arrows/arrow-00", "arrows/arrow-up"}));
+    EXPECT_EQ(m.favouriteIds(), QStringList({"shapes/circle", "arrows/arrow-up"}));
+
+    // A catalog that has one of them again shows it, in its place.
+    QSignalSpy favourites(&m, &AppModel::favouritesChanged);
+    load(grid);
+    EXPECT_GE(favourites.count(), 1);
+    EXPECT_EQ(m.favouriteIds(), QStringList({"arrows/arrow-00", "arrows/arrow-up"}));
+    EXPECT_EQ(m.recentIds(), QStringList({"arrows/arrow-00", "arrows/arrow-up"}));
+}
+
+TEST_F(ModelLists, StartingWritesNeitherList)
+{
+    // Repeats, an entry of another type and an id of no catalog: read past, left as they are.
+    const QByteArray favourites = "favourites=shapes/circle, @Point(1 2), shapes/circle, gone/x\n";
+    const QByteArray recent = "recent=shapes/circle, shapes/circle\n";
+    AppModel &m = start(favourites + recent);
+    EXPECT_EQ(m.favouriteIds(), QStringList({"shapes/circle"}));
+    EXPECT_EQ(m.favourites().ids(), QStringList({"shapes/circle", "gone/x"}));
+    EXPECT_EQ(m.recentIds(), QStringList({"shapes/circle"}));
+    m.setTheme(ThemePref::dark); // another key is written
+    m.store().sync();
+    QFile file(m_file.path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains(favourites)) << text.toStdString();
+    EXPECT_TRUE(text.contains(recent)) << text.toStdString();
+    EXPECT_TRUE(text.contains("theme=dark"));
+}
+
+TEST_F(ModelLists, AHugeListIsReadAndShowsWhatTheCatalogHas)
+{
+    QByteArray line = "favourites=";
+    for (int i = 0; i < 100000; ++i)
+        line += "set/icon-" + QByteArray::number(i % 90000) + ", ";
+    line += "arrows/arrow-down, shapes/circle\n";
+    AppModel &m = start(line);
+    EXPECT_EQ(m.favourites().size(), 90002);
+    EXPECT_EQ(m.favouriteIds(), QStringList({"arrows/arrow-down", "shapes/circle"}));
+    m.setCollection(IconCollection::favourites);
+    EXPECT_EQ(visible(), QStringList({"arrows/arrow-down", "shapes/circle"}));
+}
+
+TEST_F(ModelLists, FavouritesAreAddedAtTheEndAndStoredAtOnce)
+{
+    AppModel &m = start("");
+    QSignalSpy changed(&m, &AppModel::favouritesChanged);
+    m.setFavourite("shapes/circle", true);
+    m.setFavourite("arrows/arrow-up", true);
+    m.setFavourite("shapes/circle", true); // already there
+    m.setFavourite("gone/icon", true);     // not an icon of the catalog
+    EXPECT_EQ(stored("favourites"), QStringList({"shapes/circle", "arrows/arrow-up"}));
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_TRUE(m.isFavourite("shapes/circle"));
+    m.setFavourite("shapes/circle", false);
+    EXPECT_EQ(stored("favourites"), QStringList({"arrows/arrow-up"}));
+    m.setFavourite("arrows/arrow-up", false);
+    EXPECT_FALSE(m.store().contains("favourites"));
+    EXPECT_EQ(m.favouriteCount(), 0);
+}
+
+TEST_F(ModelLists, ManyIconsToggleTogether)
+{
+    AppModel &m = start("favourites=shapes/circle\n");
+    QSignalSpy changed(&m, &AppModel::favouritesChanged);
+    // Not all favourites yet: the rest are added, in the order given.
+    m.toggleFavourites({"arrows/arrow-down", "shapes/circle", "gone/icon", "arrows/arrow-up"});
+    EXPECT_EQ(m.favouriteIds(), QStringList({"shapes/circle", "arrows/arrow-down", "arrows/arrow-up"}));
+    EXPECT_TRUE(m.allFavourite({"arrows/arrow-down", "arrows/arrow-up"}));
+    // All of them favourites: all removed.
+    m.toggleFavourites({"arrows/arrow-up", "shapes/circle"});
+    EXPECT_EQ(m.favouriteIds(), QStringList({"arrows/arrow-down"}));
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_FALSE(m.allFavourite({}));
+    m.toggleFavourites({"gone/icon"});
+    EXPECT_EQ(changed.count(), 2);
+}
+
+TEST_F(ModelLists, AChangeAnotherProgramMadeIsKept)
+{
+    AppModel &m = start("favourites=shapes/circle\n");
+    rewriteFile("favourites=shapes/circle, arrows/arrow-down\n");
+    m.setFavourite("arrows/arrow-up", true);
+    EXPECT_EQ(m.favouriteIds(), QStringList({"shapes/circle", "arrows/arrow-down", "arrows/arrow-up"}));
+    EXPECT_EQ(stored("favourites"), m.favouriteIds());
+
+    // The other program removed one once this write was out: a toggle here works on that
+    // list too.
+    QCoreApplication::processEvents();
+    rewriteFile("favourites=arrows/arrow-up\n");
+    m.toggleFavourites({"arrows/arrow-up"});
+    EXPECT_TRUE(m.favouriteIds().isEmpty());
+}
+
+TEST_F(ModelLists, TheSelectionsFavouriteStateFollowsBoth)
+{
+    AppModel &m = start("favourites=shapes/circle\n");
+    QSignalSpy spy(&m, &AppModel::selectedFavouriteChanged);
+    m.setSelection(QStringLiteral("shapes/circle"));
+    EXPECT_TRUE(m.selectedFavourite());
+    m.setFavourite("shapes/circle", false);
+    EXPECT_FALSE(m.selectedFavourite());
+    m.setSelection(QStringLiteral("arrows/arrow-up"));
+    m.toggleFavourites({"arrows/arrow-up"});
+    EXPECT_TRUE(m.selectedFavourite());
+    m.setSelection(std::nullopt);
+    EXPECT_FALSE(m.selectedFavourite());
+    EXPECT_EQ(spy.count(), 4);
+}
+
+TEST_F(ModelLists, AListIsShownInsteadOfACategory)
+{
+    AppModel &m = start("favourites=shapes/circle, arrows/arrow-down, arrows/arrow-up\n"
+                        "recent=arrows/arrow-up, shapes/circle\n");
+    m.setCategoryID(QStringLiteral("arrows"));
+    QSignalSpy label(&m, &AppModel::categoryLabelChanged);
+    m.setCollection(IconCollection::favourites);
+    EXPECT_EQ(m.categoryID(), std::nullopt);
+    EXPECT_EQ(m.categoryLabel(), QStringLiteral("Favourites"));
+    EXPECT_EQ(label.count(), 1);
+    EXPECT_EQ(visible(), QStringList({"shapes/circle", "arrows/arrow-down", "arrows/arrow-up"}));
+    EXPECT_EQ(m.visibleCount(), 3);
+
+    // The search ranks inside the list; equal ranks keep the list's order.
+    m.setQuery(QStringLiteral("arrow"));
+    EXPECT_EQ(visible(), QStringList({"arrows/arrow-down", "arrows/arrow-up"}));
+    m.setQuery(QStringLiteral("arrow-up"));
+    EXPECT_EQ(visible(), QStringList({"arrows/arrow-up"}));
+    m.setQuery(QString());
+
+    // Removing a favourite while it shows takes it out of the grid.
+    QSignalSpy count(&m, &AppModel::visibleCountChanged);
+    m.setFavourite("arrows/arrow-down", false);
+    EXPECT_EQ(count.count(), 1);
+    EXPECT_EQ(m.visibleCount(), 2);
+
+    m.setCollection(IconCollection::recent);
+    EXPECT_EQ(m.categoryLabel(), QStringLiteral("Recent"));
+    EXPECT_EQ(visible(), QStringList({"arrows/arrow-up", "shapes/circle"}));
+
+    // Any category choice, all of them included, leaves the list.
+    m.setCategoryID(std::nullopt);
+    EXPECT_EQ(m.collection(), std::nullopt);
+    EXPECT_EQ(m.categoryLabel(), QStringLiteral("All Categories"));
+    EXPECT_EQ(m.visibleCount(), 3);
+    m.setCollection(IconCollection::recent);
+    m.setCategoryID(QStringLiteral("shapes"));
+    EXPECT_EQ(m.collection(), std::nullopt);
+    EXPECT_EQ(visible(), QStringList({"shapes/circle"}));
+}
+
+TEST_F(ModelLists, ClearRecentLeavesFavouritesAlone)
+{
+    AppModel &m = start("favourites=shapes/circle\nrecent=shapes/circle, gone/x\n");
+    QSignalSpy recent(&m, &AppModel::recentChanged);
+    m.clearRecent();
+    EXPECT_EQ(recent.count(), 1);
+    EXPECT_FALSE(m.store().contains("recent"));
+    EXPECT_EQ(stored("favourites"), QStringList({"shapes/circle"}));
+    m.clearRecent();
+    EXPECT_EQ(recent.count(), 1);
+}
+
+} // namespace
