@@ -195,7 +195,18 @@ Item {
             grid().forceActiveFocus();
             keyClick(Qt.Key_Menu);
             tryCompare(menu, "opened", true);
-            menu.close();
+            // Escape closes the menu, and only the menu.
+            keyClick(Qt.Key_Escape);
+            tryCompare(menu, "opened", false);
+            compare(AppModel.selectedCount, 2);
+            // Down and Return pick an entry: the first is the copy.
+            keyClick(Qt.Key_Menu);
+            tryCompare(menu, "opened", true);
+            AppModel.flash("before");
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Return);
+            tryCompare(menu, "opened", false);
+            compare(AppModel.toast, "Copied 2 icons as an SVG sprite");
         }
 
         function test_exportWithExistingNamesAsksOnce() {
