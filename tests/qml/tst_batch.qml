@@ -21,16 +21,10 @@ Item {
         window: top.Window.window
     }
 
-    SignalSpy {
-        id: loadedSpy
-        target: Fixture
-        signalName: "loaded"
-    }
 
-    TestCase {
+    PictavoTestCase {
         id: test
         name: "Batch"
-        when: windowShown
 
         property string folder
 
@@ -59,18 +53,10 @@ Item {
             mouseClick(top, at.x, at.y, Qt.LeftButton, modifiers === undefined ? Qt.NoModifier : modifiers);
         }
 
-        function loadCatalog(load) {
-            loadedSpy.clear();
-            load();
-            Fixture.load();
-            if (loadedSpy.count === 0)
-                loadedSpy.wait(10000);
-            compare(AppModel.state, AppModel.Ready);
-        }
-
         function initTestCase() {
             AppModel.theme = "light";
-            loadCatalog(() => Fixture.useCatalog("grid-catalog.json"));
+            loadCatalog("grid-catalog.json");
+            compare(AppModel.state, AppModel.Ready);
         }
 
         function init() {
@@ -209,7 +195,18 @@ Item {
             grid().forceActiveFocus();
             keyClick(Qt.Key_Menu);
             tryCompare(menu, "opened", true);
-            menu.close();
+            // Escape closes the menu, and only the menu.
+            keyClick(Qt.Key_Escape);
+            tryCompare(menu, "opened", false);
+            compare(AppModel.selectedCount, 2);
+            // Down and Return pick an entry: the first is the copy.
+            keyClick(Qt.Key_Menu);
+            tryCompare(menu, "opened", true);
+            AppModel.flash("before");
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Return);
+            tryCompare(menu, "opened", false);
+            compare(AppModel.toast, "Copied 2 icons as an SVG sprite");
         }
 
         function test_exportWithExistingNamesAsksOnce() {
@@ -259,7 +256,8 @@ Item {
 
         // Last: it loads a catalog of its own.
         function test_zLongExportShowsItsProgressAndCancels() {
-            loadCatalog(() => Fixture.useGeneratedCatalog(4000, 4));
+            loadGeneratedCatalog(4000, 4, 10000);
+            compare(AppModel.state, AppModel.Ready);
             AppModel.style = "line"; // what the generated icons are drawn in
             Fixture.setExportProgressDelay(0);
             grid().forceActiveFocus();
@@ -279,7 +277,7 @@ Item {
             compare(AppModel.toast, "Export cancelled: " + written.length + (written.length === 1 ? " file" : " files")
                     + " written to " + AppModel.batch.where);
             tryCompare(progress, "visible", false);
-            loadCatalog(() => Fixture.useCatalog("grid-catalog.json"));
+            loadCatalog("grid-catalog.json");
         }
     }
 }

@@ -21,16 +21,10 @@ Item {
         window: top.Window.window
     }
 
-    SignalSpy {
-        id: loadedSpy
-        target: Fixture
-        signalName: "loaded"
-    }
 
-    TestCase {
+    PictavoTestCase {
         id: test
         name: "Keyboard"
-        when: windowShown
 
         readonly property var ids: [
             "arrows/arrow-up-right", "arrows/arrow-up", "arrows/arrow-00", "arrows/arrow-01",
@@ -69,11 +63,7 @@ Item {
 
         function initTestCase() {
             AppModel.theme = "light";
-            Fixture.useCatalog("grid-catalog.json");
-            loadedSpy.clear();
-            Fixture.load();
-            if (loadedSpy.count === 0)
-                loadedSpy.wait(5000);
+            loadCatalog("grid-catalog.json");
             compare(AppModel.state, AppModel.Ready);
         }
 

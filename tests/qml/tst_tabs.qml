@@ -27,22 +27,17 @@ Item {
         items: [
             { id: "a", name: "A", on: false, action: () => loose.picked = "a" },
             { id: "b", name: "B", on: false, enabled: false, action: () => loose.picked = "b" },
+            { id: "rule", separator: true },
             { id: "c", name: "C", on: true, action: () => loose.picked = "c" },
             { id: "d", name: "D", on: false, action: () => loose.picked = "d" },
         ]
         property string picked
     }
 
-    SignalSpy {
-        id: loadedSpy
-        target: Fixture
-        signalName: "loaded"
-    }
 
-    TestCase {
+    PictavoTestCase {
         id: test
         name: "Tabs"
-        when: windowShown
 
         function find(name) {
             const item = findChild(view, name);
@@ -62,11 +57,7 @@ Item {
 
         function initTestCase() {
             AppModel.theme = "light";
-            loadedSpy.clear();
-            Fixture.useCatalog("grid-catalog.json");
-            Fixture.load();
-            if (loadedSpy.count === 0)
-                loadedSpy.wait(5000);
+            loadCatalog("grid-catalog.json");
             compare(AppModel.state, AppModel.Ready);
         }
 
@@ -158,14 +149,14 @@ Item {
         function test_menusPassOverRowsThatAreOff() {
             loose.picked = "";
             loose.keyboardStart();
-            compare(loose.keys.index, 2, "starts on the current choice");
+            compare(loose.keys.index, 3, "starts on the current choice");
             keyClick(Qt.Key_Up);
-            compare(loose.keys.index, 0, "B is off");
+            compare(loose.keys.index, 0, "the rule is no row, B is off");
             verify(!loose.rows.itemAt(1).enabled);
             keyClick(Qt.Key_Up);
             compare(loose.keys.index, 0, "no wrapping");
             keyClick(Qt.Key_End);
-            compare(loose.keys.index, 3);
+            compare(loose.keys.index, 4);
             keyClick(Qt.Key_Home);
             keyClick(Qt.Key_Down);
             keyClick(Qt.Key_Return);

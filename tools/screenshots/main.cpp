@@ -48,7 +48,8 @@ struct Shot {
     QString ink, inkOpacity, tint, tintOpacity, channel;
     int width = 0;
     QString open; // flyout, or flyout/page of the settings panel
-    QString select;
+    QStringList select; // names; several make a multi-selection led by the last
+    bool keyboard = false; // the grid has the focus from the keys, its ring showing
     double scroll = -1;
     QString hoverIcon;
     QString hoverItem;
@@ -196,8 +197,20 @@ void setScene(QQuickWindow *window, AppModel &model, const Shot &shot)
             fail(QStringLiteral("no icon named \"%1\" in the catalog").arg(name));
         return icon->id;
     };
-    if (!shot.select.isEmpty())
-        setModel(model, "selection", idOf(shot.select));
+    if (shot.select.size() == 1)
+        setModel(model, "selection", idOf(shot.select.first()));
+    if (shot.select.size() > 1) {
+        QStringList ids;
+        for (const QString &name : shot.select)
+            ids.append(idOf(name));
+        model.setSelectedIds(ids, ids.last());
+    }
+    if (shot.keyboard) {
+        // As Down from the search field gives it: the focus, and the rings the keys show.
+        QQuickItem *grid = findItem(window->contentItem(), QStringLiteral("iconGrid"));
+        if (!grid || !QMetaObject::invokeMethod(grid, "enter"))
+            fail(QStringLiteral("no grid to give the focus to"));
+    }
     if (shot.scroll >= 0) {
         QQuickItem *grid = findItem(window->contentItem(), QStringLiteral("gridView"));
         if (!grid)
@@ -278,7 +291,8 @@ Shot parse(const QStringList &arguments, qreal &scale)
     const QCommandLineOption tintOpacity = valued("tint-opacity", "Tint opacity, 0 to 1.", "opacity");
     const QCommandLineOption channel = valued("channel", "The picker's channel: main or duo.", "channel");
     const QCommandLineOption open = valued("open", "Flyout to open, or settings/<page>.", "flyout");
-    const QCommandLineOption select = valued("select", "Icon to select, by name.", "name");
+    const QCommandLineOption select = valued("select", "Icons to select, by name, split by commas; the last leads.", "names");
+    const QCommandLineOption keyboard(QStringLiteral("keyboard"), QStringLiteral("The grid takes the focus as from the keys."));
     const QCommandLineOption scroll = valued("scroll", "Grid scroll offset in points.", "points");
     const QCommandLineOption hoverIcon = valued("hover-icon", "Icon whose cell the pointer rests on.", "name");
     const QCommandLineOption hoverItem = valued("hover-item", "Item (object name) the pointer rests on.", "name");
@@ -288,7 +302,7 @@ Shot parse(const QStringList &arguments, qreal &scale)
     const QCommandLineOption recent = valued("recent", "Saved recent icons, newest first, split by commas.", "ids");
     const QCommandLineOption collection = valued("collection", "Show favourites or recent.", "list");
     parser.addOptions({output, theme, catalog, scaleOpt, width, query, style, sharp, ink, inkOpacity, tint,
-                       tintOpacity, channel, open, select, scroll, hoverIcon, hoverItem, tour, crop,
+                       tintOpacity, channel, open, select, keyboard, scroll, hoverIcon, hoverItem, tour, crop,
                        favourites, recent, collection});
     if (!parser.parse(arguments))
         fail(parser.errorText());
@@ -317,7 +331,8 @@ Shot parse(const QStringList &arguments, qreal &scale)
     shot.tintOpacity = parser.value(tintOpacity);
     shot.channel = parser.value(channel);
     shot.open = parser.value(open);
-    shot.select = parser.value(select);
+    shot.select = parser.value(select).split(u',', Qt::SkipEmptyParts);
+    shot.keyboard = parser.isSet(keyboard);
     if (parser.isSet(scroll))
         shot.scroll = parser.value(scroll).toDouble();
     shot.hoverIcon = parser.value(hoverIcon);

@@ -3,8 +3,8 @@ import QtQml
 
 // The keyboard's way through the rows of a menu or panel: `rows` are its Items in order, each
 // with a plain `property bool keyCurrent` and a function `activate()`; a row that also has
-// `takesFocus` gets the focus itself while it is the keys' row (a text field). Rows that are hidden or off
-// are passed over. Up and Down (and Tab, Backtab) move, Home and End go to the ends, Return,
+// `takesFocus` gets the focus itself while it is the keys' row (a text field). Rows that are
+// hidden or off, and a menu's rules, are passed over. Up and Down (and Tab, Backtab) move, Home and End go to the ends, Return,
 // Enter and Space run the current row; `sideways` lets Left and Right move too.
 //     KeyRows { id: keys; rows: [a, b, c] }   Keys.onPressed: (e) => e.accepted = keys.handle(e)
 QtObject {
@@ -18,7 +18,8 @@ QtObject {
 
     function usable(i) {
         const row = root.rows[i];
-        return row !== undefined && row !== null && row.visible && row.enabled;
+        // A menu's rule between groups is no row.
+        return row !== undefined && row !== null && row.visible && row.enabled && row.rule !== true;
     }
 
     // Makes row i (or the first usable one after it) current.

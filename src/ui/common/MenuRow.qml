@@ -9,9 +9,9 @@ import Pictavo
 // truncated; the secondary text gets at most 108 points of the room the name leaves (9 after
 // it, 8 before the edge) and is cut there with an ellipsis. The current choice has
 // the `sel` background and nothing else. An item may add `context: function (row, x, y)`,
-// run by a secondary click on the row. { id, separator: true } is a rule between groups. The row the keys are on
-// (`keyCurrent`) is lit as under the pointer and carries the focus ring; an item with
-// `enabled: false` is dimmed and passed over by the keys.
+// run by a secondary click on the row. { id, separator: true } is a rule between groups. The
+// row the keys are on (`keyCurrent`) is lit as under the pointer and carries the focus ring; an
+// item with `enabled: false` is dimmed and passed over by the keys, as a rule is.
 Item {
     id: root
 

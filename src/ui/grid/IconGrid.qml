@@ -243,13 +243,18 @@ Item {
 
     IconMenu {
         id: menu
+        onClosed: if (root.menuFromKeys) root.forceActiveFocus()
     }
     SelectionMenu {
         id: selectionMenu
+        onClosed: if (root.menuFromKeys) root.forceActiveFocus()
     }
 
-    // The icon's own menu, or the selection's when it is one of several selected icons.
+    // The icon's own menu, or the selection's when it is one of several selected icons. A menu
+    // opened while the grid had the focus gives it back when it closes.
+    property bool menuFromKeys: false
     function openMenu(iconId, item, x, y) {
+        root.menuFromKeys = root.activeFocus;
         if (AppModel.selectedCount > 1 && AppModel.isSelected(iconId))
             selectionMenu.openFor(iconId, item, x, y);
         else
