@@ -386,6 +386,93 @@ void ScrollWholeCatalog(benchmark::State &state)
 }
 BENCHMARK(ScrollWholeCatalog)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The grid with the keyboard: one key from its press to the frame that shows the selection
+// moved (the cells' rings, the scroll when the row leaves the view), and Shift+End and Ctrl+A,
+// which select every icon. main_cpu_ms is the main thread's own CPU time over that span, the
+// work the key costs before the next frame; the rest is waiting for the render thread.
+void keyToFrame(benchmark::State &state, const std::vector<std::pair<int, Qt::KeyboardModifiers>> &keys)
+{
+    GridWindow &w = window();
+    QQuickItem *grid = w.ok ? w.view->rootObject() : nullptr;
+    if (!grid) {
+        state.SkipWithError("no grid window (catalog missing?)");
+        return;
+    }
+    w.model->setSelection(std::nullopt);
+    QMetaObject::invokeMethod(grid, "enter");
+    w.nextFrame();
+    double cpuMax = 0;
+    double cpuSum = 0;
+    double frameMax = 0;
+    std::vector<double> cpus;
+    size_t k = 0;
+    for (auto _ : state) {
+        const auto [key, modifiers] = keys[k++ % keys.size()];
+        QElapsedTimer timer;
+        timer.start();
+        const qint64 cpu = Heartbeat::threadCpuNs();
+        QTest::keyClick(w.view.get(), Qt::Key(key), modifiers);
+        if (!w.nextFrame()) {
+            state.SkipWithError("no frame");
+            break;
+        }
+        const double cpuMs = double(Heartbeat::threadCpuNs() - cpu) / 1e6;
+        cpuMax = std::max(cpuMax, cpuMs);
+        cpuSum += cpuMs;
+        cpus.push_back(cpuMs);
+        frameMax = std::max(frameMax, double(timer.nsecsElapsed()) / 1e6);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    state.counters["icons"] = double(w.model->visibleCount());
+    state.counters["main_cpu_max_ms"] = cpuMax;
+    state.counters["main_cpu_mean_ms"] = cpuSum / double(std::max<qint64>(1, state.iterations()));
+    std::sort(cpus.begin(), cpus.end());
+    state.counters["main_cpu_p95_ms"] = cpus.empty() ? 0 : cpus[size_t(0.95 * double(cpus.size() - 1))];
+    state.counters["frame_max_ms"] = frameMax;
+    w.model->setSelection(std::nullopt);
+}
+
+// Down through the rows, along one, and back up, over the top of the catalog.
+void ArrowKeyMovesTheSelection(benchmark::State &state)
+{
+    std::vector<std::pair<int, Qt::KeyboardModifiers>> keys;
+    for (int i = 0; i < 30; ++i)
+        keys.emplace_back(Qt::Key_Down, Qt::NoModifier);
+    for (int i = 0; i < 5; ++i)
+        keys.emplace_back(Qt::Key_Right, Qt::NoModifier);
+    for (int i = 0; i < 30; ++i)
+        keys.emplace_back(Qt::Key_Up, Qt::NoModifier);
+    keyToFrame(state, keys);
+}
+BENCHMARK(ArrowKeyMovesTheSelection)->Unit(benchmark::kMillisecond)->Iterations(130);
+
+// Along a row and back: no scrolling, only the selection's cells.
+void ArrowKeyWithinARow(benchmark::State &state)
+{
+    keyToFrame(state, {{Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Left, Qt::NoModifier}});
+}
+BENCHMARK(ArrowKeyWithinARow)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+// A key the grid does not take, for the cost of the frame itself.
+void UnusedKeyFrame(benchmark::State &state)
+{
+    keyToFrame(state, {{Qt::Key_F13, Qt::NoModifier}});
+}
+BENCHMARK(UnusedKeyFrame)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+// Every icon selected and let go again: Shift+End from the first, then Home.
+void ShiftEndSelectsEveryIcon(benchmark::State &state)
+{
+    keyToFrame(state, {{Qt::Key_End, Qt::ShiftModifier}, {Qt::Key_Home, Qt::NoModifier}});
+}
+BENCHMARK(ShiftEndSelectsEveryIcon)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void CtrlASelectsEveryIcon(benchmark::State &state)
+{
+    keyToFrame(state, {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_Right, Qt::NoModifier}});
+}
+BENCHMARK(CtrlASelectsEveryIcon)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 } // namespace
 
 int main(int argc, char **argv)

@@ -49,13 +49,17 @@ using LoadResult = std::variant<Catalog, CatalogError>;
 } // namespace
 
 AppModel::AppModel(std::unique_ptr<QSettings> store, QObject *parent)
-    : QObject(parent), m_d(std::move(store)), m_toastTimer(new QTimer(this))
+    : QObject(parent), m_d(std::move(store)), m_toastTimer(new QTimer(this)),
+      m_batch(new BatchExport(this))
 {
     Q_ASSERT(m_d);
     m_toastTimer->setSingleShot(true);
     m_toastTimer->setTimerType(Qt::PreciseTimer);
     m_toastTimer->setInterval(toastMs);
     connect(m_toastTimer, &QTimer::timeout, this, [this] { setToast(std::nullopt); });
+    // A result with something not written stays long enough to be read.
+    connect(m_batch, &BatchExport::finished, this,
+            [this](const QString &message, bool problem) { flash(message, problem ? 4000 : toastMs); });
     readSettings();
     readLists();
 }
@@ -174,12 +178,169 @@ void AppModel::setCategoryID(const std::optional<QString> &id)
 
 void AppModel::setSelection(const std::optional<QString> &id)
 {
-    if (id == m_selection)
+    QSet<QString> ids;
+    if (id)
+        ids.insert(*id);
+    applySelection(std::move(ids), id, id);
+}
+
+void AppModel::applySelection(QSet<QString> ids, std::optional<QString> lead, std::optional<QString> anchor)
+{
+    m_anchor = std::move(anchor);
+    const bool setChanged = ids != m_selected;
+    const bool leadChanged = lead != m_selection;
+    if (setChanged) {
+        m_selected = std::move(ids);
+        m_selectedOrderValid = false;
+    }
+    if (leadChanged)
+        m_selection = std::move(lead);
+    if (leadChanged)
+        Q_EMIT selectionChanged();
+    if (setChanged)
+        Q_EMIT selectedIdsChanged();
+    if (leadChanged)
+        Q_EMIT selectedIconChanged();
+    if (leadChanged || setChanged)
+        refreshSelectedFavourite();
+}
+
+QStringList AppModel::selectedIds() const
+{
+    if (m_selectedOrderValid)
+        return m_selectedOrder;
+    QStringList order;
+    order.reserve(m_selected.size());
+    if (!m_selected.isEmpty()) {
+        for (const Icon &icon : visibleIcons())
+            if (m_selected.contains(icon.id))
+                order.append(icon.id);
+        // Ids the filter does not show (set from outside the grid) follow, sorted.
+        if (order.size() < m_selected.size()) {
+            QStringList rest;
+            for (const QString &id : m_selected)
+                if (!order.contains(id))
+                    rest.append(id);
+            rest.sort();
+            order += rest;
+        }
+    }
+    m_selectedOrder = order;
+    m_selectedOrderValid = true;
+    return m_selectedOrder;
+}
+
+QList<Icon> AppModel::selectedIcons() const
+{
+    QList<Icon> out;
+    if (m_selected.isEmpty())
+        return out;
+    out.reserve(m_selected.size());
+    for (const Icon &icon : visibleIcons())
+        if (m_selected.contains(icon.id))
+            out.append(icon);
+    if (out.size() < m_selected.size()) {
+        const QStringList order = selectedIds();
+        for (qsizetype i = out.size(); i < order.size(); ++i)
+            if (const Icon *icon = iconByID(order[i]))
+                out.append(*icon);
+    }
+    return out;
+}
+
+void AppModel::toggleSelected(const QString &id)
+{
+    if (id.isEmpty())
         return;
-    m_selection = id;
-    Q_EMIT selectionChanged();
-    Q_EMIT selectedIconChanged();
-    refreshSelectedFavourite();
+    QSet<QString> ids = m_selected;
+    std::optional<QString> lead = m_selection;
+    if (ids.remove(id)) {
+        if (lead == id) {
+            lead.reset();
+            // The next lead is the first one left in grid order.
+            for (const Icon &icon : visibleIcons())
+                if (ids.contains(icon.id)) {
+                    lead = icon.id;
+                    break;
+                }
+            if (!lead && !ids.isEmpty())
+                lead = *ids.constBegin();
+        }
+    } else {
+        ids.insert(id);
+        lead = id;
+    }
+    applySelection(std::move(ids), std::move(lead), id);
+}
+
+void AppModel::selectRange(const QString &id)
+{
+    const QList<Icon> icons = visibleIcons();
+    const auto indexOf = [&icons](const QString &which) {
+        for (qsizetype i = 0; i < icons.size(); ++i)
+            if (icons[i].id == which)
+                return int(i);
+        return -1;
+    };
+    const int to = indexOf(id);
+    if (to < 0)
+        return;
+    const std::optional<QString> start = m_anchor ? m_anchor : m_selection;
+    int from = start ? indexOf(*start) : -1;
+    std::optional<QString> anchor = start;
+    if (from < 0) {
+        from = to;
+        anchor = id;
+    }
+    QSet<QString> ids;
+    ids.reserve(std::abs(to - from) + 1);
+    for (int i = std::min(from, to); i <= std::max(from, to); ++i)
+        ids.insert(icons[i].id);
+    applySelection(std::move(ids), id, std::move(anchor));
+}
+
+void AppModel::selectAllVisible()
+{
+    const QList<Icon> icons = visibleIcons();
+    if (icons.isEmpty())
+        return;
+    QSet<QString> ids;
+    ids.reserve(icons.size());
+    for (const Icon &icon : icons)
+        ids.insert(icon.id);
+    std::optional<QString> lead = m_selection && ids.contains(*m_selection) ? m_selection
+                                                                            : std::optional(icons.first().id);
+    std::optional<QString> anchor = m_anchor && ids.contains(*m_anchor) ? m_anchor : lead;
+    applySelection(std::move(ids), std::move(lead), std::move(anchor));
+}
+
+void AppModel::setSelectedIds(const QStringList &list, const std::optional<QString> &lead)
+{
+    QSet<QString> ids(list.begin(), list.end());
+    ids.remove(QString());
+    std::optional<QString> chosen = lead && ids.contains(*lead) ? lead : std::nullopt;
+    if (!chosen && !list.isEmpty() && !list.first().isEmpty())
+        chosen = list.first();
+    applySelection(std::move(ids), chosen, chosen);
+}
+
+void AppModel::keepVisibleSelection()
+{
+    if (m_selected.isEmpty())
+        return;
+    QSet<QString> kept;
+    std::optional<QString> first;
+    for (const Icon &icon : visibleIcons())
+        if (m_selected.contains(icon.id)) {
+            kept.insert(icon.id);
+            if (!first)
+                first = icon.id;
+        }
+    if (kept.size() == m_selected.size())
+        return;
+    std::optional<QString> lead = m_selection && kept.contains(*m_selection) ? m_selection : first;
+    std::optional<QString> anchor = m_anchor && kept.contains(*m_anchor) ? m_anchor : lead;
+    applySelection(std::move(kept), std::move(lead), std::move(anchor));
 }
 
 void AppModel::setToast(const std::optional<QString> &text)
@@ -298,6 +459,15 @@ QList<Icon> AppModel::visibleIcons() const
     return out;
 }
 
+int AppModel::visibleIndex(const QString &id) const
+{
+    const QList<Icon> icons = visibleIcons();
+    for (qsizetype i = 0; i < icons.size(); ++i)
+        if (icons[i].id == id)
+            return int(i);
+    return -1;
+}
+
 QString AppModel::categoryLabel() const
 {
     if (m_collection)
@@ -321,19 +491,19 @@ QString AppModel::label(const QString &categoryID) const
 
 std::optional<Icon> AppModel::selectedIcon() const
 {
-    if (!m_selection)
-        return std::nullopt;
-    for (const Icon &i : m_catalog.icons)
-        if (i.id == *m_selection)
-            return i;
-    return std::nullopt;
+    // By the catalog's index: the keys ask for it at every move of the selection.
+    const Icon *icon = m_selection ? catalogIcon(*m_selection) : nullptr;
+    return icon ? std::optional<Icon>(*icon) : std::nullopt;
 }
 
 void AppModel::invalidateVisible()
 {
     m_visible.reset();
     m_visibleCount = -1;
+    m_selectedOrderValid = false;
     Q_EMIT visibleCountChanged();
+    // What the filter no longer shows leaves the selection.
+    keepVisibleSelection();
 }
 
 int AppModel::visibleCount() const
@@ -345,13 +515,13 @@ int AppModel::visibleCount() const
 
 QString AppModel::selectedName() const
 {
-    const auto icon = selectedIcon();
+    const Icon *icon = m_selection ? catalogIcon(*m_selection) : nullptr;
     return icon ? icon->name : QString();
 }
 
 QString AppModel::selectedIconId() const
 {
-    const auto icon = selectedIcon();
+    const Icon *icon = m_selection ? catalogIcon(*m_selection) : nullptr;
     return icon ? icon->id : QString();
 }
 
@@ -383,6 +553,11 @@ void AppModel::markOnboarded()
 
 void AppModel::flash(const QString &text)
 {
+    flash(text, toastMs);
+}
+
+void AppModel::flash(const QString &text, int ms)
+{
     setToast(text);
-    m_toastTimer->start(); // restarts a pending one: only the newest toast's time counts
+    m_toastTimer->start(ms); // restarts a pending one: only the newest toast's time counts
 }

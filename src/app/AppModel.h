@@ -4,6 +4,9 @@
 #include "catalog/IconStyle.h"
 #include "render/CodeFormat.h"
 #include "render/IconStyling.h"
+#include "render/Sprite.h"
+#include "app/BatchExport.h"
+#include "app/FolderDialogProvider.h"
 #include "app/IconList.h"
 #include "app/SaveDialogProvider.h"
 #include "app/StoredSettings.h"
@@ -12,6 +15,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -37,6 +41,10 @@ class AppModel : public QObject {
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     Q_PROPERTY(QString categoryID READ categoryIDText WRITE setCategoryIDText NOTIFY categoryIDChanged)
     Q_PROPERTY(QString selection READ selectionText WRITE setSelectionText NOTIFY selectionChanged)
+    // Every selected icon in grid order; `selection` is the lead among them (the icon last
+    // clicked or moved to), the one icon when only one is selected.
+    Q_PROPERTY(QStringList selectedIds READ selectedIds NOTIFY selectedIdsChanged)
+    Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectedIdsChanged)
     Q_PROPERTY(QString toast READ toastText NOTIFY toastChanged)
     Q_PROPERTY(bool isDark READ isDark WRITE setIsDark NOTIFY isDarkChanged)
     Q_PROPERTY(bool showOnboarding READ showOnboarding WRITE setShowOnboarding NOTIFY showOnboardingChanged)
@@ -60,6 +68,8 @@ class AppModel : public QObject {
     Q_PROPERTY(bool hasSelectedIcon READ hasSelectedIcon NOTIFY selectedIconChanged)
     Q_PROPERTY(QString selectedName READ selectedName NOTIFY selectedIconChanged)
     Q_PROPERTY(QString exportTitle READ exportTitle NOTIFY codeFormatChanged)
+    // The export of several icons into a folder: its question, progress and cancel.
+    Q_PROPERTY(BatchExport *batch READ batch CONSTANT)
     // Favourites and recent icons (AppModelLists.cpp). `collection` is "favourites", "recent"
     // or "" (none): shown instead of a category while set. The counts are of the icons the
     // catalog has.
@@ -96,7 +106,26 @@ public:
     std::optional<QString> categoryID() const { return m_categoryID; }
     void setCategoryID(const std::optional<QString> &id);
     std::optional<QString> selection() const { return m_selection; }
+    // Selects this one icon (or none): the lead, the anchor and the whole selection.
     void setSelection(const std::optional<QString> &id);
+
+    // Many icons at once. The anchor is where a range starts: the icon last clicked without
+    // Shift. Filtering keeps the selected icons still visible and drops the others.
+    QStringList selectedIds() const;
+    int selectedCount() const { return int(m_selected.size()); }
+    const QSet<QString> &selectedSet() const { return m_selected; }
+    Q_INVOKABLE bool isSelected(const QString &id) const { return m_selected.contains(id); }
+    // Adds the icon, or takes it out when it is in (Ctrl+click); it becomes the anchor.
+    Q_INVOKABLE void toggleSelected(const QString &id);
+    // The visible icons from the anchor to `id` in grid order (Shift+click, Shift+arrows);
+    // `id` becomes the lead, the anchor stays.
+    Q_INVOKABLE void selectRange(const QString &id);
+    // Every visible icon (Ctrl+A in the grid); the lead stays when it is visible.
+    Q_INVOKABLE void selectAllVisible();
+    // These icons, with `lead` as the lead (the first when it is none or not among them).
+    void setSelectedIds(const QStringList &ids, const std::optional<QString> &lead = std::nullopt);
+    // The selected catalog icons in grid order.
+    QList<Icon> selectedIcons() const;
     std::optional<QString> toast() const { return m_toast; }
     // The appearance of the look; the window keeps it equal to its colour scheme. Not stored.
     bool isDark() const { return m_look.dark; }
@@ -157,7 +186,9 @@ public:
     int categoryCount() const { return int(m_catalog.categories.size()); }
     // How many icons the search and category let through; counted once per change of either.
     int visibleCount() const;
-    bool hasSelectedIcon() const { return selectedIcon().has_value(); }
+    // Row of the icon among the visible ones, or -1.
+    Q_INVOKABLE int visibleIndex(const QString &id) const;
+    bool hasSelectedIcon() const { return m_selection && catalogIcon(*m_selection); }
     QString selectedName() const;
     // "Export SVG…" for SVG, else "Copy as " and the format's label.
     QString exportTitle() const;
@@ -195,21 +226,40 @@ public:
 
     // Shows the text as the toast for 1.6 s; a newer toast restarts the time.
     Q_INVOKABLE void flash(const QString &text);
+    // The same for `ms` milliseconds: a message with more to read.
+    void flash(const QString &text, int ms);
 
     // Icon actions (AppModelActions.cpp). Each produces the icon's SVG in the look first;
     // with no drawing for the style and size it does nothing.
     // `export` is reserved in C++20, hence exportIcon.
     std::optional<QString> styledSVG(const Icon &icon) const;
     void copyIcon(const Icon &icon);
+    // The selected icons as one SVG sprite (text and image/svg+xml); a single one as itself.
+    Q_INVOKABLE void copySprite();
+    // The action bar's copy: a single icon as SVG; several as one sprite, or with a code
+    // format as all their components in one text.
+    Q_INVOKABLE void copySelection();
     void copyPNG(const Icon &icon);
     void exportIcon(const Icon &icon);
     void saveSVG(const Icon &icon);
     void savePNG(const Icon &icon);
+    // The selected icons' sprite through the save dialog, as "sprite.svg".
+    Q_INVOKABLE void saveSprite();
+    // The selected icons into a folder the person chooses, one file each in the code format
+    // (BatchExport); a single one is exportIcon.
+    Q_INVOKABLE void exportSelection();
+    BatchExport *batch() const { return m_batch; }
+    // The finished drawings of these icons in the current look, those without one left out.
+    QList<Sprite::Drawing> drawings(const QList<Icon> &icons) const;
     // Drag data for the icon as a file: <pattern>.svg in the drag folder, as a file:// URL plus
     // the SVG bytes. Empty when there is no drawing; also empty, with "Could not prepare the
     // drag" as the toast, when the name is not a single file name or the folder or file cannot
     // be had. The caller owns it (QDrag takes it).
     QMimeData *dragData(const Icon &icon);
+    // Several icons as files at once: one <pattern>.svg each in the drag folder (two of one
+    // name both numbered, as an export numbers them), offered as their file:// URLs. Names that
+    // are not single file names are left out; nothing written gives empty data and the toast.
+    QMimeData *dragData(const QList<Icon> &icons);
     // The user's drag folder: PictavoDrag in $XDG_RUNTIME_DIR, else PictavoDrag-<uid> in the
     // temporary directory. One that cannot be trusted is left alone for a fresh one beside it.
     static QString dragFolder();
@@ -222,6 +272,8 @@ public:
 
     // Where saves ask for their destination. Without one, saves are dropped.
     void setSaveDialog(std::unique_ptr<SaveDialogProvider> dialog);
+    // Where exports of several icons ask for their folder. Without one, they are dropped.
+    void setFolderDialog(std::unique_ptr<FolderDialogProvider> dialog);
 
 Q_SIGNALS:
     void stateChanged();
@@ -231,6 +283,7 @@ Q_SIGNALS:
     void categoryLabelChanged();
     void visibleCountChanged();
     void selectionChanged();
+    void selectedIdsChanged();
     // The selection or the catalog changed, so the selected icon may have.
     void selectedIconChanged();
     void toastChanged();
@@ -311,6 +364,10 @@ private:
     QList<qsizetype> shownIndexes(IconCollection collection) const;
     void setToast(const std::optional<QString> &text);
     void invalidateVisible();
+    // Writes the selection and says what changed.
+    void applySelection(QSet<QString> ids, std::optional<QString> lead, std::optional<QString> anchor);
+    // After a change of the filter: only the visible ones stay.
+    void keepVisibleSelection();
 
     // Icon actions.
     const Icon *iconByID(const QString &id) const;
@@ -328,6 +385,10 @@ private:
     QString m_query;
     std::optional<QString> m_categoryID;
     std::optional<QString> m_selection;
+    QSet<QString> m_selected;
+    std::optional<QString> m_anchor;
+    mutable QStringList m_selectedOrder; // selectedIds, in grid order
+    mutable bool m_selectedOrderValid = true;
     std::optional<QString> m_toast;
     bool m_showOnboarding = false;
     StyleSettings m_look;
@@ -352,4 +413,7 @@ private:
     // Icon actions.
     std::unique_ptr<SaveDialogProvider> m_saveDialog;
     bool m_saveOpen = false; // a save dialog is up; further requests are dropped
+    std::unique_ptr<FolderDialogProvider> m_folderDialog;
+    bool m_folderOpen = false;
+    BatchExport *m_batch = nullptr;
 };

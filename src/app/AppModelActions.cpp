@@ -140,6 +140,71 @@ void AppModel::copyIcon(const Icon &icon)
     flash(QStringLiteral("Copied ") + icon.name);
 }
 
+QList<Sprite::Drawing> AppModel::drawings(const QList<Icon> &icons) const
+{
+    QList<Sprite::Drawing> out;
+    out.reserve(icons.size());
+    for (const Icon &icon : icons)
+        if (std::optional<QString> svg = IconStyling::styledSVG(icon, m_look))
+            out.append({icon.name, std::move(*svg)});
+    return out;
+}
+
+void AppModel::copySprite()
+{
+    const QList<Icon> icons = selectedIcons();
+    if (icons.size() == 1) {
+        copyIcon(icons.first());
+        return;
+    }
+    const QList<Sprite::Drawing> list = drawings(icons);
+    if (list.isEmpty())
+        return;
+    const QString sprite = Sprite::build(list);
+    const QByteArray bytes = sprite.toUtf8();
+    auto *data = new QMimeData;
+    data->setText(sprite);
+    data->setData(svgMime, bytes);
+    if (!putOnClipboard(data, svgMime, bytes)) {
+        flash(copyFailed);
+        return;
+    }
+    flash(QStringLiteral("Copied ") + QString::number(list.size()) + QStringLiteral(" icons as an SVG sprite"));
+}
+
+void AppModel::copySelection()
+{
+    const QList<Icon> icons = selectedIcons();
+    if (icons.size() == 1) {
+        copyIcon(icons.first());
+        return;
+    }
+    if (m_codeFormat == CodeFormat::svg) {
+        copySprite();
+        return;
+    }
+    const QList<Sprite::Drawing> list = drawings(icons);
+    if (list.isEmpty())
+        return;
+    const QString text = Sprite::components(m_codeFormat, list, m_look);
+    auto *data = new QMimeData;
+    data->setText(text);
+    if (!putOnClipboard(data, QStringLiteral("text/plain"), text.toUtf8())) {
+        flash(copyFailed);
+        return;
+    }
+    flash(QStringLiteral("Copied ") + QString::number(list.size()) + QStringLiteral(" icons as ")
+          + CodeFormats::label(m_codeFormat));
+}
+
+void AppModel::saveSprite()
+{
+    const QList<Sprite::Drawing> list = drawings(selectedIcons());
+    if (list.isEmpty())
+        return;
+    save(QStringLiteral("sprite.svg"), SaveType::svg, Sprite::build(list).toUtf8(), Icon());
+}
+
 void AppModel::copyPNG(const Icon &icon)
 {
     const std::optional<QString> svg = styledSVG(icon);
@@ -199,6 +264,39 @@ void AppModel::savePNG(const Icon &icon)
     save(fileStem(icon) + QStringLiteral(".png"), SaveType::png, *png, icon);
 }
 
+void AppModel::exportSelection()
+{
+    const QList<Icon> icons = selectedIcons();
+    if (icons.size() == 1) {
+        exportIcon(icons.first());
+        return;
+    }
+    if (icons.isEmpty() || !m_folderDialog || m_folderOpen || m_batch->running()
+        || !m_batch->question().isEmpty())
+        return;
+    m_folderOpen = true;
+    BatchExport::Request request{QString(), icons, m_look, m_codeFormat, m_exportPattern};
+    QPointer<AppModel> self(this);
+    const QString title = QStringLiteral("Export ") + QString::number(icons.size()) + QStringLiteral(" Icons");
+    const bool shown = m_folderDialog->ask(title, [self, request](std::optional<QString> folder) mutable {
+        if (!self)
+            return;
+        self->m_folderOpen = false;
+        if (!folder)
+            return;
+        request.folder = *folder;
+        self->m_batch->start(std::move(request));
+    });
+    if (!shown)
+        m_folderOpen = false;
+}
+
+void AppModel::setFolderDialog(std::unique_ptr<FolderDialogProvider> dialog)
+{
+    m_folderDialog = std::move(dialog);
+    m_folderOpen = false;
+}
+
 void AppModel::setSaveDialog(std::unique_ptr<SaveDialogProvider> dialog)
 {
     m_saveDialog = std::move(dialog);
@@ -227,7 +325,8 @@ void AppModel::writeSaved(const QString &path, const QByteArray &data, const QSt
 {
     const std::optional<QString> failure = AtomicFile::write(path, data);
     if (!failure) {
-        noteUsed(iconId);
+        if (!iconId.isEmpty()) // a sprite is no one icon's use
+            noteUsed(iconId);
         flash(QStringLiteral("Saved ") + QFileInfo(path).fileName());
         return;
     }
@@ -275,12 +374,41 @@ QMimeData *AppModel::dragData(const Icon &icon)
     return data;
 }
 
+QMimeData *AppModel::dragData(const QList<Icon> &icons)
+{
+    if (icons.size() == 1)
+        return dragData(icons.first());
+    auto *data = new QMimeData;
+    const QList<Sprite::Drawing> list = drawings(icons);
+    if (list.isEmpty())
+        return data;
+    QStringList stems;
+    stems.reserve(list.size());
+    for (const Sprite::Drawing &d : list)
+        stems.append(IconStyling::fileName(m_exportPattern, d.name, m_look.style));
+    const std::vector<BatchExport::Planned> plan = BatchExport::plan(stems, QStringLiteral("svg"));
+    const std::optional<QString> folder = dragFolderToUse();
+    QList<QUrl> urls;
+    if (folder) {
+        for (const BatchExport::Planned &p : plan) {
+            if (!p.refused.isEmpty())
+                continue;
+            const QString path = QDir(*folder).filePath(p.name);
+            if (!AtomicFile::place(path, list[p.icon].svg.toUtf8(), AtomicFile::Taken::replace))
+                urls.append(QUrl::fromLocalFile(path));
+        }
+    }
+    if (urls.isEmpty()) {
+        flash(QStringLiteral("Could not prepare the drag"));
+        return data;
+    }
+    data->setUrls(urls);
+    return data;
+}
+
 const Icon *AppModel::iconByID(const QString &id) const
 {
-    for (const Icon &icon : m_catalog.icons)
-        if (icon.id == id)
-            return &icon;
-    return nullptr;
+    return catalogIcon(id);
 }
 
 void AppModel::copyIcon(const QString &id)

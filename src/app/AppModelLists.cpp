@@ -167,8 +167,13 @@ bool AppModel::selectedFavourite() const { return m_selectedFavourite; }
 
 void AppModel::refreshSelectedFavourite()
 {
-    // Only a catalog icon counts, as for every other fact of the selection.
-    const bool now = m_selection && m_favourites.contains(*m_selection) && catalogIcon(*m_selection);
+    // Only a catalog icon counts, as for every other fact of the selection; of several
+    // selected icons, all must be favourites.
+    bool now = m_selection && m_favourites.contains(*m_selection) && catalogIcon(*m_selection);
+    if (now && m_selected.size() > 1) {
+        for (const QString &id : m_selected)
+            now = now && (m_favourites.contains(id) || !catalogIcon(id));
+    }
     if (now == m_selectedFavourite)
         return;
     m_selectedFavourite = now;

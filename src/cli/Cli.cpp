@@ -3,6 +3,7 @@
 #include "render/CodeFormat.h"
 #include "render/IconStyling.h"
 #include "render/Renderer.h"
+#include "render/Sprite.h"
 #include "util/AtomicFile.h"
 #include "util/SystemPath.h"
 
@@ -123,6 +124,7 @@ CliStatus Cli::run()
         case CliCommand::code: status = text(catalog); break;
         case CliCommand::png: status = png(catalog); break;
         case CliCommand::exportFiles: status = exportFiles(catalog); break;
+        case CliCommand::sprite: status = sprite(catalog); break;
         case CliCommand::favourites: status = favourites(catalog); break;
         }
         if (status != CliStatus::ok) {
@@ -340,41 +342,84 @@ CliStatus Cli::png(const Catalog &catalog)
     return CliStatus::ok;
 }
 
-CliStatus Cli::exportFiles(const Catalog &catalog)
+std::variant<QList<Icon>, CliFailure> Cli::chosenIcons(const Catalog &catalog)
 {
     const CliOptions &o = m_options;
-
-    // Everything that can be checked is checked before the first file is written.
     QList<Icon> icons;
     if (o.category) {
         bool known = false;
         for (const Category &c : catalog.categories)
             known = known || c.id == *o.category;
         if (!known)
-            return fail({CliStatus::notFound, QStringLiteral("no such category: ") + *o.category});
+            return CliFailure{CliStatus::notFound, QStringLiteral("no such category: ") + *o.category};
         icons = catalog.filter(QString(), o.category);
     } else if (o.collection) {
         icons = collectionIcons(catalog, *o.collection);
+        const QString purpose = o.command == CliCommand::sprite ? QStringLiteral(" for the sprite")
+                                                                : QStringLiteral(" to export");
         if (icons.isEmpty())
-            return fail({CliStatus::notFound, *o.collection == IconCollection::favourites
-                                                  ? QStringLiteral("no favourites to export")
-                                                  : QStringLiteral("no recent icons to export")});
+            return CliFailure{CliStatus::notFound, (*o.collection == IconCollection::favourites
+                                                        ? QStringLiteral("no favourites")
+                                                        : QStringLiteral("no recent icons")) + purpose};
     } else if (o.query) {
         icons = catalog.filter(*o.query, std::nullopt);
         if (icons.isEmpty())
-            return fail({CliStatus::notFound, QStringLiteral("no icon matches the query ") + quoted(*o.query)});
+            return CliFailure{CliStatus::notFound, QStringLiteral("no icon matches the query ") + quoted(*o.query)};
     } else {
         QList<const Icon *> named;
         for (const QString &ref : o.words) {
             const Icon *icon = resolve(catalog, ref);
             if (!icon)
-                return fail({CliStatus::notFound, QStringLiteral("no such icon: ") + ref});
-            if (!named.contains(icon)) { // the same icon named twice is written once
+                return CliFailure{CliStatus::notFound, QStringLiteral("no such icon: ") + ref};
+            if (!named.contains(icon)) { // the same icon named twice is taken once
                 named.append(icon);
                 icons.append(*icon);
             }
         }
     }
+    return icons;
+}
+
+CliStatus Cli::sprite(const Catalog &catalog)
+{
+    auto chosen = chosenIcons(catalog);
+    if (const auto *failure = std::get_if<CliFailure>(&chosen))
+        return fail(*failure);
+    const StyleSettings s = styleSettings();
+    // Icons without a drawing are reported and left out; the others still make the sprite.
+    QList<Sprite::Drawing> drawings;
+    bool drawingMissing = false;
+    for (const Icon &icon : std::get<QList<Icon>>(chosen)) {
+        std::optional<QString> svg = IconStyling::styledSVG(icon, s);
+        if (!svg) {
+            report(noDrawing(icon, s));
+            drawingMissing = true;
+            continue;
+        }
+        drawings.append({icon.name, std::move(*svg)});
+    }
+    if (drawings.isEmpty())
+        return CliStatus::notFound;
+    const QByteArray bytes = Sprite::build(drawings).toUtf8();
+    if (m_options.output) {
+        const QString &path = *m_options.output;
+        if (auto failure = AtomicFile::place(path, bytes, m_options.force ? AtomicFile::Taken::replace : AtomicFile::Taken::keep))
+            return fail({CliStatus::write, writeFailure(path, *failure)});
+    } else {
+        out(bytes);
+    }
+    return drawingMissing ? CliStatus::notFound : CliStatus::ok;
+}
+
+CliStatus Cli::exportFiles(const Catalog &catalog)
+{
+    const CliOptions &o = m_options;
+
+    // Everything that can be checked is checked before the first file is written.
+    auto chosen = chosenIcons(catalog);
+    if (const auto *failure = std::get_if<CliFailure>(&chosen))
+        return fail(*failure);
+    const QList<Icon> icons = std::move(std::get<QList<Icon>>(chosen));
 
     const StyleSettings s = styleSettings();
     // The app's pattern is the default even without --settings: files named as the app names them.

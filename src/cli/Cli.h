@@ -63,6 +63,9 @@ private:
     CliStatus text(const Catalog &catalog);
     CliStatus png(const Catalog &catalog);
     CliStatus exportFiles(const Catalog &catalog);
+    CliStatus sprite(const Catalog &catalog);
+    // The icons export and sprite name: the words, the category or the query's matches.
+    std::variant<QList<Icon>, CliFailure> chosenIcons(const Catalog &catalog);
     CliStatus favourites(const Catalog &catalog);
 
     CliStatus fail(const CliFailure &failure);

@@ -18,8 +18,9 @@ enum : unsigned {
     cPng = 1u << int(CliCommand::png),
     cExport = 1u << int(CliCommand::exportFiles),
     cFavourites = 1u << int(CliCommand::favourites),
-    cAll = cList | cCategories | cSvg | cCode | cPng | cExport | cFavourites,
-    cStyled = cSvg | cCode | cPng | cExport,
+    cSprite = 1u << int(CliCommand::sprite),
+    cAll = cList | cCategories | cSvg | cCode | cPng | cExport | cFavourites | cSprite,
+    cStyled = cSvg | cCode | cPng | cExport | cSprite,
 };
 
 struct OptionSpec {
@@ -30,17 +31,17 @@ struct OptionSpec {
 
 constexpr OptionSpec optionSpecs[] = {
     {u"--catalog", true, cAll},
-    {u"--category", true, cList | cExport},
-    {u"--favourites", false, cList | cExport},
-    {u"--recent", false, cList | cExport},
-    {u"--query", true, cExport},
+    {u"--category", true, cList | cExport | cSprite},
+    {u"--favourites", false, cList | cExport | cSprite},
+    {u"--recent", false, cList | cExport | cSprite},
+    {u"--query", true, cExport | cSprite},
     {u"--format", true, cCode | cExport},
-    {u"-o", true, cPng},
+    {u"-o", true, cPng | cSprite},
     {u"--pixels", true, cPng | cExport},
     {u"--out", true, cExport},
     {u"--png", false, cExport},
     {u"--pattern", true, cExport},
-    {u"--force", false, cPng | cExport},
+    {u"--force", false, cPng | cExport | cSprite},
     {u"--style", true, cStyled},
     {u"--size", true, cStyled},
     {u"--stroke", true, cStyled},
@@ -70,6 +71,7 @@ std::optional<CliCommand> commandNamed(QStringView word)
     if (word == u"png") return CliCommand::png;
     if (word == u"export") return CliCommand::exportFiles;
     if (word == u"favourites") return CliCommand::favourites;
+    if (word == u"sprite") return CliCommand::sprite;
     return std::nullopt;
 }
 
@@ -83,6 +85,7 @@ QString commandName(CliCommand c)
     case CliCommand::png: return QStringLiteral("png");
     case CliCommand::exportFiles: return QStringLiteral("export");
     case CliCommand::favourites: return QStringLiteral("favourites");
+    case CliCommand::sprite: return QStringLiteral("sprite");
     }
     return {};
 }
@@ -372,6 +375,17 @@ std::variant<CliOptions, CliFailure> CliOptions::parse(const QStringList &args)
             return usage(QStringLiteral("option \"--pixels\" needs \"--png\""));
         break;
     }
+    case CliCommand::sprite: {
+        const int sources = (o.words.isEmpty() ? 0 : 1) + (o.category ? 1 : 0) + (o.query ? 1 : 0)
+            + (o.collection ? 1 : 0);
+        if (sources == 0)
+            return usage(QStringLiteral("sprite needs icons, --category ID, --query Q, --favourites or --recent"));
+        if (sources > 1)
+            return usage(QStringLiteral("sprite takes icons, --category, --query, --favourites or --recent, not more than one of them"));
+        if (o.force && !o.output)
+            return usage(QStringLiteral("option \"--force\" needs \"-o\""));
+        break;
+    }
     }
     return o;
 }
@@ -404,6 +418,11 @@ QString CliOptions::helpText()
         "      one file per icon in DIR, named by the pattern ({name}, {style}; default the\n"
         "      app's saved pattern, else {name}-{style}) plus the format's extension;\n"
         "      an existing file is kept unless --force; one line per file written\n"
+        "  pictavo-cli sprite (ICON... | --category ID | --query Q | --favourites | --recent)\n"
+        "                     [-o FILE [--force]] [STYLE OPTIONS]\n"
+        "      one SVG sprite of the icons, a <symbol> each with the icon's name as its\n"
+        "      id, byte for byte what the app copies for several icons; on stdout, or in\n"
+        "      FILE (kept if it exists, unless --force)\n"
         "\n"
         "ICON is an icon id (category/name) or a name; a name means the first icon of that\n"
         "name in catalog order.\n"

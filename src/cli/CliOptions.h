@@ -14,7 +14,7 @@
 #include <optional>
 #include <variant>
 
-enum class CliCommand { list, categories, svg, code, png, exportFiles, favourites };
+enum class CliCommand { list, categories, svg, code, png, exportFiles, favourites, sprite };
 
 // What `favourites` does: list them, or add or remove the ICONs.
 enum class FavouritesAction { list, add, remove };
@@ -38,21 +38,21 @@ struct CliOptions {
     bool version = false;
     CliCommand command = CliCommand::list;
 
-    QStringList words;                 // list: query words; svg/code/png: the icon; export,
+    QStringList words;                 // list: query words; svg/code/png: the icon; export, sprite,
                                        // favourites add/remove: icons
-    std::optional<QString> category;   // list, export
-    std::optional<IconCollection> collection; // list, export: --favourites or --recent
+    std::optional<QString> category;   // list, export, sprite
+    std::optional<IconCollection> collection; // list, export, sprite: --favourites or --recent
     FavouritesAction favouritesAction = FavouritesAction::list;
-    std::optional<QString> query;      // export
+    std::optional<QString> query;      // export, sprite
     // Paths are in SystemPath form: the bytes given, even where they are not UTF-8.
     std::optional<QString> catalogPath;
-    std::optional<QString> output;     // png -o
+    std::optional<QString> output;     // png -o, sprite -o
     std::optional<QString> outDir;     // export --out
     std::optional<CodeFormat> format;  // code, export
     bool png = false;                  // export --png
     std::optional<int> pixels;         // png, export --png
     std::optional<QString> pattern;    // export
-    bool force = false;                // png, export: replace an existing file
+    bool force = false;                // png, export, sprite: replace an existing file
     StyleOverrides overrides;          // --dark is one of them
     bool useSettings = false;
 

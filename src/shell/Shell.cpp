@@ -4,6 +4,7 @@
 #include "app/ColorScheme.h"
 #include "shell/Alerts.h"
 #include "shell/FileSaveDialog.h"
+#include "shell/FolderDialog.h"
 #include "shell/StatusMenu.h"
 #include "shell/TextAntialiasing.h"
 #include "ui/common/QmlSetup.h"
@@ -34,6 +35,7 @@ void Shell::start()
     services.open = [](const QUrl &url) { QDesktopServices::openUrl(url); };
     Updates::setServices(std::move(services));
     m_model->setSaveDialog(std::make_unique<FileSaveDialog>());
+    m_model->setFolderDialog(std::make_unique<FolderDialog>());
 
     ColorScheme *scheme = ColorScheme::instance();
     QmlSetup::exposeSingletons(m_model, scheme, &m_commands);

@@ -3,6 +3,8 @@
 #include "FeedProbe.h"
 
 #include "app/AppModel.h"
+#include "app/FolderDialogProvider.h"
+#include "app/SaveDialogProvider.h"
 #include "app/ColorScheme.h"
 #include "render/Renderer.h"
 #include "ui/common/QmlSetup.h"
@@ -10,6 +12,10 @@
 #include "ui/window/CommandTable.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMimeData>
 #include <QJSValue>
 #include <QPainter>
 #include <QQuickWindow>
@@ -19,6 +25,37 @@
 #include <QSaveFile>
 #include <QQmlEngine>
 #include <QSettings>
+
+namespace {
+
+// Answer at once with what the test set.
+class AnsweringFolderDialog : public FolderDialogProvider {
+public:
+    explicit AnsweringFolderDialog(const QString *answer) : m_answer(answer) {}
+    bool ask(const QString &, Done done) override
+    {
+        done(m_answer->isEmpty() ? std::nullopt : std::optional<QString>(*m_answer));
+        return true;
+    }
+
+private:
+    const QString *m_answer;
+};
+
+class AnsweringSaveDialog : public SaveDialogProvider {
+public:
+    explicit AnsweringSaveDialog(const QString *answer) : m_answer(answer) {}
+    bool ask(const QString &, SaveType, Done done) override
+    {
+        done(m_answer->isEmpty() ? std::nullopt : std::optional<QString>(*m_answer));
+        return true;
+    }
+
+private:
+    const QString *m_answer;
+};
+
+} // namespace
 
 QmlFixture::QmlFixture()
 {
@@ -46,6 +83,8 @@ void QmlFixture::applicationAvailable()
             return std::nullopt;
         return m_catalog;
     });
+    m_model->setFolderDialog(std::make_unique<AnsweringFolderDialog>(&m_folderAnswer));
+    m_model->setSaveDialog(std::make_unique<AnsweringSaveDialog>(&m_saveAnswer));
     m_commands = std::make_unique<CommandTable>(m_model.get());
     QmlSetup::exposeSingletons(m_model.get(), ColorScheme::instance(), m_commands.get());
     qmlRegisterSingletonInstance<QmlFixture>("Pictavo.Testing", 1, 0, "Fixture", this);
@@ -133,6 +172,53 @@ void QmlFixture::setStored(const QString &key, const QVariant &value)
 void QmlFixture::setDesktopDark(bool dark)
 {
     ColorScheme::instance()->setSystemDark(dark);
+}
+
+void QmlFixture::answerFolder(const QString &folder)
+{
+    m_folderAnswer = folder;
+}
+
+void QmlFixture::answerSave(const QString &path)
+{
+    m_saveAnswer = path;
+}
+
+QString QmlFixture::scratchFolder(const QString &name) const
+{
+    QDir folder(m_dir.filePath(name));
+    folder.removeRecursively();
+    QDir().mkpath(folder.path());
+    return folder.path();
+}
+
+QStringList QmlFixture::files(const QString &folder) const
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QString QmlFixture::readText(const QString &path) const
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void QmlFixture::writeText(const QString &path, const QString &text) const
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(text.toUtf8());
+}
+
+QString QmlFixture::clipboard(const QString &format) const
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    return data ? QString::fromUtf8(data->data(format)) : QString();
+}
+
+void QmlFixture::setExportProgressDelay(int ms)
+{
+    m_model->batch()->setProgressDelay(ms);
 }
 
 double QmlFixture::crispness(QQuickItem *iconImage, const QColor &tile) const

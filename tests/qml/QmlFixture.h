@@ -41,6 +41,21 @@ public:
     // placement within one pixel of the item's own, or -1 without a bitmap.
     Q_INVOKABLE double crispness(QQuickItem *iconImage, const QColor &tile) const;
 
+    // Exports of several icons and saves: the folder chooser and the save dialog answer
+    // with these ("" cancels).
+    Q_INVOKABLE void answerFolder(const QString &folder);
+    Q_INVOKABLE void answerSave(const QString &path);
+    // A fresh, empty folder in the scratch folder.
+    Q_INVOKABLE QString scratchFolder(const QString &name) const;
+    // The names of the files in a folder, sorted (hidden ones too).
+    Q_INVOKABLE QStringList files(const QString &folder) const;
+    Q_INVOKABLE QString readText(const QString &path) const;
+    Q_INVOKABLE void writeText(const QString &path, const QString &text) const;
+    // What the clipboard holds in this format ("text/plain", "image/svg+xml"), as text.
+    Q_INVOKABLE QString clipboard(const QString &format) const;
+    // How long an export runs before its progress shows.
+    Q_INVOKABLE void setExportProgressDelay(int ms);
+
 Q_SIGNALS:
     void loaded();
 
@@ -55,4 +70,6 @@ private:
     std::unique_ptr<CommandTable> m_commands;
     std::unique_ptr<FeedProbe> m_feed;
     QString m_catalog;
+    QString m_folderAnswer;
+    QString m_saveAnswer;
 };

@@ -22,6 +22,10 @@ Item {
     property real drop: 0
     property Item item: null
     readonly property alias holder: holder
+    // Opened from the keyboard: the panel takes the focus (its keyboardStart(), if it has one,
+    // says where), and when it closes with the focus inside, the focus goes back to focusBack.
+    property bool keyboard: false
+    property Item focusBack: root.parent
 
     property real reveal: root.shown ? 1 : 0
     Behavior on reveal {
@@ -47,6 +51,18 @@ Item {
         }
         if (component)
             root.item = component.createObject(holder, root.properties);
+        // Once the place is live (its holder enabled): a disabled item takes no focus.
+        if (root.item && root.keyboard)
+            Qt.callLater(root.startKeys, root.item);
+    }
+
+    function startKeys(panel) {
+        if (panel !== root.item || !root.shown)
+            return;
+        if (typeof panel.keyboardStart === "function")
+            panel.keyboardStart();
+        else
+            panel.forceActiveFocus();
     }
 
     onShownChanged: {
@@ -61,10 +77,16 @@ Item {
     anchors.fill: parent
     z: 100
 
-    Item {
+    // A focus scope, so that it knows when the focus is anywhere in its panel.
+    FocusScope {
         id: holder
 
         enabled: root.shown
+        // Closing takes the focus from the panel: it goes back to the control.
+        onActiveFocusChanged: {
+            if (!holder.activeFocus && !root.shown && root.focusBack)
+                root.focusBack.forceActiveFocus();
+        }
         width: root.item ? root.item.width : 0
         height: root.item ? root.item.height : 0
         x: root.corner === Qt.TopRightCorner ? root.width - width : 0

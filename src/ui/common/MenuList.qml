@@ -5,7 +5,9 @@ import Pictavo
 
 // A menu panel on the flyout surface: one MenuRow per item, 2 points apart, 5 points of padding.
 // At least minWidth wide, else as wide as its widest row; as high as its rows, or exactly
-// maxHeight and scrolling when that is given (>= 0).
+// maxHeight and scrolling when that is given (>= 0). With the focus (opened from the keyboard)
+// Up and Down move through the rows from the current choice, passing over those that are off,
+// and Return picks; the scrolling menu keeps the row in view.
 Item {
     id: root
 
@@ -16,6 +18,48 @@ Item {
     property real maxHeight: -1
     readonly property alias rows: rows
     readonly property alias flick: flick
+    readonly property alias keys: keys
+
+    Accessible.role: Accessible.PopupMenu
+
+    KeyRows {
+        id: keys
+        owner: root
+        onIndexChanged: root.reveal(keys.index)
+    }
+
+    // The keys start on the current choice, else on the first row.
+    function keyboardStart() {
+        const list = [];
+        let chosen = 0;
+        for (let i = 0; i < rows.count; ++i) {
+            list.push(rows.itemAt(i));
+            if (root.items[i] && root.items[i].on === true)
+                chosen = i;
+        }
+        keys.rows = list;
+        root.forceActiveFocus();
+        keys.start(chosen);
+    }
+
+    // Scrolls the least that shows row i.
+    function reveal(i) {
+        const row = i >= 0 ? rows.itemAt(i) : null;
+        if (!row || !flick.interactive)
+            return;
+        const top = column.y + row.y - 5;
+        const bottom = column.y + row.y + row.height + 5;
+        if (top < flick.contentY)
+            flick.contentY = Math.max(0, top);
+        else if (bottom > flick.contentY + flick.height)
+            flick.contentY = Math.min(flick.contentHeight - flick.height, bottom - flick.height);
+    }
+
+    Keys.onPressed: (event) => {
+        if (keys.rows.length === 0)
+            root.keyboardStart();
+        event.accepted = keys.handle(event);
+    }
 
     // The widest row's own width; rows are then stretched to the panel.
     readonly property real widest: {

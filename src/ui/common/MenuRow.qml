@@ -9,11 +9,15 @@ import Pictavo
 // truncated; the secondary text gets at most 108 points of the room the name leaves (9 after
 // it, 8 before the edge) and is cut there with an ellipsis. The current choice has
 // the `sel` background and nothing else. An item may add `context: function (row, x, y)`,
-// run by a secondary click on the row. { id, separator: true } is a rule between groups.
+// run by a secondary click on the row. { id, separator: true } is a rule between groups. The row the keys are on
+// (`keyCurrent`) is lit as under the pointer and carries the focus ring; an item with
+// `enabled: false` is dimmed and passed over by the keys.
 Item {
     id: root
 
     required property var item
+    // The keys' row in its menu (KeyRows sets it).
+    property bool keyCurrent: false
     readonly property bool on: root.item.on === true
     readonly property alias hover: area.containsMouse
     readonly property bool hasGlyph: !!root.item.glyph
@@ -28,11 +32,20 @@ Item {
     implicitHeight: root.rule ? 7
         : 8 + Math.max(root.hasGlyph ? 16 : 0, name.implicitHeight, root.hasSub ? sub.implicitHeight : 0) + 8
 
+    enabled: root.item.enabled !== false
+    opacity: root.enabled ? 1 : 0.45
+
+    function activate() {
+        root.item.action();
+    }
+
     Accessible.ignored: root.rule
-    Accessible.role: Accessible.Button
+    Accessible.role: Accessible.MenuItem
     Accessible.name: root.item.name ?? ""
+    Accessible.description: root.hasSub ? root.item.sub : ""
     Accessible.selectable: true
     Accessible.selected: root.on
+    Accessible.focused: root.keyCurrent
     Accessible.onPressAction: root.item.action()
 
     Rectangle {
@@ -40,7 +53,13 @@ Item {
         anchors.fill: parent
         visible: !root.rule
         radius: 7
-        color: root.on ? Tokens.current.sel : root.hover ? Tokens.current.rowHover : "transparent"
+        color: root.on ? Tokens.current.sel : root.hover || root.keyCurrent ? Tokens.current.rowHover : "transparent"
+    }
+
+    FocusRing {
+        shown: root.keyCurrent
+        gap: -4
+        radius: 7
     }
 
     Rectangle {

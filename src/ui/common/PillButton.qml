@@ -19,11 +19,24 @@ Button {
     }
 
     hoverEnabled: true
+    // Tab reaches it, a click leaves the focus where the keys were working.
+    focusPolicy: Qt.TabFocus
+    // Space presses it as any button; Return does too, where Return has no other meaning.
+    property bool returnPresses: true
+    Keys.onReturnPressed: (event) => root.returnKey(event)
+    Keys.onEnterPressed: (event) => root.returnKey(event)
+    function returnKey(event) {
+        if (root.returnPresses)
+            root.clicked();
+        else
+            event.accepted = false;
+    }
     padding: 0
     // The label's font; callers with other sizes set their own.
     font: Fonts.font(12, Font.DemiBold)
     implicitHeight: 36
     opacity: root.pressed ? 0.85 : 1
+    Accessible.role: Accessible.Button
     Accessible.name: root.text
 
     // Only the capsule takes clicks.
@@ -45,6 +58,11 @@ Button {
 
     background: Item {
         implicitHeight: 36
+
+        FocusRing {
+            shown: root.activeFocus
+            radius: height / 2
+        }
 
         DropShadow {
             objectName: "pillShadow"

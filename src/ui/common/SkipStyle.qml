@@ -10,7 +10,18 @@ T.AbstractButton {
 
 
     hoverEnabled: true
-    focusPolicy: Qt.NoFocus
+    // Tab reaches it; a click leaves the focus where it was.
+    focusPolicy: Qt.TabFocus
+    // Return presses it too, where Return has no other meaning.
+    property bool returnPresses: true
+    Keys.onReturnPressed: (event) => root.returnKey(event)
+    Keys.onEnterPressed: (event) => root.returnKey(event)
+    function returnKey(event) {
+        if (root.returnPresses)
+            root.clicked();
+        else
+            event.accepted = false;
+    }
     font: Fonts.font(11.5)
     leftPadding: 8
     rightPadding: 8
@@ -21,6 +32,12 @@ T.AbstractButton {
 
     Accessible.role: Accessible.Button
     Accessible.name: root.text
+
+    FocusRing {
+        shown: root.activeFocus
+        gap: 0
+        radius: 6
+    }
 
     contentItem: Text {
         objectName: "skipLabel"

@@ -7,6 +7,11 @@ import Pictavo
 // line. Second row: the style, size, corner and stroke dropdowns and the colour swatches.
 // Every control hangs its flyout below itself; `open` (two-way with the window) says which one
 // is open. In mock mode (the tour's still) the bar sits flush and takes no input.
+//
+// Tab goes through the search field, the category segment, the four dropdowns, the swatches,
+// settings and menu, then on to `tabNext` (back from the field to `tabPrevious`). Space or
+// Return on a control opens its flyout for the keyboard: the flyout takes the focus and gives
+// it back to the control when it closes.
 Item {
     id: root
 
@@ -21,12 +26,25 @@ Item {
     readonly property alias firstRow: firstRow
     readonly property alias secondRow: secondRow
     readonly property alias search: search
+    readonly property alias settingsButton: settingsButton
+    readonly property alias menuButton: menuButton
+    property Item tabNext: null
+    property Item tabPrevious: null
+    // The flyout the keyboard opened, while it is open.
+    property string keyOpened: Flyout.none
+    onOpenChanged: if (root.open !== root.keyOpened) root.keyOpened = Flyout.none
 
     implicitHeight: 12 + 34 + root.shift + 9 + secondRow.height + 12
     enabled: !root.mock
 
     function toggle(f: string) {
         root.open = root.open === f ? Flyout.none : f;
+    }
+
+    // Opens (or closes) a flyout from the keyboard.
+    function openByKey(f: string) {
+        root.keyOpened = f;
+        root.toggle(f);
     }
 
     OptionLists {
@@ -57,11 +75,16 @@ Item {
             mock: root.mock
             width: Math.max(0, firstRow.width - 2 * 34 - 2 * 8)
             height: 34
+            tabNext: styleDropdown
+            tabPrevious: root.tabPrevious
+            onCategoryKey: root.openByKey(Flyout.category)
 
             FlyoutPlace {
                 id: categoryPlace
                 objectName: "categoryPlace"
                 shown: root.open === Flyout.category
+                keyboard: root.keyOpened === Flyout.category
+                focusBack: search.segment
                 corner: Qt.TopLeftCorner
                 drop: 39
                 panel: CategoryMenu {}
@@ -87,6 +110,9 @@ Item {
             label: "Settings"
             active: root.open === Flyout.settings
             onAction: root.toggle(Flyout.settings)
+            onKeyAction: root.openByKey(Flyout.settings)
+            KeyNavigation.tab: menuButton
+            KeyNavigation.backtab: swatchView.fill
 
             Tip {
                 text: "Settings"
@@ -97,6 +123,7 @@ Item {
             FlyoutPlace {
                 objectName: "settingsPlace"
                 shown: root.open === Flyout.settings
+                keyboard: root.keyOpened === Flyout.settings
                 corner: Qt.TopRightCorner
                 drop: 39
                 view: "SettingsPanel.qml"
@@ -112,6 +139,9 @@ Item {
             label: "Menu"
             active: root.open === Flyout.menu
             onAction: root.toggle(Flyout.menu)
+            onKeyAction: root.openByKey(Flyout.menu)
+            KeyNavigation.tab: root.tabNext
+            KeyNavigation.backtab: settingsButton
 
             Tip {
                 text: "Menu"
@@ -123,6 +153,7 @@ Item {
                 id: menuPlace
                 objectName: "menuPlace"
                 shown: root.open === Flyout.menu
+                keyboard: root.keyOpened === Flyout.menu
                 corner: Qt.TopRightCorner
                 drop: 39
                 view: "SupMenu.qml"
@@ -147,9 +178,14 @@ Item {
         height: implicitHeight
 
         OptionDropdown {
+            id: styleDropdown
             flyout: Flyout.style
             open: root.open
+            keyboard: root.keyOpened === Flyout.style
             onAction: root.toggle(Flyout.style)
+            onKeyAction: root.openByKey(Flyout.style)
+            KeyNavigation.tab: sizeDropdown
+            KeyNavigation.backtab: search.segment
             label: root.styleLabel(AppModel.style)
             glyph: Component {
                 StyleGlyph {
@@ -172,9 +208,14 @@ Item {
         }
 
         OptionDropdown {
+            id: sizeDropdown
             flyout: Flyout.size
             open: root.open
+            keyboard: root.keyOpened === Flyout.size
             onAction: root.toggle(Flyout.size)
+            onKeyAction: root.openByKey(Flyout.size)
+            KeyNavigation.tab: cornerDropdown
+            KeyNavigation.backtab: styleDropdown
             label: AppModel.size + "px"
             glyph: Component {
                 SizeGlyph {
@@ -197,9 +238,14 @@ Item {
         }
 
         OptionDropdown {
+            id: cornerDropdown
             flyout: Flyout.corner
             open: root.open
+            keyboard: root.keyOpened === Flyout.corner
             onAction: root.toggle(Flyout.corner)
+            onKeyAction: root.openByKey(Flyout.corner)
+            KeyNavigation.tab: strokeDropdown
+            KeyNavigation.backtab: sizeDropdown
             label: AppModel.round !== 0 ? "Round" : "Sharp"
             glyph: Component {
                 CornerGlyph {
@@ -222,9 +268,14 @@ Item {
         }
 
         OptionDropdown {
+            id: strokeDropdown
             flyout: Flyout.stroke
             open: root.open
+            keyboard: root.keyOpened === Flyout.stroke
             onAction: root.toggle(Flyout.stroke)
+            onKeyAction: root.openByKey(Flyout.stroke)
+            KeyNavigation.tab: swatchView.single
+            KeyNavigation.backtab: cornerDropdown
             label: StrokeOption.label(AppModel.stroke)
             glyph: Component {
                 StrokeGlyph {
@@ -264,6 +315,19 @@ Item {
                 id: swatchView
 
                 tipsHidden: root.open === Flyout.color
+                tabPrevious: strokeDropdown
+                tabNext: settingsButton
+                // The same decision as a click, opened so that the picker takes the focus.
+                onKeyRequest: (channel) => {
+                    if (root.open === Flyout.color && PickerState.channel === channel) {
+                        root.open = Flyout.none;
+                        return;
+                    }
+                    if (PickerState.channel !== channel)
+                        PickerState.channel = channel;
+                    root.keyOpened = Flyout.color;
+                    root.open = Flyout.color;
+                }
             }
             OpenLink {
                 view: swatchView
@@ -274,6 +338,8 @@ Item {
             FlyoutPlace {
                 objectName: "colorPlace"
                 shown: root.open === Flyout.color
+                keyboard: root.keyOpened === Flyout.color
+                focusBack: PickerState.channel === "duo" ? swatchView.fill : root.twoPlane ? swatchView.line : swatchView.single
                 corner: Qt.TopRightCorner
                 drop: root.twoPlane ? 35 : 30
                 panel: ColorPopover {

@@ -19,6 +19,8 @@ Item {
     readonly property alias content: content
 
     signal action()
+    // Space, Return or Down while it has the focus: open the menu for the keyboard.
+    signal keyAction()
 
     onGlyphChanged: glyphSlot.rebuild()
 
@@ -31,9 +33,24 @@ Item {
     implicitWidth: content.implicitWidth + 10
     implicitHeight: 30
 
-    Accessible.role: Accessible.Button
+    Accessible.role: Accessible.ButtonMenu
     Accessible.name: root.tip + ", " + root.label
     Accessible.onPressAction: root.action()
+
+    activeFocusOnTab: true
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                || event.key === Qt.Key_Down) {
+            root.keyAction();
+            event.accepted = true;
+        }
+    }
+
+    FocusRing {
+        shown: root.activeFocus
+        gap: 0
+        radius: height / 2
+    }
 
     // Hover lights the capsule at once; opening and closing fade it with the chevron.
     Rectangle {

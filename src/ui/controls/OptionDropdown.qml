@@ -13,6 +13,8 @@ Dropdown {
     // The menu: its entries (MenuRow items) and its least width.
     property var entries: []
     property real menuWidth: 0
+    // The bar opened the menu from the keyboard: it takes the focus.
+    property bool keyboard: false
 
     objectName: root.flyout + "Dropdown"
     FlexRow.flexible: true
@@ -22,6 +24,7 @@ Dropdown {
     FlyoutPlace {
         objectName: root.flyout + "Place"
         shown: root.active
+        keyboard: root.keyboard
         drop: 35
         panel: MenuList {
             objectName: root.flyout + "Menu"

@@ -15,13 +15,29 @@ Item {
     readonly property alias hover: hoverShape.hovered
 
     signal action()
+    // Space, Return or Down while it has the focus: open its flyout for the keyboard.
+    signal keyAction()
 
     implicitWidth: 34
     implicitHeight: 34
 
-    Accessible.role: Accessible.Button
+    Accessible.role: Accessible.ButtonMenu
     Accessible.name: root.label
     Accessible.onPressAction: root.action()
+
+    activeFocusOnTab: true
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                || event.key === Qt.Key_Down) {
+            root.keyAction();
+            event.accepted = true;
+        }
+    }
+
+    FocusRing {
+        shown: root.activeFocus
+        radius: width / 2 + 4
+    }
 
     DropShadow {
         anchors.fill: disc

@@ -26,6 +26,34 @@ Item {
         root.open = root.open === Flyout.category ? Flyout.none : Flyout.category;
     }
 
+    // Down in the field: the grid should take the focus.
+    signal downPressed()
+    // Space or Return on the category segment: its menu opens for the keyboard.
+    signal categoryKey()
+    // The Tab order: the field, then the category segment, then `tabNext`; back from the
+    // field to `tabPrevious`.
+    property Item tabNext: null
+    property Item tabPrevious: null
+    readonly property alias segment: segment
+
+    function takeFocus() {
+        if (!root.mock)
+            field.forceActiveFocus();
+    }
+
+    // Text typed while the grid had the focus: it goes on at the end of the query, which
+    // takes the focus back; "\b" takes the last character away.
+    function typeIn(text) {
+        root.takeFocus();
+        field.deselect();
+        if (text === "\b")
+            field.remove(Math.max(0, field.length - 1), field.length);
+        else
+            field.insert(field.length, text);
+        field.cursorPosition = field.length;
+        AppModel.query = field.text;
+    }
+
     onFocusedChanged: {
         if (root.focused && !field.activeFocus && !root.mock)
             field.forceActiveFocus();
@@ -88,9 +116,26 @@ Item {
             color: Tokens.current.txt
         }
 
-        Accessible.role: Accessible.Button
+        Accessible.role: Accessible.ButtonMenu
         Accessible.name: "Category, " + AppModel.categoryLabel
         Accessible.onPressAction: root.toggleCategory()
+
+        activeFocusOnTab: !root.mock
+        KeyNavigation.tab: root.tabNext
+        KeyNavigation.backtab: field
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                    || event.key === Qt.Key_Down) {
+                root.categoryKey();
+                event.accepted = true;
+            }
+        }
+
+        FocusRing {
+            shown: segment.activeFocus
+            gap: -2
+            radius: height / 2
+        }
 
         MouseArea {
             anchors.fill: parent
@@ -147,6 +192,10 @@ Item {
         onTextEdited: AppModel.query = field.text
         onActiveFocusChanged: root.focused = field.activeFocus
         enabled: !root.mock
+        Keys.onDownPressed: root.downPressed()
+        activeFocusOnTab: !root.mock
+        KeyNavigation.tab: segment
+        KeyNavigation.backtab: root.tabPrevious
 
         Accessible.role: Accessible.EditableText
         Accessible.name: "Search icons"

@@ -5,18 +5,34 @@ import Pictavo
 // The selected icon's buttons over a fade of the grid: the favourite star, then two wide ones,
 // export (an SVG file, or component code in a code format) and copy. Their keys, Ctrl+D,
 // Ctrl+S and Ctrl+Shift+C, are the window's icon commands, live exactly while an icon is
-// selected, that is while this shows.
+// selected, that is while this shows. With several icons selected
+// the bar says how many; the star then acts on all of them, export writes one file each into a
+// folder, copy puts one sprite (or, in a code format, all the components) on the clipboard.
 Item {
     id: root
 
     objectName: "actionBarView"
     required property string iconId
     required property string iconName
+    // How many icons the bar acts on.
+    property int count: 1
+    // The Tab order: in from `tabPrevious` to the star, export, copy, out to `tabNext`.
+    property Item tabNext: null
+    property Item tabPrevious: null
+    readonly property bool many: root.count > 1
+    readonly property bool code: AppModel.codeFormat !== "svg"
+    readonly property string formatLabel: ExportFormats.label(AppModel.codeFormat)
 
-    readonly property string exportLabel: AppModel.codeFormat === "svg" ? "Export" : "Copy code"
-    readonly property string exportTip: AppModel.codeFormat === "svg"
-        ? "Save " + root.fileName(AppModel.exportPattern, root.iconName, AppModel.style) + ".svg"
-        : "Copy as " + ExportFormats.label(AppModel.codeFormat)
+    readonly property string countText: root.count + " icons"
+    readonly property string exportLabel: !root.many && root.code ? "Copy code" : "Export"
+    readonly property string exportTip: root.many
+        ? "Save " + root.count + " " + root.formatLabel + " files in a folder"
+        : !root.code ? "Save " + root.fileName(AppModel.exportPattern, root.iconName, AppModel.style) + ".svg"
+        : "Copy as " + root.formatLabel
+    readonly property string copyLabel: !root.many ? "Copy icon" : root.code ? "Copy code" : "Copy sprite"
+    readonly property string copyTip: !root.many ? "Copy as SVG, ready to paste"
+        : root.code ? "Copy the " + root.count + " " + root.formatLabel + " components as one text"
+        : "Copy as one SVG sprite, a symbol per icon"
     readonly property alias exportButton: exportButton
     readonly property alias copyButton: copyButton
     readonly property alias favouriteButton: favouriteButton
@@ -29,6 +45,22 @@ Item {
     }
 
     implicitHeight: 60
+
+    function runExport() {
+        if (root.many)
+            AppModel.exportSelection();
+        else
+            AppModel.exportIcon(root.iconId);
+    }
+    function runCopy() {
+        if (root.many)
+            AppModel.copySelection();
+        else
+            AppModel.copyIcon(root.iconId);
+    }
+
+    Accessible.role: Accessible.ToolBar
+    Accessible.name: root.many ? root.countText : root.iconName.replace(/-/g, " ")
 
     // Fades the grid out behind the bar, 44 points above it; takes no clicks.
     Rectangle {
@@ -58,6 +90,8 @@ Item {
         text: ""
         Accessible.name: root.favouriteCommand.text
         onClicked: root.favouriteCommand.trigger()
+        KeyNavigation.tab: exportButton
+        KeyNavigation.backtab: root.tabPrevious
 
         CollectionGlyph {
             objectName: "favouriteGlyph"
@@ -76,21 +110,39 @@ Item {
         }
     }
 
+    Text {
+        id: countLabel
+
+        objectName: "countLabel"
+        visible: root.many
+        x: favouriteButton.x + favouriteButton.width + 8
+        anchors.verticalCenter: row.verticalCenter
+        text: root.countText
+        textFormat: Text.PlainText
+        font: Fonts.font(12, Font.DemiBold)
+        color: Tokens.current.txt
+        Accessible.role: Accessible.StaticText
+        Accessible.name: root.countText
+    }
+
     RatioRow {
         id: row
 
         anchors.fill: parent
         anchors.margins: 12
-        anchors.leftMargin: 12 + favouriteButton.width + 8
+        anchors.leftMargin: 12 + favouriteButton.width + 8 + (root.many ? countLabel.implicitWidth + 12 : 0)
         ratios: [1, 1.6]
         spacing: 8
+        onXChanged: row.layout()
 
         PillButton {
             id: exportButton
             objectName: "exportButton"
             primary: false
             text: root.exportLabel
-            onClicked: AppModel.exportIcon(root.iconId)
+            onClicked: root.runExport()
+            KeyNavigation.tab: copyButton
+            KeyNavigation.backtab: favouriteButton
 
             Tip {
                 objectName: "exportTip"
@@ -104,12 +156,14 @@ Item {
             id: copyButton
             objectName: "copyButton"
             primary: true
-            text: "Copy icon"
-            onClicked: AppModel.copyIcon(root.iconId)
+            text: root.copyLabel
+            onClicked: root.runCopy()
+            KeyNavigation.tab: root.tabNext
+            KeyNavigation.backtab: exportButton
 
             Tip {
                 objectName: "copyTip"
-                text: "Copy as SVG, ready to paste"
+                text: root.copyTip
                 edge: Qt.AlignHCenter
                 above: true
             }

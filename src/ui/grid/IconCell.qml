@@ -3,9 +3,9 @@ import QtQuick
 import Pictavo
 
 // One tile of the grid: the icon in the current look on a rounded tile, the selection ring,
-// the name chip while hovered, a favourite's star while hovered or selected, and the clicks,
-// drag, context menu and accessibility of an icon. An icon without a drawing is an empty tile
-// that still does all of that.
+// the keyboard's focus ring, the name chip while hovered, a favourite's star while hovered or
+// selected, and the clicks, drag, context menu and accessibility of an icon. An icon without a
+// drawing is an empty tile that still does all of that.
 Item {
     id: root
 
@@ -14,9 +14,14 @@ Item {
     required property string iconId
     required property string name
     required property var icon
+    // One of the selected icons (the list model's role).
+    required property bool isSelected
     required property bool favourite
     property bool mockSelected: false
-    readonly property bool selected: AppModel.selection === root.iconId || root.mockSelected
+    readonly property bool selected: root.isSelected || root.mockSelected
+    // The lead of the selection while the keyboard moves it: the grid says when.
+    readonly property bool focusShown: root.GridView.view !== null && root.GridView.view.focusShown === true
+        && AppModel.selection === root.iconId
     // The icon the grid's context menu is open for, "" while it is closed.
     property string menuIcon
     // While the menu is open only its icon shows hovered: the menu takes the pointer's hover
@@ -28,10 +33,21 @@ Item {
 
     // Asks for the context menu at a point of this cell.
     signal menuRequested(string iconId, real x, real y)
+    // A left click selected or deselected it.
+    signal picked()
 
-    // What a single click does, against the look the cell showed when clicked.
-    function click() {
-        AppModel.selection = root.selected ? "" : root.iconId;
+    // What a click does, against the look the cell showed when clicked: Ctrl adds or removes
+    // the icon, Shift selects the range from the anchor, a plain click selects this icon alone
+    // (or, when it is the one selected icon, deselects it).
+    function click(modifiers) {
+        if (modifiers & Qt.ControlModifier)
+            AppModel.toggleSelected(root.iconId);
+        else if (modifiers & Qt.ShiftModifier)
+            AppModel.selectRange(root.iconId);
+        else if (root.selected && AppModel.selectedCount === 1)
+            AppModel.selection = "";
+        else
+            AppModel.selection = root.iconId;
     }
 
     function chipX(width: real): real {
@@ -109,6 +125,20 @@ Item {
         Accessible.ignored: true
     }
 
+    // The keyboard's place: a second ring 2 points inside the selection ring, so it never
+    // reads as hover (a fill) or as selection alone (one ring at the edge).
+    Rectangle {
+        objectName: "focusRing"
+        anchors.fill: tile
+        anchors.margins: 4
+        visible: root.focusShown
+        radius: 6
+        color: "transparent"
+        border.width: 2
+        border.color: Tokens.current.selLine
+        Accessible.ignored: true
+    }
+
     MouseArea {
         id: mouse
 
@@ -141,8 +171,10 @@ Item {
                 return;
             if (event.button === Qt.RightButton)
                 root.menuRequested(root.iconId, event.x, event.y);
-            else
-                root.click();
+            else {
+                root.click(event.modifiers);
+                root.picked();
+            }
         }
         onDoubleClicked: (event) => {
             if (event.button === Qt.LeftButton && !mouse.dragged)

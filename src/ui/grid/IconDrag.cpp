@@ -24,7 +24,8 @@ bool IconDrag::start(AppModel *app, const QVariant &icon, QQuickItem *source)
         return false;
     // A copy: the drag runs a nested event loop in which a load may replace the catalog.
     const Icon dragged = icon.value<Icon>();
-    std::unique_ptr<QMimeData> data(app->dragData(dragged));
+    const bool many = app->selectedCount() > 1 && app->isSelected(dragged.id);
+    std::unique_ptr<QMimeData> data(many ? app->dragData(app->selectedIcons()) : app->dragData(dragged));
     if (!data || data->formats().isEmpty())
         return false;
 

@@ -10,7 +10,8 @@
 class QDrag;
 class QQuickItem;
 
-// Drags a grid icon out as an SVG file (AppModel::dragData). The drag object outlives exec():
+// Drags a grid icon out as an SVG file (AppModel::dragData), or, from one of several
+// selected icons, every selected icon as a file. The drag object outlives exec():
 // on X11 the drop target asks for the data after the drop, and a drag deleted by then hands
 // it empty data. Each drag is kept until the next one starts.
 class IconDrag : public QObject {
@@ -23,7 +24,8 @@ public:
     ~IconDrag() override;
 
     // Runs the drag of `icon` (an Icon record) for `model` from `source`, blocking until it is
-    // dropped or cancelled. False, starting nothing, when there is nothing to drag.
+    // dropped or cancelled; when the icon is one of several selected, the drag carries them
+    // all. False, starting nothing, when there is nothing to drag.
     Q_INVOKABLE bool start(AppModel *model, const QVariant &icon, QQuickItem *source);
 
 private:

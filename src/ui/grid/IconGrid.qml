@@ -6,14 +6,24 @@ import Pictavo
 // Every icon that passes the search and the category filter, in one scrolling grid of square
 // tiles built lazily near the visible area. While scrolled, a fade at the top shows there is
 // more above and a pill names the category of the topmost row.
+//
+// With the focus, the keys move the selection: arrows by a cell, Home and End to the ends,
+// Page Up and Down by the rows that fit, Shift extending the range; the grid scrolls so the
+// selected icon stays clear of the sticky header and the action bar. Return, Ctrl+C and
+// Ctrl+A run the table's grid commands; a printable key goes to the search field.
 Item {
     id: root
 
     objectName: "iconGrid"
 
+    // Up from the first row: the focus goes back to the search field.
+    signal leaveUp()
+    // Text typed here belongs to the search field; "\b" is Backspace.
+    signal typed(string text)
     readonly property alias view: grid
     readonly property alias icons: icons
     readonly property alias menu: menu
+    readonly property alias selectionMenu: selectionMenu
 
     // Columns of 62 to 96 points, 6 apart, in the width left by 12 points on either side.
     readonly property real available: Math.max(0, root.width - 24)
@@ -99,8 +109,160 @@ Item {
         model: AppModel
     }
 
+    // Keyboard --------------------------------------------------------------------------------
+
+    activeFocusOnTab: true
+    // Where the lead is, for assistive technology: "bell, 3 of 120".
+    readonly property int leadIndex: {
+        icons.count; // the rows move with the filter
+        return icons.indexOf(AppModel.selection);
+    }
+    readonly property string position: root.leadIndex < 0 ? ""
+        : AppModel.selectedName.replace(/-/g, " ") + ", " + (root.leadIndex + 1) + " of "
+          + AppModel.visibleCount + (AppModel.selectedCount > 1 ? ", " + AppModel.selectedCount + " selected" : "")
+    Accessible.role: Accessible.List
+    Accessible.name: root.position !== "" ? root.position : "Icons"
+    Accessible.description: "Icons"
+    Accessible.focusable: true
+
+    // Room the selected icon keeps from the sticky header above and the action bar below.
+    readonly property real clearTop: header.y + header.height + 4
+    readonly property real clearBottom: 60 + 8
+    // Rows a page key moves by: those that fit between the two.
+    readonly property int pageRows: Math.max(1, Math.floor((root.height - root.clearTop - root.clearBottom) / root.pitch))
+
+    // Takes the focus from the search field: the selection stays when it is in view, else the
+    // first icon is selected.
+    function enter() {
+        if (icons.count === 0)
+            return;
+        root.forceActiveFocus();
+        KeyboardFocus.visible = true;
+        let index = icons.indexOf(AppModel.selection);
+        if (index < 0) {
+            index = 0;
+            AppModel.selection = icons.idAt(0);
+        }
+        root.reveal(index);
+    }
+
+    // Scrolls the least that shows the row of `index` whole between the header and the bar.
+    function reveal(index) {
+        if (index < 0 || root.columns <= 0)
+            return;
+        const top = Math.floor(index / root.columns) * root.pitch;
+        const bottom = top + root.column;
+        const above = top > 0 ? root.clearTop : 0;
+        // Whole points, rounded away from the row: the view may settle on whole points.
+        let offset = root.offset;
+        if (top - above < offset)
+            offset = Math.max(0, Math.floor(top - above));
+        else if (bottom + root.clearBottom > offset + grid.height)
+            offset = Math.min(Math.max(0, Math.floor(top - above)), Math.ceil(bottom + root.clearBottom - grid.height));
+        if (offset !== root.offset)
+            grid.contentY = grid.originY + offset;
+    }
+
+    function moveTo(index, extend) {
+        const id = icons.idAt(index);
+        if (id === "")
+            return;
+        if (extend)
+            AppModel.selectRange(id);
+        else
+            AppModel.selection = id;
+        root.reveal(index);
+    }
+
+    // The cell a navigation key leads to from `from` (-1: none yet), or -1 for none; -2 is
+    // "leave upwards".
+    function target(key, from) {
+        const last = icons.count - 1;
+        const cols = root.columns;
+        if (last < 0 || ![Qt.Key_Left, Qt.Key_Right, Qt.Key_Up, Qt.Key_Down, Qt.Key_Home, Qt.Key_End,
+                          Qt.Key_PageUp, Qt.Key_PageDown].includes(key))
+            return -1;
+        if (from < 0)
+            return key === Qt.Key_End ? last : 0;
+        switch (key) {
+        case Qt.Key_Left: return Math.max(0, from - 1);
+        case Qt.Key_Right: return Math.min(last, from + 1);
+        case Qt.Key_Up: return from < cols ? -2 : from - cols;
+        // Into a shorter last row: its last cell.
+        case Qt.Key_Down: return from + cols <= last ? from + cols
+            : Math.floor(from / cols) < Math.floor(last / cols) ? last : from;
+        case Qt.Key_Home: return 0;
+        case Qt.Key_End: return last;
+        case Qt.Key_PageUp: return from - root.pageRows * cols >= 0 ? from - root.pageRows * cols : from % cols;
+        case Qt.Key_PageDown: return Math.min(last, from + root.pageRows * cols);
+        }
+        return -1;
+    }
+
+    function printable(text) {
+        if (text.length === 0)
+            return false;
+        for (let i = 0; i < text.length; ++i) {
+            const c = text.charCodeAt(i);
+            if (c < 0x20 || c === 0x7f)
+                return false;
+        }
+        return true;
+    }
+
+    Keys.onPressed: (event) => {
+        const command = CommandTable.gridCommand(event.key, event.modifiers);
+        if (command !== null) {
+            command.trigger();
+            event.accepted = true;
+            return;
+        }
+        const plain = !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier));
+        const to = plain ? root.target(event.key, icons.indexOf(AppModel.selection)) : -1;
+        if (to === -2) {
+            if (!(event.modifiers & Qt.ShiftModifier))
+                root.leaveUp();
+            event.accepted = true;
+        } else if (to >= 0) {
+            root.moveTo(to, (event.modifiers & Qt.ShiftModifier) !== 0);
+            event.accepted = true;
+        } else if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier)) {
+            // The context menu of the lead, at its cell.
+            const cell = root.cellOf(AppModel.selection);
+            if (cell)
+                root.openMenu(AppModel.selection, cell, cell.width / 2, cell.height / 2);
+            event.accepted = true;
+        } else if (plain && event.key === Qt.Key_Backspace) {
+            root.typed("\b");
+            event.accepted = true;
+        } else if (plain && root.printable(event.text)) {
+            root.typed(event.text);
+            event.accepted = true;
+        }
+    }
+
     IconMenu {
         id: menu
+    }
+    SelectionMenu {
+        id: selectionMenu
+    }
+
+    // The icon's own menu, or the selection's when it is one of several selected icons.
+    function openMenu(iconId, item, x, y) {
+        if (AppModel.selectedCount > 1 && AppModel.isSelected(iconId))
+            selectionMenu.openFor(iconId, item, x, y);
+        else
+            menu.openFor(iconId, item, x, y);
+    }
+
+    // The cell of a visible icon, when it is built.
+    function cellOf(iconId) {
+        const items = grid.contentItem.children;
+        for (let i = 0; i < items.length; ++i)
+            if (items[i].objectName === "iconCell" && items[i].iconId === iconId && items[i].visible)
+                return items[i];
+        return null;
     }
 
     // Cells draw past the grid's own columns (name chips), so the whole area clips instead.
@@ -124,12 +286,18 @@ Item {
         reuseItems: true
         model: icons
         ScrollBar.vertical: bar
+        // The grid's own key handling stays off: the keys are the grid item's.
+        keyNavigationEnabled: false
+        // The lead's cell draws its focus ring while the keyboard moves it.
+        readonly property bool focusShown: root.activeFocus && KeyboardFocus.visible
 
         delegate: IconCell {
             width: root.column
             height: root.column
-            menuIcon: menu.opened ? menu.iconId : ""
-            onMenuRequested: (iconId, x, y) => menu.openFor(iconId, this, x, y)
+            menuIcon: menu.opened ? menu.iconId : selectionMenu.opened ? selectionMenu.iconId : ""
+            onMenuRequested: (iconId, x, y) => root.openMenu(iconId, this, x, y)
+            // The keys go on from the icon clicked.
+            onPicked: root.forceActiveFocus()
         }
     }
 

@@ -14,6 +14,7 @@ void IconListModel::setModel(AppModel *model)
         connect(m_model, &AppModel::categoryIDChanged, this, &IconListModel::refresh);
         connect(m_model, &AppModel::catalogChanged, this, &IconListModel::reload);
         connect(m_model, &AppModel::stateChanged, this, &IconListModel::refresh);
+        connect(m_model, &AppModel::selectedIdsChanged, this, &IconListModel::followSelection);
         connect(m_model, &AppModel::collectionChanged, this, &IconListModel::refresh);
         connect(m_model, &AppModel::favouritesChanged, this, &IconListModel::favouritesChanged);
         connect(m_model, &AppModel::recentChanged, this, &IconListModel::recentChanged);
@@ -49,6 +50,7 @@ void IconListModel::reload()
     Q_EMIT listAboutToChange();
     beginResetModel();
     m_rows = std::move(next);
+    readSelection();
     endResetModel();
     Q_EMIT countChanged();
     Q_EMIT listChanged();
@@ -83,11 +85,13 @@ void IconListModel::apply(QList<qsizetype> next)
         kept.append(old.constEnd() - tail, old.constEnd());
         beginRemoveRows({}, int(head), int(head + removed - 1));
         m_rows = std::move(kept);
+        m_selected.erase(m_selected.begin() + head, m_selected.begin() + head + removed);
         endRemoveRows();
     }
     if (inserted > 0) {
         beginInsertRows({}, int(head), int(head + inserted - 1));
         m_rows = std::move(next);
+        readSelection();
         endInsertRows();
     } else {
         m_rows = std::move(next);
@@ -103,6 +107,41 @@ const Icon *IconListModel::iconAt(qsizetype row) const
     const QList<Icon> &icons = m_model->catalog().icons;
     const qsizetype at = m_rows.at(row);
     return at >= 0 && at < icons.size() ? &icons.at(at) : nullptr;
+}
+
+void IconListModel::readSelection()
+{
+    m_selected.assign(size_t(m_rows.size()), false);
+    if (!m_model || m_model->selectedSet().isEmpty())
+        return;
+    const QSet<QString> &ids = m_model->selectedSet();
+    for (qsizetype i = 0; i < m_rows.size(); ++i)
+        if (const Icon *icon = iconAt(i))
+            m_selected[size_t(i)] = ids.contains(icon->id);
+}
+
+void IconListModel::followSelection()
+{
+    static const QList<int> roles{SelectedRole};
+    const QSet<QString> empty;
+    const QSet<QString> &ids = m_model ? m_model->selectedSet() : empty;
+    // One change per run of rows that flipped: a range selection is one signal.
+    qsizetype runStart = -1;
+    for (qsizetype i = 0; i <= m_rows.size(); ++i) {
+        bool flipped = false;
+        if (i < m_rows.size()) {
+            const Icon *icon = iconAt(i);
+            const bool now = icon && !ids.isEmpty() && ids.contains(icon->id);
+            flipped = now != m_selected[size_t(i)];
+            m_selected[size_t(i)] = now;
+        }
+        if (flipped && runStart < 0)
+            runStart = i;
+        if (!flipped && runStart >= 0) {
+            Q_EMIT dataChanged(index(int(runStart)), index(int(i - 1)), roles);
+            runStart = -1;
+        }
+    }
 }
 
 int IconListModel::rowCount(const QModelIndex &parent) const
@@ -125,6 +164,8 @@ QVariant IconListModel::data(const QModelIndex &index, int role) const
         return icon.categoryID;
     case IconRole:
         return QVariant::fromValue(icon);
+    case SelectedRole:
+        return bool(m_selected[size_t(index.row())]);
     case FavouriteRole:
         return m_model && m_model->isFavourite(icon.id);
     default:
@@ -135,6 +176,7 @@ QVariant IconListModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> IconListModel::roleNames() const
 {
     return {{IdRole, "iconId"}, {NameRole, "name"}, {CategoryRole, "categoryID"}, {IconRole, "icon"},
+            {SelectedRole, "isSelected"},
             {FavouriteRole, "favourite"}};
 }
 

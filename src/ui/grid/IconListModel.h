@@ -7,10 +7,12 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+#include <vector>
+
 #include "app/AppModel.h"
 
 // AppModel.visibleIndexes as a list model for the grid (roles iconId, name, categoryID, icon,
-// favourite).
+// isSelected, favourite).
 // It follows the search and the category filter, turning each new list into the removal and
 // insertion of the differing middle (the common head and tail stay), so views keep their items
 // where nothing changed; a new catalog resets it.
@@ -21,7 +23,7 @@ class IconListModel : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    enum Role { IdRole = Qt::UserRole + 1, NameRole, CategoryRole, IconRole, FavouriteRole };
+    enum Role { IdRole = Qt::UserRole + 1, NameRole, CategoryRole, IconRole, SelectedRole, FavouriteRole };
 
     explicit IconListModel(QObject *parent = nullptr);
 
@@ -53,10 +55,14 @@ private:
     // The icon shown at the row, or null.
     const Icon *iconAt(qsizetype row) const;
     void reload();
+    // Re-reads which rows are selected and tells the views about the rows that changed.
+    void followSelection();
+    void readSelection();
     // A list the grid shows changed (refresh), and every row's favourite mark may have.
     void favouritesChanged();
     void recentChanged();
 
     QPointer<AppModel> m_model;
     QList<qsizetype> m_rows; // positions in the model's catalog().icons
+    std::vector<bool> m_selected; // per row, as last told to the views
 };

@@ -25,6 +25,25 @@ Item {
 
     Component.onCompleted: root.editor.syncFromModel()
 
+    // Opened from the keyboard: the focus starts on the chosen tab, or on the square. Tab goes
+    // round the fields (tabs, square, hue, opacity, its percentage, hex, copy, reset); the
+    // arrows move the square, hue and opacity by 1 %, with Shift by 10 %.
+    function keyboardStart() {
+        if (root.twoPlane)
+            (PickerState.channel === "duo" ? fillTab : lineTab).forceActiveFocus();
+        else
+            square.forceActiveFocus();
+    }
+    Accessible.role: Accessible.Dialog
+    Accessible.name: root.twoPlane ? "Colours" : "Colour"
+
+    function resetFrom(button) {
+        const keyed = button.activeFocus;
+        root.editor.reset();
+        if (keyed)
+            square.forceActiveFocus();
+    }
+
     FlyoutStyle {
         anchors.fill: parent
         radius: 10
@@ -58,12 +77,16 @@ Item {
                     color: Tokens.current.txt
                 }
                 PickerResetButton {
+                    id: headerReset
                     objectName: "resetButton"
+                    KeyNavigation.tab: lineTab
+                    KeyNavigation.backtab: copyButton
+                    // It goes away with the reset: the keys go on from the square.
+                    onActivated: root.resetFrom(headerReset)
                     visible: !root.editor.isDefault
                     anchors.right: parent.right
                     anchors.rightMargin: -5
                     anchors.verticalCenter: parent.verticalCenter
-                    onActivated: root.editor.reset()
                 }
             }
 
@@ -102,7 +125,11 @@ Item {
                         height: parent.height
 
                         PickerTab {
+                            id: lineTab
                             objectName: "lineTab"
+                            KeyNavigation.tab: fillTab
+                            KeyNavigation.right: fillTab
+                            KeyNavigation.backtab: stripReset
                             height: parent.height
                             label: "Line"
                             channel: "main"
@@ -111,7 +138,11 @@ Item {
                                                    AppModel.colorAlpha)
                         }
                         PickerTab {
+                            id: fillTab
                             objectName: "fillTab"
+                            KeyNavigation.tab: square
+                            KeyNavigation.left: lineTab
+                            KeyNavigation.backtab: lineTab
                             height: parent.height
                             label: "Fill"
                             channel: "duo"
@@ -122,18 +153,24 @@ Item {
                     }
 
                     PickerResetButton {
+                        id: stripReset
                         objectName: "stripResetButton"
+                        KeyNavigation.tab: lineTab
+                        KeyNavigation.backtab: headerReset
+                        onActivated: root.resetFrom(stripReset)
                         visible: !root.editor.isDefault
                         anchors.right: parent.right
                         anchors.rightMargin: 4
                         y: 4
-                        onActivated: root.editor.reset()
-                    }
+                        }
                 }
             }
 
             SaturationSquare {
+                id: square
                 objectName: "svSquare"
+                KeyNavigation.tab: hueTrack
+                KeyNavigation.backtab: fillTab
                 width: parent.width
                 h: root.editor.h
                 s: root.editor.s
@@ -146,11 +183,15 @@ Item {
             }
 
             PickerTrack {
+                id: hueTrack
                 objectName: "hueTrack"
+                KeyNavigation.tab: alphaTrack
+                KeyNavigation.backtab: square
                 width: parent.width
                 value: root.editor.h
                 Accessible.role: Accessible.Slider
                 Accessible.name: "Hue"
+                Accessible.description: Math.round(root.editor.h * 100) + " %"
                 onMoved: (value) => {
                     root.editor.h = value;
                     root.editor.commitHSV();
@@ -184,11 +225,14 @@ Item {
                     readonly property color opaque: ColorValues.color(root.editor.currentHex, 1)
 
                     objectName: "alphaTrack"
+                    KeyNavigation.tab: alphaField
+                    KeyNavigation.backtab: hueTrack
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - parent.spacing - percentBox.width
                     value: root.editor.currentAlpha
                     Accessible.role: Accessible.Slider
                     Accessible.name: "Transparency"
+                    Accessible.description: Math.round(root.editor.currentAlpha * 100) + " %"
                     // Whole percent, as the field shows it.
                     onMoved: (value) => root.editor.setAlpha(Math.round(value * 100) / 100)
 
@@ -215,6 +259,12 @@ Item {
                     id: percentBox
 
                     objectName: "percentBox"
+
+                    FocusRing {
+                        shown: alphaField.activeFocus && KeyboardFocus.visible
+                        gap: -1
+                        radius: 7
+                    }
                     anchors.verticalCenter: parent.verticalCenter
                     width: 6 + percentRow.width + 6
                     height: 22
@@ -231,7 +281,11 @@ Item {
                         spacing: 2
 
                         TextInput {
+                            id: alphaField
                             objectName: "alphaField"
+                            activeFocusOnTab: true
+                            KeyNavigation.tab: hexField
+                            KeyNavigation.backtab: alphaTrack
                             anchors.verticalCenter: parent.verticalCenter
                             width: 24
                             clip: true
@@ -257,6 +311,12 @@ Item {
 
             Rectangle {
                 objectName: "hexRow"
+
+                FocusRing {
+                    shown: hexField.activeFocus
+                    gap: -1
+                    radius: 8
+                }
                 width: parent.width
                 height: 30
                 radius: 7
@@ -274,7 +334,11 @@ Item {
                     color: Tokens.current.muted
                 }
                 TextInput {
+                    id: hexField
                     objectName: "hexField"
+                    activeFocusOnTab: true
+                    KeyNavigation.tab: copyButton
+                    KeyNavigation.backtab: alphaField
                     anchors.left: hash.right
                     anchors.leftMargin: 6
                     anchors.right: copyButton.left
@@ -307,6 +371,21 @@ Item {
                     Accessible.role: Accessible.Button
                     Accessible.name: "Copy hex"
                     Accessible.onPressAction: root.session.copyHex()
+
+                    activeFocusOnTab: true
+                    KeyNavigation.tab: headerReset
+                    KeyNavigation.backtab: hexField
+                    Keys.onPressed: (event) => {
+                        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                            root.session.copyHex();
+                            event.accepted = true;
+                        }
+                    }
+                    FocusRing {
+                        shown: copyButton.activeFocus
+                        gap: -1
+                        radius: 6
+                    }
 
                     KitIcon {
                         objectName: "copyGlyph"

@@ -29,6 +29,15 @@ Item {
     implicitHeight: root.twoPlane ? 30 : 20
 
     // The clicked swatch decides: its own open picker closes, anything else opens on it.
+    // The keyboard asks for the picker on a channel; the bar opens it so that it takes the focus.
+    signal keyRequest(string channel)
+    // The Tab order through the swatches: in from `tabPrevious`, out to `tabNext`.
+    property Item tabNext: null
+    property Item tabPrevious: null
+    readonly property alias single: single
+    readonly property alias line: line
+    readonly property alias fill: fill
+
     function tap(channel) {
         if (root.open === Flyout.color && PickerState.channel === channel) {
             root.open = Flyout.none;
@@ -54,6 +63,9 @@ Item {
         enabled: !root.twoPlane
         Accessible.name: "Colour"
         onActivated: root.tap("main")
+        onKeyActivated: root.keyRequest("main")
+        KeyNavigation.tab: line
+        KeyNavigation.backtab: root.tabPrevious
 
         Tip {
             text: "Color"
@@ -87,6 +99,9 @@ Item {
             z: 2
             Accessible.name: "Line colour"
             onActivated: root.tap("main")
+            onKeyActivated: root.keyRequest("main")
+            KeyNavigation.tab: fill
+            KeyNavigation.backtab: single
 
             Tip {
                 text: "Line"
@@ -111,6 +126,9 @@ Item {
             Accessible.name: "Fill colour"
             onHoverChanged: root.hoverTint = fill.hover
             onActivated: root.tap("duo")
+            onKeyActivated: root.keyRequest("duo")
+            KeyNavigation.tab: root.tabNext
+            KeyNavigation.backtab: line
 
             Tip {
                 text: "Fill"

@@ -17,6 +17,20 @@ Item {
     Accessible.name: "Reset colour"
     Accessible.onPressAction: root.activated()
 
+    activeFocusOnTab: true
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            root.activated();
+            event.accepted = true;
+        }
+    }
+
+    FocusRing {
+        shown: root.activeFocus
+        gap: -1
+        radius: 6
+    }
+
     KitIcon {
         anchors.centerIn: parent
         name: "rotate-ccw"

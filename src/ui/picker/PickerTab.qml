@@ -26,6 +26,20 @@ Item {
     Accessible.selected: root.selected
     Accessible.onPressAction: root.choose()
 
+    activeFocusOnTab: true
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            root.choose();
+            event.accepted = true;
+        }
+    }
+
+    FocusRing {
+        shown: root.activeFocus
+        gap: -3
+        radius: 6
+    }
+
     function choose() {
         if (PickerState.channel !== root.channel)
             PickerState.channel = root.channel;

@@ -15,6 +15,46 @@ Item {
     implicitHeight: 12
     height: 12
 
+    // 1 % a key, 10 % with Shift; Home and End go to the ends.
+    activeFocusOnTab: true
+    Keys.onPressed: (event) => {
+        const step = (event.modifiers & Qt.ShiftModifier) ? 0.1 : 0.01;
+        let next = -1;
+        switch (event.key) {
+        case Qt.Key_Left:
+        case Qt.Key_Down:
+            next = root.value - step;
+            break;
+        case Qt.Key_Right:
+        case Qt.Key_Up:
+            next = root.value + step;
+            break;
+        case Qt.Key_PageDown:
+            next = root.value - 0.1;
+            break;
+        case Qt.Key_PageUp:
+            next = root.value + 0.1;
+            break;
+        case Qt.Key_Home:
+            next = 0;
+            break;
+        case Qt.Key_End:
+            next = 1;
+            break;
+        default:
+            return;
+        }
+        // Whole percents, so steps add up exactly.
+        root.moved(Math.max(0, Math.min(1, Math.round(next * 100) / 100)));
+        event.accepted = true;
+    }
+
+    FocusRing {
+        shown: root.activeFocus
+        gap: 1
+        radius: height / 2 + 3
+    }
+
     function valueAt(x) {
         return root.width > 0 ? Math.max(0, Math.min(1, x / root.width)) : 0;
     }

@@ -17,6 +17,31 @@ Item {
     clip: true
     Accessible.role: Accessible.Slider
     Accessible.name: "Saturation and brightness"
+    Accessible.description: "saturation " + Math.round(root.s * 100) + " %, brightness " + Math.round(root.v * 100) + " %"
+
+    // Left and Right move the saturation, Up and Down the brightness: 1 % a key, 10 % with Shift.
+    activeFocusOnTab: true
+    Keys.onPressed: (event) => {
+        const step = (event.modifiers & Qt.ShiftModifier) ? 0.1 : 0.01;
+        const clamp = (x) => Math.max(0, Math.min(1, Math.round(x * 100) / 100));
+        let s = root.s;
+        let v = root.v;
+        switch (event.key) {
+        case Qt.Key_Left: s -= step; break;
+        case Qt.Key_Right: s += step; break;
+        case Qt.Key_Up: v += step; break;
+        case Qt.Key_Down: v -= step; break;
+        default: return;
+        }
+        root.picked(clamp(s), clamp(v));
+        event.accepted = true;
+    }
+
+    FocusRing {
+        shown: root.activeFocus
+        gap: 1
+        radius: 9
+    }
 
     function pick(x, y) {
         if (root.width <= 0 || root.height <= 0)

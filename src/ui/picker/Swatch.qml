@@ -27,8 +27,25 @@ Item {
     width: root.side
     height: root.side
 
-    Accessible.role: Accessible.Button
+    Accessible.role: Accessible.ButtonDropDown
     Accessible.onPressAction: root.activated()
+
+    // Space or Return while it has the focus: the picker opens for the keyboard.
+    signal keyActivated()
+    activeFocusOnTab: true
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                || event.key === Qt.Key_Down) {
+            root.keyActivated();
+            event.accepted = true;
+        }
+    }
+
+    FocusRing {
+        shown: root.activeFocus
+        gap: 1
+        radius: root.radius + 3
+    }
 
     // Raised with an ease-out, let go with a spring (response 0.32 s, damping fraction 0.62:
     // Qt steps the spring every 16 ms, so spring = 0.016 w^2 and damping = 0.016 * 2 z w).

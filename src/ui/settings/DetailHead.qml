@@ -8,6 +8,11 @@ Item {
 
     required property string title
     signal back()
+    // The back button is the keys' row (KeyRows).
+    property bool keyCurrent: false
+    function activate() {
+        root.back();
+    }
 
     objectName: "detailHead"
     implicitHeight: 26 + 6
@@ -30,6 +35,12 @@ Item {
             Accessible.role: Accessible.Button
             Accessible.name: "Back"
             Accessible.onPressAction: root.back()
+
+            FocusRing {
+                shown: root.keyCurrent
+                gap: 1
+                radius: 9
+            }
 
             KitIcon {
                 anchors.centerIn: parent

@@ -4,6 +4,9 @@ import Pictavo
 
 // The settings flyout: the copy-and-export format, the file-name pattern and the theme. Every
 // choice goes to the model at once. Made afresh each time it opens, so it starts at `root`.
+// Opened from the keyboard, Up and Down (or Tab, Left and Right) go through the page's rows,
+// Return or Space runs one: a detail page opens on its current choice, the pattern field takes
+// the typing (Return there goes back), a theme is chosen.
 FlyoutStyle {
     id: root
 
@@ -12,6 +15,35 @@ FlyoutStyle {
 
     objectName: "settingsPanel"
     radius: 10
+
+    // The panel was opened from the keyboard: the keys go through its rows.
+    property bool keyboard: false
+    readonly property alias keys: keys
+
+    KeyRows {
+        id: keys
+        owner: root
+        sideways: true
+    }
+
+    function pageRows(page) {
+        if (page === "format")
+            return [formatHead].concat(formatRepeater.rows());
+        if (page === "exportName")
+            return [nameHead, patternRow];
+        return [formatRow, nameRow].concat(themeSwitch.buttons());
+    }
+
+    function keyboardStart() {
+        root.keyboard = true;
+        root.forceActiveFocus();
+        keys.rows = root.pageRows(root.page);
+        keys.start(0);
+    }
+
+    Keys.onPressed: (event) => event.accepted = keys.handle(event)
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "Settings"
     width: 236
     height: stack.height + 12
 
@@ -35,6 +67,7 @@ FlyoutStyle {
             spacing: 2
 
             MenuRow {
+                id: formatRow
                 width: stack.width
                 item: ({
                     id: "fmt",
@@ -47,6 +80,7 @@ FlyoutStyle {
                 })
             }
             MenuRow {
+                id: nameRow
                 width: stack.width
                 item: ({
                     id: "name",
@@ -88,6 +122,7 @@ FlyoutStyle {
             spacing: 2
 
             DetailHead {
+                id: formatHead
                 width: stack.width
                 title: "Copy & export format"
                 onBack: root.page = "root"
@@ -97,6 +132,13 @@ FlyoutStyle {
                 text: "Used by Export (and copy for a single icon)."
             }
             Repeater {
+                id: formatRepeater
+                function rows() {
+                    const out = [];
+                    for (let i = 0; i < formatRepeater.count; ++i)
+                        out.push(formatRepeater.itemAt(i));
+                    return out;
+                }
                 model: ExportFormats.cases
                 MenuRow {
                     required property var modelData
@@ -119,6 +161,7 @@ FlyoutStyle {
             spacing: 2
 
             DetailHead {
+                id: nameHead
                 width: stack.width
                 title: "File export name"
                 onBack: root.page = "root"
@@ -127,7 +170,16 @@ FlyoutStyle {
                 width: stack.width
                 text: "Tokens {name}, {style}. For example {name}-{style} exports bell-line.svg."
             }
-            Item {
+            // The field is one of the keys' rows: it takes the typing while it is theirs.
+            FocusScope {
+                id: patternRow
+
+                property bool keyCurrent: false
+                readonly property bool takesFocus: true
+                function activate() {
+                    root.page = "root";
+                }
+
                 width: stack.width
                 height: 30 + 4
 
@@ -141,9 +193,23 @@ FlyoutStyle {
                     border.width: 1
                     border.color: Tokens.current.line
 
+                    FocusRing {
+                        shown: patternField.activeFocus && root.keyboard
+                        gap: -1
+                        radius: 8
+                    }
+
                     TextInput {
                         id: patternField
                         objectName: "patternField"
+                        focus: true
+                        // The rows' keys first; the field keeps Space, Home, End and the arrows
+                        // along the text.
+                        Keys.onPressed: (event) => {
+                            if (root.keyboard && [Qt.Key_Up, Qt.Key_Down, Qt.Key_Tab, Qt.Key_Backtab,
+                                                  Qt.Key_Return, Qt.Key_Enter].includes(event.key))
+                                event.accepted = keys.handle(event);
+                        }
                         anchors.fill: parent
                         anchors.leftMargin: 9
                         anchors.rightMargin: 9
@@ -166,9 +232,27 @@ FlyoutStyle {
         }
     }
 
-    // Typing can start as soon as the page shows.
+    // Typing can start as soon as the page shows. For the keys, a detail page starts on its
+    // current choice and the first page on the row it was left from.
+    property string lastPage: "root"
     onPageChanged: {
         if (root.page === "exportName")
             patternField.forceActiveFocus();
+        if (root.keyboard)
+            Qt.callLater(root.pageKeys, root.page, root.lastPage);
+        root.lastPage = root.page;
+    }
+
+    // Once the page's rows show (a hidden row is no row for the keys).
+    function pageKeys(page, from) {
+        if (page !== root.page)
+            return;
+        keys.rows = root.pageRows(page);
+        if (page === "format")
+            keys.start(1 + Math.max(0, ExportFormats.cases.findIndex((c) => c.id === AppModel.codeFormat)));
+        else if (page === "exportName")
+            keys.start(1);
+        else
+            keys.start(from === "exportName" ? 1 : 0);
     }
 }

@@ -22,6 +22,28 @@ FlyoutStyle {
         Support.open(address);
     }
 
+    readonly property alias keys: keys
+    KeyRows {
+        id: keys
+        owner: root
+    }
+
+    // Opened from the keyboard: Up and Down go through the rows, Return runs one.
+    function keyboardStart() {
+        const rows = [];
+        for (let i = 0; i < helpRepeater.count; ++i)
+            rows.push(helpRepeater.itemAt(i));
+        for (let i = 0; i < linkRepeater.count; ++i)
+            rows.push(linkRepeater.itemAt(i));
+        keys.rows = rows;
+        root.forceActiveFocus();
+        keys.start(0);
+    }
+
+    Keys.onPressed: (event) => event.accepted = keys.handle(event)
+    Accessible.role: Accessible.PopupMenu
+    Accessible.name: "Menu"
+
     function run(command) {
         root.open = Flyout.none;
         command.trigger();
@@ -72,6 +94,7 @@ FlyoutStyle {
         spacing: 0
 
         Repeater {
+            id: helpRepeater
             model: root.helpRows
             MenuRow {
                 required property var modelData
@@ -83,6 +106,7 @@ FlyoutStyle {
             width: stack.width
         }
         Repeater {
+            id: linkRepeater
             model: root.linkRows
             MenuRow {
                 required property var modelData

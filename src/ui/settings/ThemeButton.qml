@@ -16,6 +16,12 @@ Item {
     width: 28
     height: 24
 
+    // The keys' row in the settings panel (KeyRows).
+    property bool keyCurrent: false
+    function activate() {
+        AppModel.theme = root.theme;
+    }
+
     Accessible.role: Accessible.Button
     Accessible.name: root.word + " theme"
     Accessible.selectable: true
@@ -28,6 +34,12 @@ Item {
         radius: 6
         color: Tokens.current.bg
         visible: root.current
+    }
+
+    FocusRing {
+        shown: root.keyCurrent
+        gap: 0
+        radius: 8
     }
 
     KitIcon {

@@ -8,6 +8,12 @@ Rectangle {
 
 
     objectName: "themeSwitch"
+    Accessible.role: Accessible.Grouping
+    Accessible.name: "Theme"
+    // The three segments, for the keys.
+    function buttons() {
+        return [buttonRepeater.itemAt(0), buttonRepeater.itemAt(1), buttonRepeater.itemAt(2)];
+    }
     width: segments.width + 4
     height: segments.height + 4
     radius: 8
@@ -20,6 +26,7 @@ Rectangle {
         spacing: 2
 
         Repeater {
+            id: buttonRepeater
             model: ["light", "dark", "system"]
             ThemeButton {
                 required property string modelData

@@ -17,6 +17,7 @@ Item {
     readonly property bool dark: Tokens.isDark
     default property alias content: body.data
     readonly property alias card: card
+    readonly property alias closeButton: closeButton
     // Set once the entrance has started.
     property bool shown: false
 
@@ -146,10 +147,19 @@ Item {
                 height: 36
                 x: card.width - width + 14
                 y: -14
-                focusPolicy: Qt.NoFocus
+                // Tab reaches it; a click leaves the focus where it was.
+                focusPolicy: Qt.TabFocus
                 onClicked: root.close()
+                Keys.onReturnPressed: root.close()
+                Keys.onEnterPressed: root.close()
                 Accessible.role: Accessible.Button
                 Accessible.name: "Close"
+
+                FocusRing {
+                    shown: closeButton.activeFocus
+                    gap: 1
+                    radius: width / 2 + 3
+                }
 
                 containmentMask: QtObject {
                     function contains(point: point): bool {

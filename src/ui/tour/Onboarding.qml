@@ -5,10 +5,23 @@ import Pictavo
 // The first-launch tour: a welcome page and seven pages, each with a scaled-down live mock of
 // the window showing the control it explains. `close` is emitted for every way out of it
 // (Skip, Get started, the scrim, the close button); the window does the closing.
-Item {
+FocusScope {
     id: root
 
     objectName: "onboardingTour"
+
+    // The keys: Tab goes round the card's buttons and its close button, Space presses the one
+    // with the focus, Left and Right go back and on, Return is Next (nothing on the welcome
+    // page, which has no Next). Each footer starts with the focus on its main button.
+    Keys.onLeftPressed: root.back()
+    Keys.onRightPressed: root.next()
+    readonly property bool welcomeShown: root.step.welcome
+    onWelcomeShownChanged: {
+        if (root.activeFocus)
+            (root.welcomeShown ? seeHow : nextButton).forceActiveFocus();
+    }
+    Accessible.role: Accessible.Dialog
+    Accessible.name: root.step.title
 
     // The page index; the shown page is this clamped to the last one.
     property int at: 0
@@ -81,6 +94,8 @@ Item {
         id: shell
 
         anchors.fill: parent
+        closeButton.KeyNavigation.tab: root.welcomeShown ? seeHow : backButton
+        closeButton.KeyNavigation.backtab: root.welcomeShown ? skip : nextButton
         minHeight: 0
         onClose: root.close()
 
@@ -240,7 +255,13 @@ Item {
                     spacing: 14
 
                     ModalButton {
+                        id: seeHow
                         objectName: "seeHowItWorks"
+                        focus: root.welcomeShown
+                        // Return belongs to Next, which the welcome page does not have.
+                        returnPresses: false
+                        KeyNavigation.tab: skip
+                        KeyNavigation.backtab: shell.closeButton
                         title: "See how it works"
                         primary: true
                         anchors.verticalCenter: parent.verticalCenter
@@ -250,6 +271,9 @@ Item {
                     SkipStyle {
                         id: skip
                         objectName: "skipOnboarding"
+                        returnPresses: false
+                        KeyNavigation.tab: shell.closeButton
+                        KeyNavigation.backtab: seeHow
                         text: "Skip onboarding"
                         anchors.verticalCenter: parent.verticalCenter
                         onClicked: root.close()
@@ -311,6 +335,8 @@ Item {
                             readonly property var look: root.label("Back")
 
                             objectName: "back"
+                            KeyNavigation.tab: nextButton
+                            KeyNavigation.backtab: shell.closeButton
                             text: backButton.look.text
                             font: backButton.look.font
                             width: Math.max(backButton.look.minWidth, backButton.implicitWidth + 2 * backButton.look.padding)
@@ -323,6 +349,9 @@ Item {
                             readonly property var look: root.label(root.page + 1 === root.steps.length ? "Get started" : "Next")
 
                             objectName: "next"
+                            focus: !root.welcomeShown
+                            KeyNavigation.tab: shell.closeButton
+                            KeyNavigation.backtab: backButton
                             primary: true
                             text: nextButton.look.text
                             font: nextButton.look.font

@@ -133,6 +133,7 @@ Item {
                             iconId: modelData.iconId
                             name: modelData.name
                             icon: modelData.icon
+                            isSelected: false
                             favourite: false
                             mockSelected: root.end && index === root.selectedIndex
                             width: mockGrid.cell

@@ -75,6 +75,14 @@ void Command::setText(const QString &text)
     Q_EMIT textChanged();
 }
 
+void Command::setContextText(const QString &text)
+{
+    if (m_spec.contextText == text)
+        return;
+    m_spec.contextText = text;
+    Q_EMIT textChanged();
+}
+
 void Command::setEnabled(bool enabled)
 {
     if (m_enabled == enabled)
@@ -93,6 +101,19 @@ CommandTable::CommandTable(AppModel *model, QObject *parent)
             const QString id = iconId.isEmpty() ? model->selectedIconId() : iconId;
             if (!id.isEmpty())
                 (model->*action)(id);
+        };
+    };
+    // A command on the selection: `one` for a single icon (or the one given), `many` for the
+    // whole selection when it holds several.
+    const auto onSelection = [model](void (AppModel::*one)(const QString &), void (AppModel::*many)()) {
+        return [model, one, many](const QString &iconId) {
+            if (iconId.isEmpty() && model->selectedCount() > 1) {
+                (model->*many)();
+                return;
+            }
+            const QString id = iconId.isEmpty() ? model->selectedIconId() : iconId;
+            if (!id.isEmpty())
+                (model->*one)(id);
         };
     };
     const auto openLink = [support = m_support](QString (Support::*address)() const) {
@@ -127,30 +148,64 @@ CommandTable::CommandTable(AppModel *model, QObject *parent)
          .text = QStringLiteral("Copy Icon"),
          .contextText = QStringLiteral("Copy SVG"),
          .keys = QStringLiteral("Ctrl+Shift+C"),
+         .gridKeys = {QStringLiteral("Ctrl+C")},
          .forIcon = true,
-         .run = onIcon(&AppModel::copyIcon)});
+         .run = onSelection(&AppModel::copyIcon, &AppModel::copySprite)});
+    // The action bar's primary button: the icon as SVG, or several as one sprite or, with a
+    // code format, as their components.
+    Command *copyCommand = add({.id = QStringLiteral("copy"),
+                                .text = QStringLiteral("Copy"),
+                                .gridKeys = {QStringLiteral("Return"), QStringLiteral("Enter")},
+                                .forIcon = true,
+                                .run = onSelection(&AppModel::copyIcon, &AppModel::copySelection)});
     add({.id = QStringLiteral("copyPNG"),
          .text = QStringLiteral("Copy as PNG"),
          .keys = QStringLiteral("Ctrl+Alt+C"),
          .forIcon = true,
+         .single = true,
          .run = onIcon(&AppModel::copyPNG)});
-    // Its text is the model's export title, which follows the code format.
+    // Its text is the model's export title, which follows the code format; several icons go
+    // to a folder whatever the format.
     Command *exportCommand = add({.id = QStringLiteral("export"),
                                   .text = model->exportTitle(),
                                   .keys = QStringLiteral("Ctrl+S"),
                                   .forIcon = true,
-                                  .run = onIcon(&AppModel::exportIcon)});
-    connect(model, &AppModel::codeFormatChanged, exportCommand,
-            [exportCommand, model] { exportCommand->setText(model->exportTitle()); });
+                                  .run = onSelection(&AppModel::exportIcon, &AppModel::exportSelection)});
     add({.id = QStringLiteral("saveSVG"),
          .text = QStringLiteral("Save SVG…"),
          .forIcon = true,
+         .single = true,
          .run = onIcon(&AppModel::saveSVG)});
     add({.id = QStringLiteral("savePNG"),
          .text = QStringLiteral("Save PNG…"),
          .keys = QStringLiteral("Ctrl+Shift+S"),
          .forIcon = true,
+         .single = true,
          .run = onIcon(&AppModel::savePNG)});
+    add({.id = QStringLiteral("saveSprite"),
+         .text = QStringLiteral("Save Sprite…"),
+         .contextText = QStringLiteral("Save sprite…"),
+         .forIcon = true,
+         .run = [model](const QString &) { model->saveSprite(); }});
+    // The texts that say how many icons, and in which format, the selection commands take.
+    const auto retitle = [model, exportCommand, copyCommand] {
+        const int count = model->selectedCount();
+        exportCommand->setText(count > 1 ? QStringLiteral("Export Icons…") : model->exportTitle());
+        exportCommand->setContextText(count > 1 ? QStringLiteral("Export ") + QString::number(count)
+                                                      + QStringLiteral(" icons…")
+                                                : QString());
+        copyCommand->setContextText(model->codeFormat() == CodeFormat::svg
+                                        ? QStringLiteral("Copy as SVG sprite")
+                                        : QStringLiteral("Copy as ") + CodeFormats::label(model->codeFormat()));
+    };
+    connect(model, &AppModel::codeFormatChanged, this, retitle);
+    connect(model, &AppModel::selectedIdsChanged, this, retitle);
+    retitle();
+
+    add({.id = QStringLiteral("selectAll"),
+         .text = QStringLiteral("Select All Icons"),
+         .gridKeys = {QStringLiteral("Ctrl+A")},
+         .run = [model](const QString &) { model->selectAllVisible(); }});
 
     // One toggle for the icon or for all selected: added unless every one is a favourite.
     const QString addText = QStringLiteral("Add to Favourites");
@@ -160,6 +215,10 @@ CommandTable::CommandTable(AppModel *model, QObject *parent)
                               .keys = QStringLiteral("Ctrl+D"),
                               .forIcon = true,
                               .run = [model](const QString &iconId) {
+                                  if (iconId.isEmpty() && model->selectedCount() > 1) {
+                                      model->toggleFavourites(model->selectedIds());
+                                      return;
+                                  }
                                   const QString id = iconId.isEmpty() ? model->selectedIconId() : iconId;
                                   if (!id.isEmpty())
                                       model->toggleFavourites({id});
@@ -192,8 +251,12 @@ Command *CommandTable::add(Command::Spec spec)
 {
     auto *command = new Command(std::move(spec), this);
     if (command->forIcon()) {
-        auto follow = [this, command] { command->setEnabled(m_model->hasSelectedIcon()); };
+        auto follow = [this, command] {
+            command->setEnabled(m_model->hasSelectedIcon() && (!command->single() || m_model->selectedCount() == 1));
+        };
         connect(m_model, &AppModel::selectedIconChanged, command, follow);
+        if (command->single())
+            connect(m_model, &AppModel::selectedIdsChanged, command, follow);
         follow();
     }
     m_commands.append(command);
@@ -208,6 +271,18 @@ Command *CommandTable::command(const QString &id) const
     for (Command *command : m_commands)
         if (command->id() == id)
             return command;
+    return nullptr;
+}
+
+Command *CommandTable::gridCommand(int key, int modifiers) const
+{
+    // The keypad's Enter is Enter; Shift is part of the key only where the key says so.
+    const auto mods = Qt::KeyboardModifiers(modifiers) & ~Qt::KeypadModifier;
+    const QKeySequence pressed(QKeyCombination(mods, Qt::Key(key)));
+    for (Command *command : m_commands)
+        for (const QString &keys : command->gridKeys())
+            if (QKeySequence(keys).matches(pressed) == QKeySequence::ExactMatch)
+                return command;
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QtQml/qqmllist.h>
 #include <QtQml/qqmlregistration.h>
@@ -40,9 +41,15 @@ public:
         QString supportText; // empty: `text`
         QString keys;        // portable text, or empty
         QKeySequence::StandardKey standardKey = QKeySequence::UnknownKey;
+        // Keys the grid answers while it has the focus (Return, Ctrl+C, Ctrl+A); never window
+        // shortcuts, so the search field and the buttons keep them for themselves.
+        QStringList gridKeys;
         // Acts on an icon: the one given, or else the one selected when it runs; off while none
         // is selected.
         bool forIcon = false;
+        // An icon command with no meaning for several icons: off while more than one is
+        // selected (the context menu still runs it for its own icon).
+        bool single = false;
         // Run from outside the window (the tray), the window comes forward first.
         bool raisesWindow = false;
         std::function<void(const QString &iconId)> run;
@@ -60,6 +67,7 @@ public:
     QString supportText() const;
     QVariant sequence() const;
     QKeySequence keys() const;
+    const QStringList &gridKeys() const { return m_spec.gridKeys; }
     bool isEnabled() const { return m_enabled; }
     bool forIcon() const { return m_spec.forIcon; }
     bool raisesWindow() const { return m_spec.raisesWindow; }
@@ -72,9 +80,11 @@ public:
     Q_INVOKABLE QString textFor(const QString &iconId) const;
 
     void setText(const QString &text);
+    void setContextText(const QString &text);
     // Reads the selection's words again (for a command with textFor).
     void refreshText();
     void setEnabled(bool enabled);
+    bool single() const { return m_spec.single; }
 
 Q_SIGNALS:
     void textChanged();
@@ -100,6 +110,8 @@ public:
 
     // The command with this id, or null.
     Q_INVOKABLE Command *command(const QString &id) const;
+    // The command the grid runs for this key and these modifiers (a key event's), or null.
+    Q_INVOKABLE Command *gridCommand(int key, int modifiers) const;
     const QList<Command *> &commands() const { return m_commands; }
     // The support menu's addresses and browser hand-off, which the link commands go through.
     Support *support() const { return m_support; }

@@ -53,8 +53,10 @@ Item {
             Platform.MenuSeparator {}
             CommandItem { command: CommandTable.command("export") }
             CommandItem { command: CommandTable.command("savePNG") }
+            CommandItem { command: CommandTable.command("saveSprite") }
             Platform.MenuSeparator {}
             CommandItem { command: CommandTable.command("favourite") }
+            CommandItem { command: CommandTable.command("selectAll") }
         }
         Platform.Menu {
             title: "Help"

@@ -30,16 +30,24 @@ Item {
         AppModel.markOnboarded();
     }
 
-    // Escape anywhere in the window (escape() is taken by JavaScript). First applicable rule wins.
+    // Escape anywhere in the window (escape() is taken by JavaScript). First applicable rule
+    // wins. Leaving the selection or the search, the focus comes back to the search field
+    // from the grid.
     function escapeAction() {
-        if (AppModel.showOnboarding)
+        if (AppModel.batch.question !== "") {
+            AppModel.batch.answer("cancel");
+        } else if (AppModel.showOnboarding) {
             root.closeOnboarding();
-        else if (root.open !== Flyout.none)
+        } else if (root.open !== Flyout.none) {
             root.open = Flyout.none;
-        else if (AppModel.selection !== "")
-            AppModel.selection = "";
-        else
-            AppModel.query = "";
+        } else {
+            if (AppModel.selection !== "")
+                AppModel.selection = "";
+            else
+                AppModel.query = "";
+            if (root.gridItem && root.gridItem.activeFocus)
+                controls.search.takeFocus();
+        }
     }
 
     function focusSearch() {
@@ -47,9 +55,22 @@ Item {
         controls.search.focused = true;
     }
 
+    // The grid while there is one (it is made afresh each time it comes back).
+    readonly property Item gridItem: grid.count > 0 ? grid.itemAt(0) : null
+
+    Connections {
+        target: controls.search
+        function onDownPressed() {
+            if (root.gridItem)
+                root.gridItem.enter();
+        }
+    }
+
+    // A key (Ctrl+,) or a menu asks for it: the panel takes the focus, as opened from the keys.
     function settingsRequested() {
         if (AppModel.showOnboarding)
             root.closeOnboarding();
+        controls.keyOpened = Flyout.settings;
         root.open = Flyout.settings;
     }
 
@@ -97,6 +118,9 @@ Item {
             anchors.right: parent.right
             height: implicitHeight
             mock: false
+            // The window's Tab order: the bar, the grid, the action bar, round again.
+            tabNext: root.gridItem !== null ? root.gridItem : barView.favouriteButton
+            tabPrevious: barView.copyButton
         }
         OpenLink {
             view: controls
@@ -177,6 +201,10 @@ Item {
                 IconGrid {
                     width: contentArea.width
                     height: contentArea.height
+                    onLeaveUp: controls.search.takeFocus()
+                    onTyped: (text) => controls.search.typeIn(text)
+                    KeyNavigation.tab: barView.favouriteButton
+                    KeyNavigation.backtab: controls.menuButton
                 }
             }
 
@@ -202,9 +230,11 @@ Item {
                     y: (1 - actionBar.reveal) * actionBar.height
                 }
 
-                // Keeps the last icon while it slides away.
+                // Keeps the last icon (and count) while it slides away.
                 property string iconId
                 property string iconName
+                property int count: 1
+                readonly property alias bar: barView
                 onPresentChanged: actionBar.follow()
                 Component.onCompleted: actionBar.follow()
                 function follow() {
@@ -212,19 +242,27 @@ Item {
                         return;
                     actionBar.iconId = AppModel.selectedIconId();
                     actionBar.iconName = AppModel.selectedName;
+                    actionBar.count = Math.max(1, AppModel.selectedCount);
                 }
                 Connections {
                     target: AppModel
                     function onSelectedIconChanged() {
                         actionBar.follow();
                     }
+                    function onSelectedIdsChanged() {
+                        actionBar.follow();
+                    }
                 }
 
                 ActionBar {
+                    id: barView
                     width: actionBar.width
                     iconId: actionBar.iconId
                     iconName: actionBar.iconName
+                    count: actionBar.count
                     enabled: actionBar.present
+                    tabNext: controls.search.field
+                    tabPrevious: root.gridItem !== null ? root.gridItem : controls.menuButton
                 }
             }
 
@@ -253,7 +291,16 @@ Item {
             anchors.fill: parent
 
             Toast {
+                id: toast
                 text: AppModel.toast
+                maxWidth: toastHolder.width - 32
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: toastHolder.spacing
+            }
+
+            // Over the toast's place while a long export runs.
+            ExportProgress {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: toastHolder.spacing
@@ -284,7 +331,7 @@ Item {
 
     // The tour, sharp over the blur, only with icons to show. Built while it shows, so each
     // showing starts at the welcome page with a fresh entrance.
-    Item {
+    FocusScope {
         id: onboarding
 
         objectName: "onboarding"
@@ -328,8 +375,14 @@ Item {
             Onboarding {
                 width: onboarding.width
                 height: onboarding.height
+                focus: true
                 onClose: root.closeOnboarding()
             }
         }
+    }
+
+    // The question an export asks about existing names, over everything.
+    ReplaceQuestion {
+        anchors.fill: parent
     }
 }

@@ -8,6 +8,8 @@ Rectangle {
 
     property string text
     property string shownText
+    // Longer texts wrap at this width (an export's result can name a file and a reason).
+    property real maxWidth: 100000
 
     readonly property bool showing: root.text !== ""
 
@@ -21,8 +23,9 @@ Rectangle {
         Eased { duration: Motion.selection }
     }
 
-    implicitWidth: label.implicitWidth + 24
-    implicitHeight: label.implicitHeight + 14
+    implicitWidth: Math.min(label.implicitWidth, root.maxWidth - 24) + 24
+    implicitHeight: label.height + 14
+    width: implicitWidth
     radius: height / 2
     color: Tokens.current.accent
 
@@ -33,8 +36,11 @@ Rectangle {
         id: label
         objectName: "toastText"
         anchors.centerIn: parent
+        width: Math.min(implicitWidth, root.maxWidth - 24)
         text: root.shownText
         textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
         font: Fonts.font(12, Font.Medium)
         color: Tokens.current.onAccent
     }

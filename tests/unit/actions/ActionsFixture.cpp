@@ -27,6 +27,13 @@ bool FakeSaveDialog::ask(const QString &proposedName, SaveType type, Done done)
     return true;
 }
 
+bool FakeFolderDialog::ask(const QString &title, Done done)
+{
+    titles.append(title);
+    done(answer);
+    return true;
+}
+
 void ActionsTest::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid() && m_settingsDir.isValid());
@@ -42,10 +49,14 @@ void ActionsTest::SetUp()
 
     m_model = std::make_unique<AppModel>(
         std::make_unique<QSettings>(m_settingsDir.filePath("settings.ini"), QSettings::IniFormat));
-    m_model->setLocator([] { return std::optional<QString>(PICTAVO_TEST_DATA "/actions.json"); });
+    const QString catalog = QStringLiteral(PICTAVO_TEST_DATA "/") + catalogFile();
+    m_model->setLocator([catalog] { return std::optional<QString>(catalog); });
     auto fake = std::make_unique<FakeSaveDialog>();
     m_dialog = fake.get();
     m_model->setSaveDialog(std::move(fake));
+    auto folders = std::make_unique<FakeFolderDialog>();
+    m_folderDialog = folders.get();
+    m_model->setFolderDialog(std::move(folders));
 
     bool loaded = false;
     m_model->load([&loaded] { loaded = true; });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppModel.h"
+#include "app/FolderDialogProvider.h"
 #include "app/SaveDialogProvider.h"
 
 #include <QByteArray>
@@ -31,16 +32,28 @@ public:
     std::shared_ptr<Done> pending; // shared so a test can keep it past the model's end
 };
 
-// A model loaded from tests/data/actions.json with fresh settings, the temporary directory
-// pointed at a folder of its own, no runtime directory, and a fake save dialog.
+// Answers the folder chooser without a person: at once with `answer` (none: cancel).
+class FakeFolderDialog : public FolderDialogProvider {
+public:
+    bool ask(const QString &title, Done done) override;
+
+    QStringList titles;
+    std::optional<QString> answer;
+};
+
+// A model loaded from tests/data/actions.json (or catalogFile()) with fresh settings, the
+// temporary directory pointed at a folder of its own, no runtime directory, and a fake save
+// dialog and folder chooser.
 class ActionsTest : public ::testing::Test {
 protected:
+    virtual QString catalogFile() const { return QStringLiteral("actions.json"); }
     void SetUp() override;
     void TearDown() override;
 
     AppModel &model() { return *m_model; }
     const Icon &icon(const QString &name) const;
     FakeSaveDialog &dialog() { return *m_dialog; }
+    FakeFolderDialog &folderDialog() { return *m_folderDialog; }
 
     QString workDir() const { return m_dir.path(); }        // everything the test owns
     QString tempDir() const { return m_dir.filePath("tmp"); } // what QDir::tempPath() returns
@@ -55,6 +68,7 @@ protected:
 
     std::unique_ptr<AppModel> m_model;
     FakeSaveDialog *m_dialog = nullptr; // owned by the model
+    FakeFolderDialog *m_folderDialog = nullptr;
 
 private:
     QTemporaryDir m_dir;

@@ -2,6 +2,7 @@
 // offscreen platform).
 
 #include "shell/FileSaveDialog.h"
+#include "shell/FolderDialog.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -156,6 +157,40 @@ TEST_F(FileSaveDialogTest, ProviderGoneWhileOpenReportsNothing)
     m_provider.reset();
     settle();
     EXPECT_EQ(answer.calls, 0);
+}
+
+// The folder chooser for exports of several icons, beside the save dialog.
+TEST_F(FileSaveDialogTest, FolderChooserAsksForAFolderAndStartsThereNextTime)
+{
+    FolderDialog chooser;
+    Answer answer;
+    ASSERT_TRUE(chooser.ask("Export 12 Icons", answer.done()));
+    QFileDialog *dialog = chooser.dialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
+    EXPECT_TRUE(dialog->testOption(QFileDialog::ShowDirsOnly));
+    EXPECT_FALSE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Export 12 Icons"));
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), &m_window);
+    Answer second;
+    EXPECT_FALSE(chooser.ask("again", second.done())) << "one at a time";
+    dialog->setDirectory(m_dir.path());
+    dialog->selectFile(m_dir.path());
+    static_cast<QDialog *>(dialog)->accept();
+    settle();
+    EXPECT_EQ(answer.calls, 1);
+    ASSERT_TRUE(answer.path);
+    EXPECT_EQ(QFileInfo(*answer.path).absoluteFilePath(), QFileInfo(m_dir.path()).absoluteFilePath());
+    EXPECT_EQ(second.calls, 0);
+
+    Answer next;
+    ASSERT_TRUE(chooser.ask("next", next.done()));
+    EXPECT_EQ(QFileInfo(chooser.dialog()->directory().absolutePath()).absoluteFilePath(),
+              QFileInfo(m_dir.path()).absoluteFilePath());
+    chooser.dialog()->reject();
+    settle();
+    EXPECT_EQ(next.calls, 1);
+    EXPECT_FALSE(next.path) << "cancel";
 }
 
 } // namespace

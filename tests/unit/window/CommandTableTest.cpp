@@ -66,10 +66,13 @@ TEST_F(CommandTableTest, EachCommandCarriesItsTextsPerPlaceAndItsKeys)
         {"settings", "Settings…", "Settings…", "Settings…", QStringLiteral("Ctrl+,")},
         {"quit", "Quit Pictavo", "Quit Pictavo", "Quit Pictavo", int(QKeySequence::Quit)},
         {"copyIcon", "Copy Icon", "Copy SVG", "Copy Icon", QStringLiteral("Ctrl+Shift+C")},
+        {"copy", "Copy", "Copy as SVG sprite", "Copy", {}},
         {"copyPNG", "Copy as PNG", "Copy as PNG", "Copy as PNG", QStringLiteral("Ctrl+Alt+C")},
         {"export", "Export SVG…", "Export SVG…", "Export SVG…", QStringLiteral("Ctrl+S")},
         {"saveSVG", "Save SVG…", "Save SVG…", "Save SVG…", {}},
         {"savePNG", "Save PNG…", "Save PNG…", "Save PNG…", QStringLiteral("Ctrl+Shift+S")},
+        {"saveSprite", "Save Sprite…", "Save sprite…", "Save Sprite…", {}},
+        {"selectAll", "Select All Icons", "Select All Icons", "Select All Icons", {}},
         {"favourite", "Add to Favourites", "Add to Favourites", "Add to Favourites", QStringLiteral("Ctrl+D")},
         {"clearRecent", "Clear Recent", "Clear Recent", "Clear Recent", {}},
         {"website", "Visit website", "Visit website", "Visit website", {}},
@@ -92,7 +95,7 @@ TEST_F(CommandTableTest, EachCommandCarriesItsTextsPerPlaceAndItsKeys)
 
 TEST_F(CommandTableTest, IconCommandsFollowTheSelectedCatalogIcon)
 {
-    const char *iconCommands[] = {"copyIcon", "copyPNG", "export", "saveSVG", "savePNG", "favourite"};
+    const char *iconCommands[] = {"copyIcon", "copy", "copyPNG", "export", "saveSVG", "savePNG", "saveSprite", "favourite"};
     const char *others[] = {"open", "howItWorks", "checkForUpdates", "settings", "quit", "website", "clearRecent"};
     QSignalSpy enabledSpy(command("copyIcon"), &Command::enabledChanged);
 
@@ -145,6 +148,66 @@ TEST_F(CommandTableTest, TheContextMenuRunsForItsIconWhateverTheSelection)
     m_model->flash(QStringLiteral("before"));
     command("copyIcon")->triggerFor(QStringLiteral("gone/icon"));
     EXPECT_EQ(toast(), QStringLiteral("before"));
+}
+
+// Several icons: the commands that make sense for them say how many, the others are off.
+TEST_F(CommandTableTest, SeveralSelectedIconsTurnTheSingleIconCommandsOff)
+{
+    m_model->setSelectedIds({QStringLiteral("shapes/circle"), QStringLiteral("arrows/arrow-up")});
+    for (const char *id : {"copyIcon", "copy", "export", "saveSprite"})
+        EXPECT_TRUE(command(id)->isEnabled()) << id;
+    for (const char *id : {"copyPNG", "saveSVG", "savePNG"})
+        EXPECT_FALSE(command(id)->isEnabled()) << id;
+    EXPECT_EQ(command("export")->text(), QStringLiteral("Export Icons…"));
+    EXPECT_EQ(command("export")->contextText(), QStringLiteral("Export 2 icons…"));
+    m_model->setCodeFormat(CodeFormat::vue);
+    EXPECT_EQ(command("copy")->contextText(), QStringLiteral("Copy as Vue"));
+    EXPECT_EQ(command("export")->text(), QStringLiteral("Export Icons…")) << "several go to a folder in any format";
+
+    // The star takes them all: added unless every one is a favourite already.
+    command("favourite")->trigger();
+    EXPECT_EQ(m_model->favouriteIds(), QStringList({"arrows/arrow-up", "shapes/circle"}));
+    EXPECT_TRUE(m_model->selectedFavourite());
+    EXPECT_EQ(command("favourite")->text(), QStringLiteral("Remove from Favourites"));
+    command("favourite")->trigger();
+    EXPECT_TRUE(m_model->favouriteIds().isEmpty());
+
+    // The context menu still runs a single-icon command for its own icon.
+    command("copyPNG")->triggerFor(QStringLiteral("shapes/circle"));
+    EXPECT_EQ(toast(), QStringLiteral("Copied circle as PNG (80 px)"));
+
+    select("shapes/circle");
+    for (const char *id : {"copyPNG", "saveSVG", "savePNG"})
+        EXPECT_TRUE(command(id)->isEnabled()) << id;
+    EXPECT_EQ(command("export")->text(), QStringLiteral("Copy as Vue"));
+    EXPECT_EQ(command("export")->contextText(), QStringLiteral("Copy as Vue"));
+}
+
+// The grid's own keys: found by the key event's key and modifiers, never window shortcuts.
+TEST_F(CommandTableTest, GridKeysFindTheirCommand)
+{
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char *id; // "" for none
+    } cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, "copy"},
+        {Qt::Key_Enter, Qt::KeypadModifier, "copy"},
+        {Qt::Key_C, Qt::ControlModifier, "copyIcon"},
+        {Qt::Key_A, Qt::ControlModifier, "selectAll"},
+        {Qt::Key_C, Qt::NoModifier, ""},
+        {Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, ""},
+        {Qt::Key_Return, Qt::ShiftModifier, ""},
+        {Qt::Key_S, Qt::ControlModifier, ""}, // a window shortcut, not the grid's
+    };
+    for (const auto &c : cases) {
+        Command *found = m_table->gridCommand(c.key, int(c.modifiers));
+        EXPECT_EQ(found ? found->id() : QString(), QString::fromUtf8(c.id)) << c.key << " " << int(c.modifiers);
+    }
+    for (Command *shortcut : m_table->commands()) {
+        for (const QString &keys : shortcut->gridKeys())
+            EXPECT_NE(QKeySequence(keys), shortcut->keys()) << shortcut->id().toStdString();
+    }
 }
 
 TEST_F(CommandTableTest, TheFavouriteToggleSaysWhichAndActsOnItsIcon)

@@ -1,0 +1,70 @@
+#include "shell/FolderDialog.h"
+
+#include "shell/FileSaveDialog.h"
+#include "shell/WidgetTheme.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStandardPaths>
+#include <QWindow>
+
+FolderDialog::FolderDialog() = default;
+
+FolderDialog::~FolderDialog()
+{
+    // Closing here reports nothing: the model that asked is going away too.
+    delete m_dialog.data();
+}
+
+QFileDialog *FolderDialog::dialog() const
+{
+    return m_dialog.data();
+}
+
+bool FolderDialog::ask(const QString &title, Done done)
+{
+    // One chooser at a time; none over another modal window.
+    if (m_dialog || QGuiApplication::modalWindow())
+        return false;
+
+    QString folder = m_lastFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+
+    auto *dialog = new QFileDialog(nullptr, title, folder);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    WidgetTheme::follow(dialog);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly, true);
+
+    QWindow *parent = FileSaveDialog::attachWindow();
+    if (parent) {
+        dialog->winId();
+        dialog->windowHandle()->setTransientParent(parent);
+    }
+
+    QObject::connect(dialog, &QDialog::finished, dialog,
+                     [this, dialog, done = std::move(done)](int result) {
+                         std::optional<QString> chosen;
+                         const QStringList folders = dialog->selectedFiles();
+                         if (result == QDialog::Accepted && !folders.isEmpty()) {
+                             chosen = folders.first();
+                             m_lastFolder = *chosen;
+                         }
+                         m_dialog.clear();
+                         done(chosen);
+                     });
+    m_dialog = dialog;
+    if (parent) {
+        dialog->open();
+    } else {
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->show();
+    }
+    return true;
+}
