@@ -57,13 +57,7 @@ bool FileSaveDialog::ask(const QString &proposedName, SaveType type, Done done)
     if (m_dialog || QGuiApplication::modalWindow())
         return false;
 
-    QString folder = m_lastFolder;
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-
-    auto *dialog = new QFileDialog(nullptr, QString(), folder);
+    auto *dialog = new QFileDialog(nullptr, QString(), startFolder(m_lastFolder));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     WidgetTheme::follow(dialog); // Qt's own dialog; a desktop's native one has its own colours
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -71,14 +65,6 @@ bool FileSaveDialog::ask(const QString &proposedName, SaveType type, Done done)
     dialog->setNameFilter(nameFilter(type));
     dialog->setDefaultSuffix(suffix(type));
     dialog->selectFile(proposedName);
-
-    QWindow *parent = attachWindow();
-    if (parent) {
-        // A top-level widget joins a QWindow through its native handle; the native dialog
-        // helpers take their parent from the same transient parent.
-        dialog->winId();
-        dialog->windowHandle()->setTransientParent(parent);
-    }
 
     QObject::connect(dialog, &QDialog::finished, dialog,
                      [this, dialog, done = std::move(done)](int result) {
@@ -92,11 +78,31 @@ bool FileSaveDialog::ask(const QString &proposedName, SaveType type, Done done)
                          done(path);
                      });
     m_dialog = dialog;
-    if (parent) {
-        dialog->open(); // modal to its window only, returns at once
-    } else {
+    present(dialog);
+    return true;
+}
+
+QString FileSaveDialog::startFolder(const QString &last)
+{
+    QString folder = last;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return folder;
+}
+
+void FileSaveDialog::present(QFileDialog *dialog)
+{
+    QWindow *parent = attachWindow();
+    if (!parent) {
         dialog->setWindowModality(Qt::ApplicationModal);
         dialog->show();
+        return;
     }
-    return true;
+    // A top-level widget joins a QWindow through its native handle; the native dialog
+    // helpers take their parent from the same transient parent.
+    dialog->winId();
+    dialog->windowHandle()->setTransientParent(parent);
+    dialog->open(); // modal to its window only, returns at once
 }

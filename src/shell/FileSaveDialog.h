@@ -24,6 +24,11 @@ public:
     // The window a dialog attaches to: the focused window, else the first visible top-level
     // window; null when there is none (the dialog is then application-modal).
     static QWindow *attachWindow();
+    // Where a dialog starts: `last` while it is a folder, else Documents, else home.
+    static QString startFolder(const QString &last);
+    // Shows the dialog over attachWindow(), modal to that window only; application-modal
+    // when there is none.
+    static void present(QFileDialog *dialog);
 
 private:
     QPointer<QFileDialog> m_dialog;

@@ -3,12 +3,8 @@
 #include "shell/FileSaveDialog.h"
 #include "shell/WidgetTheme.h"
 
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QStandardPaths>
-#include <QWindow>
 
 FolderDialog::FolderDialog() = default;
 
@@ -29,24 +25,12 @@ bool FolderDialog::ask(const QString &title, Done done)
     if (m_dialog || QGuiApplication::modalWindow())
         return false;
 
-    QString folder = m_lastFolder;
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-
-    auto *dialog = new QFileDialog(nullptr, title, folder);
+    auto *dialog = new QFileDialog(nullptr, title, FileSaveDialog::startFolder(m_lastFolder));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     WidgetTheme::follow(dialog);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly, true);
-
-    QWindow *parent = FileSaveDialog::attachWindow();
-    if (parent) {
-        dialog->winId();
-        dialog->windowHandle()->setTransientParent(parent);
-    }
 
     QObject::connect(dialog, &QDialog::finished, dialog,
                      [this, dialog, done = std::move(done)](int result) {
@@ -60,11 +44,6 @@ bool FolderDialog::ask(const QString &title, Done done)
                          done(chosen);
                      });
     m_dialog = dialog;
-    if (parent) {
-        dialog->open();
-    } else {
-        dialog->setWindowModality(Qt::ApplicationModal);
-        dialog->show();
-    }
+    FileSaveDialog::present(dialog);
     return true;
 }
