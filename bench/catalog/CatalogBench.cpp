@@ -3,12 +3,15 @@
 #include "catalog/Catalog.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -90,16 +93,64 @@ void BM_Filter(benchmark::State &state, const char *query)
     const Catalog &c = catalog(int(state.range(0)));
     const QString q = QString::fromLatin1(query);
     size_t found = 0;
+    // The positions, as the app's grid reads them (filter() adds a copy of each match).
     for (auto _ : state) {
-        QList<Icon> hits = c.filter(q, std::nullopt);
+        QList<qsizetype> hits = c.filterIndexes(q, std::nullopt);
         found = size_t(hits.size());
         benchmark::DoNotOptimize(hits);
     }
     state.counters["matches"] = double(found);
 }
 
+// A fresh process that loads the catalog and exits (catalog_probe), against the floor run in
+// turn with it: a process that only parses the same file with simdjson. The file is
+// PICTAVO_BENCH_CATALOG, else the bundled catalog. Reports the median of each process's own
+// time from its start and its peak resident set, and the file's size.
+void BM_FreshProcess(benchmark::State &state)
+{
+    const QString file = qEnvironmentVariableIsSet("PICTAVO_BENCH_CATALOG")
+        ? qEnvironmentVariable("PICTAVO_BENCH_CATALOG") : QStringLiteral(PICTAVO_BUNDLED_CATALOG);
+    if (!QFile::exists(file)) {
+        state.SkipWithError("no catalog file");
+        return;
+    }
+    std::vector<double> load, parse, loadPeak, parsePeak;
+    const auto run = [&](const char *mode, std::vector<double> &ms, std::vector<double> &peak) {
+        QProcess p;
+        p.start(QStringLiteral(PICTAVO_CATALOG_PROBE), {QString::fromLatin1(mode), file});
+        if (!p.waitForFinished(120000) || p.exitCode() != 0)
+            return false;
+        const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
+        if (f.size() < 2)
+            return false;
+        ms.push_back(f[0].toDouble());
+        peak.push_back(f[1].toDouble());
+        return true;
+    };
+    for (auto _ : state) {
+        if (!run("load", load, loadPeak) || !run("parse", parse, parsePeak)) {
+            state.SkipWithError("catalog_probe failed");
+            return;
+        }
+        state.SetIterationTime(load.back() / 1000.0);
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    const double fileMiB = double(QFile(file).size()) / (1024.0 * 1024.0);
+    state.counters["load_ms"] = median(load);
+    state.counters["floor_parse_ms"] = median(parse);
+    state.counters["ratio"] = median(load) / median(parse);
+    state.counters["file_MiB"] = fileMiB;
+    state.counters["load_peak_MiB"] = median(loadPeak);
+    state.counters["floor_parse_peak_MiB"] = median(parsePeak);
+    state.counters["load_peak_per_file"] = median(loadPeak) / fileMiB;
+}
+
 } // namespace
 
+BENCHMARK(BM_FreshProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK(BM_Decode)->Arg(1500)->Arg(15000)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_LoadFile)->Arg(1500)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Footprint)->Arg(1500)->Arg(15000)->Iterations(1)->Unit(benchmark::kMillisecond);

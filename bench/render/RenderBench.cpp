@@ -8,6 +8,9 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include <benchmark/benchmark.h>
 
@@ -185,6 +188,46 @@ void cacheHit40(benchmark::State &state)
     }
 }
 BENCHMARK(cacheHit40);
+
+// Where the time of one bitmap goes, at the grid's 40 pixels and at 96 (a PNG, or the grid on a
+// large screen): parsing the text into QtSvg's tree, and painting that tree (strokes, the
+// two-tone fill and its opacity) into a cleared image; rasterise() is both and a copy.
+void rasteriseParseOnly(benchmark::State &state)
+{
+    const QString svg = finishedIcon();
+    for (auto _ : state) {
+        QXmlStreamReader xml(svg);
+        QSvgRenderer renderer(&xml);
+        benchmark::DoNotOptimize(renderer.isValid());
+    }
+}
+BENCHMARK(rasteriseParseOnly)->Unit(benchmark::kMicrosecond);
+
+void rasterisePaintOnly(benchmark::State &state)
+{
+    const int pixels = int(state.range(0));
+    QXmlStreamReader xml(finishedIcon());
+    QSvgRenderer renderer(&xml);
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(0, 0, pixels, pixels));
+    }
+}
+BENCHMARK(rasterisePaintOnly)->Arg(40)->Arg(96)->Unit(benchmark::kMicrosecond);
+
+void rasteriseWhole(benchmark::State &state)
+{
+    const QString svg = finishedIcon();
+    const int pixels = int(state.range(0));
+    for (auto _ : state) {
+        QImage img = Renderer::rasterise(svg, pixels);
+        benchmark::DoNotOptimize(img);
+    }
+}
+BENCHMARK(rasteriseWhole)->Arg(40)->Arg(96)->Unit(benchmark::kMicrosecond);
 
 void png96(benchmark::State &state)
 {

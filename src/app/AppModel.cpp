@@ -123,6 +123,7 @@ void AppModel::load(std::function<void()> done)
                 }
                 const QString oldLabel = categoryLabel();
                 m_catalog = std::move(std::get<Catalog>(result));
+                m_visible.reset();
                 Q_EMIT catalogChanged();
                 invalidateVisible();
                 Q_EMIT selectedIconChanged();
@@ -150,6 +151,7 @@ void AppModel::setQuery(const QString &q)
     if (q == m_query)
         return;
     m_query = q;
+    m_visible.reset();
     Q_EMIT queryChanged();
     invalidateVisible();
 }
@@ -164,6 +166,7 @@ void AppModel::setCategoryID(const std::optional<QString> &id)
     const bool changed = id != m_categoryID;
     m_categoryID = id;
     m_collection.reset();
+    m_visible.reset(); // before the signals: their handlers read the new list
     if (changed)
         Q_EMIT categoryIDChanged();
     if (leavesCollection)
@@ -437,11 +440,23 @@ void AppModel::setThemeText(const QString &t)
 
 // Derived ------------------------------------------------------------------------------------
 
+const QList<qsizetype> &AppModel::visibleIndexes() const
+{
+    // The grid and the views' counts all read it after each keystroke: one search for all.
+    if (!m_visible)
+        m_visible = m_collection ? m_catalog.searchIndexes(shownIndexes(*m_collection), m_query)
+                                 : m_catalog.filterIndexes(m_query, m_categoryID);
+    return *m_visible;
+}
+
 QList<Icon> AppModel::visibleIcons() const
 {
-    if (m_collection)
-        return Catalog::search(shownIcons(*m_collection), m_query);
-    return m_catalog.filter(m_query, m_categoryID);
+    const QList<qsizetype> &rows = visibleIndexes();
+    QList<Icon> out;
+    out.reserve(rows.size());
+    for (qsizetype i : rows)
+        out.append(m_catalog.icons.at(i));
+    return out;
 }
 
 int AppModel::visibleIndex(const QString &id) const
@@ -483,6 +498,7 @@ std::optional<Icon> AppModel::selectedIcon() const
 
 void AppModel::invalidateVisible()
 {
+    m_visible.reset();
     m_visibleCount = -1;
     m_selectedOrderValid = false;
     Q_EMIT visibleCountChanged();
@@ -493,7 +509,7 @@ void AppModel::invalidateVisible()
 int AppModel::visibleCount() const
 {
     if (m_visibleCount < 0)
-        m_visibleCount = int(visibleIcons().size());
+        m_visibleCount = int(visibleIndexes().size());
     return m_visibleCount;
 }
 

@@ -173,7 +173,11 @@ public:
     void setTheme(ThemePref theme);
 
     // Derived.
+    // Icons of the category matching the query, best first; filtered once per change of the
+    // query, the category or the catalog, however many read it.
     QList<Icon> visibleIcons() const;
+    // The same as positions in catalog().icons, without copying an icon.
+    const QList<qsizetype> &visibleIndexes() const;
     QString categoryLabel() const;
     Q_INVOKABLE QString label(const QString &categoryID) const; // label(forCategory:)
     std::optional<Icon> selectedIcon() const;
@@ -356,6 +360,8 @@ private:
     void listsFollowCatalog();
     const Icon *catalogIcon(const QString &id) const;
     QList<Icon> shownIcons(IconCollection collection) const;
+    // The same as positions in the catalog.
+    QList<qsizetype> shownIndexes(IconCollection collection) const;
     void setToast(const std::optional<QString> &text);
     void invalidateVisible();
     // Writes the selection and says what changed.
@@ -374,6 +380,8 @@ private:
     LoadState m_state = Loading;
     QString m_failure;
     Catalog m_catalog = Catalog::placeholder();
+    // visibleIndexes() for the current catalog, query and category; none until first asked.
+    mutable std::optional<QList<qsizetype>> m_visible;
     QString m_query;
     std::optional<QString> m_categoryID;
     std::optional<QString> m_selection;

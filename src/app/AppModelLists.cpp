@@ -38,6 +38,8 @@ void AppModel::editList(IconCollection collection, const std::function<bool(Icon
 
 void AppModel::announceList(IconCollection collection)
 {
+    if (m_collection == collection)
+        m_visible.reset(); // before the signals: their handlers read the new list
     if (collection == IconCollection::favourites) {
         m_favouriteCount = -1;
         Q_EMIT favouritesChanged();
@@ -76,13 +78,21 @@ const Icon *AppModel::catalogIcon(const QString &id) const
 
 QList<Icon> AppModel::shownIcons(IconCollection collection) const
 {
-    const IconList &list = collection == IconCollection::favourites ? m_favourites : m_recent;
     QList<Icon> icons;
-    icons.reserve(list.size());
+    for (qsizetype i : shownIndexes(collection))
+        icons.append(m_catalog.icons.at(i));
+    return icons;
+}
+
+QList<qsizetype> AppModel::shownIndexes(IconCollection collection) const
+{
+    const IconList &list = collection == IconCollection::favourites ? m_favourites : m_recent;
+    QList<qsizetype> at;
+    at.reserve(list.size());
     for (const QString &id : list.ids())
         if (const Icon *icon = catalogIcon(id))
-            icons.append(*icon);
-    return icons;
+            at.append(qsizetype(icon - m_catalog.icons.constData()));
+    return at;
 }
 
 QStringList AppModel::favouriteIds() const
@@ -127,6 +137,7 @@ void AppModel::setCollection(const std::optional<IconCollection> &collection)
         return;
     const QString oldLabel = categoryLabel();
     m_collection = collection;
+    m_visible.reset(); // before any signal: its handlers read the new list
     // A list is shown instead of a category, never inside one.
     const bool leavesCategory = collection && m_categoryID;
     if (leavesCategory)

@@ -43,6 +43,11 @@ struct Catalog {
     // The icons of `among` matching every query token, best first, by the same ranks; equal
     // ranks keep the order of `among` (all of it for an empty query).
     static QList<Icon> search(const QList<Icon> &among, const QString &query);
+    // filter() as positions in `icons`: no icon is copied, which at 150,000 icons is most of
+    // the time a keystroke would take.
+    QList<qsizetype> filterIndexes(const QString &query, const std::optional<QString> &category) const;
+    // search() over the icons at positions `among` of `icons`, as positions.
+    QList<qsizetype> searchIndexes(const QList<qsizetype> &among, const QString &query) const;
     // First icon in catalog order with exactly this name, or null.
     const Icon *icon(const QString &name) const;
 };

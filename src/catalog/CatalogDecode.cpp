@@ -128,6 +128,7 @@ std::optional<Catalog> Decoder::run(element root)
     // search touches those on every keystroke, the drawings only when one is shown.
     for (const auto &[index, map] : m_drawings)
         drawings(out.icons[index], map);
+    CatalogDecoding::packSearchTexts(out.icons);
     return out;
 }
 
@@ -270,7 +271,6 @@ bool Decoder::icon(element value, const QString &categoryID, Catalog &out)
     Icon icon;
     icon.name = fromUtf8(name->get_string().value_unsafe());
     icon.categoryID = categoryID;
-    icon.id = categoryID + QLatin1Char('/') + icon.name;
 
     const simdjson::dom::array words = keywords->get_array().value_unsafe();
     icon.keywords.reserve(qsizetype(words.size()));
@@ -294,19 +294,7 @@ bool Decoder::icon(element value, const QString &categoryID, Catalog &out)
         m_drawings.push_back({out.icons.size(), map});
     }
 
-    // One allocation: search text and the icon's other small strings stay close together.
-    qsizetype length = icon.name.size();
-    for (const QString &w : std::as_const(icon.keywords))
-        length += 1 + w.size();
-    QString search;
-    search.reserve(length);
-    search += icon.name;
-    search.replace(QLatin1Char('-'), QLatin1Char(' '));
-    for (const QString &w : std::as_const(icon.keywords)) {
-        search += QLatin1Char(' ');
-        search += w;
-    }
-    icon.searchText = std::move(search).toLower();
+    CatalogDecoding::finishIcon(icon);
     out.icons.append(std::move(icon));
     return true;
 }
@@ -418,7 +406,8 @@ std::optional<std::string> withHugeNumbersCapped(const char *data, size_t size)
 
 } // namespace
 
-std::variant<Catalog, CatalogError> CatalogDecoding::decodeBuffer(const char *data, size_t size, bool padded)
+std::variant<Catalog, CatalogError> CatalogDecoding::decodeBuffer(const char *data, size_t size, bool padded,
+                                                                  const std::function<void()> &parsed)
 {
     if (size == 0)
         return CatalogError{CatalogError::Decode, QStringLiteral("The catalog file is empty")};
@@ -439,10 +428,63 @@ std::variant<Catalog, CatalogError> CatalogDecoding::decodeBuffer(const char *da
     }
     if (code != simdjson::SUCCESS)
         return CatalogError{CatalogError::Decode, syntaxError(data, size, code)};
+    if (parsed)
+        parsed();
     Decoder decoder;
     if (auto catalog = decoder.run(root))
         return std::move(*catalog);
     return CatalogError{CatalogError::Decode, decoder.error};
+}
+
+void CatalogDecoding::finishIcon(Icon &icon)
+{
+    icon.id = icon.categoryID + QLatin1Char('/') + icon.name;
+    // One allocation: search text and the icon's other small strings stay close together.
+    qsizetype length = icon.name.size();
+    for (const QString &w : std::as_const(icon.keywords))
+        length += 1 + w.size();
+    QString search;
+    search.reserve(length);
+    search += icon.name;
+    search.replace(QLatin1Char('-'), QLatin1Char(' '));
+    for (const QString &w : std::as_const(icon.keywords)) {
+        search += QLatin1Char(' ');
+        search += w;
+    }
+    icon.searchText = std::move(search).toLower();
+}
+
+void CatalogDecoding::packSearchTexts(QList<Icon> &icons)
+{
+    qsizetype total = 0;
+    for (const Icon &icon : std::as_const(icons)) {
+        total += icon.searchText.size() + icon.name.size() + icon.id.size();
+        for (const QString &w : icon.keywords)
+            total += w.size();
+    }
+    if (total == 0)
+        return;
+    QString all(total, Qt::Uninitialized);
+    QString::DataPointer &whole = all.data_ptr();
+    char16_t *at = whole.data();
+    const auto slice = [&](QString &text) {
+        const qsizetype n = text.size();
+        std::memcpy(at, text.constData(), size_t(n) * sizeof(char16_t));
+        whole.d_ptr()->ref();
+        text = QString(QString::DataPointer(whole.d_ptr(), at, n));
+        at += n;
+    };
+    // Each search text with its name (the search ranks a match by its name) back to back; then
+    // the ids and keywords, small and each its own allocation before.
+    for (Icon &icon : icons) {
+        slice(icon.searchText);
+        slice(icon.name);
+    }
+    for (Icon &icon : icons) {
+        slice(icon.id);
+        for (QString &w : icon.keywords)
+            slice(w);
+    }
 }
 
 QString CatalogDecoding::tooLarge(quint64 bytes)
@@ -454,5 +496,15 @@ QString CatalogDecoding::tooLarge(quint64 bytes)
 
 std::variant<Catalog, CatalogError> Catalog::decode(const QByteArray &json)
 {
+    // A private copy with room for the padding goes through the fast path; the strict decoder
+    // reads the caller's bytes whenever that declines.
+    if (!json.isEmpty()) {
+        QByteArray copy(json.size() + qsizetype(simdjson::SIMDJSON_PADDING), Qt::Uninitialized);
+        std::memcpy(copy.data(), json.constData(), size_t(json.size()));
+        std::memset(copy.data() + json.size(), 0, simdjson::SIMDJSON_PADDING);
+        copy.resize(json.size());
+        if (std::optional<Catalog> fast = CatalogDecoding::decodeInPlace(copy))
+            return std::move(*fast);
+    }
     return CatalogDecoding::decodeBuffer(json.constData(), size_t(json.size()), false);
 }

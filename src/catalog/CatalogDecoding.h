@@ -5,6 +5,7 @@
 #include "catalog/Catalog.h"
 
 #include <cstddef>
+#include <functional>
 
 namespace CatalogDecoding {
 
@@ -14,7 +15,29 @@ inline constexpr size_t maxBytes = 0xFFFFFFFF;
 QString tooLarge(quint64 bytes);
 
 // Decodes size bytes at data. padded: simdjson's padding follows them, so the parser reads the
-// buffer in place instead of copying it.
-std::variant<Catalog, CatalogError> decodeBuffer(const char *data, size_t size, bool padded);
+// buffer in place instead of copying it. parsed, when given, runs once the bytes are parsed and
+// no longer read (the caller may free them then).
+std::variant<Catalog, CatalogError> decodeBuffer(const char *data, size_t size, bool padded,
+                                                 const std::function<void()> &parsed = {});
+
+// Bytes readable after the text that simdjson's parsers need (SIMDJSON_PADDING).
+inline constexpr size_t padding = 64;
+
+// The fast path: decodes the JSON in `buffer` (its capacity holds simdjson's padding after the
+// text) where it lies, the drawings becoming slices that share the buffer. Gives a value only
+// for a catalog the strict decoder would decode to the same result; no value tells nothing
+// about why (the buffer may then be partly rewritten): decodeBuffer on the original bytes is
+// the judge of those.
+std::optional<Catalog> decodeInPlace(QByteArray &buffer);
+
+// Moves every icon's search text and name, then its id and keywords, into one shared string in
+// catalog order, each keeping a slice of it: the search scans every search text (and the
+// names of the matches) on each keystroke, and back to back they stream through the cache
+// instead of being fetched from wherever each was allocated; the rest lose an allocation each.
+void packSearchTexts(QList<Icon> &icons);
+
+// The fields both decoders derive from an icon's name, keywords and category: its id and its
+// search text.
+void finishIcon(Icon &icon);
 
 } // namespace CatalogDecoding

@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <new>
-#include <vector>
 
 Catalog Catalog::placeholder()
 {
@@ -65,6 +65,51 @@ QString kindOf(mode_t mode)
     return QStringLiteral("not a plain file");
 }
 
+// The whole file in one buffer with simdjson's padding after it (the buffer's size is the
+// file's, its capacity that plus the padding), or what went wrong. It is sized by the file and
+// not cleared first: a file as long as it said is read with no growth at all (growing on
+// reaching the end made the buffer twice the file); only one that grew meanwhile gets more
+// room, and no more than the decoder's limit is ever read.
+std::variant<QByteArray, QString> readPadded(QFile &file, qsizetype expected)
+{
+    const qsizetype padding = qsizetype(CatalogDecoding::padding);
+    const qsizetype limit = qsizetype(CatalogDecoding::maxBytes);
+    QByteArray out(expected + padding, Qt::Uninitialized);
+    qsizetype used = 0;
+    qsizetype room = expected;
+    for (;;) {
+        if (used == room) {
+            // Full: the end of the file, unless it grew since its size was read.
+            char probe[65536];
+            const qint64 n = file.read(probe, qint64(sizeof probe));
+            if (n < 0)
+                return file.errorString();
+            if (n == 0)
+                break;
+            if (used + n > limit)
+                return CatalogDecoding::tooLarge(quint64(used + n));
+            room = std::min(room * 2 + qsizetype(sizeof probe), limit + 1);
+            QByteArray grown(room + padding, Qt::Uninitialized);
+            std::memcpy(grown.data(), out.constData(), size_t(used));
+            std::memcpy(grown.data() + used, probe, size_t(n));
+            out = std::move(grown);
+            used += qsizetype(n);
+            continue;
+        }
+        const qint64 n = file.read(out.data() + used, qint64(room - used));
+        if (n < 0)
+            return file.errorString();
+        if (n == 0)
+            break;
+        used += qsizetype(n);
+        if (used > limit)
+            return CatalogDecoding::tooLarge(quint64(used));
+    }
+    std::memset(out.data() + used, 0, size_t(padding));
+    out.resize(used); // keeps the allocation, so the padding stays behind the text
+    return out;
+}
+
 } // namespace
 
 std::variant<Catalog, CatalogError> Catalog::load(const QString &path)
@@ -94,31 +139,37 @@ std::variant<Catalog, CatalogError> Catalog::load(const QString &path)
     if (quint64(st.st_size) > CatalogDecoding::maxBytes)
         return readError(CatalogDecoding::tooLarge(quint64(st.st_size)));
 
-    // Read straight into a buffer with the parser's padding so it needs no second copy. The
-    // size is a hint (the file may change while read); no more than the limit is ever read.
-    const size_t padding = simdjson::SIMDJSON_PADDING;
-    std::vector<char> buffer;
-    size_t used = 0;
-    try {
-        buffer.resize(size_t(st.st_size) + padding);
-        for (;;) {
-            if (buffer.size() - used < padding + 65536)
-                buffer.resize(std::min(buffer.size() * 2 + 65536, CatalogDecoding::maxBytes + 1 + padding));
-            const qint64 n = file.read(buffer.data() + used, qint64(buffer.size() - used - padding));
-            if (n < 0)
-                return readError(file.errorString());
-            if (n == 0)
-                break;
-            used += size_t(n);
-            if (used > CatalogDecoding::maxBytes)
-                return readError(CatalogDecoding::tooLarge(used));
+    const auto read = [&]() -> std::variant<QByteArray, CatalogError> {
+        try {
+            std::variant<QByteArray, QString> got = readPadded(file, qsizetype(st.st_size));
+            if (auto *why = std::get_if<QString>(&got))
+                return readError(*why);
+            return std::move(std::get<QByteArray>(got));
+        } catch (const std::bad_alloc &) {
+            return readError(QStringLiteral("The catalog file is too large to hold in memory: %1 bytes")
+                                 .arg(quint64(st.st_size)));
         }
-    } catch (const std::bad_alloc &) {
-        return readError(QStringLiteral("The catalog file is too large to hold in memory: %1 bytes")
-                             .arg(quint64(st.st_size)));
+    };
+    {
+        std::variant<QByteArray, CatalogError> buffer = read();
+        if (auto *error = std::get_if<CatalogError>(&buffer))
+            return *error;
+        // Decoded where it lies: the catalog's drawings are slices of this buffer.
+        if (std::optional<Catalog> fast = CatalogDecoding::decodeInPlace(std::get<QByteArray>(buffer)))
+            return std::move(*fast);
     }
-    std::memset(buffer.data() + used, 0, padding);
-    return CatalogDecoding::decodeBuffer(buffer.data(), used, true);
+    // Not a catalog the fast path takes whole: the strict decoder judges the file as it is on
+    // disk (the fast path may have rewritten drawings in the buffer) and says what is wrong.
+    if (!file.seek(0))
+        return readError(file.errorString());
+    std::variant<QByteArray, CatalogError> again = read();
+    if (auto *error = std::get_if<CatalogError>(&again))
+        return *error;
+    std::optional<QByteArray> buffer = std::move(std::get<QByteArray>(again));
+    // Once parsed, the document holds its own copies of the strings: the file's bytes go
+    // before the catalog is built, so the two are never in memory together.
+    return CatalogDecoding::decodeBuffer(buffer->constData(), size_t(buffer->size()), true,
+                                         [&buffer] { buffer.reset(); });
 }
 
 QString Catalog::missingMessage()

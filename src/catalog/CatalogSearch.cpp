@@ -88,10 +88,11 @@ struct Query {
     }
 };
 
-// The icons `at(0..n)` that `take` lets through and the query matches, best first; equal ranks
-// keep their order. Ranks are 0..3, so a bucket per rank is a stable sort in one pass.
+// The positions `0..n` whose icon `at(i)` `take` lets through and the query matches, best
+// first; equal ranks keep their order. Ranks are 0..3, so a bucket per rank is a stable sort
+// in one pass.
 template <typename At, typename Take>
-QList<Icon> ranked(const Query &query, qsizetype n, At at, Take take)
+QList<qsizetype> ranked(const Query &query, qsizetype n, At at, Take take)
 {
     std::array<std::vector<qsizetype>, 4> buckets;
     for (qsizetype i = 0; i < n; ++i) {
@@ -102,11 +103,11 @@ QList<Icon> ranked(const Query &query, qsizetype n, At at, Take take)
         if (rank >= 0)
             buckets[size_t(rank)].push_back(i);
     }
-    QList<Icon> out;
+    QList<qsizetype> out;
     out.reserve(qsizetype(buckets[0].size() + buckets[1].size() + buckets[2].size() + buckets[3].size()));
     for (const auto &bucket : buckets)
         for (qsizetype i : bucket)
-            out.append(at(i));
+            out.append(i);
     return out;
 }
 
@@ -114,18 +115,32 @@ QList<Icon> ranked(const Query &query, qsizetype n, At at, Take take)
 
 QList<Icon> Catalog::filter(const QString &query, const std::optional<QString> &category) const
 {
+    const QList<qsizetype> found = filterIndexes(query, category);
+    bool whole = found.size() == icons.size();
+    for (qsizetype i = 0; whole && i < found.size(); ++i)
+        whole = found.at(i) == i;
+    if (whole)
+        return icons; // every icon in catalog order: the list itself, shared
+    QList<Icon> out;
+    out.reserve(found.size());
+    for (qsizetype i : found)
+        out.append(icons.at(i));
+    return out;
+}
+
+QList<qsizetype> Catalog::filterIndexes(const QString &query, const std::optional<QString> &category) const
+{
     const Query q(query);
+    const auto inCategory = [&category](const Icon &icon) { return !category || icon.categoryID == *category; };
     if (q.tokens.isEmpty()) {
-        if (!category)
-            return icons;
-        QList<Icon> out;
-        for (const Icon &icon : icons)
-            if (icon.categoryID == *category)
-                out.append(icon);
+        QList<qsizetype> out;
+        out.reserve(category ? 0 : icons.size());
+        for (qsizetype i = 0; i < icons.size(); ++i)
+            if (inCategory(icons.at(i)))
+                out.append(i);
         return out;
     }
-    return ranked(q, icons.size(), [this](qsizetype i) -> const Icon & { return icons.at(i); },
-                  [&category](const Icon &icon) { return !category || icon.categoryID == *category; });
+    return ranked(q, icons.size(), [this](qsizetype i) -> const Icon & { return icons.at(i); }, inCategory);
 }
 
 QList<Icon> Catalog::search(const QList<Icon> &among, const QString &query)
@@ -133,8 +148,23 @@ QList<Icon> Catalog::search(const QList<Icon> &among, const QString &query)
     const Query q(query);
     if (q.tokens.isEmpty())
         return among;
-    return ranked(q, among.size(), [&among](qsizetype i) -> const Icon & { return among.at(i); },
-                  [](const Icon &) { return true; });
+    QList<Icon> out;
+    for (qsizetype i : ranked(q, among.size(), [&among](qsizetype i) -> const Icon & { return among.at(i); },
+                              [](const Icon &) { return true; }))
+        out.append(among.at(i));
+    return out;
+}
+
+QList<qsizetype> Catalog::searchIndexes(const QList<qsizetype> &among, const QString &query) const
+{
+    const Query q(query);
+    if (q.tokens.isEmpty())
+        return among;
+    QList<qsizetype> out;
+    for (qsizetype i : ranked(q, among.size(), [&](qsizetype i) -> const Icon & { return icons.at(among.at(i)); },
+                              [](const Icon &) { return true; }))
+        out.append(among.at(i));
+    return out;
 }
 
 const Icon *Catalog::icon(const QString &name) const

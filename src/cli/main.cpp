@@ -52,5 +52,10 @@ int main(int argc, char *argv[])
     }
 
     Cli cli(options);
-    return int(cli.run());
+    const int status = int(cli.run());
+    // Tearing down a QGuiApplication's font database first loads every fontconfig file (some
+    // milliseconds, a tenth of a png run) only to free it again; the process ends here anyway.
+    if (Cli::needsGui(options))
+        (void)app.release();
+    return status;
 }

@@ -67,6 +67,9 @@ QQuickWindow *Shell::mainWindow() const
 
 void Shell::openMain()
 {
+    // First, so the catalog decodes on the thread pool while the window's views are built
+    // (building them takes longer than the decode).
+    startTask();
     m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Pictavo/Main.qml")));
     const auto roots = m_engine.rootObjects();
     auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.last());
@@ -81,6 +84,8 @@ void Shell::openMain()
         auto settled = std::make_shared<std::atomic<bool>>(false);
         auto markSettled = [this, settled] { settled->store(m_model->state() != AppModel::Loading); };
         connect(m_model, &AppModel::stateChanged, window, markSettled);
+        // A missing catalog is known at once, before the window existed.
+        markSettled();
         connect(window, &QQuickWindow::afterSynchronizing, window,
                 [settled, synced] {
                     if (settled->load())
@@ -96,7 +101,6 @@ void Shell::openMain()
                 },
                 Qt::QueuedConnection);
     }
-    startTask();
 }
 
 void Shell::startTask()

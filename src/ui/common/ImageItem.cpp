@@ -69,7 +69,9 @@ QSGNode *ImageItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         m_imageChanged = true;
     }
     if (m_imageChanged) {
-        node->setTexture(window()->createTextureFromImage(m_image));
+        // Small bitmaps share an atlas texture, so the cells draw in a few batches rather than
+        // one draw call each (every frame of the grid was a hundred of them).
+        node->setTexture(window()->createTextureFromImage(m_image, QQuickWindow::TextureCanUseAtlas));
         m_imageChanged = false;
     }
     const qreal dpr = m_imageDpr > 0 ? m_imageDpr : 1.0;

@@ -19,4 +19,6 @@ QtObject {
     // The tour: its card gliding in, and every page change.
     readonly property int card: 240
     readonly property int tourPage: 220
+    // A caret stops blinking this long after the last edit, move or focus, as on the desktop.
+    readonly property int caretBlinkStop: 10000
 }

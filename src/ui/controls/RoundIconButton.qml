@@ -49,6 +49,8 @@ Item {
         color: Tokens.current.shadow
         opacity: 0.4
         transparentBorder: true
+        // Blurred once per change of the disc, not on every frame the window draws.
+        cached: true
     }
 
     Rectangle {

@@ -186,6 +186,7 @@ Item {
         selectionColor: Tokens.current.sel
         selectedTextColor: Tokens.current.txt
         selectByMouse: true
+        cursorDelegate: Caret {}
         text: AppModel.query
         // Every keystroke is a new query; the model filters on the next read.
         onTextEdited: AppModel.query = field.text

@@ -25,7 +25,7 @@ void IconListModel::setModel(AppModel *model)
 
 void IconListModel::refresh()
 {
-    apply(m_model ? m_model->visibleIcons() : QList<Icon>());
+    apply(m_model ? m_model->visibleIndexes() : QList<qsizetype>());
 }
 
 void IconListModel::favouritesChanged()
@@ -33,8 +33,8 @@ void IconListModel::favouritesChanged()
     if (m_model && m_model->collection() == IconCollection::favourites)
         refresh();
     // Only the cells that exist read their row again.
-    if (!m_icons.isEmpty())
-        Q_EMIT dataChanged(index(0), index(int(m_icons.size()) - 1), {FavouriteRole});
+    if (!m_rows.isEmpty())
+        Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1), {FavouriteRole});
 }
 
 void IconListModel::recentChanged()
@@ -46,48 +46,55 @@ void IconListModel::recentChanged()
 void IconListModel::reload()
 {
     // A new catalog may keep ids but change drawings: every row is new.
-    QList<Icon> next = m_model ? m_model->visibleIcons() : QList<Icon>();
+    QList<qsizetype> next = m_model ? m_model->visibleIndexes() : QList<qsizetype>();
     Q_EMIT listAboutToChange();
     beginResetModel();
-    m_icons = std::move(next);
+    m_rows = std::move(next);
     readSelection();
     endResetModel();
     Q_EMIT countChanged();
     Q_EMIT listChanged();
 }
 
-void IconListModel::apply(QList<Icon> next)
+void IconListModel::apply(QList<qsizetype> next)
 {
-    const qsizetype oldCount = m_icons.size();
+    // Positions in the same catalog (a new one resets instead): equal positions, same icon.
+    const QList<qsizetype> &old = m_rows;
+    const qsizetype oldCount = old.size();
     const qsizetype newCount = next.size();
     qsizetype head = 0;
-    while (head < oldCount && head < newCount && m_icons[head].id == next[head].id)
+    while (head < oldCount && head < newCount && old.at(head) == next.at(head))
         ++head;
     qsizetype tail = 0;
     while (tail < oldCount - head && tail < newCount - head
-           && m_icons[oldCount - 1 - tail].id == next[newCount - 1 - tail].id)
+           && old.at(oldCount - 1 - tail) == next.at(newCount - 1 - tail))
         ++tail;
     const qsizetype removed = oldCount - head - tail;
     const qsizetype inserted = newCount - head - tail;
     if (removed == 0 && inserted == 0) {
-        m_icons = std::move(next); // the same ids in the same order
+        m_rows = std::move(next); // the same icons in the same order
         return;
     }
 
     Q_EMIT listAboutToChange();
     if (removed > 0) {
+        // What stays between the removal and the insertion: the common head and tail.
+        QList<qsizetype> kept;
+        kept.reserve(head + tail);
+        kept.append(old.constBegin(), old.constBegin() + head);
+        kept.append(old.constEnd() - tail, old.constEnd());
         beginRemoveRows({}, int(head), int(head + removed - 1));
-        m_icons.remove(head, removed);
+        m_rows = std::move(kept);
         m_selected.erase(m_selected.begin() + head, m_selected.begin() + head + removed);
         endRemoveRows();
     }
     if (inserted > 0) {
         beginInsertRows({}, int(head), int(head + inserted - 1));
-        m_icons = std::move(next);
+        m_rows = std::move(next);
         readSelection();
         endInsertRows();
     } else {
-        m_icons = std::move(next);
+        m_rows = std::move(next);
     }
     Q_EMIT countChanged();
     Q_EMIT listChanged();
@@ -95,12 +102,14 @@ void IconListModel::apply(QList<Icon> next)
 
 void IconListModel::readSelection()
 {
-    m_selected.assign(size_t(m_icons.size()), false);
+    m_selected.assign(size_t(m_rows.size()), false);
     if (!m_model || m_model->selectedSet().isEmpty())
         return;
     const QSet<QString> &ids = m_model->selectedSet();
-    for (qsizetype i = 0; i < m_icons.size(); ++i)
-        m_selected[size_t(i)] = ids.contains(m_icons[i].id);
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        const Icon *icon = iconAt(i);
+        m_selected[size_t(i)] = icon && ids.contains(icon->id);
+    }
 }
 
 void IconListModel::followSelection()
@@ -110,10 +119,11 @@ void IconListModel::followSelection()
     const QSet<QString> &ids = m_model ? m_model->selectedSet() : empty;
     // One change per run of rows that flipped: a range selection is one signal.
     qsizetype runStart = -1;
-    for (qsizetype i = 0; i <= m_icons.size(); ++i) {
+    for (qsizetype i = 0; i <= m_rows.size(); ++i) {
         bool flipped = false;
-        if (i < m_icons.size()) {
-            const bool now = !ids.isEmpty() && ids.contains(m_icons[i].id);
+        if (i < m_rows.size()) {
+            const Icon *icon = iconAt(i);
+            const bool now = icon && !ids.isEmpty() && ids.contains(icon->id);
             flipped = now != m_selected[size_t(i)];
             m_selected[size_t(i)] = now;
         }
@@ -126,16 +136,26 @@ void IconListModel::followSelection()
     }
 }
 
+const Icon *IconListModel::iconAt(qsizetype row) const
+{
+    if (!m_model || row < 0 || row >= m_rows.size())
+        return nullptr;
+    const QList<Icon> &icons = m_model->catalog().icons;
+    const qsizetype at = m_rows.at(row);
+    return at >= 0 && at < icons.size() ? &icons.at(at) : nullptr;
+}
+
 int IconListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_icons.size());
+    return parent.isValid() ? 0 : int(m_rows.size());
 }
 
 QVariant IconListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_icons.size())
+    const Icon *found = index.isValid() ? iconAt(index.row()) : nullptr;
+    if (!found)
         return {};
-    const Icon &icon = m_icons[index.row()];
+    const Icon &icon = *found;
     switch (role) {
     case IdRole:
         return icon.id;
@@ -163,18 +183,20 @@ QHash<int, QByteArray> IconListModel::roleNames() const
 
 int IconListModel::indexOf(const QString &id) const
 {
-    for (qsizetype i = 0; i < m_icons.size(); ++i)
-        if (m_icons[i].id == id)
+    for (qsizetype i = 0; i < m_rows.size(); ++i)
+        if (const Icon *icon = iconAt(i); icon && icon->id == id)
             return int(i);
     return -1;
 }
 
 QString IconListModel::idAt(int row) const
 {
-    return row >= 0 && row < m_icons.size() ? m_icons[row].id : QString();
+    const Icon *icon = iconAt(row);
+    return icon ? icon->id : QString();
 }
 
 QString IconListModel::categoryAt(int row) const
 {
-    return row >= 0 && row < m_icons.size() ? m_icons[row].categoryID : QString();
+    const Icon *icon = iconAt(row);
+    return icon ? icon->categoryID : QString();
 }

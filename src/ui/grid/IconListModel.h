@@ -11,7 +11,7 @@
 
 #include "app/AppModel.h"
 
-// AppModel.visibleIcons as a list model for the grid (roles iconId, name, categoryID, icon,
+// AppModel.visibleIndexes as a list model for the grid (roles iconId, name, categoryID, icon,
 // isSelected, favourite).
 // It follows the search and the category filter, turning each new list into the removal and
 // insertion of the differing middle (the common head and tail stay), so views keep their items
@@ -30,8 +30,7 @@ public:
     AppModel *model() const { return m_model.data(); }
     void setModel(AppModel *model);
 
-    int count() const { return int(m_icons.size()); }
-    const QList<Icon> &icons() const { return m_icons; }
+    int count() const { return int(m_rows.size()); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -52,7 +51,9 @@ Q_SIGNALS:
     void listChanged();
 
 private:
-    void apply(QList<Icon> next);
+    void apply(QList<qsizetype> next);
+    // The icon shown at the row, or null.
+    const Icon *iconAt(qsizetype row) const;
     void reload();
     // Re-reads which rows are selected and tells the views about the rows that changed.
     void followSelection();
@@ -62,6 +63,6 @@ private:
     void recentChanged();
 
     QPointer<AppModel> m_model;
-    QList<Icon> m_icons;
+    QList<qsizetype> m_rows; // positions in the model's catalog().icons
     std::vector<bool> m_selected; // per row, as last told to the views
 };

@@ -293,6 +293,7 @@ Item {
                             font: Fonts.font(11)
                             color: Tokens.current.txt
                             selectByMouse: true
+                            cursorDelegate: Caret {}
                             text: root.editor.alphaText
                             Accessible.name: "Transparency"
                             onTextEdited: root.editor.alphaText = text
@@ -347,6 +348,7 @@ Item {
                     font: Fonts.font(12)
                     color: Tokens.current.txt
                     selectByMouse: true
+                    cursorDelegate: Caret {}
                     text: root.editor.hexText
                     Accessible.name: "Hex colour"
                     onTextEdited: {

@@ -219,6 +219,7 @@ FlyoutStyle {
                         text: AppModel.exportPattern
                         onTextEdited: AppModel.exportPattern = patternField.text
                         selectByMouse: true
+                        cursorDelegate: Caret {}
                         font: Fonts.font(12.5)
                         color: Tokens.current.txt
                         selectionColor: Tokens.current.sel

@@ -199,6 +199,57 @@ TEST_F(ModelFixture, DerivedLookups)
     EXPECT_FALSE(m->selectedIcon());
 }
 
+// Every view reads the visible list after a keystroke; the filter must run once for all of
+// them, and again only when the query, the category or the catalog changes.
+TEST_F(ModelFixture, VisibleIconsAreFilteredOncePerChange)
+{
+    auto m = makeModel();
+    locateAt(*m, data + QStringLiteral("/search.json"));
+    ASSERT_TRUE(loadAndWait(*m));
+
+    m->setQuery(QStringLiteral("arrow"));
+    const qsizetype *first = m->visibleIndexes().constData();
+    EXPECT_EQ(m->visibleIndexes().constData(), first) << "a second read filtered again";
+    const qsizetype arrows = m->visibleIcons().size();
+    EXPECT_EQ(m->visibleIndexes().size(), arrows);
+    ASSERT_GT(arrows, 1);
+
+    m->setQuery(QStringLiteral("left arrow"));
+    EXPECT_EQ(m->visibleIcons().size(), 2);
+    m->setQuery(QStringLiteral("arrow"));
+    EXPECT_EQ(m->visibleIcons().size(), arrows);
+    m->setCategoryID(QStringLiteral("misc"));
+    for (const Icon &icon : m->visibleIcons())
+        EXPECT_EQ(icon.categoryID, QStringLiteral("misc"));
+    m->setCategoryID(std::nullopt);
+    EXPECT_EQ(m->visibleIcons().size(), arrows);
+
+    // A list shown instead of a category: each change of it, and leaving it, is read anew, also
+    // by a handler of the change's own signal.
+    QStringList seen;
+    QObject::connect(m.get(), &AppModel::collectionChanged, m.get(), [&] {
+        seen.clear();
+        for (const Icon &icon : m->visibleIcons())
+            seen << icon.id;
+    });
+    m->setFavourite(QStringLiteral("arrows/left-arrow"), true);
+    m->setCollection(IconCollection::favourites);
+    EXPECT_EQ(seen, QStringList{QStringLiteral("arrows/left-arrow")});
+    m->setFavourite(QStringLiteral("misc/bell"), true);
+    EXPECT_EQ(m->visibleIcons().size(), 1) << "the query still applies to the list";
+    m->setQuery(QString());
+    EXPECT_EQ(m->visibleIcons().size(), 2);
+    m->setCategoryID(std::nullopt);
+    EXPECT_EQ(seen.size(), m->catalog().icons.size()) << "leaving the list shows every icon";
+    m->setQuery(QStringLiteral("arrow"));
+
+    // A new catalog under the same query is filtered anew.
+    locateAt(*m, QStringLiteral(PICTAVO_TEST_DATA "/grid-catalog.json"));
+    ASSERT_TRUE(loadAndWait(*m));
+    EXPECT_EQ(m->visibleIcons(), m->catalog().filter(QStringLiteral("arrow"), std::nullopt));
+    EXPECT_EQ(m->visibleIndexes(), m->catalog().filterIndexes(QStringLiteral("arrow"), std::nullopt));
+}
+
 TEST_F(ModelFixture, ToastClearsAfterItsTimeAndANewerOneRestartsIt)
 {
     auto m = makeModel();

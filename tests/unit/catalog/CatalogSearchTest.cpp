@@ -34,6 +34,11 @@ TEST_P(CatalogFilter, MatchesAndRanks)
     for (const Icon &i : fixture().filter(QString::fromUtf8(c.query), c.category))
         got << i.id;
     EXPECT_EQ(got, c.ids);
+    // The positions the grid reads name the same icons in the same order.
+    QStringList byIndex;
+    for (qsizetype i : fixture().filterIndexes(QString::fromUtf8(c.query), c.category))
+        byIndex << fixture().icons.at(i).id;
+    EXPECT_EQ(byIndex, c.ids);
 }
 
 const QStringList all{"alerts/alarm", "alerts/door-bell", "alerts/bell-ring", "alerts/bell", "alerts/Bell",

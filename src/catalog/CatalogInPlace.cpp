@@ -1,0 +1,409 @@
+// The fast way in: simdjson's On Demand parser over the file's own buffer, with every drawing
+// unescaped where it lies and kept as a slice of that buffer, so a loaded catalog is about the
+// file's size and no second copy of it ever exists. It takes only catalogs it can decode
+// exactly as the strict decoder would; anything unusual (an error, a duplicate key, a \u
+// escape in a drawing, a size that is not a plain integer, ...) gives no value, and the caller
+// hands the file to the strict decoder, which has the last word and the error messages.
+#include "catalog/CatalogDecoding.h"
+
+#include <simdjson.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <cstring>
+#include <utility>
+#include <string_view>
+#include <unordered_map>
+
+static_assert(CatalogDecoding::padding == simdjson::SIMDJSON_PADDING);
+
+namespace {
+
+namespace od = simdjson::ondemand;
+
+QString fromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// Unescapes the JSON string whose content starts at `at`, in place (the text only shrinks),
+// up to its closing quote. Only the short escapes are taken; a \u escape gives -1 (rare in SVG
+// text, and the strict decoder judges surrogates). Returns the unescaped length, or -1.
+// Position of the first quote or backslash at or after p; simdjson's padding and the closing
+// quote bound the search, so it never leaves the buffer.
+const char *nextSpecial(const char *p)
+{
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    for (;; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const unsigned mask = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash))));
+        if (mask)
+            return p + __builtin_ctz(mask);
+    }
+#else
+    while (*p != '"' && *p != '\\')
+        ++p;
+    return p;
+#endif
+}
+
+qsizetype unescapeInPlace(char *at)
+{
+    char *out = at;
+    const char *in = at;
+    for (;;) {
+        // Runs of plain text up to the next quote or backslash.
+        const char *stop = nextSpecial(in);
+        const size_t run = size_t(stop - in);
+        if (out != in)
+            std::memmove(out, in, run);
+        out += run;
+        in = stop;
+        if (*in == '"')
+            return qsizetype(out - at);
+        char c;
+        switch (in[1]) {
+        case '"': c = '"'; break;
+        case '\\': c = '\\'; break;
+        case '/': c = '/'; break;
+        case 'b': c = '\b'; break;
+        case 'f': c = '\f'; break;
+        case 'n': c = '\n'; break;
+        case 'r': c = '\r'; break;
+        case 't': c = '\t'; break;
+        default: return -1;
+        }
+        *out++ = c;
+        in += 2;
+    }
+}
+
+class InPlaceDecoder {
+public:
+    explicit InPlaceDecoder(QByteArray &buffer) : m_buffer(buffer) {}
+    std::optional<Catalog> run(od::document &doc);
+
+private:
+    bool category(od::value value, Catalog &out);
+    bool icon(od::value value, Catalog &out);
+    bool drawings(od::value value, Icon &icon);
+    bool sizes(od::value value, Catalog &out);
+    static bool validate(od::value value);
+    const QString &styleKey(std::string_view key);
+    QByteArray slice(const char *data, qsizetype size);
+
+    QByteArray &m_buffer;
+    std::unordered_map<std::string, QString> m_keys;
+};
+
+// A QByteArray over part of the buffer, sharing its reference count: the drawings keep the
+// buffer alive, and it goes with the last of them.
+QByteArray InPlaceDecoder::slice(const char *data, qsizetype size)
+{
+    QByteArray::DataPointer &whole = m_buffer.data_ptr();
+    QArrayData *header = whole.d_ptr();
+    header->ref();
+    return QByteArray(QByteArray::DataPointer(static_cast<QTypedArrayData<char> *>(header),
+                                              const_cast<char *>(data), size));
+}
+
+const QString &InPlaceDecoder::styleKey(std::string_view key)
+{
+    auto it = m_keys.find(std::string(key));
+    if (it == m_keys.end())
+        it = m_keys.emplace(std::string(key), fromUtf8(key)).first;
+    return it->second;
+}
+
+// Any JSON value where the catalog ignores it: On Demand checks only what is read, so it is
+// read in full, as the strict decoder's parser reads the whole document.
+bool InPlaceDecoder::validate(od::value value)
+{
+    od::json_type type;
+    if (value.type().get(type))
+        return false;
+    switch (type) {
+    case od::json_type::object: {
+        od::object object;
+        if (value.get_object().get(object))
+            return false;
+        for (auto field : object) {
+            od::field f;
+            std::string_view key;
+            if (std::move(field).get(f) || f.unescaped_key().get(key) || !validate(f.value()))
+                return false;
+        }
+        return true;
+    }
+    case od::json_type::array: {
+        od::array array;
+        if (value.get_array().get(array))
+            return false;
+        for (auto element : array) {
+            od::value v;
+            if (std::move(element).get(v) || !validate(v))
+                return false;
+        }
+        return true;
+    }
+    case od::json_type::string: {
+        std::string_view s;
+        return !value.get_string().get(s);
+    }
+    case od::json_type::number: {
+        od::number n;
+        return !value.get_number().get(n);
+    }
+    case od::json_type::boolean: {
+        bool b;
+        return !value.get_bool().get(b);
+    }
+    case od::json_type::null: {
+        bool isNull = false;
+        return !value.is_null().get(isNull) && isNull;
+    }
+    }
+    return false;
+}
+
+std::optional<Catalog> InPlaceDecoder::run(od::document &doc)
+{
+    od::object top;
+    if (doc.get_object().get(top))
+        return std::nullopt;
+    Catalog out;
+    bool haveSizes = false, haveCategories = false;
+    for (auto field : top) {
+        od::field f;
+        std::string_view key;
+        if (std::move(field).get(f) || f.unescaped_key().get(key))
+            return std::nullopt;
+        if (key == "sizes") {
+            if (haveSizes || !sizes(f.value(), out))
+                return std::nullopt;
+            haveSizes = true;
+        } else if (key == "categories") {
+            od::array cats;
+            if (haveCategories || f.value().get_array().get(cats))
+                return std::nullopt;
+            for (auto c : cats) {
+                od::value v;
+                if (std::move(c).get(v) || !category(v, out))
+                    return std::nullopt;
+            }
+            haveCategories = true;
+        } else if (!validate(f.value())) {
+            return std::nullopt;
+        }
+    }
+    // Nothing may follow the catalog's object.
+    const char *rest = nullptr;
+    if (!haveSizes || !haveCategories || doc.current_location().get(rest) != simdjson::OUT_OF_BOUNDS)
+        return std::nullopt;
+    out.icons.squeeze();
+    CatalogDecoding::packSearchTexts(out.icons);
+    return out;
+}
+
+bool InPlaceDecoder::sizes(od::value value, Catalog &out)
+{
+    od::array list;
+    if (value.get_array().get(list))
+        return false;
+    for (auto element : list) {
+        od::value v;
+        od::json_type type;
+        int64_t n = 0;
+        // Plain integers only; 24.0 and the like are left to the strict decoder's rules.
+        if (std::move(element).get(v) || v.type().get(type) || type != od::json_type::number)
+            return false;
+        od::number_type kind;
+        if (v.get_number_type().get(kind) || kind != od::number_type::signed_integer || v.get_int64().get(n))
+            return false;
+        out.sizes.append(n);
+    }
+    return true;
+}
+
+bool InPlaceDecoder::category(od::value value, Catalog &out)
+{
+    od::object fields;
+    if (value.get_object().get(fields))
+        return false;
+    Category cat;
+    bool haveId = false, haveLabel = false, haveRep = false, haveIcons = false;
+    const qsizetype firstIcon = out.icons.size();
+    const qsizetype index = out.categories.size();
+    out.categories.append(Category());
+    for (auto field : fields) {
+        od::field f;
+        std::string_view key;
+        if (std::move(field).get(f) || f.unescaped_key().get(key))
+            return false;
+        if (key == "id") {
+            std::string_view s;
+            if (haveId || f.value().get_string().get(s))
+                return false;
+            cat.id = fromUtf8(s);
+            haveId = true;
+        } else if (key == "label") {
+            std::string_view s;
+            if (haveLabel || f.value().get_string().get(s))
+                return false;
+            cat.label = fromUtf8(s);
+            haveLabel = true;
+        } else if (key == "rep") {
+            if (haveRep)
+                return false;
+            od::value v = f.value();
+            bool isNull = false;
+            od::json_type type;
+            if (v.type().get(type))
+                return false;
+            if (type == od::json_type::null) {
+                if (v.is_null().get(isNull) || !isNull)
+                    return false;
+            } else {
+                std::string_view s;
+                if (v.get_string().get(s))
+                    return false;
+                cat.rep = fromUtf8(s);
+            }
+            haveRep = true;
+        } else if (key == "icons") {
+            od::array list;
+            if (haveIcons || f.value().get_array().get(list))
+                return false;
+            for (auto i : list) {
+                od::value v;
+                if (std::move(i).get(v) || !icon(v, out))
+                    return false;
+            }
+            haveIcons = true;
+        } else if (!validate(f.value())) {
+            return false;
+        }
+    }
+    if (!haveId || !haveLabel || !haveIcons)
+        return false;
+    cat.count = qint64(out.icons.size() - firstIcon);
+    // The id may come after the icons in the object: they get it now.
+    for (qsizetype i = firstIcon; i < out.icons.size(); ++i) {
+        Icon &icon = out.icons[i];
+        icon.categoryID = cat.id;
+        CatalogDecoding::finishIcon(icon);
+    }
+    out.categories[index] = std::move(cat);
+    return true;
+}
+
+// The icon's own fields; its category and what derives from it are set by category().
+bool InPlaceDecoder::icon(od::value value, Catalog &out)
+{
+    od::object fields;
+    if (value.get_object().get(fields))
+        return false;
+    Icon icon;
+    bool haveName = false, haveKeywords = false, haveSvgs = false;
+    for (auto field : fields) {
+        od::field f;
+        std::string_view key;
+        if (std::move(field).get(f) || f.unescaped_key().get(key))
+            return false;
+        if (key == "name") {
+            std::string_view s;
+            if (haveName || f.value().get_string().get(s))
+                return false;
+            icon.name = fromUtf8(s);
+            haveName = true;
+        } else if (key == "keywords") {
+            od::array words;
+            if (haveKeywords || f.value().get_array().get(words))
+                return false;
+            for (auto w : words) {
+                std::string_view s;
+                if (w.get_string().get(s))
+                    return false;
+                icon.keywords.append(fromUtf8(s));
+            }
+            haveKeywords = true;
+        } else if (key == "svgs") {
+            if (haveSvgs || !drawings(f.value(), icon))
+                return false;
+            haveSvgs = true;
+        } else if (!validate(f.value())) {
+            return false;
+        }
+    }
+    if (!haveName || !haveKeywords)
+        return false;
+    // Their lengths were not known up front; the spare room would be a tenth of the catalog.
+    icon.keywords.squeeze();
+    icon.svgs.squeeze();
+    out.icons.append(std::move(icon));
+    return true;
+}
+
+bool InPlaceDecoder::drawings(od::value value, Icon &icon)
+{
+    od::json_type type;
+    if (value.type().get(type))
+        return false;
+    if (type == od::json_type::null) {
+        bool isNull = false;
+        return !value.is_null().get(isNull) && isNull;
+    }
+    od::object map;
+    if (value.get_object().get(map))
+        return false;
+    for (auto field : map) {
+        od::field f;
+        std::string_view key;
+        od::raw_json_string raw;
+        if (std::move(field).get(f) || f.unescaped_key().get(key))
+            return false;
+        const QString &name = styleKey(key);
+        if (f.value().get_raw_json_string().get(raw))
+            return false;
+        char *text = const_cast<char *>(raw.raw());
+        const qsizetype size = unescapeInPlace(text);
+        if (size < 0)
+            return false;
+        QByteArray data = slice(text, size);
+        // A repeated key replaces the earlier drawing, as a map would.
+        bool replaced = false;
+        for (auto &existing : icon.svgs) {
+            if (existing.first == name) {
+                existing.second = std::move(data);
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced)
+            icon.svgs.append({name, std::move(data)});
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<Catalog> CatalogDecoding::decodeInPlace(QByteArray &buffer)
+{
+    const size_t padding = simdjson::SIMDJSON_PADDING;
+    if (buffer.isEmpty() || size_t(buffer.capacity() - buffer.size()) < padding || buffer.data_ptr().needsDetach())
+        return std::nullopt;
+    const char *data = buffer.constData();
+    size_t size = size_t(buffer.size());
+    // Editors on some systems start UTF-8 files with a byte-order mark; it is not content.
+    if (size >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0) {
+        data += 3;
+        size -= 3;
+    }
+    od::parser parser;
+    od::document doc;
+    if (parser.iterate(data, size, size + padding).get(doc))
+        return std::nullopt;
+    InPlaceDecoder decoder(buffer);
+    return decoder.run(doc);
+}

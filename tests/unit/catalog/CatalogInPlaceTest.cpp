@@ -1,0 +1,148 @@
+// The fast path (On Demand over the file's buffer, drawings unescaped in place) against the
+// strict decoder: what it takes, it must decode to exactly the strict decoder's catalog; what
+// the strict decoder refuses, it must decline, so the refusal and its message stay the strict
+// decoder's.
+#include "catalog/CatalogDecoding.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+QByteArray padded(const QByteArray &json)
+{
+    QByteArray b(json.size() + qsizetype(CatalogDecoding::padding), Qt::Uninitialized);
+    std::memcpy(b.data(), json.constData(), size_t(json.size()));
+    std::memset(b.data() + json.size(), 0, CatalogDecoding::padding);
+    b.resize(json.size());
+    return b;
+}
+
+std::variant<Catalog, CatalogError> strict(const QByteArray &json)
+{
+    return CatalogDecoding::decodeBuffer(json.constData(), size_t(json.size()), false);
+}
+
+void expectSame(const Catalog &a, const Catalog &b)
+{
+    EXPECT_EQ(a.sizes, b.sizes);
+    EXPECT_EQ(a.categories, b.categories);
+    ASSERT_EQ(a.icons.size(), b.icons.size());
+    for (qsizetype i = 0; i < a.icons.size(); ++i) {
+        const Icon &x = a.icons[i], &y = b.icons[i];
+        EXPECT_EQ(x.id, y.id);
+        EXPECT_EQ(x.name, y.name);
+        EXPECT_EQ(x.categoryID, y.categoryID);
+        EXPECT_EQ(x.keywords, y.keywords);
+        EXPECT_EQ(x.searchText, y.searchText);
+        EXPECT_EQ(x.svgs, y.svgs) << x.id.toStdString();
+    }
+}
+
+QByteArray doc(const QByteArray &drawing, const QByteArray &extra = {})
+{
+    return R"({"sizes":[16,20,24],)" + extra + R"("categories":[{"icons":[{"keywords":["ding","Ring"],"name":"Door-bell","svgs":{"line-24":")"
+        + drawing + R"(","solid-24":"<svg/>"}}],"id":"misc","label":"Misc","rep":null},)"
+        + R"({"id":"arrows","label":"Arrows","rep":"up","icons":[{"name":"up","keywords":[],"svgs":null},{"name":"down","keywords":["south"]}]}]})";
+}
+
+QByteArray withIconKeys()
+{
+    return R"({"sizes":[24],"categories":[{"id":"c","label":"C","icons":[{"name":"a","name":"b","keywords":[]}]}]})";
+}
+
+struct Case {
+    const char *name;
+    QByteArray json;
+    bool fast; // the fast path is expected to take it
+};
+
+void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+
+class InPlaceAgrees : public testing::TestWithParam<Case> {};
+
+TEST_P(InPlaceAgrees, WithTheStrictDecoder)
+{
+    const Case &c = GetParam();
+    QByteArray buffer = padded(c.json);
+    const std::optional<Catalog> fast = CatalogDecoding::decodeInPlace(buffer);
+    const auto reference = strict(c.json);
+    EXPECT_EQ(fast.has_value(), c.fast);
+    if (fast) {
+        ASSERT_TRUE(std::holds_alternative<Catalog>(reference)) << "taken by the fast path, refused by the strict decoder";
+        expectSame(*fast, std::get<Catalog>(reference));
+    }
+    // The public entry point agrees with the strict decoder in every case, errors included.
+    const auto viaDecode = Catalog::decode(c.json);
+    ASSERT_EQ(viaDecode.index(), reference.index());
+    if (auto *e = std::get_if<CatalogError>(&reference))
+        EXPECT_EQ(std::get<CatalogError>(viaDecode).description, e->description);
+    else
+        expectSame(std::get<Catalog>(viaDecode), std::get<Catalog>(reference));
+}
+
+const QByteArray svg = R"(<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 24 24\">\n  <path d=\"M12 3v18\"/>\n</svg>)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogs, InPlaceAgrees,
+    testing::Values(
+        Case{"plain", doc(svg), true},
+        Case{"every short escape", doc(R"(a\"b\\c\/d\be\ff\ng\rh\ti)"), true},
+        Case{"escapes at the ends", doc(R"(\"x\")"), true},
+        Case{"long plain drawing", doc(QByteArray(5000, 'x')), true},
+        Case{"UTF-8 text", doc("\xe2\x9c\x93 caf\xc3\xa9"), true},
+        Case{"ignored keys of every kind", doc(svg, R"("version":1,"meta":{"a":[1,2.5,-3e4,true,false,null,"s\u00e9"],"b":{}},)"), true},
+        Case{"byte-order mark", "\xEF\xBB\xBF" + doc(svg), true},
+        Case{"repeated drawing key", R"({"sizes":[24],"categories":[{"id":"c","label":"C","icons":[{"name":"a","keywords":[],"svgs":{"line-24":"one","line-24":"two"}}]}]})", true},
+        // Declined, decoded by the strict decoder.
+        Case{"unicode escape in a drawing", doc(R"(caf\u00e9 \ud83d\ude00)"), false},
+        Case{"integral double size", R"({"sizes":[24.0],"categories":[]})", false},
+        Case{"repeated top-level key", R"({"sizes":[1],"categories":5,"categories":[]})", false},
+        Case{"repeated icon key", withIconKeys(), false},
+        // Refused by both.
+        Case{"bad escape in a drawing", doc(R"(a\qb)"), false},
+        Case{"lone surrogate in a drawing", doc(R"(\ud800x)"), false},
+        Case{"raw control character in a drawing", doc("a\tb"), false},
+        Case{"trailing value", doc(svg) + " 1", false},
+        Case{"trailing brace", doc(svg) + "}", false},
+        Case{"bad literal under an ignored key", doc(svg, R"("v":tru,)"), false},
+        Case{"bad number under an ignored key", doc(svg, R"("v":01,)"), false},
+        Case{"huge integer under an ignored key", doc(svg, R"("v":123456789012345678901234567890,)"), false},
+        Case{"bad escape under an ignored key", doc(svg, R"("v":"\x",)"), false},
+        Case{"missing sizes", R"({"categories":[]})", false},
+        Case{"keyword not a string", R"({"sizes":[24],"categories":[{"id":"c","label":"C","icons":[{"name":"a","keywords":[1]}]}]})", false},
+        Case{"drawing not a string", R"({"sizes":[24],"categories":[{"id":"c","label":"C","icons":[{"name":"a","keywords":[],"svgs":{"line-24":1}}]}]})", false},
+        Case{"unterminated", doc(svg).chopped(3), false},
+        Case{"not an object", "[1,2]", false}),
+    [](const testing::TestParamInfo<Case> &info) {
+        std::string n = info.param.name;
+        for (char &ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
+
+// The drawings are slices of the buffer: they outlive the buffer's own handle, and changing one
+// copies it rather than writing over the file's bytes that others share.
+TEST(InPlace, DrawingsShareTheBufferSafely)
+{
+    std::optional<Catalog> c;
+    {
+        QByteArray buffer = padded(doc(svg));
+        c = CatalogDecoding::decodeInPlace(buffer);
+    }
+    ASSERT_TRUE(c);
+    const Icon &bell = c->icons.at(0);
+    const QByteArray *line = bell.svgData(QStringLiteral("line-24"));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(*line, QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 24 24\">\n  <path d=\"M12 3v18\"/>\n</svg>"));
+    QByteArray changed = *line;
+    changed.append("<!-- more -->");
+    changed[1] = 'S';
+    EXPECT_TRUE(line->startsWith("<svg xmlns"));
+    EXPECT_EQ(*bell.svgData(QStringLiteral("solid-24")), QByteArray("<svg/>"));
+    EXPECT_EQ(bell.svg(IconStyle::line, 24)->size(), line->size());
+}
+
+} // namespace
