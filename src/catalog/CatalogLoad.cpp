@@ -8,6 +8,7 @@
 #include <simdjson.h>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,6 +66,21 @@ QString kindOf(mode_t mode)
     return QStringLiteral("not a plain file");
 }
 
+// A large catalog's buffer is hundreds of megabytes touched once from end to end: in 2 MiB
+// pages the kernel takes a five-hundredth of the page faults to fill it.
+void adviseHugePages(QByteArray &buffer)
+{
+#if defined(MADV_HUGEPAGE)
+    constexpr quintptr huge = quintptr(2) << 20;
+    const quintptr start = (quintptr(buffer.data()) + huge - 1) & ~(huge - 1);
+    const quintptr end = (quintptr(buffer.data()) + quintptr(buffer.size())) & ~(huge - 1);
+    if (end > start)
+        ::madvise(reinterpret_cast<void *>(start), size_t(end - start), MADV_HUGEPAGE);
+#else
+    Q_UNUSED(buffer);
+#endif
+}
+
 // The whole file in one buffer with simdjson's padding after it (the buffer's size is the
 // file's, its capacity that plus the padding), or what went wrong. It is sized by the file and
 // not cleared first: a file as long as it said is read with no growth at all (growing on
@@ -75,6 +91,7 @@ std::variant<QByteArray, QString> readPadded(QFile &file, qsizetype expected)
     const qsizetype padding = qsizetype(CatalogDecoding::padding);
     const qsizetype limit = qsizetype(CatalogDecoding::maxBytes);
     QByteArray out(expected + padding, Qt::Uninitialized);
+    adviseHugePages(out);
     qsizetype used = 0;
     qsizetype room = expected;
     for (;;) {

@@ -100,16 +100,24 @@ void IconListModel::apply(QList<qsizetype> next)
     Q_EMIT listChanged();
 }
 
+const Icon *IconListModel::iconAt(qsizetype row) const
+{
+    if (!m_model || row < 0 || row >= m_rows.size())
+        return nullptr;
+    const QList<Icon> &icons = m_model->catalog().icons;
+    const qsizetype at = m_rows.at(row);
+    return at >= 0 && at < icons.size() ? &icons.at(at) : nullptr;
+}
+
 void IconListModel::readSelection()
 {
     m_selected.assign(size_t(m_rows.size()), false);
     if (!m_model || m_model->selectedSet().isEmpty())
         return;
     const QSet<QString> &ids = m_model->selectedSet();
-    for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        const Icon *icon = iconAt(i);
-        m_selected[size_t(i)] = icon && ids.contains(icon->id);
-    }
+    for (qsizetype i = 0; i < m_rows.size(); ++i)
+        if (const Icon *icon = iconAt(i))
+            m_selected[size_t(i)] = ids.contains(icon->id);
 }
 
 void IconListModel::followSelection()
@@ -134,15 +142,6 @@ void IconListModel::followSelection()
             runStart = -1;
         }
     }
-}
-
-const Icon *IconListModel::iconAt(qsizetype row) const
-{
-    if (!m_model || row < 0 || row >= m_rows.size())
-        return nullptr;
-    const QList<Icon> &icons = m_model->catalog().icons;
-    const qsizetype at = m_rows.at(row);
-    return at >= 0 && at < icons.size() ? &icons.at(at) : nullptr;
 }
 
 int IconListModel::rowCount(const QModelIndex &parent) const
