@@ -5,9 +5,10 @@
 
 #include <QDir>
 #include <QHash>
-#include <QThreadPool>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -38,6 +39,7 @@ bool isControl(QChar c)
 
 BatchExport::BatchExport(QObject *parent) : QObject(parent)
 {
+    m_pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
     m_progressDelay.setSingleShot(true);
     m_progressDelay.setInterval(progressDelayMs);
     connect(&m_progressDelay, &QTimer::timeout, this, [this] {
@@ -263,7 +265,7 @@ void BatchExport::run(bool replaceExisting)
     });
     connect(m_watcher.get(), &QFutureWatcher<void>::finished, this, &BatchExport::finish);
     // Each job writes only its own slot of `outcomes`.
-    m_watcher->setFuture(QtConcurrent::map(QThreadPool::globalInstance(), *jobs,
+    m_watcher->setFuture(QtConcurrent::map(&m_pool, *jobs,
                                            [jobs, outcomes, settings, format](const Job &job) {
         Outcome &o = (*outcomes)[size_t(job.slot)];
         const std::optional<QString> svg = IconStyling::styledSVG(job.icon, settings);

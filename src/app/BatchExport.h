@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <memory>
@@ -110,4 +111,6 @@ private:
     std::shared_ptr<std::vector<Outcome>> m_outcomes;
     std::unique_ptr<QFutureWatcher<void>> m_watcher;
     QTimer m_progressDelay;
+    // The writers: one core fewer than the machine has, so the window keeps one.
+    QThreadPool m_pool;
 };
