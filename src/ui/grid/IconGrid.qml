@@ -272,6 +272,10 @@ Item {
 
     // Cells draw past the grid's own columns (name chips), so the whole area clips instead.
     clip: true
+    // Drawn once into a texture of its own and redrawn only when a cell changes: a frame that
+    // changes nothing here (the search field's caret blinking) draws the grid as one picture
+    // instead of every tile and icon again, which under software GL was most of its cost.
+    layer.enabled: true
 
     GridView {
         id: grid
