@@ -5,9 +5,12 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -485,6 +488,29 @@ void CatalogDecoding::packSearchTexts(QList<Icon> &icons)
         for (QString &w : icon.keywords)
             slice(w);
     }
+}
+
+size_t CatalogDecoding::workersFor(size_t bytes)
+{
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    return std::clamp<size_t>(bytes / (size_t(32) << 20), 1, std::min<size_t>(cores, 8));
+}
+
+void CatalogDecoding::inParallel(size_t parts, const std::function<void(size_t)> &work)
+{
+    std::vector<std::thread> threads;
+    threads.reserve(parts);
+    for (size_t part = 1; part < parts; ++part) {
+        try {
+            threads.emplace_back(work, part);
+        } catch (const std::system_error &) {
+            work(part);
+        }
+    }
+    if (parts > 0)
+        work(0);
+    for (std::thread &t : threads)
+        t.join();
 }
 
 QString CatalogDecoding::tooLarge(quint64 bytes)

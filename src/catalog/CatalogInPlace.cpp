@@ -12,10 +12,14 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 static_assert(CatalogDecoding::padding == simdjson::SIMDJSON_PADDING);
 
@@ -81,11 +85,12 @@ qsizetype unescapeInPlace(char *at)
 
 class InPlaceDecoder {
 public:
-    explicit InPlaceDecoder(QByteArray &buffer) : m_buffer(buffer) {}
+    explicit InPlaceDecoder(QByteArray &buffer, size_t parts = 1) : m_buffer(buffer), m_parts(parts) {}
     std::optional<Catalog> run(od::document &doc);
 
 private:
-    bool category(od::value value, Catalog &out);
+    bool category(od::object fields, Catalog &out);
+    bool categories(const std::vector<std::string_view> &spans, Catalog &out);
     bool icon(od::value value, Catalog &out);
     bool drawings(od::value value, Icon &icon);
     bool sizes(od::value value, Catalog &out);
@@ -93,8 +98,21 @@ private:
     const QString &styleKey(std::string_view key);
     QByteArray slice(const char *data, qsizetype size);
 
+    bool finishDrawings(Catalog &out);
+
+    // A drawing seen on the walk, unescaped after it: text is its raw JSON string, icon and
+    // entry its place in the catalog (a catalog under 4 GiB has fewer of either).
+    struct Pending {
+        char *text;
+        quint32 icon;
+        quint32 entry;
+    };
+
     QByteArray &m_buffer;
+    size_t m_parts;
+    qsizetype m_iconIndex = 0; // where the icon being read will stand in the catalog
     std::unordered_map<std::string, QString> m_keys;
+    std::vector<Pending> m_pending;
 };
 
 // A QByteArray over part of the buffer, sharing its reference count: the drawings keep the
@@ -174,6 +192,9 @@ std::optional<Catalog> InPlaceDecoder::run(od::document &doc)
         return std::nullopt;
     Catalog out;
     bool haveSizes = false, haveCategories = false;
+    // A large catalog's categories are decoded on several threads, each category by itself.
+    const bool split = m_parts > 1;
+    std::vector<std::string_view> spans;
     for (auto field : top) {
         od::field f;
         std::string_view key;
@@ -188,9 +209,20 @@ std::optional<Catalog> InPlaceDecoder::run(od::document &doc)
             if (haveCategories || f.value().get_array().get(cats))
                 return std::nullopt;
             for (auto c : cats) {
-                od::value v;
-                if (std::move(c).get(v) || !category(v, out))
+                od::object fields;
+                if (std::move(c).get_object().get(fields))
                     return std::nullopt;
+                if (!split) {
+                    if (!category(fields, out))
+                        return std::nullopt;
+                    continue;
+                }
+                // Only its extent now, found by the structure already indexed; it is read in
+                // full (and checked) on a worker.
+                std::string_view span;
+                if (fields.raw_json().get(span))
+                    return std::nullopt;
+                spans.push_back(span);
             }
             haveCategories = true;
         } else if (!validate(f.value())) {
@@ -201,9 +233,83 @@ std::optional<Catalog> InPlaceDecoder::run(od::document &doc)
     const char *rest = nullptr;
     if (!haveSizes || !haveCategories || doc.current_location().get(rest) != simdjson::OUT_OF_BOUNDS)
         return std::nullopt;
+    if (split)
+        return categories(spans, out) ? std::optional<Catalog>(std::move(out)) : std::nullopt;
     out.icons.squeeze();
+    if (!finishDrawings(out))
+        return std::nullopt;
     CatalogDecoding::packSearchTexts(out.icons);
     return out;
+}
+
+// The categories at `spans` (each the text of one category object, in file order), decoded in
+// parts on several threads and joined in order. Each category is parsed again by itself and
+// read exactly as on the single walk, so a part takes what the walk would and declines what it
+// would; the walk over the whole file has checked the text between them. Drawings are only
+// unescaped once every part has finished reading, so no parser reads text another thread is
+// rewriting.
+bool InPlaceDecoder::categories(const std::vector<std::string_view> &spans, Catalog &out)
+{
+    size_t bytes = 0;
+    for (std::string_view span : spans)
+        bytes += span.size();
+    const size_t parts = std::max<size_t>(1, std::min(m_parts, spans.size()));
+    // Consecutive categories of about equal bytes for each part.
+    std::vector<size_t> firstSpan(parts + 1, spans.size());
+    firstSpan[0] = 0;
+    size_t seen = 0, part = 1;
+    for (size_t i = 0; i < spans.size() && part < parts; ++i) {
+        seen += spans[i].size();
+        if (seen >= bytes * part / parts)
+            firstSpan[part++] = i + 1;
+    }
+    struct Part {
+        explicit Part(QByteArray &buffer) : decoder(buffer) {}
+        InPlaceDecoder decoder;
+        Catalog out;
+        bool ok = false;
+    };
+    std::vector<std::unique_ptr<Part>> work;
+    for (size_t p = 0; p < parts; ++p)
+        work.push_back(std::make_unique<Part>(m_buffer));
+    const char *end = m_buffer.constData() + m_buffer.size() + CatalogDecoding::padding;
+    std::atomic<bool> declined = false; // by any part: the others need not go on
+    CatalogDecoding::inParallel(parts, [&](size_t p) {
+        Part &mine = *work[p];
+        od::parser parser;
+        for (size_t i = firstSpan[p]; i < firstSpan[p + 1]; ++i) {
+            if (declined.load(std::memory_order_relaxed))
+                return;
+            const std::string_view span = spans[i];
+            od::document doc;
+            od::object fields;
+            const char *rest = nullptr;
+            if (parser.iterate(span.data(), span.size(), size_t(end - span.data())).get(doc)
+                || doc.get_object().get(fields) || !mine.decoder.category(fields, mine.out)
+                || doc.current_location().get(rest) != simdjson::OUT_OF_BOUNDS) {
+                declined = true;
+                return;
+            }
+        }
+        mine.out.icons.squeeze();
+        CatalogDecoding::packSearchTexts(mine.out.icons);
+        mine.ok = true;
+    });
+    if (!std::all_of(work.begin(), work.end(), [](const auto &p) { return p->ok; }))
+        return false;
+    CatalogDecoding::inParallel(parts, [&](size_t p) { work[p]->ok = work[p]->decoder.finishDrawings(work[p]->out); });
+    if (!std::all_of(work.begin(), work.end(), [](const auto &p) { return p->ok; }))
+        return false;
+    qsizetype icons = 0;
+    for (const auto &p : work)
+        icons += p->out.icons.size();
+    out.icons.reserve(icons);
+    for (const auto &p : work) {
+        out.categories.append(std::move(p->out.categories));
+        for (Icon &icon : p->out.icons)
+            out.icons.append(std::move(icon));
+    }
+    return true;
 }
 
 bool InPlaceDecoder::sizes(od::value value, Catalog &out)
@@ -226,11 +332,8 @@ bool InPlaceDecoder::sizes(od::value value, Catalog &out)
     return true;
 }
 
-bool InPlaceDecoder::category(od::value value, Catalog &out)
+bool InPlaceDecoder::category(od::object fields, Catalog &out)
 {
-    od::object fields;
-    if (value.get_object().get(fields))
-        return false;
     Category cat;
     bool haveId = false, haveLabel = false, haveRep = false, haveIcons = false;
     const qsizetype firstIcon = out.icons.size();
@@ -305,6 +408,7 @@ bool InPlaceDecoder::icon(od::value value, Catalog &out)
     if (value.get_object().get(fields))
         return false;
     Icon icon;
+    m_iconIndex = out.icons.size();
     bool haveName = false, haveKeywords = false, haveSvgs = false;
     for (auto field : fields) {
         od::field f;
@@ -367,28 +471,46 @@ bool InPlaceDecoder::drawings(od::value value, Icon &icon)
         if (f.value().get_raw_json_string().get(raw))
             return false;
         char *text = const_cast<char *>(raw.raw());
-        const qsizetype size = unescapeInPlace(text);
+        // A repeated key replaces the earlier drawing, as a map would.
+        qsizetype entry = 0;
+        while (entry < icon.svgs.size() && icon.svgs[entry].first != name)
+            ++entry;
+        if (entry == icon.svgs.size()) {
+            icon.svgs.append({name, QByteArray()});
+            m_pending.push_back({text, quint32(m_iconIndex), quint32(entry)});
+            continue;
+        }
+        // The earlier drawing is still checked as the strict decoder's parser checks every
+        // string, but never kept: the later one takes its place.
+        auto p = m_pending.rbegin();
+        while (p->entry != quint32(entry))
+            ++p;
+        if (unescapeInPlace(p->text) < 0)
+            return false;
+        p->text = text;
+    }
+    return true;
+}
+
+// Every drawing the walk found, unescaped where it lies and made a slice of the buffer; one that
+// cannot be taken (a \u escape, a bad escape) declines the whole catalog.
+bool InPlaceDecoder::finishDrawings(Catalog &out)
+{
+    Icon *icons = out.icons.data();
+    for (const Pending &p : m_pending) {
+        const qsizetype size = unescapeInPlace(p.text);
         if (size < 0)
             return false;
-        QByteArray data = slice(text, size);
-        // A repeated key replaces the earlier drawing, as a map would.
-        bool replaced = false;
-        for (auto &existing : icon.svgs) {
-            if (existing.first == name) {
-                existing.second = std::move(data);
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced)
-            icon.svgs.append({name, std::move(data)});
+        // Each list is the catalog's own (not shared), so writing through it is no detach.
+        auto *entry = const_cast<std::pair<QString, QByteArray> *>(icons[p.icon].svgs.constData()) + p.entry;
+        entry->second = slice(p.text, size);
     }
     return true;
 }
 
 } // namespace
 
-std::optional<Catalog> CatalogDecoding::decodeInPlace(QByteArray &buffer)
+std::optional<Catalog> CatalogDecoding::decodeInPlace(QByteArray &buffer, size_t parts)
 {
     const size_t padding = simdjson::SIMDJSON_PADDING;
     if (buffer.isEmpty() || size_t(buffer.capacity() - buffer.size()) < padding || buffer.data_ptr().needsDetach())
@@ -404,6 +526,6 @@ std::optional<Catalog> CatalogDecoding::decodeInPlace(QByteArray &buffer)
     od::document doc;
     if (parser.iterate(data, size, size + padding).get(doc))
         return std::nullopt;
-    InPlaceDecoder decoder(buffer);
+    InPlaceDecoder decoder(buffer, parts ? parts : workersFor(size));
     return decoder.run(doc);
 }
