@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QThread>
 
 #include <simdjson.h>
 
@@ -492,7 +493,8 @@ void CatalogDecoding::packSearchTexts(QList<Icon> &icons)
 
 size_t CatalogDecoding::workersFor(size_t bytes)
 {
-    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    // The cores this process may run on (its affinity), not all the machine has.
+    const size_t cores = size_t(std::max(1, QThread::idealThreadCount()));
     return std::clamp<size_t>(bytes / (size_t(32) << 20), 1, std::min<size_t>(cores, 8));
 }
 

@@ -38,8 +38,8 @@ std::optional<Catalog> decodeInPlace(QByteArray &buffer, size_t parts = 0);
 // instead of being fetched from wherever each was allocated; the rest lose an allocation each.
 void packSearchTexts(QList<Icon> &icons);
 
-// How many threads share work on `bytes` of the file: one per 32 MiB, at most one per core and
-// never more than eight (past that the memory bus, not the cores, sets the pace).
+// How many threads share work on `bytes` of the file: one per 32 MiB, at most one per core it may
+// use and never more than eight (past that the memory bus, not the cores, sets the pace).
 size_t workersFor(size_t bytes);
 // Runs work(0) ... work(parts - 1), each on its own thread (part 0 on the caller's), and returns
 // when all have; where a thread cannot be started its part runs on the caller's.

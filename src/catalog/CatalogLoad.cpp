@@ -18,9 +18,6 @@
 #include <memory>
 #include <new>
 #include <vector>
-#include <chrono>
-#include <cstdio>
-static double tms(){return std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();}
 
 Catalog Catalog::placeholder()
 {
@@ -224,9 +221,7 @@ std::variant<Catalog, CatalogError> Catalog::load(const QString &path)
         }
     };
     {
-        double t0=tms();
         std::variant<QByteArray, CatalogError> buffer = read();
-        fprintf(stderr,"read %.0f\n",tms()-t0);
         if (auto *error = std::get_if<CatalogError>(&buffer))
             return *error;
         // Decoded where it lies: the catalog's drawings are slices of this buffer.
