@@ -85,7 +85,16 @@ qsizetype unescapeInPlace(char *at)
 
 class InPlaceDecoder {
 public:
-    explicit InPlaceDecoder(QByteArray &buffer, size_t parts = 1) : m_buffer(buffer), m_parts(parts) {}
+    // parts: how many threads share the categories (1: this one walks them all). bytes, given
+    // to a part: its share of the file; its drawings are then unescaped only by
+    // finishDrawings(), once every part has read.
+    InPlaceDecoder(QByteArray &buffer, size_t parts, size_t bytes = 0)
+        : m_buffer(buffer), m_parts(parts), m_defer(bytes > 0)
+    {
+        // Room for a drawing in every 512 bytes (real ones are about 1,300): grown piecemeal it
+        // took fresh pages at each step. Memory never written costs no page.
+        m_pending.reserve(bytes / 512);
+    }
     std::optional<Catalog> run(od::document &doc);
 
 private:
@@ -110,6 +119,7 @@ private:
 
     QByteArray &m_buffer;
     size_t m_parts;
+    bool m_defer;
     qsizetype m_iconIndex = 0; // where the icon being read will stand in the catalog
     std::unordered_map<std::string, QString> m_keys;
     std::vector<Pending> m_pending;
@@ -236,8 +246,6 @@ std::optional<Catalog> InPlaceDecoder::run(od::document &doc)
     if (split)
         return categories(spans, out) ? std::optional<Catalog>(std::move(out)) : std::nullopt;
     out.icons.squeeze();
-    if (!finishDrawings(out))
-        return std::nullopt;
     CatalogDecoding::packSearchTexts(out.icons);
     return out;
 }
@@ -264,14 +272,18 @@ bool InPlaceDecoder::categories(const std::vector<std::string_view> &spans, Cata
             firstSpan[part++] = i + 1;
     }
     struct Part {
-        explicit Part(QByteArray &buffer) : decoder(buffer) {}
+        Part(QByteArray &buffer, size_t bytes) : decoder(buffer, 1, std::max<size_t>(bytes, 1)) {}
         InPlaceDecoder decoder;
         Catalog out;
         bool ok = false;
     };
     std::vector<std::unique_ptr<Part>> work;
-    for (size_t p = 0; p < parts; ++p)
-        work.push_back(std::make_unique<Part>(m_buffer));
+    for (size_t p = 0; p < parts; ++p) {
+        size_t partBytes = 0;
+        for (size_t i = firstSpan[p]; i < firstSpan[p + 1]; ++i)
+            partBytes += spans[i].size();
+        work.push_back(std::make_unique<Part>(m_buffer, partBytes));
+    }
     const char *end = m_buffer.constData() + m_buffer.size() + CatalogDecoding::padding;
     std::atomic<bool> declined = false; // by any part: the others need not go on
     CatalogDecoding::inParallel(parts, [&](size_t p) {
@@ -471,7 +483,25 @@ bool InPlaceDecoder::drawings(od::value value, Icon &icon)
         if (f.value().get_raw_json_string().get(raw))
             return false;
         char *text = const_cast<char *>(raw.raw());
-        // A repeated key replaces the earlier drawing, as a map would.
+        if (!m_defer) {
+            const qsizetype size = unescapeInPlace(text);
+            if (size < 0)
+                return false;
+            QByteArray data = slice(text, size);
+            // A repeated key replaces the earlier drawing, as a map would.
+            bool replaced = false;
+            for (auto &existing : icon.svgs) {
+                if (existing.first == name) {
+                    existing.second = std::move(data);
+                    replaced = true;
+                    break;
+                }
+            }
+            if (!replaced)
+                icon.svgs.append({name, std::move(data)});
+            continue;
+        }
+        // The same, with the unescaping left for later.
         qsizetype entry = 0;
         while (entry < icon.svgs.size() && icon.svgs[entry].first != name)
             ++entry;
