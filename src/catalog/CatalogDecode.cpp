@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -500,19 +501,32 @@ size_t CatalogDecoding::workersFor(size_t bytes)
 
 void CatalogDecoding::inParallel(size_t parts, const std::function<void(size_t)> &work)
 {
+    // What a part throws (memory running out) is thrown again here, as if one thread had done
+    // it all, instead of ending the process from a thread of its own.
+    std::vector<std::exception_ptr> thrown(parts);
+    const auto run = [&](size_t part) {
+        try {
+            work(part);
+        } catch (...) {
+            thrown[part] = std::current_exception();
+        }
+    };
     std::vector<std::thread> threads;
     threads.reserve(parts);
     for (size_t part = 1; part < parts; ++part) {
         try {
-            threads.emplace_back(work, part);
+            threads.emplace_back(run, part);
         } catch (const std::system_error &) {
-            work(part);
+            run(part);
         }
     }
     if (parts > 0)
-        work(0);
+        run(0);
     for (std::thread &t : threads)
         t.join();
+    for (const std::exception_ptr &e : thrown)
+        if (e)
+            std::rethrow_exception(e);
 }
 
 QString CatalogDecoding::tooLarge(quint64 bytes)

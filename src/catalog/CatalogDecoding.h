@@ -42,7 +42,8 @@ void packSearchTexts(QList<Icon> &icons);
 // use and never more than eight (past that the memory bus, not the cores, sets the pace).
 size_t workersFor(size_t bytes);
 // Runs work(0) ... work(parts - 1), each on its own thread (part 0 on the caller's), and returns
-// when all have; where a thread cannot be started its part runs on the caller's.
+// when all have; where a thread cannot be started its part runs on the caller's. The first
+// exception a part threw is rethrown on the caller's thread.
 void inParallel(size_t parts, const std::function<void(size_t)> &work);
 
 // The fields both decoders derive from an icon's name, keywords and category: its id and its
