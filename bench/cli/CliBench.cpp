@@ -1,6 +1,8 @@
 // Whole-process timings of pictavo-cli: start, load the catalog, answer, exit.
 // Uses the bundled catalog when the build has generated it, else a synthetic one of the
-// same shape (1300 icons, about 20 MB).
+// same shape (1300 icons, about 20 MB). list, svg and png run in turn with their floor, a
+// process that only parses the same catalog with simdjson (catalog_probe parse): x_floor is
+// the command's time over the floor's, pair by pair, so it holds while the machine drifts.
 #include "SyntheticCatalog.h"
 #include "render/CodeFormat.h"
 
@@ -13,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -56,6 +59,41 @@ QByteArray runCli(const QStringList &args, benchmark::State &state)
     return p.readAllStandardOutput();
 }
 
+// One run of a program to its end, in seconds; negative when it failed.
+double secondsOf(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    const auto start = std::chrono::steady_clock::now();
+    p.start(program, args);
+    const bool ran = p.waitForFinished(60000);
+    const auto end = std::chrono::steady_clock::now();
+    if (!ran || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return -1;
+    return std::chrono::duration<double>(end - start).count();
+}
+
+// The command and the floor in turn; the iteration's time is the command's.
+void againstFloor(benchmark::State &state, const QStringList &args)
+{
+    const QStringList command = args + QStringList{QStringLiteral("--catalog"), catalogPath()};
+    const QStringList floor{QStringLiteral("parse"), catalogPath()};
+    double commandTotal = 0;
+    double floorTotal = 0;
+    for (auto _ : state) {
+        const double c = secondsOf(QStringLiteral(PICTAVO_CLI), command);
+        const double f = secondsOf(QStringLiteral(PICTAVO_CATALOG_PROBE), floor);
+        if (c < 0 || f < 0) {
+            state.SkipWithError(c < 0 ? "pictavo-cli failed" : "catalog_probe failed");
+            return;
+        }
+        state.SetIterationTime(c);
+        commandTotal += c;
+        floorTotal += f;
+    }
+    state.counters["floor_ms"] = floorTotal * 1000 / double(state.iterations());
+    state.counters["x_floor"] = commandTotal / floorTotal;
+}
+
 // Largest resident set of any finished child so far, in MB.
 double childPeakMB()
 {
@@ -76,10 +114,20 @@ void BM_Version(benchmark::State &state)
 
 void BM_ListBell(benchmark::State &state)
 {
-    catalogPath();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(runCli({QStringLiteral("list"), QStringLiteral("bell")}, state));
+    againstFloor(state, {QStringLiteral("list"), QStringLiteral("bell")});
     state.counters["peak_MB"] = childPeakMB();
+}
+
+void BM_SvgBell(benchmark::State &state)
+{
+    againstFloor(state, {QStringLiteral("svg"), QStringLiteral("bell")});
+}
+
+// The default PNG (80 pixels), written and synced into the scratch folder.
+void BM_PngBell(benchmark::State &state)
+{
+    againstFloor(state, {QStringLiteral("png"), QStringLiteral("bell"), QStringLiteral("-o"),
+                         scratch().filePath(QStringLiteral("bell.png")), QStringLiteral("--force")});
 }
 
 void BM_ExportReact100(benchmark::State &state)
@@ -115,7 +163,9 @@ void BM_ExportAll(benchmark::State &state, const QString &format)
 } // namespace
 
 BENCHMARK(BM_Version)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-BENCHMARK(BM_ListBell)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ListBell)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SvgBell)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PngBell)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ExportReact100)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
