@@ -13,10 +13,15 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -94,11 +99,27 @@ void againstFloor(benchmark::State &state, const QStringList &args)
     state.counters["x_floor"] = commandTotal / floorTotal;
 }
 
-// Largest resident set of any finished child so far, in MB.
-double childPeakMB()
+// Peak resident set of one run of pictavo-cli, in MB: its own, not the largest of every child
+// so far (the floor's parse peaks higher than list).
+double peakMB(const QStringList &args)
 {
+    QList<QByteArray> bytes{QByteArray(PICTAVO_CLI)};
+    for (const QString &a : args + QStringList{QStringLiteral("--catalog"), catalogPath()})
+        bytes.append(a.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    int status = 0;
     struct rusage usage {};
-    getrusage(RUSAGE_CHILDREN, &usage);
+    if (failed != 0 || wait4(pid, &status, 0, &usage) != pid)
+        return 0;
     return double(usage.ru_maxrss) / 1024.0;
 }
 
@@ -115,7 +136,7 @@ void BM_Version(benchmark::State &state)
 void BM_ListBell(benchmark::State &state)
 {
     againstFloor(state, {QStringLiteral("list"), QStringLiteral("bell")});
-    state.counters["peak_MB"] = childPeakMB();
+    state.counters["peak_MB"] = peakMB({QStringLiteral("list"), QStringLiteral("bell")});
 }
 
 void BM_SvgBell(benchmark::State &state)
@@ -139,13 +160,12 @@ void BM_ExportReact100(benchmark::State &state)
         return;
     }
     const QString out = scratch().filePath(QStringLiteral("react"));
+    const QStringList args = QStringList{QStringLiteral("export")} + ids
+        + QStringList{QStringLiteral("--out"), out, QStringLiteral("--format"), QStringLiteral("react"), QStringLiteral("--force")};
     for (auto _ : state)
-        runCli(QStringList{QStringLiteral("export")} + ids
-                   + QStringList{QStringLiteral("--out"), out, QStringLiteral("--format"), QStringLiteral("react"),
-                                 QStringLiteral("--force")},
-               state);
+        runCli(args, state);
     state.counters["files"] = double(QDir(out).entryList(QDir::Files).size());
-    state.counters["peak_MB"] = childPeakMB();
+    state.counters["peak_MB"] = peakMB(args);
 }
 
 // Every icon of the catalog in one format, to a folder on the scratch disk: each file is
