@@ -223,8 +223,10 @@ QList<Icon> Cli::collectionIcons(const Catalog &catalog, IconCollection collecti
     for (const Icon &icon : catalog.icons)
         byId.insert(icon.id, &icon);
     QList<Icon> icons;
+    // Held here: a loop straight over ids() of the returned list would read it after its end.
+    const IconList stored = StoredSettings::iconList(store(), collection);
     // Ids the catalog does not have stay stored and are left out, as in the app.
-    for (const QString &id : StoredSettings::iconList(store(), collection).ids())
+    for (const QString &id : stored.ids())
         if (const Icon *icon = byId.value(id))
             icons.append(*icon);
     return icons;
