@@ -41,8 +41,9 @@ int main(int argc, char *argv[])
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};
     // No GUI application to begin with, for rasterising too: QImage, QPainter and QSvgRenderer
-    // draw shapes on the raster engine alone, and a platform plugin and its set-up would be a
-    // third of a png run. Only text takes fonts, and fonts a QGuiApplication.
+    // draw shapes on the raster engine alone, and a platform plugin with its set-up, with the
+    // image plugins below, was half of what a png run cost beyond reading the catalog. Only
+    // text takes fonts, and fonts a QGuiApplication.
     std::unique_ptr<QCoreApplication> app = std::make_unique<QCoreApplication>(qtArgc, qtArgv);
     QStringList pluginPaths;
     if (Cli::rasterises(options)) {
