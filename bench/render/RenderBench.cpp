@@ -229,6 +229,8 @@ void rasteriseWhole(benchmark::State &state)
 }
 BENCHMARK(rasteriseWhole)->Arg(40)->Arg(96)->Unit(benchmark::kMicrosecond);
 
+// After the first round the bitmap comes from the cache, so this is the PNG encoding of a
+// 96-pixel image (libpng's row filters and zlib), which the bytes of every PNG fix as it is.
 void png96(benchmark::State &state)
 {
     const QString svg = finishedIcon();
