@@ -103,7 +103,7 @@ private:
     bool icon(od::value value, Catalog &out);
     bool drawings(od::value value, Icon &icon);
     bool sizes(od::value value, Catalog &out);
-    static bool validate(od::value value);
+    static bool validate(od::value value, size_t depth);
     const QString &styleKey(std::string_view key);
     QByteArray slice(const char *data, qsizetype size);
 
@@ -146,10 +146,15 @@ const QString &InPlaceDecoder::styleKey(std::string_view key)
 
 // Any JSON value where the catalog ignores it: On Demand checks only what is read, so it is
 // read in full, as the strict decoder's parser reads the whole document.
-bool InPlaceDecoder::validate(od::value value)
+bool InPlaceDecoder::validate(od::value value, size_t depth)
 {
     od::json_type type;
     if (value.type().get(type))
+        return false;
+    // depth: the objects and arrays around the value. The strict decoder's parser refuses a
+    // document nested deeper than its limit (On Demand has none), and one far deeper would
+    // overflow the stack here.
+    if ((type == od::json_type::object || type == od::json_type::array) && depth + 1 > simdjson::DEFAULT_MAX_DEPTH)
         return false;
     switch (type) {
     case od::json_type::object: {
@@ -159,7 +164,7 @@ bool InPlaceDecoder::validate(od::value value)
         for (auto field : object) {
             od::field f;
             std::string_view key;
-            if (std::move(field).get(f) || f.unescaped_key().get(key) || !validate(f.value()))
+            if (std::move(field).get(f) || f.unescaped_key().get(key) || !validate(f.value(), depth + 1))
                 return false;
         }
         return true;
@@ -170,7 +175,7 @@ bool InPlaceDecoder::validate(od::value value)
             return false;
         for (auto element : array) {
             od::value v;
-            if (std::move(element).get(v) || !validate(v))
+            if (std::move(element).get(v) || !validate(v, depth + 1))
                 return false;
         }
         return true;
@@ -235,7 +240,7 @@ std::optional<Catalog> InPlaceDecoder::run(od::document &doc)
                 spans.push_back(span);
             }
             haveCategories = true;
-        } else if (!validate(f.value())) {
+        } else if (!validate(f.value(), 1)) {
             return std::nullopt;
         }
     }
@@ -396,7 +401,7 @@ bool InPlaceDecoder::category(od::object fields, Catalog &out)
                     return false;
             }
             haveIcons = true;
-        } else if (!validate(f.value())) {
+        } else if (!validate(f.value(), 3)) {
             return false;
         }
     }
@@ -448,7 +453,7 @@ bool InPlaceDecoder::icon(od::value value, Catalog &out)
             if (haveSvgs || !drawings(f.value(), icon))
                 return false;
             haveSvgs = true;
-        } else if (!validate(f.value())) {
+        } else if (!validate(f.value(), 5)) {
             return false;
         }
     }

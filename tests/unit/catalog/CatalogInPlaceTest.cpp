@@ -70,6 +70,15 @@ QByteArray replaced(QByteArray text, const QByteArray &from, const QByteArray &t
     return text.replace(from, to);
 }
 
+// A value under an ignored key of the catalog (or of its first icon) nested n arrays deep.
+QByteArray nested(int n, bool inIcon = false)
+{
+    const QByteArray value = QByteArray(n, '[') + QByteArray(n, ']');
+    if (inIcon)
+        return R"({"sizes":[24],"categories":[{"id":"c","label":"C","icons":[{"name":"a","keywords":[],"v":)" + value + "}]}]}";
+    return R"({"sizes":[24],"v":)" + value + R"(,"categories":[]})";
+}
+
 QByteArray withIconKeys()
 {
     return R"({"sizes":[24],"categories":[{"id":"c","label":"C","icons":[{"name":"a","name":"b","keywords":[]}]}]})";
@@ -143,6 +152,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"drawing not a string", R"({"sizes":[24],"categories":[{"id":"c","label":"C","icons":[{"name":"a","keywords":[],"svgs":{"line-24":1}}]}]})", false},
         Case{"unterminated", doc(svg).chopped(3), false},
         Case{"not an object", "[1,2]", false},
+        // The strict decoder's parser takes 1,024 levels of objects and arrays, the catalog's own
+        // object among them; an icon's own keys are five levels down.
+        Case{"nested to the limit", nested(1023), true},
+        Case{"nested past the limit", nested(1024), false},
+        Case{"nested to the limit in an icon", nested(1019, true), true},
+        Case{"nested past the limit in an icon", nested(1020, true), false},
+        Case{"nested far past the limit", nested(200000), false},
         // Split at categories: faults and oddities in the middle of a part and at its edges.
         Case{"four categories", categories(), true},
         Case{"no categories", R"({"sizes":[24],"categories":[ ]})", true},
