@@ -57,13 +57,37 @@ qsizetype unescapeInPlace(char *at)
     char *out = at;
     const char *in = at;
     for (;;) {
-        // Runs of plain text up to the next quote or backslash.
-        const char *stop = nextSpecial(in);
-        const size_t run = size_t(stop - in);
-        if (out != in)
-            std::memmove(out, in, run);
-        out += run;
-        in = stop;
+#if defined(__SSE2__)
+        if (in - out >= 16) {
+            // Sixteen or more escapes behind, a block stored at `out` only covers text already
+            // read: each block of plain text goes across in one store, the bytes past the stop
+            // with it (what is written next covers them), instead of a memmove per run.
+            const __m128i quote = _mm_set1_epi8('"');
+            const __m128i backslash = _mm_set1_epi8('\\');
+            for (;;) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+                const unsigned mask = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash))));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out), v);
+                if (mask) {
+                    const int k = __builtin_ctz(mask);
+                    out += k;
+                    in += k;
+                    break;
+                }
+                out += 16;
+                in += 16;
+            }
+        } else
+#endif
+        {
+            // Runs of plain text up to the next quote or backslash.
+            const char *stop = nextSpecial(in);
+            const size_t run = size_t(stop - in);
+            if (out != in)
+                std::memmove(out, in, run);
+            out += run;
+            in = stop;
+        }
         if (*in == '"')
             return qsizetype(out - at);
         char c;
@@ -85,15 +109,12 @@ qsizetype unescapeInPlace(char *at)
 
 class InPlaceDecoder {
 public:
-    // parts: how many threads share the categories (1: this one walks them all). bytes, given
-    // to a part: its share of the file; its drawings are then unescaped only by
-    // finishDrawings(), once every part has read.
-    InPlaceDecoder(QByteArray &buffer, size_t parts, size_t bytes = 0)
-        : m_buffer(buffer), m_parts(parts), m_defer(bytes > 0)
+    // parts: how many threads share the categories (1: this one walks them all). deferBelow, for
+    // a part: the drawings of an icon that starts before it are unescaped only by
+    // finishDrawings(), once every part has read (see categories()).
+    InPlaceDecoder(QByteArray &buffer, size_t parts, const char *deferBelow = nullptr)
+        : m_buffer(buffer), m_parts(parts), m_deferBelow(deferBelow)
     {
-        // Room for a drawing in every 512 bytes (real ones are about 1,300): grown piecemeal it
-        // took fresh pages at each step. Memory never written costs no page.
-        m_pending.reserve(bytes / 512);
     }
     std::optional<Catalog> run(od::document &doc);
 
@@ -119,7 +140,8 @@ private:
 
     QByteArray &m_buffer;
     size_t m_parts;
-    bool m_defer;
+    const char *m_deferBelow;
+    bool m_defer = false; // for the icon being read
     qsizetype m_iconIndex = 0; // where the icon being read will stand in the catalog
     std::unordered_map<std::string, QString> m_keys;
     std::vector<Pending> m_pending;
@@ -258,9 +280,9 @@ std::optional<Catalog> InPlaceDecoder::run(od::document &doc)
 // The categories at `spans` (each the text of one category object, in file order), decoded in
 // parts on several threads and joined in order. Each category is parsed again by itself and
 // read exactly as on the single walk, so a part takes what the walk would and declines what it
-// would; the walk over the whole file has checked the text between them. Drawings are only
-// unescaped once every part has finished reading, so no parser reads text another thread is
-// rewriting.
+// would; the walk over the whole file has checked the text between them. No parser reads text
+// another thread is rewriting: a part unescapes its drawings in place as it reads them, but
+// those another part's parser may read are left until every part has finished reading.
 bool InPlaceDecoder::categories(const std::vector<std::string_view> &spans, Catalog &out)
 {
     size_t bytes = 0;
@@ -276,18 +298,20 @@ bool InPlaceDecoder::categories(const std::vector<std::string_view> &spans, Cata
         if (seen >= bytes * part / parts)
             firstSpan[part++] = i + 1;
     }
+    // A parser reads up to simdjson's padding past the end of the text it is given, so the
+    // part before may read the first bytes of a part's first category: the drawings of icons
+    // that start that close to it wait until every part has read. All others are unescaped as
+    // they are read, while their bytes are still in the cache.
     struct Part {
-        Part(QByteArray &buffer, size_t bytes) : decoder(buffer, 1, std::max<size_t>(bytes, 1)) {}
+        Part(QByteArray &buffer, const char *deferBelow) : decoder(buffer, 1, deferBelow) {}
         InPlaceDecoder decoder;
         Catalog out;
         bool ok = false;
     };
     std::vector<std::unique_ptr<Part>> work;
     for (size_t p = 0; p < parts; ++p) {
-        size_t partBytes = 0;
-        for (size_t i = firstSpan[p]; i < firstSpan[p + 1]; ++i)
-            partBytes += spans[i].size();
-        work.push_back(std::make_unique<Part>(m_buffer, partBytes));
+        const char *first = firstSpan[p] < spans.size() ? spans[firstSpan[p]].data() : nullptr;
+        work.push_back(std::make_unique<Part>(m_buffer, first ? first + 2 * CatalogDecoding::padding : nullptr));
     }
     const char *end = m_buffer.constData() + m_buffer.size() + CatalogDecoding::padding;
     std::atomic<bool> declined = false; // by any part: the others need not go on
@@ -421,6 +445,7 @@ bool InPlaceDecoder::category(od::object fields, Catalog &out)
 // The icon's own fields; its category and what derives from it are set by category().
 bool InPlaceDecoder::icon(od::value value, Catalog &out)
 {
+    m_defer = value.raw_json_token().data() < m_deferBelow;
     od::object fields;
     if (value.get_object().get(fields))
         return false;

@@ -48,6 +48,18 @@ QByteArray doc(const QByteArray &drawing, const QByteArray &extra = {})
         + R"({"id":"arrows","label":"Arrows","rep":"up","icons":[{"name":"up","keywords":[],"svgs":null},{"name":"down","keywords":["south"]}]}]})";
 }
 
+// Escapes dense and sparse, runs between them of every length up to past two blocks of 16: far
+// enough in, the unescaping moves whole blocks at a time.
+QByteArray manyEscapes()
+{
+    static const char *escapes[] = {R"(\")", R"(\n)", R"(\\)", R"(\/)", R"(\t)"};
+    QByteArray out;
+    // First runs of whole blocks (an escape right at a block's start), then of every length.
+    for (int i = 0; i < 120; ++i)
+        out += QByteArray(i < 60 ? i % 4 * 16 : i * 7 % 37, char('a' + i % 26)) + escapes[i % 5];
+    return out;
+}
+
 // Four categories of two icons each; `change` rewrites the text of one of them (by index) to
 // put a fault or an oddity where a split puts it in the middle or at the edge of a part.
 QByteArray categories(int at = -1, const std::function<QByteArray(QByteArray)> &change = {})
@@ -128,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"every short escape", doc(R"(a\"b\\c\/d\be\ff\ng\rh\ti)"), true},
         Case{"escapes at the ends", doc(R"(\"x\")"), true},
         Case{"long plain drawing", doc(QByteArray(5000, 'x')), true},
+        Case{"many escapes", doc(manyEscapes()), true},
         Case{"UTF-8 text", doc("\xe2\x9c\x93 caf\xc3\xa9"), true},
         Case{"ignored keys of every kind", doc(svg, R"("version":1,"meta":{"a":[1,2.5,-3e4,true,false,null,"s\u00e9"],"b":{}},)"), true},
         Case{"byte-order mark", "\xEF\xBB\xBF" + doc(svg), true},
