@@ -445,7 +445,7 @@ bool InPlaceDecoder::category(od::object fields, Catalog &out)
 // The icon's own fields; its category and what derives from it are set by category().
 bool InPlaceDecoder::icon(od::value value, Catalog &out)
 {
-    m_defer = value.raw_json_token().data() < m_deferBelow;
+    m_defer = m_deferBelow && value.raw_json_token().data() < m_deferBelow;
     od::object fields;
     if (value.get_object().get(fields))
         return false;
