@@ -1,6 +1,8 @@
 // Whole-process timings of pictavo-cli: start, load the catalog, answer, exit.
 // Uses the bundled catalog when the build has generated it, else a synthetic one of the
-// same shape (1300 icons, about 20 MB).
+// same shape (1300 icons, about 20 MB). list, svg and png run in turn with their floor, a
+// process that only parses the same catalog with simdjson (catalog_probe parse): x_floor is
+// the command's time over the floor's, pair by pair, so it holds while the machine drifts.
 #include "SyntheticCatalog.h"
 #include "render/CodeFormat.h"
 
@@ -11,9 +13,15 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -56,11 +64,62 @@ QByteArray runCli(const QStringList &args, benchmark::State &state)
     return p.readAllStandardOutput();
 }
 
-// Largest resident set of any finished child so far, in MB.
-double childPeakMB()
+// One run of a program to its end, in seconds; negative when it failed.
+double secondsOf(const QString &program, const QStringList &args)
 {
+    QProcess p;
+    const auto start = std::chrono::steady_clock::now();
+    p.start(program, args);
+    const bool ran = p.waitForFinished(60000);
+    const auto end = std::chrono::steady_clock::now();
+    if (!ran || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return -1;
+    return std::chrono::duration<double>(end - start).count();
+}
+
+// The command and the floor in turn; the iteration's time is the command's.
+void againstFloor(benchmark::State &state, const QStringList &args)
+{
+    const QStringList command = args + QStringList{QStringLiteral("--catalog"), catalogPath()};
+    const QStringList floor{QStringLiteral("parse"), catalogPath()};
+    double commandTotal = 0;
+    double floorTotal = 0;
+    for (auto _ : state) {
+        const double c = secondsOf(QStringLiteral(PICTAVO_CLI), command);
+        const double f = secondsOf(QStringLiteral(PICTAVO_CATALOG_PROBE), floor);
+        if (c < 0 || f < 0) {
+            state.SkipWithError(c < 0 ? "pictavo-cli failed" : "catalog_probe failed");
+            return;
+        }
+        state.SetIterationTime(c);
+        commandTotal += c;
+        floorTotal += f;
+    }
+    state.counters["floor_ms"] = floorTotal * 1000 / double(state.iterations());
+    state.counters["x_floor"] = commandTotal / floorTotal;
+}
+
+// Peak resident set of one run of pictavo-cli, in MB: its own, not the largest of every child
+// so far (the floor's parse peaks higher than list).
+double peakMB(const QStringList &args)
+{
+    QList<QByteArray> bytes{QByteArray(PICTAVO_CLI)};
+    for (const QString &a : args + QStringList{QStringLiteral("--catalog"), catalogPath()})
+        bytes.append(a.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    int status = 0;
     struct rusage usage {};
-    getrusage(RUSAGE_CHILDREN, &usage);
+    if (failed != 0 || wait4(pid, &status, 0, &usage) != pid)
+        return 0;
     return double(usage.ru_maxrss) / 1024.0;
 }
 
@@ -76,10 +135,20 @@ void BM_Version(benchmark::State &state)
 
 void BM_ListBell(benchmark::State &state)
 {
-    catalogPath();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(runCli({QStringLiteral("list"), QStringLiteral("bell")}, state));
-    state.counters["peak_MB"] = childPeakMB();
+    againstFloor(state, {QStringLiteral("list"), QStringLiteral("bell")});
+    state.counters["peak_MB"] = peakMB({QStringLiteral("list"), QStringLiteral("bell")});
+}
+
+void BM_SvgBell(benchmark::State &state)
+{
+    againstFloor(state, {QStringLiteral("svg"), QStringLiteral("bell")});
+}
+
+// The default PNG (80 pixels), written and synced into the scratch folder.
+void BM_PngBell(benchmark::State &state)
+{
+    againstFloor(state, {QStringLiteral("png"), QStringLiteral("bell"), QStringLiteral("-o"),
+                         scratch().filePath(QStringLiteral("bell.png")), QStringLiteral("--force")});
 }
 
 void BM_ExportReact100(benchmark::State &state)
@@ -91,13 +160,12 @@ void BM_ExportReact100(benchmark::State &state)
         return;
     }
     const QString out = scratch().filePath(QStringLiteral("react"));
+    const QStringList args = QStringList{QStringLiteral("export")} + ids
+        + QStringList{QStringLiteral("--out"), out, QStringLiteral("--format"), QStringLiteral("react"), QStringLiteral("--force")};
     for (auto _ : state)
-        runCli(QStringList{QStringLiteral("export")} + ids
-                   + QStringList{QStringLiteral("--out"), out, QStringLiteral("--format"), QStringLiteral("react"),
-                                 QStringLiteral("--force")},
-               state);
+        runCli(args, state);
     state.counters["files"] = double(QDir(out).entryList(QDir::Files).size());
-    state.counters["peak_MB"] = childPeakMB();
+    state.counters["peak_MB"] = peakMB(args);
 }
 
 // Every icon of the catalog in one format, to a folder on the scratch disk: each file is
@@ -115,7 +183,9 @@ void BM_ExportAll(benchmark::State &state, const QString &format)
 } // namespace
 
 BENCHMARK(BM_Version)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-BENCHMARK(BM_ListBell)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ListBell)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SvgBell)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PngBell)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ExportReact100)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)

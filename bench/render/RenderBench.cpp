@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <dlfcn.h>
+
 namespace {
 
 const QString framePath = QStringLiteral(
@@ -229,6 +231,71 @@ void rasteriseWhole(benchmark::State &state)
 }
 BENCHMARK(rasteriseWhole)->Arg(40)->Arg(96)->Unit(benchmark::kMicrosecond);
 
+// The same text drawn by librsvg into a cairo image of the same size, parse and paint, as a
+// reference renderer beside rasteriseWhole. Loaded at run time (librsvg comes with the
+// rsvg-convert the reference tests use) so the build needs no development packages of it.
+struct Librsvg {
+    struct Rect {
+        double x, y, width, height;
+    };
+    void *(*newFromData)(const unsigned char *, unsigned long, void **) = nullptr;
+    int (*renderDocument)(void *, void *, const Rect *, void **) = nullptr;
+    void *(*surfaceCreate)(int, int, int) = nullptr;
+    void *(*create)(void *) = nullptr;
+    void (*destroy)(void *) = nullptr;
+    void (*surfaceDestroy)(void *) = nullptr;
+    void (*unref)(void *) = nullptr;
+
+    static const Librsvg *get()
+    {
+        static const Librsvg loaded = [] {
+            Librsvg l;
+            void *rsvg = dlopen("librsvg-2.so.2", RTLD_NOW);
+            void *cairo = dlopen("libcairo.so.2", RTLD_NOW);
+            void *gobject = dlopen("libgobject-2.0.so.0", RTLD_NOW);
+            if (!rsvg || !cairo || !gobject)
+                return l;
+            l.newFromData = reinterpret_cast<decltype(l.newFromData)>(dlsym(rsvg, "rsvg_handle_new_from_data"));
+            l.renderDocument = reinterpret_cast<decltype(l.renderDocument)>(dlsym(rsvg, "rsvg_handle_render_document"));
+            l.surfaceCreate = reinterpret_cast<decltype(l.surfaceCreate)>(dlsym(cairo, "cairo_image_surface_create"));
+            l.create = reinterpret_cast<decltype(l.create)>(dlsym(cairo, "cairo_create"));
+            l.destroy = reinterpret_cast<decltype(l.destroy)>(dlsym(cairo, "cairo_destroy"));
+            l.surfaceDestroy = reinterpret_cast<decltype(l.surfaceDestroy)>(dlsym(cairo, "cairo_surface_destroy"));
+            l.unref = reinterpret_cast<decltype(l.unref)>(dlsym(gobject, "g_object_unref"));
+            return l;
+        }();
+        const bool complete = loaded.newFromData && loaded.renderDocument && loaded.surfaceCreate && loaded.create
+            && loaded.destroy && loaded.surfaceDestroy && loaded.unref;
+        return complete ? &loaded : nullptr;
+    }
+};
+
+void rasteriseLibrsvg(benchmark::State &state)
+{
+    const Librsvg *rsvg = Librsvg::get();
+    if (!rsvg) {
+        state.SkipWithError("librsvg-2.so.2 or libcairo.so.2 not found");
+        return;
+    }
+    const QByteArray svg = finishedIcon().toUtf8();
+    const int pixels = int(state.range(0));
+    const Librsvg::Rect viewport{0, 0, double(pixels), double(pixels)};
+    constexpr int argb32 = 0;
+    for (auto _ : state) {
+        void *handle = rsvg->newFromData(reinterpret_cast<const unsigned char *>(svg.constData()),
+                                         static_cast<unsigned long>(svg.size()), nullptr);
+        void *surface = rsvg->surfaceCreate(argb32, pixels, pixels);
+        void *cr = rsvg->create(surface);
+        benchmark::DoNotOptimize(rsvg->renderDocument(handle, cr, &viewport, nullptr));
+        rsvg->destroy(cr);
+        rsvg->surfaceDestroy(surface);
+        rsvg->unref(handle);
+    }
+}
+BENCHMARK(rasteriseLibrsvg)->Arg(40)->Arg(96)->Unit(benchmark::kMicrosecond);
+
+// After the first round the bitmap comes from the cache, so this is the PNG encoding of a
+// 96-pixel image (libpng's row filters and zlib), which the bytes of every PNG fix as it is.
 void png96(benchmark::State &state)
 {
     const QString svg = finishedIcon();

@@ -74,14 +74,24 @@ bool isDirectory(const QString &path)
 
 } // namespace
 
-Cli::Cli(CliOptions options) : m_options(std::move(options)) {}
+Cli::Cli(CliOptions options, std::function<void()> needFonts)
+    : m_options(std::move(options)), m_needFonts(std::move(needFonts))
+{
+}
 
 Cli::~Cli() = default;
 
-bool Cli::needsGui(const CliOptions &o)
+bool Cli::rasterises(const CliOptions &o)
 {
     return !o.help && !o.version
         && (o.command == CliCommand::png || (o.command == CliCommand::exportFiles && o.png));
+}
+
+std::optional<QByteArray> Cli::pngOf(const QString &svg, int pixels, int points)
+{
+    if (m_needFonts && Renderer::drawsText(svg))
+        m_needFonts();
+    return Renderer::png(svg, pixels, points);
 }
 
 void Cli::report(const QString &message)
@@ -213,8 +223,10 @@ QList<Icon> Cli::collectionIcons(const Catalog &catalog, IconCollection collecti
     for (const Icon &icon : catalog.icons)
         byId.insert(icon.id, &icon);
     QList<Icon> icons;
+    // Held here: a loop straight over ids() of the returned list would read it after its end.
+    const IconList stored = StoredSettings::iconList(store(), collection);
     // Ids the catalog does not have stay stored and are left out, as in the app.
-    for (const QString &id : StoredSettings::iconList(store(), collection).ids())
+    for (const QString &id : stored.ids())
         if (const Icon *icon = byId.value(id))
             icons.append(*icon);
     return icons;
@@ -331,7 +343,7 @@ CliStatus Cli::png(const Catalog &catalog)
     const Finished &f = std::get<Finished>(finished);
     const int pixels = m_options.pixels.value_or(f.settings.size * 4);
     // The app's density: the image's physical size is the icon's, whatever its pixels.
-    const std::optional<QByteArray> bytes = Renderer::png(f.svg, pixels, f.settings.size);
+    const std::optional<QByteArray> bytes = pngOf(f.svg, pixels, f.settings.size);
     if (!bytes)
         return fail({CliStatus::write, QStringLiteral("cannot write ") + *m_options.output
                                            + QStringLiteral(": the drawing of ") + f.icon->id
@@ -451,7 +463,7 @@ CliStatus Cli::exportFiles(const Catalog &catalog)
         QByteArray bytes;
         QString ext;
         if (o.png) {
-            std::optional<QByteArray> png = Renderer::png(*svg, pixels, s.size);
+            std::optional<QByteArray> png = pngOf(*svg, pixels, s.size);
             if (!png) {
                 report(QStringLiteral("skipped ") + icon->id + QStringLiteral(": the drawing could not be rendered"));
                 writeProblem = true;

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -19,13 +20,15 @@ class QSettings;
 // app, writes results to stdout or files and reports problems on stderr, one line each.
 class Cli {
 public:
-    explicit Cli(CliOptions options);
+    // needFonts is called before the first drawing with text is rasterised; it must leave a
+    // QGuiApplication in place (shapes alone draw without one).
+    explicit Cli(CliOptions options, std::function<void()> needFonts = {});
     ~Cli();
 
     CliStatus run();
 
-    // Whether the command rasterises and therefore needs a QGuiApplication.
-    static bool needsGui(const CliOptions &options);
+    // Whether the command writes PNG files.
+    static bool rasterises(const CliOptions &options);
     // One line on stderr, prefixed with the program name.
     static void report(const QString &message);
 
@@ -69,8 +72,10 @@ private:
     CliStatus favourites(const Catalog &catalog);
 
     CliStatus fail(const CliFailure &failure);
+    std::optional<QByteArray> pngOf(const QString &svg, int pixels, int points);
 
     CliOptions m_options;
+    std::function<void()> m_needFonts;
     std::unique_ptr<QSettings> m_store;
     std::optional<StoredSettings> m_saved;
     bool m_outFailed = false;

@@ -40,22 +40,38 @@ int main(int argc, char *argv[])
     // an icon called "-platform" must not reach Qt's own option handling.
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};
-    std::unique_ptr<QCoreApplication> app;
-    if (Cli::needsGui(options)) {
-        // Rasterising needs a GUI application but no display: headless unless told otherwise.
+    // No GUI application to begin with, for rasterising too: QImage, QPainter and QSvgRenderer
+    // draw shapes on the raster engine alone, and a platform plugin with its set-up, with the
+    // image plugins below, was half of what a png run cost beyond reading the catalog. Only
+    // text takes fonts, and fonts a QGuiApplication.
+    std::unique_ptr<QCoreApplication> app = std::make_unique<QCoreApplication>(qtArgc, qtArgv);
+    QStringList pluginPaths;
+    if (Cli::rasterises(options)) {
+        // Qt's own PNG writer is the one meant; with plugin folders, the first PNG would load
+        // every image format plugin and the libraries behind them only to ask whether it
+        // writes PNG. The folders stay known for a platform plugin.
+        pluginPaths = QCoreApplication::libraryPaths();
+        QCoreApplication::setLibraryPaths({});
+    }
+    bool gui = false;
+    const auto startGui = [&] {
+        if (gui)
+            return;
+        gui = true;
+        app.reset();
+        // Still no display needed: headless unless told otherwise.
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        QCoreApplication::setLibraryPaths(pluginPaths);
         app = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
-    } else {
-        // Listing and text output need no GUI; starting without one keeps the start fast.
-        app = std::make_unique<QCoreApplication>(qtArgc, qtArgv);
-    }
+        QCoreApplication::setLibraryPaths({});
+    };
 
-    Cli cli(options);
+    Cli cli(options, startGui);
     const int status = int(cli.run());
     // Tearing down a QGuiApplication's font database first loads every fontconfig file (some
     // milliseconds, a tenth of a png run) only to free it again; the process ends here anyway.
-    if (Cli::needsGui(options))
+    if (gui)
         (void)app.release();
     return status;
 }

@@ -28,6 +28,10 @@ QString styled(const QString &svg, const QString &ink, double alpha, const QStri
 // none of these is returned as it is; otherwise it is written anew without images, processing
 // instructions, the DTD, comments and CSS @import rules, and up to the first XML error only.
 QString withoutExternalReferences(const QString &svg);
+// pictavo_raster: whether QtSvg would lay out text to draw it (a text or textArea element,
+// whatever its prefix, in what withoutExternalReferences leaves). Text takes the font database
+// and with it a QGuiApplication; a drawing of shapes alone rasterises without one.
+bool drawsText(const QString &svg);
 
 // pictavo_raster, main thread only: the decoded image at pixels x pixels, cached by text and
 // size; null image when the text does not decode (never cached).

@@ -92,6 +92,14 @@ QString withoutExternalReferences(const QString &svg)
     return out;
 }
 
+bool drawsText(const QString &svg)
+{
+    // Loose on purpose: anything that reads like such an element counts, as a wrong "no"
+    // would end the process in the font database.
+    const QString drawable = withoutExternalReferences(svg);
+    return drawable.contains(u"<text", Qt::CaseInsensitive) || drawable.contains(u":text", Qt::CaseInsensitive);
+}
+
 QImage rasterise(const QString &svg, int pixels)
 {
     if (pixels <= 0 || svg.isEmpty())

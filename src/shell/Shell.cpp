@@ -13,10 +13,18 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QWindow>
 
 #include <atomic>
 #include <memory>
+
+namespace {
+
+// How long the tray item and the global menu wait for a first frame that does not come.
+constexpr int startGraceMs = 3000;
+
+} // namespace
 
 Shell::Shell(AppModel *model, QObject *parent)
     : QObject(parent), m_model(model), m_commands(model)
@@ -42,7 +50,20 @@ void Shell::start()
     QmlSetup::prepare(m_engine);
 
     openMain();
+    // Nothing on screen to wait for: no window could be made.
+    if (!m_window)
+        finishStart();
+}
 
+void Shell::finishStart()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    if (m_window)
+        m_window->setProperty("started", true);
+
+    ColorScheme *scheme = ColorScheme::instance();
     m_tray = new StatusMenu(&m_commands, this);
     // The panel follows the desktop, not the theme forced on our window. GNOME's top bar is
     // dark in the light scheme too, so a dark mark would vanish there.
@@ -53,6 +74,9 @@ void Shell::start()
     };
     connect(scheme, &ColorScheme::systemDarkChanged, m_tray, recolour);
     recolour();
+
+    if (m_loaded)
+        backgroundUpdateCheck();
 }
 
 QQuickWindow *Shell::mainWindow() const
@@ -76,6 +100,9 @@ void Shell::openMain()
     if (!window)
         return;
     m_window = window;
+    // A window opened again after the first has everything at once.
+    if (m_started)
+        window->setProperty("started", true);
 
     // The first frame that shows the settled catalog: its state must have been synced into
     // the scene before that frame was swapped.
@@ -98,14 +125,23 @@ void Shell::openMain()
                         return;
                     m_reportedFirstFrame = true;
                     Q_EMIT firstLoadedFrame();
+                    // Queued: whoever waits for the first frame hears of it first.
+                    QTimer::singleShot(0, this, &Shell::finishStart);
                 },
                 Qt::QueuedConnection);
+        // A window that never draws (never mapped) still gets its tray item and menu.
+        QTimer::singleShot(startGraceMs, this, &Shell::finishStart);
     }
 }
 
 void Shell::startTask()
 {
-    m_model->load([this] { backgroundUpdateCheck(); });
+    m_model->load([this] {
+        m_loaded = true;
+        // Before the first frame, finishStart() runs it.
+        if (m_started)
+            backgroundUpdateCheck();
+    });
 }
 
 void Shell::showMain()

@@ -19,9 +19,15 @@ public:
     explicit Shell(AppModel *model, QObject *parent = nullptr);
     ~Shell() override;
 
-    // Registers the singletons, opens the main window and shows the tray item.
+    // Registers the singletons and opens the main window; the tray item, the window's global
+    // menu and the daily update check follow once its first frame with the catalog is out.
     void start();
     QQuickWindow *mainWindow() const;
+    CommandTable *commands() { return &m_commands; }
+    // The tray item, once made (null before the first frame, and where there is no tray).
+    StatusMenu *trayItem() const { return m_tray; }
+    // Whether the work held back from the first frame has run.
+    bool isStarted() const { return m_started; }
 
     // Finds the main window, de-minimises and raises it, or opens a new one.
     void showMain();
@@ -35,6 +41,9 @@ private:
     // The window content's start task: load the catalog, then the daily update check.
     void startTask();
     void backgroundUpdateCheck();
+    // What the first frame does not show: the tray item, the window's global menu, the update
+    // check. Runs once, after the first frame with the catalog, or after a while without one.
+    void finishStart();
 
     AppModel *m_model;
     // Before the engine, which holds bindings to it, so it outlives the views.
@@ -43,4 +52,7 @@ private:
     QPointer<QQuickWindow> m_window;
     StatusMenu *m_tray = nullptr;
     bool m_reportedFirstFrame = false;
+    bool m_started = false;
+    // The catalog's first load has ended (read or failed).
+    bool m_loaded = false;
 };

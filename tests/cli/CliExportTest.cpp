@@ -3,6 +3,7 @@
 
 #include "render/CodeFormat.h"
 #include "render/IconStyling.h"
+#include "render/Renderer.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -217,6 +218,47 @@ TEST_F(ExportTest, PngFiles)
     const QImage big(out("big/bell-line.png"), "PNG");
     EXPECT_EQ(big.size(), QSize(96, 96));
     EXPECT_EQ(big.dotsPerMeterX(), 15118);
+}
+
+// Shapes are drawn with no GUI application; a drawing with text gets one when it comes, and
+// the shapes drawn before and after it are the same bytes as ever. No display either way.
+TEST_F(ExportTest, PngOfADrawingWithTextBetweenShapes)
+{
+    const QString shape = *fixtureIcon("arrows/arrow-up").svg(IconStyle::line, 20);
+    QString text = shape;
+    text.replace("</svg>", "<text x=\"1\" y=\"22\" font-size=\"20\" stroke=\"none\" fill=\"currentColor\">Ag</text></svg>");
+    QJsonArray icons;
+    for (const auto &[name, svg] : {std::pair{"before", shape}, std::pair{"label", text}, std::pair{"after", shape}})
+        icons.append(QJsonObject{{"name", name}, {"keywords", QJsonArray()}, {"svgs", QJsonObject{{"line-20", svg}}}});
+    const QJsonObject catalog{{"sizes", QJsonArray{20}},
+                              {"categories", QJsonArray{QJsonObject{{"id", "mixed"}, {"label", "Mixed"}, {"rep", "before"},
+                                                                    {"icons", icons}}}}};
+    const QString catalogPath = QDir(cli.rootDir()).filePath("mixed.json");
+    writeFile(catalogPath, QJsonDocument(catalog).toJson());
+    cli.unsetEnv("DISPLAY");
+    cli.unsetEnv("WAYLAND_DISPLAY");
+
+    const CliRun r = cli.run({"export", "--category", "mixed", "--png", "--catalog", catalogPath, "--out", out()});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    const QByteArray shapePng = *Renderer::png(IconStyling::styledSVG(fixtureIcon("arrows/arrow-up"), StyleSettings())->toUtf8(), 80, 20);
+    EXPECT_EQ(readAll(out("before-line.png")), shapePng);
+    EXPECT_EQ(readAll(out("after-line.png")), shapePng);
+
+    // The text is drawn: the glyphs cover pixels the shape leaves clear.
+    const QImage withText(out("label-line.png"), "PNG");
+    const QImage shapeOnly = QImage::fromData(shapePng, "PNG");
+    ASSERT_EQ(withText.size(), QSize(80, 80));
+    int textPixels = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x)
+            textPixels += qAlpha(withText.pixel(x, y)) > qAlpha(shapeOnly.pixel(x, y)) + 64;
+    EXPECT_GT(textPixels, 100);
+
+    // The png command alone draws it the same.
+    const QString single = QDir(cli.workDir()).filePath("label.png");
+    ASSERT_EQ(cli.run({"png", "label", "-o", single, "--catalog", catalogPath}).status, 0);
+    EXPECT_EQ(readAll(single), readAll(out("label-line.png")));
 }
 
 TEST_F(ExportTest, OutFolderIsCreatedButMustBeAFolder)

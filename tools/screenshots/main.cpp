@@ -10,17 +10,19 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDateTime>
+#include <QFile>
 #include <QImage>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSemaphore>
 #include <QSettings>
 #include <QStyleHints>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -156,11 +158,17 @@ void prepareModel(AppModel &model, const Shot &shot, const QTemporaryDir &dir)
     if (shot.catalog == QLatin1String("missing")) {
         model.setLocator([] { return std::optional<QString>(); });
     } else if (shot.catalog == QLatin1String("loading")) {
-        // A pipe nobody writes: the decode never finishes, so the window stays loading.
-        const QString fifo = dir.filePath(QStringLiteral("never"));
-        if (mkfifo(fifo.toLocal8Bit().constData(), 0600) != 0)
-            fail(QStringLiteral("cannot make a pipe in %1").arg(dir.path()));
-        model.setLocator([fifo] { return std::optional<QString>(fifo); });
+        // A regular file, as the loader takes, whose decode never starts: it queues behind a
+        // job holding the pool's only thread until the grab ends the process.
+        const QString path = dir.filePath(QStringLiteral("catalog.json"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write("{}") != 2 || !file.flush())
+            fail(QStringLiteral("cannot write %1").arg(path));
+        QThreadPool *pool = QThreadPool::globalInstance();
+        pool->setMaxThreadCount(1);
+        static QSemaphore never;
+        pool->start([] { never.acquire(); });
+        model.setLocator([path] { return std::optional<QString>(path); });
     } else if (!shot.catalog.isEmpty()) {
         const QString path = shot.catalog;
         model.setLocator([path] { return std::optional<QString>(path); });
@@ -390,7 +398,12 @@ int main(int argc, char **argv)
             });
         }
         QTimer::singleShot(kHoverAfter, &app, [&] { hover(window, model, shot); });
-        QTimer::singleShot(kGrabAfter, &app, [&] { grab(window, shot); });
+        QTimer::singleShot(kGrabAfter, &app, [&] {
+            // Should the load ever stop waiting for the pool, this picture would show another state.
+            if (shot.catalog == QLatin1String("loading") && model.state() != AppModel::Loading)
+                fail(QStringLiteral("the window left its loading state before the grab"));
+            grab(window, shot);
+        });
     };
     // A catalog that stays loading never settles; then only the time counts.
     bool settled = shot.catalog == QLatin1String("loading");

@@ -10,6 +10,8 @@ Item {
     id: root
 
     required property QtObject window // the Window the menu bar belongs to
+    // Whether the global menu is built; the main window holds it back until its first frame.
+    property bool globalMenu: true
 
     // A global-menu entry for one command of the table.
     component CommandItem: Platform.MenuItem {
@@ -34,34 +36,37 @@ Item {
 
     // Only shows where the desktop offers a global menu. Its items carry no key sequences of
     // their own: the shortcuts above own the keys, and a second registration would make them
-    // ambiguous.
-    Platform.MenuBar {
-        window: root.window
+    // ambiguous. Built once the window's first frame is out, which does not show it.
+    Instantiator {
+        active: root.globalMenu
+        delegate: Platform.MenuBar {
+            window: root.window
 
-        Platform.Menu {
-            title: "Pictavo"
-            CommandItem { command: CommandTable.command("checkForUpdates") }
-            Platform.MenuSeparator {}
-            CommandItem { command: CommandTable.command("settings") }
-            Platform.MenuSeparator {}
-            CommandItem { command: CommandTable.command("quit") }
-        }
-        Platform.Menu {
-            title: "Icon"
-            CommandItem { command: CommandTable.command("copyIcon") }
-            CommandItem { command: CommandTable.command("copyPNG") }
-            Platform.MenuSeparator {}
-            CommandItem { command: CommandTable.command("export") }
-            CommandItem { command: CommandTable.command("savePNG") }
-            CommandItem { command: CommandTable.command("saveSprite") }
-            Platform.MenuSeparator {}
-            CommandItem { command: CommandTable.command("favourite") }
-            CommandItem { command: CommandTable.command("selectAll") }
-        }
-        Platform.Menu {
-            title: "Help"
-            CommandItem { command: CommandTable.command("howItWorks") }
-            Platform.MenuSeparator {}
+            Platform.Menu {
+                title: "Pictavo"
+                CommandItem { command: CommandTable.command("checkForUpdates") }
+                Platform.MenuSeparator {}
+                CommandItem { command: CommandTable.command("settings") }
+                Platform.MenuSeparator {}
+                CommandItem { command: CommandTable.command("quit") }
+            }
+            Platform.Menu {
+                title: "Icon"
+                CommandItem { command: CommandTable.command("copyIcon") }
+                CommandItem { command: CommandTable.command("copyPNG") }
+                Platform.MenuSeparator {}
+                CommandItem { command: CommandTable.command("export") }
+                CommandItem { command: CommandTable.command("savePNG") }
+                CommandItem { command: CommandTable.command("saveSprite") }
+                Platform.MenuSeparator {}
+                CommandItem { command: CommandTable.command("favourite") }
+                CommandItem { command: CommandTable.command("selectAll") }
+            }
+            Platform.Menu {
+                title: "Help"
+                CommandItem { command: CommandTable.command("howItWorks") }
+                Platform.MenuSeparator {}
+            }
         }
     }
 }

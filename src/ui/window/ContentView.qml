@@ -311,25 +311,35 @@ Item {
         }
     }
 
-    ShaderEffectSource {
-        id: sceneTexture
-        anchors.fill: scene
-        sourceItem: scene
-        hideSource: root.blurring
-        live: true
-        visible: false
-    }
+    // Built only while the blur shows: most starts never open the tour.
+    Repeater {
+        model: root.blurring ? 1 : 0
 
-    GaussianBlur {
-        objectName: "blur"
-        anchors.fill: scene
-        source: sceneTexture
-        visible: root.blurring
-        radius: 16
-        samples: 33
-        deviation: root.blur
-        // Not opaque: the edges soften into the window like the rest.
-        transparentBorder: true
+        Item {
+            width: scene.width
+            height: scene.height
+
+            ShaderEffectSource {
+                id: sceneTexture
+                anchors.fill: parent
+                sourceItem: scene
+                hideSource: root.blurring
+                live: true
+                visible: false
+            }
+
+            GaussianBlur {
+                objectName: "blur"
+                anchors.fill: parent
+                source: sceneTexture
+                visible: root.blurring
+                radius: 16
+                samples: 33
+                deviation: root.blur
+                // Not opaque: the edges soften into the window like the rest.
+                transparentBorder: true
+            }
+        }
     }
 
     // The tour, sharp over the blur, only with icons to show. Built while it shows, so each

@@ -17,6 +17,9 @@ Window {
     visible: true
 
     readonly property alias content: content
+    // Set by the shell once the first frame with the catalog is out; what that frame does not
+    // show waits for it.
+    property bool started: false
 
     WindowChrome {
         id: chrome
@@ -47,5 +50,6 @@ Window {
 
     Commands {
         window: root
+        globalMenu: root.started
     }
 }

@@ -251,6 +251,31 @@ TEST(SelfContainedDrawing, IsDrawnAsBefore)
     EXPECT_TRUE(Renderer::rasterise(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\">&bogus;<path d=\"M0 0L1 1\"/>"), 24).isNull());
 }
 
+// The CLI draws without a GUI application unless this says yes; a wrong no would end the
+// process in the font database, so anything QtSvg would lay out as text must say yes.
+TEST(DrawsText, OnlyForTextElementsHoweverSpelled)
+{
+    struct Case {
+        const char *name;
+        const char *body;
+        bool text;
+    };
+    const Case cases[] = {
+        {"paths", PICTAVO_SVG_PATH, false},
+        {"font_attributes_without_text", "<g font-family=\"Sans\" font-size=\"2em\" text-anchor=\"middle\">" PICTAVO_SVG_PATH "</g>", false},
+        {"text", "<text x=\"2\" y=\"20\">Ag</text>", true},
+        {"text_area", "<textArea width=\"20\" height=\"20\">Ag</textArea>", true},
+        {"prefixed_text", "<s:text xmlns:s=\"http://www.w3.org/2000/svg\">Ag</s:text>", true},
+        {"upper_case", "<TEXT>Ag</TEXT>", true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Renderer::drawsText(QStringLiteral(PICTAVO_SVG_OPEN) + QLatin1String(c.body) + QStringLiteral("</svg>")), c.text)
+            << c.name;
+    // Spelled out by an entity, it is text once expanded, as QtSvg would read it.
+    EXPECT_TRUE(Renderer::drawsText(QStringLiteral("<!DOCTYPE svg [<!ENTITY t \"<&#116;ext>Ag</&#116;ext>\">]>"
+                                                   PICTAVO_SVG_OPEN "&t;</svg>")));
+}
+
 TEST(ImageCacheBudget, CostIsBytesAndStaysWithinTheBudget)
 {
     ImageCache &cache = ImageCache::instance();

@@ -1,0 +1,107 @@
+#include "shell/Shell.h"
+
+#include "app/AppModel.h"
+#include "shell/StatusMenu.h"
+#include "updates/Updates.h"
+
+#include <QDateTime>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QShortcut>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <QGuiApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(PictavoPlugin)
+
+namespace {
+
+const QString catalog = QStringLiteral(PICTAVO_TEST_DATA "/shell-catalog.json");
+
+// The whole start of the program over a temporary store: the window at once, the tray item,
+// the global menu and the update check after its first frame with the catalog.
+class ShellStartTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto store = std::make_unique<QSettings>(m_dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+        store->setValue(QStringLiteral("onboarded"), true);
+        // Due: the last check was two days ago.
+        store->setValue(QStringLiteral("updates.lastCheck"), m_lastCheck);
+        m_model = std::make_unique<AppModel>(std::move(store));
+        m_model->setLocator([] { return std::optional<QString>(catalog); });
+        m_shell = std::make_unique<Shell>(m_model.get());
+    }
+
+    // The shell installs the build's services; the check reads a feed file that is not there,
+    // so it fails quietly without the network.
+    void startOffline()
+    {
+        m_shell->start();
+        Updates::Services services = Updates::services();
+        services.feedHost = QUrl::fromLocalFile(m_dir.path());
+        Updates::setServices(std::move(services));
+    }
+
+    QVariant lastCheck() const { return m_model->store().value(QStringLiteral("updates.lastCheck")); }
+
+    QTemporaryDir m_dir;
+    const QDateTime m_lastCheck = QDateTime::currentDateTimeUtc().addDays(-2);
+    std::unique_ptr<AppModel> m_model;
+    std::unique_ptr<Shell> m_shell;
+};
+
+bool hasMenuBar(QObject *root)
+{
+    const auto all = root->findChildren<QObject *>();
+    return std::any_of(all.begin(), all.end(), [](QObject *o) {
+        return QByteArray(o->metaObject()->className()).contains("MenuBar");
+    });
+}
+
+// One shell per process: the QML singletons are registered once.
+TEST_F(ShellStartTest, TheWindowAndCommandsAtOnceTheRestAfterTheFirstFrame)
+{
+    QSignalSpy firstFrame(m_shell.get(), &Shell::firstLoadedFrame);
+    startOffline();
+    QQuickWindow *window = m_shell->mainWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(m_shell->isStarted());
+    EXPECT_EQ(m_shell->trayItem(), nullptr);
+    EXPECT_FALSE(window->property("started").toBool());
+    EXPECT_FALSE(hasMenuBar(window));
+
+    // A command used before the first frame: its shortcut is there and the window answers it.
+    EXPECT_NE(window->findChild<QObject *>(QStringLiteral("settingsShortcut")), nullptr);
+    auto *content = window->property("content").value<QQuickItem *>();
+    ASSERT_NE(content, nullptr);
+    m_shell->commands()->command(QStringLiteral("settings"))->trigger();
+    EXPECT_EQ(content->property("open").toString(), QStringLiteral("settings"));
+    // Asked for the window again before it drew: the same window, not a second one.
+    m_shell->showMain();
+    EXPECT_EQ(m_shell->mainWindow(), window);
+    EXPECT_EQ(QGuiApplication::topLevelWindows().count(), 1);
+    EXPECT_EQ(lastCheck().toDateTime(), m_lastCheck);
+
+    ASSERT_TRUE(firstFrame.wait(20000));
+    EXPECT_EQ(m_model->state(), AppModel::Ready);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_shell->isStarted(); }, 5000));
+    EXPECT_EQ(m_shell->mainWindow(), window);
+    EXPECT_TRUE(window->property("started").toBool());
+    EXPECT_NE(m_shell->trayItem(), nullptr);
+    EXPECT_TRUE(hasMenuBar(window));
+    // The daily check ran (it stamps the store before it asks).
+    EXPECT_GT(lastCheck().toDateTime(), m_lastCheck);
+}
+
+} // namespace
