@@ -502,5 +502,23 @@ Item {
             AppModel.query = "arrow-up";
             compare(grid.offset, 0);
         }
+
+        // The grid draws from its layer only once it stands still; a scroll or a new list
+        // draws it directly until it has settled again.
+        function test_layerOnlyWhileStill_data() {
+            return [
+                { tag: "scroll", change: () => scrollTo(40) },
+                { tag: "list", change: () => { AppModel.query = "arrow"; } },
+            ];
+        }
+        function test_layerOnlyWhileStill(data) {
+            tryCompare(grid, "still", true, grid.settleMs * 10);
+            verify(grid.layer.enabled);
+            data.change();
+            compare(grid.still, false);
+            verify(!grid.layer.enabled, "no layer while it changes");
+            tryCompare(grid, "still", true, grid.settleMs * 10);
+            verify(grid.layer.enabled);
+        }
     }
 }

@@ -60,7 +60,10 @@ Item {
         if (root.scrolled !== value)
             root.scrolled = value;
     }
-    onOffsetChanged: root.setScrolled(root.offset > 1)
+    onOffsetChanged: {
+        root.setScrolled(root.offset > 1);
+        root.unsettle();
+    }
 
     // Combines one cell's report into the current value: the cell with the smallest bottom
     // edge among those whose bottom lies more than 8 points below the top; the first of equals.
@@ -272,10 +275,27 @@ Item {
 
     // Cells draw past the grid's own columns (name chips), so the whole area clips instead.
     clip: true
-    // Drawn once into a texture of its own and redrawn only when a cell changes: a frame that
-    // changes nothing here (the search field's caret blinking) draws the grid as one picture
-    // instead of every tile and icon again, which under software GL was most of its cost.
-    layer.enabled: true
+    // While the grid stands still it is drawn into a texture of its own, redrawn only when a
+    // cell changes: a frame that changes nothing here (the search field's caret blinking) draws
+    // the grid as one picture instead of every tile and icon again, which under software GL
+    // was most of its cost. While it scrolls or its list changes with each keystroke, every
+    // frame would draw both, so the layer waits until offset and list have been still for
+    // `settleMs`.
+    readonly property int settleMs: 300
+    property bool still: false
+    layer.enabled: root.still
+    function unsettle() {
+        root.still = false;
+        settle.restart();
+    }
+    onListRevisionChanged: root.unsettle()
+    Component.onCompleted: settle.start()
+
+    Timer {
+        id: settle
+        interval: root.settleMs
+        onTriggered: root.still = true
+    }
 
     GridView {
         id: grid
