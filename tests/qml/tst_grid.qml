@@ -341,6 +341,13 @@ Item {
                 verify(diff >= 0, id + " is on screen");
                 verify(diff < 1, id + " differs from the crisp raster by " + diff);
             }
+            // Once still the grid may draw from its layer: the icons stay as crisp.
+            tryCompare(grid, "still", grid.onWholePixels(), grid.settleMs * 10);
+            waitForRendering(top);
+            for (const id of data.ids) {
+                const diff = Fixture.crispness(findChild(cell(id), "iconImage"), Tokens.current.panel);
+                verify(diff >= 0 && diff < 1, id + " in the still grid differs from the crisp raster by " + diff);
+            }
         }
 
         // A new look is drawn off the main thread; until it arrives the old bitmap stays, so a
@@ -501,6 +508,26 @@ Item {
             // A list too short to scroll that far ends at its bottom.
             AppModel.query = "arrow-up";
             compare(grid.offset, 0);
+        }
+
+        // The grid draws from its layer only once it stands still; a scroll or a new list
+        // draws it directly until it has settled again.
+        function test_layerOnlyWhileStill_data() {
+            return [
+                { tag: "scroll", change: () => scrollTo(40) },
+                { tag: "list", change: () => { AppModel.query = "arrow"; } },
+            ];
+        }
+        function test_layerOnlyWhileStill(data) {
+            // Only where the grid lies on whole device pixels (always at 1x with whole points).
+            const whole = grid.onWholePixels();
+            tryCompare(grid, "still", whole, grid.settleMs * 10);
+            compare(grid.layer.enabled, whole);
+            data.change();
+            compare(grid.still, false);
+            verify(!grid.layer.enabled, "no layer while it changes");
+            wait(grid.settleMs * 2);
+            compare(grid.layer.enabled, grid.onWholePixels());
         }
     }
 }

@@ -60,7 +60,10 @@ Item {
         if (root.scrolled !== value)
             root.scrolled = value;
     }
-    onOffsetChanged: root.setScrolled(root.offset > 1)
+    onOffsetChanged: {
+        root.setScrolled(root.offset > 1);
+        root.unsettle();
+    }
 
     // Combines one cell's report into the current value: the cell with the smallest bottom
     // edge among those whose bottom lies more than 8 points below the top; the first of equals.
@@ -272,6 +275,46 @@ Item {
 
     // Cells draw past the grid's own columns (name chips), so the whole area clips instead.
     clip: true
+    // While the grid stands still it is drawn into a texture of its own, redrawn only when a
+    // cell changes: a frame that changes nothing here (the search field's caret blinking) draws
+    // the grid as one picture instead of every tile and icon again, which under software GL
+    // was most of its cost. While it scrolls or its list changes with each keystroke, every
+    // frame would draw both, so the layer waits until offset and list have been still for
+    // `settleMs`.
+    // The layer is drawn back one texel per device pixel only when the grid's box lies on
+    // whole device pixels; elsewhere (at 1.5x, or on a half point) it would resample every
+    // icon, so the grid draws directly there.
+    readonly property int settleMs: 300
+    property bool still: false
+    layer.enabled: root.still
+    function onWholePixels(): bool {
+        const w = root.Window.window;
+        if (!w)
+            return false;
+        const dpr = root.dpr;
+        const at = root.mapToItem(null, 0, 0);
+        const whole = (v) => Math.abs(v * dpr - Math.round(v * dpr)) < 0.001;
+        return whole(at.x) && whole(at.y) && whole(root.width) && whole(root.height);
+    }
+    function unsettle() {
+        root.still = false;
+        settle.restart();
+    }
+    onListRevisionChanged: root.unsettle()
+    onWidthChanged: root.unsettle()
+    onHeightChanged: root.unsettle()
+    onXChanged: root.unsettle()
+    onYChanged: root.unsettle()
+    Window.onWindowChanged: root.unsettle()
+    readonly property real dpr: Screen.devicePixelRatio
+    onDprChanged: root.unsettle()
+    Component.onCompleted: settle.start()
+
+    Timer {
+        id: settle
+        interval: root.settleMs
+        onTriggered: root.still = root.onWholePixels()
+    }
 
     GridView {
         id: grid

@@ -100,9 +100,12 @@ Item {
         Accessible.ignored: root.modal
 
         // Opaque, under the whole window including the title bar, so the blur has no holes.
+        // Only while blurring: otherwise the window's own colour, the same, is there already,
+        // and a fill of the whole window was a fifth of every frame's cost.
         Rectangle {
             objectName: "background"
             anchors.fill: parent
+            visible: root.blurring
             color: Tokens.current.bg
         }
 
