@@ -10,14 +10,15 @@
 
 namespace {
 
-// What the fast path takes, the strict decoder must take too, with the same catalog.
-void checkAgainstStrict(const char *data, size_t size)
+// What the fast path takes, the strict decoder must take too, with the same catalog: in one walk
+// and with its categories split between threads.
+void checkAgainstStrict(const char *data, size_t size, size_t parts)
 {
     QByteArray buffer(qsizetype(size + CatalogDecoding::padding), Qt::Uninitialized);
     std::memcpy(buffer.data(), data, size);
     std::memset(buffer.data() + size, 0, CatalogDecoding::padding);
     buffer.resize(qsizetype(size));
-    const std::optional<Catalog> fast = CatalogDecoding::decodeInPlace(buffer);
+    const std::optional<Catalog> fast = CatalogDecoding::decodeInPlace(buffer, parts);
     if (!fast)
         return;
     const auto strict = CatalogDecoding::decodeBuffer(data, size, false);
@@ -38,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
     const auto result = Catalog::decode(
         QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
     (void)result;
-    checkAgainstStrict(reinterpret_cast<const char *>(data), size);
+    for (size_t parts : {1, 3})
+        checkAgainstStrict(reinterpret_cast<const char *>(data), size, parts);
     return 0;
 }

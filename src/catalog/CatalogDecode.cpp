@@ -2,12 +2,17 @@
 
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QThread>
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -485,6 +490,43 @@ void CatalogDecoding::packSearchTexts(QList<Icon> &icons)
         for (QString &w : icon.keywords)
             slice(w);
     }
+}
+
+size_t CatalogDecoding::workersFor(size_t bytes)
+{
+    // The cores this process may run on (its affinity), not all the machine has.
+    const size_t cores = size_t(std::max(1, QThread::idealThreadCount()));
+    return std::clamp<size_t>(bytes / (size_t(32) << 20), 1, std::min<size_t>(cores, 8));
+}
+
+void CatalogDecoding::inParallel(size_t parts, const std::function<void(size_t)> &work)
+{
+    // What a part throws (memory running out) is thrown again here, as if one thread had done
+    // it all, instead of ending the process from a thread of its own.
+    std::vector<std::exception_ptr> thrown(parts);
+    const auto run = [&](size_t part) {
+        try {
+            work(part);
+        } catch (...) {
+            thrown[part] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(parts);
+    for (size_t part = 1; part < parts; ++part) {
+        try {
+            threads.emplace_back(run, part);
+        } catch (const std::system_error &) {
+            run(part);
+        }
+    }
+    if (parts > 0)
+        run(0);
+    for (std::thread &t : threads)
+        t.join();
+    for (const std::exception_ptr &e : thrown)
+        if (e)
+            std::rethrow_exception(e);
 }
 
 QString CatalogDecoding::tooLarge(quint64 bytes)

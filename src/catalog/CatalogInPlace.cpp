@@ -12,10 +12,14 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 static_assert(CatalogDecoding::padding == simdjson::SIMDJSON_PADDING);
 
@@ -53,13 +57,37 @@ qsizetype unescapeInPlace(char *at)
     char *out = at;
     const char *in = at;
     for (;;) {
-        // Runs of plain text up to the next quote or backslash.
-        const char *stop = nextSpecial(in);
-        const size_t run = size_t(stop - in);
-        if (out != in)
-            std::memmove(out, in, run);
-        out += run;
-        in = stop;
+#if defined(__SSE2__)
+        if (in - out >= 16) {
+            // Sixteen or more escapes behind, a block stored at `out` only covers text already
+            // read: each block of plain text goes across in one store, the bytes past the stop
+            // with it (what is written next covers them), instead of a memmove per run.
+            const __m128i quote = _mm_set1_epi8('"');
+            const __m128i backslash = _mm_set1_epi8('\\');
+            for (;;) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+                const unsigned mask = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash))));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out), v);
+                if (mask) {
+                    const int k = __builtin_ctz(mask);
+                    out += k;
+                    in += k;
+                    break;
+                }
+                out += 16;
+                in += 16;
+            }
+        } else
+#endif
+        {
+            // Runs of plain text up to the next quote or backslash.
+            const char *stop = nextSpecial(in);
+            const size_t run = size_t(stop - in);
+            if (out != in)
+                std::memmove(out, in, run);
+            out += run;
+            in = stop;
+        }
         if (*in == '"')
             return qsizetype(out - at);
         char c;
@@ -81,20 +109,42 @@ qsizetype unescapeInPlace(char *at)
 
 class InPlaceDecoder {
 public:
-    explicit InPlaceDecoder(QByteArray &buffer) : m_buffer(buffer) {}
+    // parts: how many threads share the categories (1: this one walks them all). deferBelow, for
+    // a part: the drawings of an icon that starts before it are unescaped only by
+    // finishDrawings(), once every part has read (see categories()).
+    InPlaceDecoder(QByteArray &buffer, size_t parts, const char *deferBelow = nullptr)
+        : m_buffer(buffer), m_parts(parts), m_deferBelow(deferBelow)
+    {
+    }
     std::optional<Catalog> run(od::document &doc);
 
 private:
-    bool category(od::value value, Catalog &out);
+    bool category(od::object fields, Catalog &out);
+    bool categories(const std::vector<std::string_view> &spans, Catalog &out);
     bool icon(od::value value, Catalog &out);
     bool drawings(od::value value, Icon &icon);
     bool sizes(od::value value, Catalog &out);
-    static bool validate(od::value value);
+    static bool validate(od::value value, size_t depth);
     const QString &styleKey(std::string_view key);
     QByteArray slice(const char *data, qsizetype size);
 
+    bool finishDrawings(Catalog &out);
+
+    // A drawing seen on the walk, unescaped after it: text is its raw JSON string, icon and
+    // entry its place in the catalog (a catalog under 4 GiB has fewer of either).
+    struct Pending {
+        char *text;
+        quint32 icon;
+        quint32 entry;
+    };
+
     QByteArray &m_buffer;
+    size_t m_parts;
+    const char *m_deferBelow;
+    bool m_defer = false; // for the icon being read
+    qsizetype m_iconIndex = 0; // where the icon being read will stand in the catalog
     std::unordered_map<std::string, QString> m_keys;
+    std::vector<Pending> m_pending;
 };
 
 // A QByteArray over part of the buffer, sharing its reference count: the drawings keep the
@@ -118,10 +168,15 @@ const QString &InPlaceDecoder::styleKey(std::string_view key)
 
 // Any JSON value where the catalog ignores it: On Demand checks only what is read, so it is
 // read in full, as the strict decoder's parser reads the whole document.
-bool InPlaceDecoder::validate(od::value value)
+bool InPlaceDecoder::validate(od::value value, size_t depth)
 {
     od::json_type type;
     if (value.type().get(type))
+        return false;
+    // depth: the objects and arrays around the value. The strict decoder's parser refuses a
+    // document nested deeper than its limit (On Demand has none), and one far deeper would
+    // overflow the stack here.
+    if ((type == od::json_type::object || type == od::json_type::array) && depth + 1 > simdjson::DEFAULT_MAX_DEPTH)
         return false;
     switch (type) {
     case od::json_type::object: {
@@ -131,7 +186,7 @@ bool InPlaceDecoder::validate(od::value value)
         for (auto field : object) {
             od::field f;
             std::string_view key;
-            if (std::move(field).get(f) || f.unescaped_key().get(key) || !validate(f.value()))
+            if (std::move(field).get(f) || f.unescaped_key().get(key) || !validate(f.value(), depth + 1))
                 return false;
         }
         return true;
@@ -142,7 +197,7 @@ bool InPlaceDecoder::validate(od::value value)
             return false;
         for (auto element : array) {
             od::value v;
-            if (std::move(element).get(v) || !validate(v))
+            if (std::move(element).get(v) || !validate(v, depth + 1))
                 return false;
         }
         return true;
@@ -174,6 +229,9 @@ std::optional<Catalog> InPlaceDecoder::run(od::document &doc)
         return std::nullopt;
     Catalog out;
     bool haveSizes = false, haveCategories = false;
+    // A large catalog's categories are decoded on several threads, each category by itself.
+    const bool split = m_parts > 1;
+    std::vector<std::string_view> spans;
     for (auto field : top) {
         od::field f;
         std::string_view key;
@@ -188,12 +246,23 @@ std::optional<Catalog> InPlaceDecoder::run(od::document &doc)
             if (haveCategories || f.value().get_array().get(cats))
                 return std::nullopt;
             for (auto c : cats) {
-                od::value v;
-                if (std::move(c).get(v) || !category(v, out))
+                od::object fields;
+                if (std::move(c).get_object().get(fields))
                     return std::nullopt;
+                if (!split) {
+                    if (!category(fields, out))
+                        return std::nullopt;
+                    continue;
+                }
+                // Only its extent now, found by the structure already indexed; it is read in
+                // full (and checked) on a worker.
+                std::string_view span;
+                if (fields.raw_json().get(span))
+                    return std::nullopt;
+                spans.push_back(span);
             }
             haveCategories = true;
-        } else if (!validate(f.value())) {
+        } else if (!validate(f.value(), 1)) {
             return std::nullopt;
         }
     }
@@ -201,9 +270,87 @@ std::optional<Catalog> InPlaceDecoder::run(od::document &doc)
     const char *rest = nullptr;
     if (!haveSizes || !haveCategories || doc.current_location().get(rest) != simdjson::OUT_OF_BOUNDS)
         return std::nullopt;
+    if (split)
+        return categories(spans, out) ? std::optional<Catalog>(std::move(out)) : std::nullopt;
     out.icons.squeeze();
     CatalogDecoding::packSearchTexts(out.icons);
     return out;
+}
+
+// The categories at `spans` (each the text of one category object, in file order), decoded in
+// parts on several threads and joined in order. Each category is parsed again by itself and
+// read exactly as on the single walk, so a part takes what the walk would and declines what it
+// would; the walk over the whole file has checked the text between them. No parser reads text
+// another thread is rewriting: a part unescapes its drawings in place as it reads them, but
+// those another part's parser may read are left until every part has finished reading.
+bool InPlaceDecoder::categories(const std::vector<std::string_view> &spans, Catalog &out)
+{
+    size_t bytes = 0;
+    for (std::string_view span : spans)
+        bytes += span.size();
+    const size_t parts = std::max<size_t>(1, std::min(m_parts, spans.size()));
+    // Consecutive categories of about equal bytes for each part.
+    std::vector<size_t> firstSpan(parts + 1, spans.size());
+    firstSpan[0] = 0;
+    size_t seen = 0, part = 1;
+    for (size_t i = 0; i < spans.size() && part < parts; ++i) {
+        seen += spans[i].size();
+        if (seen >= bytes * part / parts)
+            firstSpan[part++] = i + 1;
+    }
+    // A parser reads up to simdjson's padding past the end of the text it is given, so the
+    // part before may read the first bytes of a part's first category: the drawings of icons
+    // that start that close to it wait until every part has read. All others are unescaped as
+    // they are read, while their bytes are still in the cache.
+    struct Part {
+        Part(QByteArray &buffer, const char *deferBelow) : decoder(buffer, 1, deferBelow) {}
+        InPlaceDecoder decoder;
+        Catalog out;
+        bool ok = false;
+    };
+    std::vector<std::unique_ptr<Part>> work;
+    for (size_t p = 0; p < parts; ++p) {
+        const char *first = firstSpan[p] < spans.size() ? spans[firstSpan[p]].data() : nullptr;
+        work.push_back(std::make_unique<Part>(m_buffer, first ? first + 2 * CatalogDecoding::padding : nullptr));
+    }
+    const char *end = m_buffer.constData() + m_buffer.size() + CatalogDecoding::padding;
+    std::atomic<bool> declined = false; // by any part: the others need not go on
+    CatalogDecoding::inParallel(parts, [&](size_t p) {
+        Part &mine = *work[p];
+        od::parser parser;
+        for (size_t i = firstSpan[p]; i < firstSpan[p + 1]; ++i) {
+            if (declined.load(std::memory_order_relaxed))
+                return;
+            const std::string_view span = spans[i];
+            od::document doc;
+            od::object fields;
+            const char *rest = nullptr;
+            if (parser.iterate(span.data(), span.size(), size_t(end - span.data())).get(doc)
+                || doc.get_object().get(fields) || !mine.decoder.category(fields, mine.out)
+                || doc.current_location().get(rest) != simdjson::OUT_OF_BOUNDS) {
+                declined = true;
+                return;
+            }
+        }
+        mine.out.icons.squeeze();
+        CatalogDecoding::packSearchTexts(mine.out.icons);
+        mine.ok = true;
+    });
+    if (!std::all_of(work.begin(), work.end(), [](const auto &p) { return p->ok; }))
+        return false;
+    CatalogDecoding::inParallel(parts, [&](size_t p) { work[p]->ok = work[p]->decoder.finishDrawings(work[p]->out); });
+    if (!std::all_of(work.begin(), work.end(), [](const auto &p) { return p->ok; }))
+        return false;
+    qsizetype icons = 0;
+    for (const auto &p : work)
+        icons += p->out.icons.size();
+    out.icons.reserve(icons);
+    for (const auto &p : work) {
+        out.categories.append(std::move(p->out.categories));
+        for (Icon &icon : p->out.icons)
+            out.icons.append(std::move(icon));
+    }
+    return true;
 }
 
 bool InPlaceDecoder::sizes(od::value value, Catalog &out)
@@ -226,11 +373,8 @@ bool InPlaceDecoder::sizes(od::value value, Catalog &out)
     return true;
 }
 
-bool InPlaceDecoder::category(od::value value, Catalog &out)
+bool InPlaceDecoder::category(od::object fields, Catalog &out)
 {
-    od::object fields;
-    if (value.get_object().get(fields))
-        return false;
     Category cat;
     bool haveId = false, haveLabel = false, haveRep = false, haveIcons = false;
     const qsizetype firstIcon = out.icons.size();
@@ -281,7 +425,7 @@ bool InPlaceDecoder::category(od::value value, Catalog &out)
                     return false;
             }
             haveIcons = true;
-        } else if (!validate(f.value())) {
+        } else if (!validate(f.value(), 3)) {
             return false;
         }
     }
@@ -301,10 +445,12 @@ bool InPlaceDecoder::category(od::value value, Catalog &out)
 // The icon's own fields; its category and what derives from it are set by category().
 bool InPlaceDecoder::icon(od::value value, Catalog &out)
 {
+    m_defer = m_deferBelow && value.raw_json_token().data() < m_deferBelow;
     od::object fields;
     if (value.get_object().get(fields))
         return false;
     Icon icon;
+    m_iconIndex = out.icons.size();
     bool haveName = false, haveKeywords = false, haveSvgs = false;
     for (auto field : fields) {
         od::field f;
@@ -332,7 +478,7 @@ bool InPlaceDecoder::icon(od::value value, Catalog &out)
             if (haveSvgs || !drawings(f.value(), icon))
                 return false;
             haveSvgs = true;
-        } else if (!validate(f.value())) {
+        } else if (!validate(f.value(), 5)) {
             return false;
         }
     }
@@ -367,28 +513,64 @@ bool InPlaceDecoder::drawings(od::value value, Icon &icon)
         if (f.value().get_raw_json_string().get(raw))
             return false;
         char *text = const_cast<char *>(raw.raw());
-        const qsizetype size = unescapeInPlace(text);
+        if (!m_defer) {
+            const qsizetype size = unescapeInPlace(text);
+            if (size < 0)
+                return false;
+            QByteArray data = slice(text, size);
+            // A repeated key replaces the earlier drawing, as a map would.
+            bool replaced = false;
+            for (auto &existing : icon.svgs) {
+                if (existing.first == name) {
+                    existing.second = std::move(data);
+                    replaced = true;
+                    break;
+                }
+            }
+            if (!replaced)
+                icon.svgs.append({name, std::move(data)});
+            continue;
+        }
+        // The same, with the unescaping left for later.
+        qsizetype entry = 0;
+        while (entry < icon.svgs.size() && icon.svgs[entry].first != name)
+            ++entry;
+        if (entry == icon.svgs.size()) {
+            icon.svgs.append({name, QByteArray()});
+            m_pending.push_back({text, quint32(m_iconIndex), quint32(entry)});
+            continue;
+        }
+        // The earlier drawing is still checked as the strict decoder's parser checks every
+        // string, but never kept: the later one takes its place.
+        auto p = m_pending.rbegin();
+        while (p->entry != quint32(entry))
+            ++p;
+        if (unescapeInPlace(p->text) < 0)
+            return false;
+        p->text = text;
+    }
+    return true;
+}
+
+// Every drawing the walk found, unescaped where it lies and made a slice of the buffer; one that
+// cannot be taken (a \u escape, a bad escape) declines the whole catalog.
+bool InPlaceDecoder::finishDrawings(Catalog &out)
+{
+    Icon *icons = out.icons.data();
+    for (const Pending &p : m_pending) {
+        const qsizetype size = unescapeInPlace(p.text);
         if (size < 0)
             return false;
-        QByteArray data = slice(text, size);
-        // A repeated key replaces the earlier drawing, as a map would.
-        bool replaced = false;
-        for (auto &existing : icon.svgs) {
-            if (existing.first == name) {
-                existing.second = std::move(data);
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced)
-            icon.svgs.append({name, std::move(data)});
+        // Each list is the catalog's own (not shared), so writing through it is no detach.
+        auto *entry = const_cast<std::pair<QString, QByteArray> *>(icons[p.icon].svgs.constData()) + p.entry;
+        entry->second = slice(p.text, size);
     }
     return true;
 }
 
 } // namespace
 
-std::optional<Catalog> CatalogDecoding::decodeInPlace(QByteArray &buffer)
+std::optional<Catalog> CatalogDecoding::decodeInPlace(QByteArray &buffer, size_t parts)
 {
     const size_t padding = simdjson::SIMDJSON_PADDING;
     if (buffer.isEmpty() || size_t(buffer.capacity() - buffer.size()) < padding || buffer.data_ptr().needsDetach())
@@ -404,6 +586,6 @@ std::optional<Catalog> CatalogDecoding::decodeInPlace(QByteArray &buffer)
     od::document doc;
     if (parser.iterate(data, size, size + padding).get(doc))
         return std::nullopt;
-    InPlaceDecoder decoder(buffer);
+    InPlaceDecoder decoder(buffer, parts ? parts : workersFor(size));
     return decoder.run(doc);
 }

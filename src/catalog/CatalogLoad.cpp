@@ -17,6 +17,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <vector>
 
 Catalog Catalog::placeholder()
 {
@@ -81,12 +82,35 @@ void adviseHugePages(QByteArray &buffer)
 #endif
 }
 
+// Reads size bytes at offset into `to`, or fewer when the file ends first; -1 with errno set on
+// an error.
+qint64 readAt(int fd, char *to, qint64 size, qint64 offset)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, to + done, size_t(std::min<qint64>(size - done, qint64(1) << 30)), off_t(offset + done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (n == 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
 // The whole file in one buffer with simdjson's padding after it (the buffer's size is the
 // file's, its capacity that plus the padding), or what went wrong. It is sized by the file and
 // not cleared first: a file as long as it said is read with no growth at all (growing on
 // reaching the end made the buffer twice the file); only one that grew meanwhile gets more
-// room, and no more than the decoder's limit is ever read.
-std::variant<QByteArray, QString> readPadded(QFile &file, qsizetype expected)
+// room, and no more than the decoder's limit is ever read. A large file is read in parts on
+// several threads at once: most of a read's time is the kernel giving the buffer fresh pages
+// and copying into them, and that goes as many times faster as there are cores. The bytes are
+// the process's own copy, so a file rewritten or cut short later cannot change or break the
+// loaded catalog.
+std::variant<QByteArray, QString> readPadded(int fd, qsizetype expected)
 {
     const qsizetype padding = qsizetype(CatalogDecoding::padding);
     const qsizetype limit = qsizetype(CatalogDecoding::maxBytes);
@@ -94,13 +118,42 @@ std::variant<QByteArray, QString> readPadded(QFile &file, qsizetype expected)
     adviseHugePages(out);
     qsizetype used = 0;
     qsizetype room = expected;
+    {
+        const size_t parts = CatalogDecoding::workersFor(size_t(expected));
+        const qsizetype step = (expected / qsizetype(parts) + (qsizetype(2) << 20) - 1) & ~((qsizetype(2) << 20) - 1);
+        std::vector<qint64> got(parts, 0);
+        std::vector<int> errors(parts, 0);
+        CatalogDecoding::inParallel(parts, [&](size_t part) {
+            const qsizetype from = std::min(expected, qsizetype(part) * step);
+            const qsizetype to = std::min(expected, from + step);
+            got[part] = readAt(fd, out.data() + from, to - from, from);
+            if (got[part] < 0)
+                errors[part] = errno;
+            else if (got[part] < to - from)
+                got[part] = -2; // ended early: the file shrank while read
+        });
+        for (size_t part = 0; part < parts; ++part) {
+            if (got[part] == -1)
+                return qt_error_string(errors[part]);
+        }
+        if (std::all_of(got.begin(), got.end(), [](qint64 n) { return n >= 0; })) {
+            used = expected;
+        } else {
+            // Shorter than its size said: read again from the start, one part after the
+            // other, so the bytes are the file as it now is and hold no gap.
+            const qint64 n = readAt(fd, out.data(), expected, 0);
+            if (n < 0)
+                return qt_error_string(errno);
+            used = qsizetype(n);
+        }
+    }
     for (;;) {
         if (used == room) {
             // Full: the end of the file, unless it grew since its size was read.
             char probe[65536];
-            const qint64 n = file.read(probe, qint64(sizeof probe));
+            const qint64 n = readAt(fd, probe, qint64(sizeof probe), used);
             if (n < 0)
-                return file.errorString();
+                return qt_error_string(errno);
             if (n == 0)
                 break;
             if (used + n > limit)
@@ -113,9 +166,9 @@ std::variant<QByteArray, QString> readPadded(QFile &file, qsizetype expected)
             used += qsizetype(n);
             continue;
         }
-        const qint64 n = file.read(out.data() + used, qint64(room - used));
+        const qint64 n = readAt(fd, out.data() + used, qint64(room - used), used);
         if (n < 0)
-            return file.errorString();
+            return qt_error_string(errno);
         if (n == 0)
             break;
         used += qsizetype(n);
@@ -158,7 +211,7 @@ std::variant<Catalog, CatalogError> Catalog::load(const QString &path)
 
     const auto read = [&]() -> std::variant<QByteArray, CatalogError> {
         try {
-            std::variant<QByteArray, QString> got = readPadded(file, qsizetype(st.st_size));
+            std::variant<QByteArray, QString> got = readPadded(fd, qsizetype(st.st_size));
             if (auto *why = std::get_if<QString>(&got))
                 return readError(*why);
             return std::move(std::get<QByteArray>(got));
@@ -177,8 +230,6 @@ std::variant<Catalog, CatalogError> Catalog::load(const QString &path)
     }
     // Not a catalog the fast path takes whole: the strict decoder judges the file as it is on
     // disk (the fast path may have rewritten drawings in the buffer) and says what is wrong.
-    if (!file.seek(0))
-        return readError(file.errorString());
     std::variant<QByteArray, CatalogError> again = read();
     if (auto *error = std::get_if<CatalogError>(&again))
         return *error;

@@ -1,4 +1,5 @@
 #include "catalog/Catalog.h"
+#include "catalog/CatalogDecoding.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,6 +33,49 @@ TEST(CatalogLoad, ReadsAndDecodesAFile)
     const Catalog &c = std::get<Catalog>(result);
     EXPECT_EQ(c.categories.size(), 4);
     EXPECT_EQ(c.icons.size(), 9);
+}
+
+// A catalog large enough to be read and decoded in parts on several threads (given two cores):
+// 80 categories of one icon with a drawing of a mebibyte. bad: the category whose icon has a
+// keyword that is a number.
+QByteArray largeCatalog(int bad = -1)
+{
+    QByteArray drawing = R"(<svg viewBox=\"0 0 24 24\">)";
+    while (drawing.size() < (1 << 20))
+        drawing += R"(<path d=\"M12 3v18\"/>\n)";
+    QByteArray out = R"({"version":1,"sizes":[24],"categories":[)";
+    for (int c = 0; c < 80; ++c) {
+        const QByteArray n = QByteArray::number(c);
+        out += QByteArray(c ? "," : "") + R"({"id":"c)" + n + R"(","label":"C","icons":[{"name":"i)" + n + R"(","keywords":["k")"
+            + QByteArray(c == bad ? ",7" : "") + R"(],"svgs":{"line-24":")" + drawing + n + R"("}}]})";
+    }
+    return out + "]}";
+}
+
+TEST(CatalogLoad, LargeFileInPartsDecodesAsOneWalkAndFailsWithItsMessage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.json"));
+    const QByteArray good = largeCatalog();
+    writeFile(path, good);
+    auto loaded = Catalog::load(path);
+    const auto reference = CatalogDecoding::decodeBuffer(good.constData(), size_t(good.size()), false);
+    ASSERT_TRUE(std::holds_alternative<Catalog>(loaded));
+    ASSERT_TRUE(std::holds_alternative<Catalog>(reference));
+    const Catalog &a = std::get<Catalog>(loaded), &b = std::get<Catalog>(reference);
+    EXPECT_EQ(a.categories, b.categories);
+    ASSERT_EQ(a.icons.size(), 80);
+    for (qsizetype i = 0; i < a.icons.size(); ++i) {
+        EXPECT_EQ(a.icons[i].id, b.icons[i].id);
+        EXPECT_EQ(a.icons[i].searchText, b.icons[i].searchText);
+        EXPECT_EQ(a.icons[i].svgs, b.icons[i].svgs);
+    }
+
+    writeFile(path, largeCatalog(41));
+    auto failed = Catalog::load(path);
+    ASSERT_TRUE(std::holds_alternative<CatalogError>(failed));
+    EXPECT_EQ(std::get<CatalogError>(failed).description,
+              QStringLiteral("categories[41].icons[0].keywords[1] is a number, not a string"));
 }
 
 struct ReadFailure {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -47,6 +48,49 @@ QByteArray doc(const QByteArray &drawing, const QByteArray &extra = {})
         + R"({"id":"arrows","label":"Arrows","rep":"up","icons":[{"name":"up","keywords":[],"svgs":null},{"name":"down","keywords":["south"]}]}]})";
 }
 
+// Escapes dense and sparse, runs between them of every length up to past two blocks of 16: far
+// enough in, the unescaping moves whole blocks at a time.
+QByteArray manyEscapes()
+{
+    static const char *escapes[] = {R"(\")", R"(\n)", R"(\\)", R"(\/)", R"(\t)"};
+    QByteArray out;
+    // First runs of whole blocks (an escape right at a block's start), then of every length.
+    for (int i = 0; i < 120; ++i)
+        out += QByteArray(i < 60 ? i % 4 * 16 : i * 7 % 37, char('a' + i % 26)) + escapes[i % 5];
+    return out;
+}
+
+// Four categories of two icons each; `change` rewrites the text of one of them (by index) to
+// put a fault or an oddity where a split puts it in the middle or at the edge of a part.
+QByteArray categories(int at = -1, const std::function<QByteArray(QByteArray)> &change = {})
+{
+    QByteArray out = R"({"sizes":[24],"categories":[)";
+    for (int c = 0; c < 4; ++c) {
+        const QByteArray n = QByteArray::number(c);
+        QByteArray cat = R"({"id":"c)" + n + R"(","label":"Cat )" + n + R"(","icons":[)"
+            + R"({"name":"first-)" + n + R"(","keywords":["one","Two"],"svgs":{"line-24":"<svg id=\")" + n + R"(\"/>","solid-24":"<b/>"}},)"
+            + R"({"name":"second-)" + n + R"(","keywords":["three"],"svgs":{"line-24":"<i>\n</i>"}}]})";
+        if (c == at)
+            cat = change(cat);
+        out += (c ? ",\n  " : "") + cat;
+    }
+    return out + "]}";
+}
+
+QByteArray replaced(QByteArray text, const QByteArray &from, const QByteArray &to)
+{
+    return text.replace(from, to);
+}
+
+// A value under an ignored key of the catalog (or of its first icon) nested n arrays deep.
+QByteArray nested(int n, bool inIcon = false)
+{
+    const QByteArray value = QByteArray(n, '[') + QByteArray(n, ']');
+    if (inIcon)
+        return R"({"sizes":[24],"categories":[{"id":"c","label":"C","icons":[{"name":"a","keywords":[],"v":)" + value + "}]}]}";
+    return R"({"sizes":[24],"v":)" + value + R"(,"categories":[]})";
+}
+
 QByteArray withIconKeys()
 {
     return R"({"sizes":[24],"categories":[{"id":"c","label":"C","icons":[{"name":"a","name":"b","keywords":[]}]}]})";
@@ -65,13 +109,18 @@ class InPlaceAgrees : public testing::TestWithParam<Case> {};
 TEST_P(InPlaceAgrees, WithTheStrictDecoder)
 {
     const Case &c = GetParam();
-    QByteArray buffer = padded(c.json);
-    const std::optional<Catalog> fast = CatalogDecoding::decodeInPlace(buffer);
     const auto reference = strict(c.json);
-    EXPECT_EQ(fast.has_value(), c.fast);
-    if (fast) {
-        ASSERT_TRUE(std::holds_alternative<Catalog>(reference)) << "taken by the fast path, refused by the strict decoder";
-        expectSame(*fast, std::get<Catalog>(reference));
+    // One walk over the file, and the categories split between two and three threads: each way
+    // takes the same catalogs, declines the same ones and decodes alike.
+    for (size_t parts : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << parts << " part(s)");
+        QByteArray buffer = padded(c.json);
+        const std::optional<Catalog> fast = CatalogDecoding::decodeInPlace(buffer, parts);
+        EXPECT_EQ(fast.has_value(), c.fast);
+        if (fast) {
+            ASSERT_TRUE(std::holds_alternative<Catalog>(reference)) << "taken by the fast path, refused by the strict decoder";
+            expectSame(*fast, std::get<Catalog>(reference));
+        }
     }
     // The public entry point agrees with the strict decoder in every case, errors included.
     const auto viaDecode = Catalog::decode(c.json);
@@ -91,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"every short escape", doc(R"(a\"b\\c\/d\be\ff\ng\rh\ti)"), true},
         Case{"escapes at the ends", doc(R"(\"x\")"), true},
         Case{"long plain drawing", doc(QByteArray(5000, 'x')), true},
+        Case{"many escapes", doc(manyEscapes()), true},
         Case{"UTF-8 text", doc("\xe2\x9c\x93 caf\xc3\xa9"), true},
         Case{"ignored keys of every kind", doc(svg, R"("version":1,"meta":{"a":[1,2.5,-3e4,true,false,null,"s\u00e9"],"b":{}},)"), true},
         Case{"byte-order mark", "\xEF\xBB\xBF" + doc(svg), true},
@@ -114,7 +164,40 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"keyword not a string", R"({"sizes":[24],"categories":[{"id":"c","label":"C","icons":[{"name":"a","keywords":[1]}]}]})", false},
         Case{"drawing not a string", R"({"sizes":[24],"categories":[{"id":"c","label":"C","icons":[{"name":"a","keywords":[],"svgs":{"line-24":1}}]}]})", false},
         Case{"unterminated", doc(svg).chopped(3), false},
-        Case{"not an object", "[1,2]", false}),
+        Case{"not an object", "[1,2]", false},
+        // The strict decoder's parser takes 1,024 levels of objects and arrays, the catalog's own
+        // object among them; an icon's own keys are five levels down.
+        Case{"nested to the limit", nested(1023), true},
+        Case{"nested past the limit", nested(1024), false},
+        Case{"nested to the limit in an icon", nested(1019, true), true},
+        Case{"nested past the limit in an icon", nested(1020, true), false},
+        Case{"nested far past the limit", nested(200000), false},
+        // Split at categories: faults and oddities in the middle of a part and at its edges.
+        Case{"four categories", categories(), true},
+        Case{"no categories", R"({"sizes":[24],"categories":[ ]})", true},
+        Case{"space around the categories", replaced(categories(), "},", "}  \n\t ,\n "), true},
+        Case{"id after the icons in a later category", categories(2, [](QByteArray c) {
+                 return replaced(replaced(c, R"("id":"c2",)", ""), "]}", R"(],"id":"c2"})");
+             }), true},
+        Case{"repeated drawing key in the last category", categories(3, [](QByteArray c) {
+                 return replaced(c, R"("solid-24":"<b/>")", R"("solid-24":"<b/>","solid-24":"<u/>")");
+             }), true},
+        Case{"unicode escape in a middle category", categories(2, [](QByteArray c) {
+                 return replaced(c, "<b/>", R"(<b>\u00e9</b>)");
+             }), false},
+        Case{"repeated icon key in the first category", categories(0, [](QByteArray c) {
+                 return replaced(c, R"("name":"second-0",)", R"("name":"second-0","name":"again",)");
+             }), false},
+        Case{"bad icon in the middle of a part", categories(2, [](QByteArray c) {
+                 return replaced(c, R"("keywords":["three"])", R"("keywords":["three",4])");
+             }), false},
+        Case{"bad escape in the last category", categories(3, [](QByteArray c) { return replaced(c, "<i>", R"(<i\q>)"); }), false},
+        Case{"category not an object", categories(1, [](QByteArray) { return QByteArray("7"); }), false},
+        Case{"missing comma between categories", replaced(categories(), "},\n  {\"id\":\"c2", "}\n  {\"id\":\"c2"), false},
+        Case{"unterminated string in a middle category", categories(1, [](QByteArray c) {
+                 return replaced(c, R"("label":"Cat 1")", R"("label":"Cat 1)");
+             }), false},
+        Case{"unbalanced brace in a category", categories(2, [](QByteArray c) { return c + "}"; }), false}),
     [](const testing::TestParamInfo<Case> &info) {
         std::string n = info.param.name;
         for (char &ch : n)
