@@ -26,8 +26,8 @@ Item {
     readonly property bool effects: GraphicsInfo.api !== GraphicsInfo.Software
     // The card's rounded clip, loaded by address the first time the card shows: the replace
     // question builds a shell at start that most runs never show, and the effects module it
-    // needs stays out of the start.
-    readonly property Component cardMask: root.effects && root.visible
+    // needs stays out of the start (`shown`: not before the owners' bindings hide it).
+    readonly property Component cardMask: root.effects && root.shown && root.visible
         ? Qt.createComponent("CardMask.qml") : null
 
     Component.onCompleted: root.shown = true
