@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Pictavo
 
 // The flyout surface, under every floating panel: `fly` fill casting a soft downward shadow,
@@ -15,16 +14,13 @@ Item {
     implicitHeight: holder.childrenRect.height
 
     // Only the filled shape casts the shadow, never the content.
-    DropShadow {
+    SoftShadow {
+        objectName: "flyoutShadow"
         anchors.fill: surface
-        source: surface
-        radius: 12
-        samples: 25
-        horizontalOffset: 0
+        radius: surface.radius
+        blur: 12
         verticalOffset: 6
         color: Tokens.current.shadow
-        transparentBorder: true
-        cached: true
     }
 
     Rectangle {

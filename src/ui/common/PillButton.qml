@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
 import Pictavo
 
 // A pill button, the wide capsule of the action bar and the tour. Primary: filled with `accent`,
@@ -64,15 +63,13 @@ Button {
             radius: height / 2
         }
 
-        DropShadow {
+        SoftShadow {
             objectName: "pillShadow"
             anchors.fill: capsule
-            source: capsule
-            transparentBorder: true
+            radius: capsule.radius
             color: Tokens.current.shadow
             // Secondary: a small constant shadow. Primary: none at rest, the lift shadow hovered.
-            radius: root.primary ? 8 : 2
-            samples: root.primary ? 17 : 5
+            blur: root.primary ? 8 : 2
             verticalOffset: root.primary ? 4 : 1
             opacity: root.primary ? root.lift : 0.4
             visible: opacity > 0

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Pictavo
 
 // A 34-point round key with a catalog glyph, lit while hovered or while its flyout is open.
@@ -39,18 +38,14 @@ Item {
         radius: width / 2 + 4
     }
 
-    DropShadow {
+    SoftShadow {
+        objectName: "discShadow"
         anchors.fill: disc
-        source: disc
-        radius: 2
-        samples: 5
-        horizontalOffset: 0
+        radius: disc.radius
+        blur: 2
         verticalOffset: 1
         color: Tokens.current.shadow
         opacity: 0.4
-        transparentBorder: true
-        // Blurred once per change of the disc, not on every frame the window draws.
-        cached: true
     }
 
     Rectangle {

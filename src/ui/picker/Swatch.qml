@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Pictavo
 
 // One colour sample: checkerboard, the colour at its opacity, a thin inner border. A swatch
@@ -88,17 +87,16 @@ Item {
             y: -root.lift
         }
 
-        DropShadow {
+        // Faded by opacity, not by the colour's alpha: the same look, and the blur is kept.
+        SoftShadow {
+            objectName: "swatchShadow"
             anchors.fill: shape
-            source: shape
             visible: root.lift > 0.001
-            radius: 6
-            samples: 13
-            horizontalOffset: 0
+            radius: root.radius
+            blur: 6
             verticalOffset: 3
-            color: Tokens.alpha(Tokens.current.shadow,
-                                Tokens.current.shadow.a * Math.max(0, Math.min(1, root.lift)))
-            transparentBorder: true
+            color: Tokens.current.shadow
+            opacity: Math.max(0, Math.min(1, root.lift))
         }
 
         Item {

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
 import Pictavo
 
 // The tour card, a modal card over the whole window: a light scrim (a click on it closes), the card
@@ -25,6 +24,11 @@ Item {
 
     // The software renderer draws no shader effects: fall back to a plain rectangular clip.
     readonly property bool effects: GraphicsInfo.api !== GraphicsInfo.Software
+    // The card's rounded clip, loaded by address the first time the card shows: the replace
+    // question builds a shell at start that most runs never show, and the effects module it
+    // needs stays out of the start (`shown`: not before the owners' bindings hide it).
+    readonly property Component cardMask: root.effects && root.shown && root.visible
+        ? Qt.createComponent("CardMask.qml") : null
 
     Component.onCompleted: root.shown = true
 
@@ -90,15 +94,12 @@ Item {
                 acceptedButtons: Qt.AllButtons
             }
 
-            DropShadow {
+            SoftShadow {
                 anchors.fill: face
-                source: face
-                radius: 30
-                samples: 61
+                radius: face.radius
+                blur: 30
                 verticalOffset: 16
                 color: Qt.rgba(0, 0, 0, root.dark ? 0.5 : 0.12)
-                transparentBorder: true
-                cached: true
             }
 
             Rectangle {
@@ -114,14 +115,8 @@ Item {
 
                 anchors.fill: parent
                 clip: !root.effects
-                layer.enabled: root.effects
-                layer.effect: OpacityMask {
-                    maskSource: Rectangle {
-                        width: clipped.width
-                        height: clipped.height
-                        radius: 20
-                    }
-                }
+                layer.enabled: root.cardMask !== null
+                layer.effect: root.cardMask
 
                 Item {
                     id: body
@@ -170,14 +165,12 @@ Item {
                 }
 
                 background: Item {
-                    DropShadow {
+                    SoftShadow {
                         anchors.fill: disc
-                        source: disc
-                        radius: 6
-                        samples: 13
+                        radius: disc.radius
+                        blur: 6
                         verticalOffset: 3
                         color: Tokens.current.shadow
-                        transparentBorder: true
                     }
                     Rectangle {
                         id: disc

@@ -35,15 +35,12 @@ Item {
     Accessible.ignored: true
 
     // The window's own shadow, cast by its (opaque) shape at the scaled size.
-    DropShadow {
+    SoftShadow {
         anchors.fill: frame
-        source: frame
-        radius: 12
-        samples: 25
+        radius: frame.radius
+        blur: 12
         verticalOffset: 6
         color: Tokens.current.shadow
-        transparentBorder: true
-        cached: true
     }
     Rectangle {
         id: frame

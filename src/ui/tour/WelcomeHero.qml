@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
-import Qt5Compat.GraphicalEffects
 import Pictavo
 
 // The welcome page's picture: two blocks of icon tiles fading out to the edges, the middle row
@@ -124,15 +123,12 @@ Item {
         x: (root.width - front.width) / 2
         y: (root.height - front.height) / 2 - 6
 
-        DropShadow {
+        SoftShadow {
             anchors.fill: face
-            source: face
-            radius: 18
-            samples: 37
+            radius: face.radius
+            blur: 18
             verticalOffset: 8
             color: Tokens.current.shadow
-            transparentBorder: true
-            cached: true
         }
 
         Rectangle {

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
 import Pictavo
 
 // The main window's root view: the controls bar over the content area, the state of the
@@ -311,34 +310,16 @@ Item {
         }
     }
 
-    // Built only while the blur shows: most starts never open the tour.
-    Repeater {
-        model: root.blurring ? 1 : 0
-
-        Item {
-            width: scene.width
-            height: scene.height
-
-            ShaderEffectSource {
-                id: sceneTexture
-                anchors.fill: parent
-                sourceItem: scene
-                hideSource: root.blurring
-                live: true
-                visible: false
-            }
-
-            GaussianBlur {
-                objectName: "blur"
-                anchors.fill: parent
-                source: sceneTexture
-                visible: root.blurring
-                radius: 16
-                samples: 33
-                deviation: root.blur
-                // Not opaque: the edges soften into the window like the rest.
-                transparentBorder: true
-            }
+    // Built only while the blur shows: most starts never open the tour. Loaded by address, so
+    // the effects module behind it is not loaded at start.
+    Loader {
+        active: root.blurring
+        width: scene.width
+        height: scene.height
+        source: "BackdropBlur.qml"
+        onLoaded: {
+            item.scene = scene;
+            item.deviation = Qt.binding(() => root.blur);
         }
     }
 
@@ -349,7 +330,7 @@ Item {
 
         objectName: "onboarding"
         readonly property bool present: AppModel.showOnboarding && AppModel.iconCount > 0
-        readonly property Item tour: tourRepeater.count > 0 ? tourRepeater.itemAt(0) : null
+        readonly property Item tour: tourLoader.item
         anchors.fill: parent
         opacity: onboarding.present ? 1 : 0
         visible: opacity > 0
@@ -380,17 +361,20 @@ Item {
             acceptedButtons: Qt.NoButton
         }
 
-        Repeater {
-            id: tourRepeater
+        // By address, not by type: the tour's cards use the effects module, which is not
+        // loaded until the tour first shows.
+        Loader {
+            id: tourLoader
 
-            model: onboarding.visible ? 1 : 0
-
-            Onboarding {
-                width: onboarding.width
-                height: onboarding.height
-                focus: true
-                onClose: root.closeOnboarding()
-            }
+            active: onboarding.visible
+            anchors.fill: parent
+            focus: true
+            source: "Onboarding.qml"
+            onLoaded: tourLoader.item.focus = true
+        }
+        Connections {
+            target: tourLoader.item
+            function onClose() { root.closeOnboarding(); }
         }
     }
 
