@@ -141,7 +141,8 @@ void AppModel::load(std::function<void()> done)
                     done();
             });
     const QString path = *where;
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [path] { return Catalog::load(path); }));
+    QThreadPool *pool = m_loadPool ? m_loadPool : QThreadPool::globalInstance();
+    watcher->setFuture(QtConcurrent::run(pool, [path] { return Catalog::load(path); }));
 }
 
 // In-memory fields ---------------------------------------------------------------------------

@@ -34,6 +34,8 @@ class QMimeData;
 //
 // Enum-valued settings are exposed to QML by their raw text ("line", "react-native", ...),
 // optional texts as "" for none; C++ callers use the typed accessors.
+class QThreadPool;
+
 class AppModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(LoadState state READ state NOTIFY stateChanged)
@@ -90,6 +92,9 @@ public:
 
     QSettings &store() const { return *m_d; }
     void setLocator(std::function<std::optional<QString>()> locate) { m_locate = std::move(locate); }
+    // Where the decode runs; the global pool unless set (the screenshot tool holds a load in
+    // its loading state with a pool of its own, leaving the global one to Qt's painting).
+    void setLoadPool(QThreadPool *pool) { m_loadPool = pool; }
 
     // Locates on the calling thread, decodes on a worker, publishes here. `done` runs after
     // the state is published (the shell chains the update check to it); a load overtaken by a
@@ -377,6 +382,7 @@ private:
 
     std::unique_ptr<QSettings> m_d;
     std::function<std::optional<QString>()> m_locate;
+    QThreadPool *m_loadPool = nullptr;
     LoadState m_state = Loading;
     QString m_failure;
     Catalog m_catalog = Catalog::placeholder();

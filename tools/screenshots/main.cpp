@@ -159,15 +159,17 @@ void prepareModel(AppModel &model, const Shot &shot, const QTemporaryDir &dir)
         model.setLocator([] { return std::optional<QString>(); });
     } else if (shot.catalog == QLatin1String("loading")) {
         // A regular file, as the loader takes, whose decode never starts: it queues behind a
-        // job holding the pool's only thread until the grab ends the process.
+        // job holding the only thread of a pool of its own until the grab ends the process
+        // (the global pool stays free: Qt's raster engine fills large shapes on it).
         const QString path = dir.filePath(QStringLiteral("catalog.json"));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write("{}") != 2 || !file.flush())
             fail(QStringLiteral("cannot write %1").arg(path));
-        QThreadPool *pool = QThreadPool::globalInstance();
+        auto *pool = new QThreadPool; // never deleted: its job never ends, and _exit ends all
         pool->setMaxThreadCount(1);
         static QSemaphore never;
         pool->start([] { never.acquire(); });
+        model.setLoadPool(pool);
         model.setLocator([path] { return std::optional<QString>(path); });
     } else if (!shot.catalog.isEmpty()) {
         const QString path = shot.catalog;
