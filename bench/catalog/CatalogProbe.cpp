@@ -5,6 +5,7 @@
 // Prints the milliseconds since the kernel started the process and the peak resident set
 // (VmHWM) in MiB.
 #include "catalog/Catalog.h"
+#include "common/ProcessFigures.h"
 
 #include <simdjson.h>
 
@@ -18,28 +19,8 @@
 
 namespace {
 
-double sinceProcessStart()
-{
-    std::ifstream stat("/proc/self/stat");
-    std::string s((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    std::size_t pos = s.rfind(')');
-    for (int field = 2; field < 22 && pos != std::string::npos; ++field)
-        pos = s.find(' ', pos + 1);
-    const double ticks = std::stod(s.substr(pos + 1));
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6 - ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
-}
-
-double peakMiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
+using ProcessFigures::sinceProcessStart;
+using ProcessFigures::peakMiB;
 
 } // namespace
 

@@ -10,6 +10,7 @@
 //   bench_idle [--benchmark_...]            (under xvfb-run; IDLE_SECONDS, default 6)
 //   bench_idle child <case> <seconds> [settle ms]   prints "<cpu ms> <frames> <active>"
 #include "app/AppModel.h"
+#include "common/ChildMain.h"
 #include "shell/Shell.h"
 
 #include <QApplication>
@@ -164,12 +165,5 @@ BENCHMARK_CAPTURE(Idle, app_minimised, "app-minimised", 1500)->UseManualTime()->
 
 int main(int argc, char **argv)
 {
-    if (argc > 3 && std::strcmp(argv[1], "child") == 0)
-        return runChild(argc, argv);
-    int qargc = 1;
-    QCoreApplication app(qargc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ProcessFigures::main(argc, argv, 3, runChild);
 }

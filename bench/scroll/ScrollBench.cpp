@@ -8,6 +8,7 @@
 //   bench_scroll                     (under xvfb-run)
 //   bench_scroll child <frames>      prints the figures of one run
 #include "app/AppModel.h"
+#include "common/ChildMain.h"
 #include "shell/Shell.h"
 
 #include <QApplication>
@@ -210,12 +211,5 @@ BENCHMARK(ScrollWholeCatalogFreshProcess)->Arg(15)->Arg(0)->UseManualTime()->Uni
 
 int main(int argc, char **argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "child") == 0)
-        return runChild(argc, argv);
-    int qargc = 1;
-    QCoreApplication app(qargc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ProcessFigures::main(argc, argv, 1, runChild);
 }

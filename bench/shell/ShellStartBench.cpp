@@ -2,6 +2,7 @@
 // Each iteration runs this program again as a child in "start" mode (a fresh process every
 // time).
 #include "app/AppModel.h"
+#include "common/ProcessFigures.h"
 #include "shell/Shell.h"
 
 #include <QApplication>
@@ -27,21 +28,7 @@ Q_IMPORT_QML_PLUGIN(PictavoPlugin)
 
 namespace {
 
-// Milliseconds since this process was started by the kernel.
-double sinceProcessStart()
-{
-    std::ifstream stat("/proc/self/stat");
-    std::string s((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    // Field 22 (starttime) counts from after the command name's closing parenthesis.
-    std::size_t pos = s.rfind(')');
-    for (int field = 2; field < 22 && pos != std::string::npos; ++field)
-        pos = s.find(' ', pos + 1);
-    const double ticks = std::stod(s.substr(pos + 1));
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    const double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
-    return nowMs - ticks * 1000.0 / sysconf(_SC_CLK_TCK);
-}
+using ProcessFigures::sinceProcessStart;
 
 std::unique_ptr<QSettings> scratchSettings(const QTemporaryDir &dir)
 {

@@ -7,6 +7,8 @@
 //   bench_start child <bare|load|app>    prints "<ms to first frame> <ms to drawn grid> <peak MiB>"
 #include "app/AppModel.h"
 #include "catalog/Catalog.h"
+#include "common/ChildMain.h"
+#include "common/ProcessFigures.h"
 #include "render/RasterQueue.h"
 #include "shell/Shell.h"
 
@@ -39,28 +41,8 @@ Q_IMPORT_QML_PLUGIN(PictavoPlugin)
 
 namespace {
 
-double sinceProcessStart()
-{
-    std::ifstream stat("/proc/self/stat");
-    std::string s((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    std::size_t pos = s.rfind(')');
-    for (int field = 2; field < 22 && pos != std::string::npos; ++field)
-        pos = s.find(' ', pos + 1);
-    const double ticks = std::stod(s.substr(pos + 1));
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6 - ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
-}
-
-double peakMiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
+using ProcessFigures::sinceProcessStart;
+using ProcessFigures::peakMiB;
 
 QString catalogPath()
 {
@@ -199,12 +181,5 @@ BENCHMARK(StartToDrawnGrid)->UseManualTime()->Unit(benchmark::kMillisecond)->Ite
 
 int main(int argc, char **argv)
 {
-    if (argc > 2 && std::strcmp(argv[1], "child") == 0)
-        return runChild(argc, argv);
-    int qargc = 1;
-    QCoreApplication app(qargc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ProcessFigures::main(argc, argv, 2, runChild);
 }
