@@ -27,29 +27,6 @@ namespace {
 // An id no account has, for runs as an ordinary user (root only).
 constexpr unsigned ordinaryUser = 4242;
 
-const Icon &fixtureIcon(const QString &id)
-{
-    for (const Icon &icon : CliProcess::fixture().icons)
-        if (icon.id == id)
-            return icon;
-    ADD_FAILURE() << "no fixture icon " << id.toStdString();
-    static const Icon none;
-    return none;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
 // Every file below root, relative, sorted: shows exactly what a run left behind.
 QStringList tree(const QString &root)
 {
@@ -80,8 +57,8 @@ TEST_F(ExportTest, SvgFilesNamedByTheDefaultPattern)
     StyleSettings s;
     s.style = IconStyle::duotone;
     s.colorHex = "#224466";
-    EXPECT_EQ(readAll(out("bell-duotone.svg")), IconStyling::styledSVG(fixtureIcon("alerts/bell"), s)->toUtf8());
-    EXPECT_EQ(readAll(out("arrow-left-duotone.svg")), IconStyling::styledSVG(fixtureIcon("arrows/arrow-left"), s)->toUtf8());
+    EXPECT_EQ(readAll(out("bell-duotone.svg")), IconStyling::styledSVG(CliProcess::fixtureIcon("alerts/bell"), s)->toUtf8());
+    EXPECT_EQ(readAll(out("arrow-left-duotone.svg")), IconStyling::styledSVG(CliProcess::fixtureIcon("arrows/arrow-left"), s)->toUtf8());
     EXPECT_EQ(tree(cli.workDir()), QStringList({"icons/arrow-left-duotone.svg", "icons/bell-duotone.svg"}));
 }
 
@@ -92,7 +69,7 @@ TEST_F(ExportTest, CodeFormatsGiveTheirTextAndExtension)
         const CliRun r = cli.run({"export", "--category", "arrows", "--out", dir, "--format", CodeFormats::raw(f)});
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
         for (const QString id : {"arrows/arrow-up", "arrows/arrow-left"}) {
-            const Icon &icon = fixtureIcon(id);
+            const Icon &icon = CliProcess::fixtureIcon(id);
             const auto code = CodeFormats::code(f, icon.name, *IconStyling::styledSVG(icon, StyleSettings()), StyleSettings());
             const QString path = QDir(dir).filePath(icon.name + "-line." + code.ext);
             EXPECT_EQ(readAll(path).toStdString(), code.text.toStdString()) << path.toStdString();
@@ -139,7 +116,7 @@ TEST_F(ExportTest, ExistingFileIsKeptUnlessForced)
 
     const CliRun forced = cli.run({"export", "bell", "star", "--out", out(), "--force"});
     EXPECT_EQ(forced.status, 0) << forced.err.toStdString();
-    EXPECT_EQ(readAll(out("bell-line.svg")), IconStyling::styledSVG(fixtureIcon("alerts/bell"), StyleSettings())->toUtf8());
+    EXPECT_EQ(readAll(out("bell-line.svg")), IconStyling::styledSVG(CliProcess::fixtureIcon("alerts/bell"), StyleSettings())->toUtf8());
     EXPECT_EQ(tree(out()), QStringList({"bell-line.svg", "star-line.svg"}));
 }
 
@@ -186,7 +163,7 @@ TEST_F(ExportTest, TwoIconsOneFileNameWritesTheFirstOnly)
     const CliRun r = cli.run({"export", "--query", "bell", "--pattern", "{name}", "--out", out(), "--force"});
     EXPECT_EQ(r.status, 4);
     EXPECT_TRUE(r.err.contains("refused odd/bell: \"bell.svg\" was already written for alerts/bell")) << r.err.toStdString();
-    EXPECT_EQ(readAll(out("bell.svg")), IconStyling::styledSVG(fixtureIcon("alerts/bell"), StyleSettings())->toUtf8());
+    EXPECT_EQ(readAll(out("bell.svg")), IconStyling::styledSVG(CliProcess::fixtureIcon("alerts/bell"), StyleSettings())->toUtf8());
     EXPECT_EQ(tree(out()), QStringList({"alarm.svg", "bell-ring.svg", "bell.svg", "door-bell.svg"}));
 }
 
@@ -224,7 +201,7 @@ TEST_F(ExportTest, PngFiles)
 // the shapes drawn before and after it are the same bytes as ever. No display either way.
 TEST_F(ExportTest, PngOfADrawingWithTextBetweenShapes)
 {
-    const QString shape = *fixtureIcon("arrows/arrow-up").svg(IconStyle::line, 20);
+    const QString shape = *CliProcess::fixtureIcon("arrows/arrow-up").svg(IconStyle::line, 20);
     QString text = shape;
     text.replace("</svg>", "<text x=\"1\" y=\"22\" font-size=\"20\" stroke=\"none\" fill=\"currentColor\">Ag</text></svg>");
     QJsonArray icons;
@@ -241,7 +218,7 @@ TEST_F(ExportTest, PngOfADrawingWithTextBetweenShapes)
     const CliRun r = cli.run({"export", "--category", "mixed", "--png", "--catalog", catalogPath, "--out", out()});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
-    const QByteArray shapePng = *Renderer::png(IconStyling::styledSVG(fixtureIcon("arrows/arrow-up"), StyleSettings())->toUtf8(), 80, 20);
+    const QByteArray shapePng = *Renderer::png(IconStyling::styledSVG(CliProcess::fixtureIcon("arrows/arrow-up"), StyleSettings())->toUtf8(), 80, 20);
     EXPECT_EQ(readAll(out("before-line.png")), shapePng);
     EXPECT_EQ(readAll(out("after-line.png")), shapePng);
 
@@ -354,7 +331,7 @@ TEST_P(ForceOverLink, ReplacesTheLinkAndNothingOutside)
         EXPECT_EQ(snapshot(cli.rootDir(), out()).join('\n').toStdString(), before.join('\n').toStdString())
             << "nothing outside DIR is created or changed";
     }
-    EXPECT_EQ(readAll(out("bell-line.svg")), IconStyling::styledSVG(fixtureIcon("alerts/bell"), StyleSettings())->toUtf8());
+    EXPECT_EQ(readAll(out("bell-line.svg")), IconStyling::styledSVG(CliProcess::fixtureIcon("alerts/bell"), StyleSettings())->toUtf8());
     EXPECT_EQ(QImage(out("bell.png"), "PNG").size(), QSize(80, 80));
     EXPECT_EQ(tree(out()), QStringList({"bell-line.svg", "bell.png"}));
 }
@@ -403,7 +380,7 @@ TEST_F(ExportTest, ForceInASharedFolderNeverWritesThroughAnotherUsersLink)
 // A catalog of `count` icons that all have the same drawing, for runs long enough to overlap.
 QString manyIconsCatalog(const QString &dir, int count)
 {
-    const Icon &model = fixtureIcon("arrows/arrow-up");
+    const Icon &model = CliProcess::fixtureIcon("arrows/arrow-up");
     QJsonArray icons;
     for (int i = 0; i < count; ++i)
         icons.append(QJsonObject{{"name", QString("icon-%1").arg(i, 3, 10, QChar('0'))},
@@ -469,7 +446,7 @@ TEST_F(ExportTest, ConcurrentRunsNeverReplaceEachOthersFiles)
 
 TEST_F(ExportTest, NamesWithControlCharactersAreRefusedAndShownEscaped)
 {
-    const QString svg = *fixtureIcon("arrows/arrow-up").svg(IconStyle::line, 20);
+    const QString svg = *CliProcess::fixtureIcon("arrows/arrow-up").svg(IconStyle::line, 20);
     QJsonArray icons;
     for (const QString &name : {QString("fine"), QString("two\nlines"), QString("back\rspace"), QString("tab\tname"),
                                 QString("nul") + QChar(0) + "x", QString("esc\x1b[2J"), QString("c1") + QChar(0x85) + "x",

@@ -117,3 +117,26 @@ QString CliProcess::isolatedBinary() const
     }
     return copy;
 }
+
+const Icon &CliProcess::fixtureIcon(const QString &id)
+{
+    for (const Icon &icon : fixture().icons)
+        if (icon.id == id)
+            return icon;
+    ADD_FAILURE() << "no fixture icon " << id.toStdString();
+    static const Icon none;
+    return none;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}

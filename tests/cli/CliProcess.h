@@ -37,6 +37,8 @@ public:
     static QString fixturePath();
     // The fixture as the library reads it, to compute what the output must be.
     static const Catalog &fixture();
+    // Its icon of this id; a test failure and an empty icon when there is none.
+    static const Icon &fixtureIcon(const QString &id);
 
     QString workDir() const { return m_root.filePath(QStringLiteral("work")); }
     QString rootDir() const { return m_root.path(); }
@@ -61,3 +63,8 @@ private:
     QProcessEnvironment m_env;
     std::optional<unsigned> m_uid;
 };
+
+// A file's bytes, or "<unreadable>".
+QByteArray readAll(const QString &path);
+// Writes the bytes, failing the test when the file cannot be opened.
+void writeFile(const QString &path, const QByteArray &bytes);

@@ -16,38 +16,15 @@
 
 namespace {
 
-const Icon &fixtureIcon(const QString &id)
-{
-    for (const Icon &icon : CliProcess::fixture().icons)
-        if (icon.id == id)
-            return icon;
-    ADD_FAILURE() << "no fixture icon " << id.toStdString();
-    static const Icon none;
-    return none;
-}
-
 // What the library gives for these icons: the bytes the app puts on the clipboard.
 QByteArray expectedSprite(const QStringList &ids, const StyleSettings &s = StyleSettings())
 {
     QList<Sprite::Drawing> drawings;
     for (const QString &id : ids) {
-        const Icon &icon = fixtureIcon(id);
+        const Icon &icon = CliProcess::fixtureIcon(id);
         drawings.append({icon.name, IconStyling::styledSVG(icon, s).value_or(QString())});
     }
     return Sprite::build(drawings).toUtf8();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
 }
 
 // A tool scripts/setup installs; its absence is a broken setup, not a reason to skip.

@@ -15,20 +15,10 @@
 
 namespace {
 
-const Icon &fixtureIcon(const QString &id)
-{
-    for (const Icon &icon : CliProcess::fixture().icons)
-        if (icon.id == id)
-            return icon;
-    ADD_FAILURE() << "no fixture icon " << id.toStdString();
-    static const Icon none;
-    return none;
-}
-
 QByteArray styled(const QString &id, StyleSettings s, bool dark = false)
 {
     s.dark = dark;
-    const auto svg = IconStyling::styledSVG(fixtureIcon(id), s);
+    const auto svg = IconStyling::styledSVG(CliProcess::fixtureIcon(id), s);
     EXPECT_TRUE(svg.has_value()) << id.toStdString();
     return svg.value_or(QString()).toUtf8();
 }
