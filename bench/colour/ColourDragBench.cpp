@@ -8,8 +8,8 @@
 // workers, results cached and handed back on the main thread. Its CPU column is the main
 // thread's own time per step, its Time column the wall time until every cell is drawn.
 #include "app/AppModel.h"
-#include "app/AppModelColorFields.h"
-#include "colour/ColorPopoverModel.h"
+#include "ui/picker/AppModelColorFields.h"
+#include "ui/picker/ColorPopoverModel.h"
 #include "render/IconStyling.h"
 #include "render/ImageCache.h"
 #include "render/RasterQueue.h"

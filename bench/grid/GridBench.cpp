@@ -9,8 +9,8 @@
 #include "render/ImageCache.h"
 #include "render/RasterQueue.h"
 #include "ui/grid/IconImage.h"
-#include "ui/window/CommandTable.h"
-#include "ui/common/QmlSetup.h"
+#include "ui/shared/CommandTable.h"
+#include "ui/shared/QmlSetup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

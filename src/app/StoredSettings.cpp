@@ -1,6 +1,6 @@
 #include "app/StoredSettings.h"
 
-#include "colour/ColorEditor.h"
+#include "colour/Color.h"
 
 #include <QMetaType>
 #include <QSettings>
@@ -135,8 +135,8 @@ std::optional<QString> readHex(const QSettings &s, const QString &key)
     const std::optional<QString> text = readText(s, key);
     if (!text)
         return std::nullopt;
-    const QString digits = ColorEditor::cleanHex(*text);
-    if (!ColorEditor::isSixHexDigits(digits))
+    const QString digits = Color::cleanHex(*text);
+    if (!Color::isSixHexDigits(digits))
         return std::nullopt;
     return QLatin1Char('#') + digits;
 }

@@ -123,3 +123,31 @@ Color::Hsv Color::toHSV() const
     out.h = h;
     return out;
 }
+
+QString Color::cleanHex(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (start < end && blank(text[start]))
+        ++start;
+    while (end > start && blank(text[end - 1]))
+        --end;
+    QString t = text.mid(start, end - start);
+    t.remove(QLatin1Char('#'));
+    return t.toUpper();
+}
+
+bool Color::isSixHexDigits(QStringView text)
+{
+    if (text.size() != 6)
+        return false;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool hex = (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F')
+                         || (u >= u'a' && u <= u'f');
+        if (!hex)
+            return false;
+    }
+    return true;
+}

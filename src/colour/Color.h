@@ -34,5 +34,11 @@ struct Color {
     // character. No digits gives 0; a value past 64 bits saturates to all ones.
     static std::uint64_t scanHex(QStringView text);
 
+    // A typed hex colour cleaned for checking: spaces and tabs trimmed, every "#" removed,
+    // upper-cased.
+    static QString cleanHex(const QString &text);
+    // Exactly six ASCII hex digits.
+    static bool isSixHexDigits(QStringView text);
+
     friend bool operator==(const Color &, const Color &) = default;
 };

@@ -7,7 +7,7 @@
 #include "shell/FolderDialog.h"
 #include "shell/StatusMenu.h"
 #include "shell/TextAntialiasing.h"
-#include "ui/common/QmlSetup.h"
+#include "ui/shared/QmlSetup.h"
 #include "updates/Updates.h"
 
 #include <QDesktopServices>

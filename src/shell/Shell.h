@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/window/CommandTable.h"
+#include "ui/shared/CommandTable.h"
 
 #include <QObject>
 #include <QPointer>

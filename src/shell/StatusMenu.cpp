@@ -1,7 +1,7 @@
 #include "shell/StatusMenu.h"
 
 #include "shell/TrayMark.h"
-#include "ui/window/CommandTable.h"
+#include "ui/shared/CommandTable.h"
 
 #include <QAction>
 #include <QMenu>

@@ -7,9 +7,9 @@
 #include "app/SaveDialogProvider.h"
 #include "app/ColorScheme.h"
 #include "render/Renderer.h"
-#include "ui/common/QmlSetup.h"
+#include "ui/shared/QmlSetup.h"
 #include "ui/grid/IconImage.h"
-#include "ui/window/CommandTable.h"
+#include "ui/shared/CommandTable.h"
 
 #include <QApplication>
 #include <QClipboard>

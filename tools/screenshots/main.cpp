@@ -4,7 +4,7 @@
 // has settled. scripts/screenshots runs it for every picture in docs/screenshots.
 #include "app/AppModel.h"
 #include "colour/ColorChannel.h"
-#include "colour/PickerState.h"
+#include "ui/picker/PickerState.h"
 #include "shell/Shell.h"
 
 #include <QApplication>

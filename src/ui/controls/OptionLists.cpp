@@ -2,7 +2,7 @@
 
 #include "app/AppModel.h"
 #include "catalog/IconStyle.h"
-#include "ui/common/ModelLink.h"
+#include "ui/shared/ModelLink.h"
 
 #include <QVariantMap>
 

@@ -4,7 +4,7 @@
 #include "render/ImageCache.h"
 #include "render/RasterQueue.h"
 #include "render/Renderer.h"
-#include "ui/common/ModelLink.h"
+#include "ui/shared/ModelLink.h"
 
 IconImage::IconImage(QQuickItem *parent) : ImageItem(parent) {}
 

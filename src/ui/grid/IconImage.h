@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalog/Icon.h"
-#include "ui/common/ImageItem.h"
+#include "ui/glyphs/ImageItem.h"
 
 #include <QPointer>
 #include <QVariant>

@@ -1,7 +1,7 @@
 #include "ui/grid/IconListModel.h"
 
 #include "app/AppModel.h"
-#include "ui/common/ModelLink.h"
+#include "ui/shared/ModelLink.h"
 
 IconListModel::IconListModel(QObject *parent) : QAbstractListModel(parent) {}
 

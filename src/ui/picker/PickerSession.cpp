@@ -1,7 +1,7 @@
 #include "ui/picker/PickerSession.h"
 
 #include "app/AppModel.h"
-#include "app/AppModelColorFields.h"
+#include "ui/picker/AppModelColorFields.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

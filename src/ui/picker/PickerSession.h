@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AppModel.h"
-#include "colour/ColorPopoverModel.h"
+#include "ui/picker/ColorPopoverModel.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "FakeColorFields.h"
+#include "QuotedText.h"
 #include "colour/Color.h"
 
 #include <gtest/gtest.h>

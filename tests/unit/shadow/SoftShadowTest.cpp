@@ -1,6 +1,6 @@
 // The shadow's bitmap: the blur kernel against a plain Gaussian, the blurred shape's symmetry,
 // reach and peak, the stretchable middle of long shapes, the tint, and the cache.
-#include "ui/common/SoftShadow.h"
+#include "ui/theme/SoftShadow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "FakeColorFields.h"
-#include "colour/ColorEditor.h"
+#include "ui/picker/ColorEditor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "colour/ColorEditor.h"
+#include "ui/picker/ColorEditor.h"
 
 #include "colour/Color.h"
 
@@ -74,8 +74,8 @@ void ColorEditor::commitHSV()
 
 void ColorEditor::liveHex()
 {
-    const QString t = cleanHex(hexText);
-    if (!isSixHexDigits(t))
+    const QString t = Color::cleanHex(hexText);
+    if (!Color::isSixHexDigits(t))
         return;
     const QString hex = QLatin1Char('#') + t;
     if (hex == currentHex())
@@ -86,14 +86,14 @@ void ColorEditor::liveHex()
 
 void ColorEditor::commitHex()
 {
-    QString t = cleanHex(hexText);
+    QString t = Color::cleanHex(hexText);
     if (t.size() == 3) {
         QString doubled;
         for (QChar c : std::as_const(t))
             doubled.append(c).append(c);
         t = doubled;
     }
-    if (isSixHexDigits(t))
+    if (Color::isSixHexDigits(t))
         storeHex(QLatin1Char('#') + t);
     syncFromModel();
 }
@@ -125,34 +125,6 @@ void ColorEditor::reset()
         m_fields->setColorAlpha(ColorChannels::mainDefaultAlpha);
     }
     syncFromModel();
-}
-
-QString ColorEditor::cleanHex(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (start < end && blank(text[start]))
-        ++start;
-    while (end > start && blank(text[end - 1]))
-        --end;
-    QString t = text.mid(start, end - start);
-    t.remove(QLatin1Char('#'));
-    return t.toUpper();
-}
-
-bool ColorEditor::isSixHexDigits(QStringView text)
-{
-    if (text.size() != 6)
-        return false;
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        const bool hex = (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F')
-                         || (u >= u'a' && u <= u'f');
-        if (!hex)
-            return false;
-    }
-    return true;
 }
 
 std::optional<int> ColorEditor::percentFromText(const QString &text)

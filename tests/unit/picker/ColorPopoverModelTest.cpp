@@ -1,6 +1,6 @@
 #include "FakeColorFields.h"
-#include "colour/ColorPopoverModel.h"
-#include "colour/PickerState.h"
+#include "ui/picker/ColorPopoverModel.h"
+#include "ui/picker/PickerState.h"
 
 #include <gtest/gtest.h>
 

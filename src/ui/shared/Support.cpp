@@ -1,4 +1,4 @@
-#include "ui/settings/Support.h"
+#include "ui/shared/Support.h"
 
 #include "updates/Updates.h"
 

@@ -1,4 +1,4 @@
-#include "ui/common/KeyboardFocus.h"
+#include "ui/shared/KeyboardFocus.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "ui/common/ExportFormats.h"
+#include "ui/shared/ExportFormats.h"
 
 #include "render/CodeFormat.h"
 

@@ -1,4 +1,4 @@
-#include "colour/ColorPopoverModel.h"
+#include "ui/picker/ColorPopoverModel.h"
 
 ColorPopoverModel::ColorPopoverModel(std::unique_ptr<ColorFields> fields, QObject *parent)
     : QObject(parent), m_fields(std::move(fields)), m_editor(*m_fields), m_derived(snapshot())

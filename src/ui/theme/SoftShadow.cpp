@@ -1,4 +1,4 @@
-#include "ui/common/SoftShadow.h"
+#include "ui/theme/SoftShadow.h"
 
 #include <QGuiApplication>
 #include <QPainter>

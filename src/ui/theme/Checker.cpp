@@ -1,4 +1,4 @@
-#include "ui/common/Checker.h"
+#include "ui/theme/Checker.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/common/Fonts.h"
+#include "ui/theme/Fonts.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

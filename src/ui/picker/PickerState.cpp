@@ -1,4 +1,4 @@
-#include "colour/PickerState.h"
+#include "ui/picker/PickerState.h"
 
 PickerState &PickerState::shared()
 {

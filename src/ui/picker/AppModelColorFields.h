@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/AppModel.h"
-#include "colour/ColorFields.h"
-#include "colour/ColorPopoverModel.h"
-#include "colour/PickerState.h"
+#include "ui/picker/ColorFields.h"
+#include "ui/picker/ColorPopoverModel.h"
+#include "ui/picker/PickerState.h"
 
 #include <QObject>
 

@@ -1,9 +1,9 @@
-#include "ui/common/QmlSetup.h"
+#include "ui/shared/QmlSetup.h"
 
 #include "app/AppModel.h"
-#include "colour/PickerState.h"
-#include "ui/settings/Support.h"
-#include "ui/window/CommandTable.h"
+#include "ui/picker/PickerState.h"
+#include "ui/shared/Support.h"
+#include "ui/shared/CommandTable.h"
 
 #include <QQmlEngine>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/common/ImageItem.h"
+#include "ui/glyphs/ImageItem.h"
 
 #include <QColor>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "ui/common/ImageItem.h"
+#include "ui/glyphs/ImageItem.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>

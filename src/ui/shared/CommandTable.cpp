@@ -1,7 +1,7 @@
-#include "ui/window/CommandTable.h"
+#include "ui/shared/CommandTable.h"
 
 #include "app/AppModel.h"
-#include "ui/settings/Support.h"
+#include "ui/shared/Support.h"
 #include "updates/Updates.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "colour/ColorChannel.h"
-#include "colour/ColorFields.h"
+#include "ui/picker/ColorFields.h"
 
 #include <QString>
 
@@ -32,11 +32,6 @@ public:
     void setAlpha(double alpha);
     void reset();
 
-    // The hex field's text cleaned for checking: spaces and tabs trimmed, every "#" removed,
-    // upper-cased.
-    static QString cleanHex(const QString &text);
-    // Exactly six ASCII hex digits.
-    static bool isSixHexDigits(QStringView text);
     // The opacity field's digits as an integer percentage clamped to 0..100, or none when
     // there are no digits or they do not fit a signed 64-bit integer.
     static std::optional<int> percentFromText(const QString &text);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colour/ColorEditor.h"
-#include "colour/ColorFields.h"
+#include "ui/picker/ColorEditor.h"
+#include "ui/picker/ColorFields.h"
 
 #include <QObject>
 #include <QString>

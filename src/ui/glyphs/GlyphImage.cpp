@@ -1,8 +1,8 @@
-#include "ui/common/GlyphImage.h"
+#include "ui/glyphs/GlyphImage.h"
 
 #include "app/AppModel.h"
-#include "ui/common/KitGlyphs.h"
-#include "ui/common/ModelLink.h"
+#include "ui/glyphs/KitGlyphs.h"
+#include "ui/shared/ModelLink.h"
 
 GlyphImage::GlyphImage(QQuickItem *parent) : ImageItem(parent) {}
 

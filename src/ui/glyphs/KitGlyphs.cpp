@@ -1,4 +1,4 @@
-#include "ui/common/KitGlyphs.h"
+#include "ui/glyphs/KitGlyphs.h"
 
 #include "catalog/Catalog.h"
 #include "render/Renderer.h"
