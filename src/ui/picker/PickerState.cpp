@@ -1,9 +1,18 @@
 #include "ui/picker/PickerState.h"
 
+#include <QJSEngine>
+
 PickerState &PickerState::shared()
 {
     static PickerState instance;
     return instance;
+}
+
+PickerState *PickerState::create(QQmlEngine *, QJSEngine *)
+{
+    PickerState *state = &shared();
+    QJSEngine::setObjectOwnership(state, QJSEngine::CppOwnership);
+    return state;
 }
 
 void PickerState::setChannel(ColorChannel channel)

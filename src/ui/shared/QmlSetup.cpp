@@ -1,7 +1,6 @@
 #include "ui/shared/QmlSetup.h"
 
 #include "app/AppModel.h"
-#include "ui/picker/PickerState.h"
 #include "ui/shared/Support.h"
 #include "ui/shared/CommandTable.h"
 
@@ -15,8 +14,6 @@ void exposeSingletons(AppModel *model, QObject *scheme, CommandTable *commands)
     qmlRegisterSingletonInstance<QObject>("Pictavo", 1, 0, "ColorScheme", scheme);
     qmlRegisterSingletonInstance<CommandTable>("Pictavo", 1, 0, "CommandTable", commands);
     qmlRegisterSingletonInstance<Support>("Pictavo", 1, 0, "Support", commands->support());
-    qmlRegisterSingletonInstance<PickerState>("Pictavo", 1, 0, "PickerState",
-                                              &PickerState::shared());
 }
 
 void prepare(QQmlEngine &engine)
