@@ -79,8 +79,8 @@ bool waitFor(const std::function<bool()> &done, int ms)
 // The look of pass k: every pass differs from the ones before in at least the colour.
 void applyLook(AppModel &model, int k)
 {
-    static const IconStyle styles[] = {IconStyle::line, IconStyle::duo, IconStyle::duotone,
-                                       IconStyle::solid};
+    static const IconStyle styles[] = {IconStyle::Line, IconStyle::Duo, IconStyle::Duotone,
+                                       IconStyle::Solid};
     static const int sizes[] = {20, 24, 16};
     static const double strokes[] = {1.5, 1.25, 1.75, 2.0, 1.0};
     model.setStyle(styles[k % 4]);

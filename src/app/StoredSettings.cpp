@@ -274,7 +274,7 @@ StoredSettings StoredSettings::read(const QSettings &store)
 IconList StoredSettings::iconList(const QSettings &store, IconCollection collection)
 {
     const QStringList ids = readIds(store, IconCollections::raw(collection));
-    return IconList(ids, collection == IconCollection::recent ? recentCap : IconList::noCap);
+    return IconList(ids, collection == IconCollection::Recent ? recentCap : IconList::noCap);
 }
 
 void StoredSettings::storeIconList(QSettings &store, IconCollection collection, const IconList &list)
