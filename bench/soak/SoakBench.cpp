@@ -10,7 +10,7 @@
 #include "shell/Shell.h"
 #include "render/ImageCache.h"
 #include "render/RasterQueue.h"
-#include "updates/Updates.h"
+#include "app/SettingsKeys.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -96,9 +96,9 @@ void ScrollAndSettingsSoak(benchmark::State &state)
     QTemporaryDir dir;
     auto store = std::make_unique<QSettings>(dir.filePath(QStringLiteral("settings.ini")),
                                              QSettings::IniFormat);
-    store->setValue(QStringLiteral("onboarded"), true);
+    store->setValue(SettingsKeys::onboarded, true);
     // Checked a moment ago: the daily update check stays off the network.
-    store->setValue(QLatin1String(Updates::lastCheckKey), QDateTime::currentDateTimeUtc());
+    store->setValue(SettingsKeys::updatesLastCheck, QDateTime::currentDateTimeUtc());
     AppModel model(std::move(store));
     Shell shell(&model);
     shell.start();

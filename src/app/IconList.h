@@ -20,7 +20,7 @@ Q_ENUM_NS(IconCollection)
 using IconCollection = IconCollections::IconCollection;
 
 namespace IconCollections {
-// "favourites", "recent": the QML text of AppModel.collection and the settings keys.
+// "favourites", "recent": the QML text of AppModel.collection.
 QString raw(IconCollection collection);
 std::optional<IconCollection> fromRaw(QStringView text);
 // "Favourites", "Recent".
