@@ -47,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
 {
     if (size < 2)
         return 0;
-    static const IconStyle styles[] = {IconStyle::line, IconStyle::duo, IconStyle::duotone,
-                                       IconStyle::solid};
+    static const IconStyle styles[] = {IconStyle::Line, IconStyle::Duo, IconStyle::Duotone,
+                                       IconStyle::Solid};
     static const int sizes[] = {16, 20, 24};
     StyleSettings look;
     look.style = styles[data[0] & 3];

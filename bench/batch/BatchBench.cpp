@@ -83,7 +83,7 @@ void BM_ReactComponentsOfEveryIcon(benchmark::State &state)
     g_model->selectAllVisible();
     const QList<Icon> icons = g_model->selectedIcons();
     for (auto _ : state)
-        benchmark::DoNotOptimize(Sprite::components(CodeFormat::react, g_model->drawings(icons),
+        benchmark::DoNotOptimize(Sprite::components(CodeFormat::React, g_model->drawings(icons),
                                                     g_model->styleSettings()));
     state.counters["icons"] = double(icons.size());
 }
@@ -93,7 +93,7 @@ BENCHMARK(BM_ReactComponentsOfEveryIcon)->Unit(benchmark::kMillisecond);
 // written and synced.
 void BM_ExportEveryIconInReact(benchmark::State &state)
 {
-    g_model->setCodeFormat(CodeFormat::react);
+    g_model->setCodeFormat(CodeFormat::React);
     g_model->selectAllVisible();
     const QString base = qEnvironmentVariableIsSet("TMPDIR") ? qEnvironmentVariable("TMPDIR") : QStringLiteral("/tmp");
     Heartbeat beat;
@@ -116,7 +116,7 @@ void BM_ExportEveryIconInReact(benchmark::State &state)
     state.counters["files"] = files;
     state.counters["main_block_max_ms"] = stall;
     state.counters["progress_shown"] = progress ? 1 : 0;
-    g_model->setCodeFormat(CodeFormat::svg);
+    g_model->setCodeFormat(CodeFormat::Svg);
 }
 BENCHMARK(BM_ExportEveryIconInReact)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 

@@ -78,9 +78,9 @@ std::optional<std::pair<int, int>> prepare(benchmark::State &state, Session &s)
         state.SkipWithError("no catalog");
         return std::nullopt;
     }
-    s.model->setStyle(state.range(2) ? IconStyle::duo : IconStyle::line);
+    s.model->setStyle(state.range(2) ? IconStyle::Duo : IconStyle::Line);
     s.model->setSize(24);
-    PickerState::shared().setChannel(state.range(2) ? ColorChannel::duo : ColorChannel::main);
+    PickerState::shared().setChannel(state.range(2) ? ColorChannel::Duo : ColorChannel::Main);
     s.picker->syncFromModel();
     return std::pair{int(std::min<qsizetype>(state.range(0), s.icons.size())), int(state.range(1))};
 }
@@ -171,8 +171,8 @@ void DragStepNoRaster(benchmark::State &state)
 {
     Session &s = session();
     const int cells = int(std::min<qsizetype>(state.range(0), s.icons.size()));
-    s.model->setStyle(IconStyle::duo);
-    PickerState::shared().setChannel(ColorChannel::duo);
+    s.model->setStyle(IconStyle::Duo);
+    PickerState::shared().setChannel(ColorChannel::Duo);
     s.picker->syncFromModel();
     for (auto _ : state) {
         moveTo(*s.picker, nextStep++);

@@ -122,8 +122,8 @@ void ReadLists(benchmark::State &state)
     const QSettings store(lists, QSettings::IniFormat);
     store.value(QStringLiteral("onboarded"));
     for (auto _ : state) {
-        IconList favourites = StoredSettings::iconList(store, IconCollection::favourites);
-        IconList recent = StoredSettings::iconList(store, IconCollection::recent);
+        IconList favourites = StoredSettings::iconList(store, IconCollection::Favourites);
+        IconList recent = StoredSettings::iconList(store, IconCollection::Recent);
         benchmark::DoNotOptimize(favourites.size() + recent.size());
     }
 }
@@ -250,7 +250,7 @@ BENCHMARK(ToggleCommandToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)-
 // The same while the Favourites list shows: the icon leaves the grid and comes back at its end.
 void ToggleInFavouritesToFrame(benchmark::State &state)
 {
-    g_model->setCollection(IconCollection::favourites);
+    g_model->setCollection(IconCollection::Favourites);
     g_model->setSelection(scattered(4).last());
     g_window->grabWindow();
     Frames frames;
@@ -269,10 +269,10 @@ void SwitchToFrame(benchmark::State &state)
     Frames frames;
     for (auto _ : state) {
         if (toFavourites) {
-            toFrame(state, frames, [] { g_model->setCollection(IconCollection::favourites); });
+            toFrame(state, frames, [] { g_model->setCollection(IconCollection::Favourites); });
             g_model->setCollection(std::nullopt);
         } else {
-            g_model->setCollection(IconCollection::favourites);
+            g_model->setCollection(IconCollection::Favourites);
             g_window->grabWindow();
             toFrame(state, frames, [] { g_model->setCollection(std::nullopt); });
         }
@@ -322,7 +322,7 @@ int main(int argc, char **argv)
             g_window->requestActivate();
             // Untimed: the first showing of the list and the first star, so the figures leave out
             // compiling their bindings.
-            model.setCollection(IconCollection::favourites);
+            model.setCollection(IconCollection::Favourites);
             g_window->grabWindow();
             model.setCollection(std::nullopt);
             g_window->grabWindow();

@@ -311,7 +311,7 @@ BENCHMARK(png96)->Unit(benchmark::kMicrosecond);
 void codeFormat(benchmark::State &state, CodeFormat format)
 {
     StyleSettings look;
-    look.style = IconStyle::duo;
+    look.style = IconStyle::Duo;
     look.size = 24;
     const QString svg = Renderer::styled(Renderer::stroked(lineIcon(), 1.5, false), IconStyling::inkHex(look), 1.0,
                                          IconStyling::tintHex(look), 0.25);
@@ -328,7 +328,7 @@ void codeFormat(benchmark::State &state, CodeFormat format)
 void codeCatalog(benchmark::State &state, CodeFormat format)
 {
     StyleSettings look;
-    look.style = IconStyle::duo;
+    look.style = IconStyle::Duo;
     static const QList<std::pair<QString, QString>> icons = [&] {
         QList<std::pair<QString, QString>> out;
         auto loaded = Catalog::load(QStringLiteral(PICTAVO_BUNDLED_CATALOG));

@@ -10,7 +10,7 @@
 #include "shell/Shell.h"
 #include "render/ImageCache.h"
 #include "render/RasterQueue.h"
-#include "updates/Updates.h"
+#include "app/SettingsKeys.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -79,8 +79,8 @@ bool waitFor(const std::function<bool()> &done, int ms)
 // The look of pass k: every pass differs from the ones before in at least the colour.
 void applyLook(AppModel &model, int k)
 {
-    static const IconStyle styles[] = {IconStyle::line, IconStyle::duo, IconStyle::duotone,
-                                       IconStyle::solid};
+    static const IconStyle styles[] = {IconStyle::Line, IconStyle::Duo, IconStyle::Duotone,
+                                       IconStyle::Solid};
     static const int sizes[] = {20, 24, 16};
     static const double strokes[] = {1.5, 1.25, 1.75, 2.0, 1.0};
     model.setStyle(styles[k % 4]);
@@ -96,9 +96,9 @@ void ScrollAndSettingsSoak(benchmark::State &state)
     QTemporaryDir dir;
     auto store = std::make_unique<QSettings>(dir.filePath(QStringLiteral("settings.ini")),
                                              QSettings::IniFormat);
-    store->setValue(QStringLiteral("onboarded"), true);
+    store->setValue(SettingsKeys::onboarded, true);
     // Checked a moment ago: the daily update check stays off the network.
-    store->setValue(QLatin1String(Updates::lastCheckKey), QDateTime::currentDateTimeUtc());
+    store->setValue(SettingsKeys::updatesLastCheck, QDateTime::currentDateTimeUtc());
     AppModel model(std::move(store));
     Shell shell(&model);
     shell.start();

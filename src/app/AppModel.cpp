@@ -12,11 +12,6 @@
 
 namespace {
 
-const QString kCodeFormat = QStringLiteral("codeFormat");
-const QString kExportPattern = QStringLiteral("exportPattern");
-const QString kTheme = QStringLiteral("theme");
-const QString kOnboarded = QStringLiteral("onboarded");
-
 constexpr int toastMs = 1600;
 
 bool readBool(const QSettings &s, const QString &key)
@@ -135,7 +130,7 @@ void AppModel::load(std::function<void()> done)
                     m_failure.clear();
                     Q_EMIT stateChanged();
                 }
-                if (!readBool(*m_d, kOnboarded))
+                if (!readBool(*m_d, SettingsKeys::onboarded))
                     setShowOnboarding(true);
                 if (done)
                     done();
@@ -373,7 +368,7 @@ void AppModel::setShowOnboarding(bool show)
 
 void AppModel::setCodeFormat(CodeFormat format)
 {
-    m_d->setValue(kCodeFormat, CodeFormats::raw(format));
+    m_d->setValue(SettingsKeys::codeFormat, CodeFormats::raw(format));
     if (format == m_codeFormat)
         return;
     m_codeFormat = format;
@@ -382,7 +377,7 @@ void AppModel::setCodeFormat(CodeFormat format)
 
 void AppModel::setExportPattern(const QString &pattern)
 {
-    m_d->setValue(kExportPattern, pattern);
+    m_d->setValue(SettingsKeys::exportPattern, pattern);
     if (pattern == m_exportPattern)
         return;
     m_exportPattern = pattern;
@@ -391,7 +386,7 @@ void AppModel::setExportPattern(const QString &pattern)
 
 void AppModel::setTheme(ThemePref theme)
 {
-    m_d->setValue(kTheme, ThemePrefs::raw(theme));
+    m_d->setValue(SettingsKeys::theme, ThemePrefs::raw(theme));
     const bool changed = theme != m_theme;
     m_theme = theme;
     ThemePrefs::apply(theme);
@@ -549,7 +544,7 @@ QVariantList AppModel::firstIcons(int count) const
 
 void AppModel::markOnboarded()
 {
-    m_d->setValue(kOnboarded, true);
+    m_d->setValue(SettingsKeys::onboarded, true);
 }
 
 void AppModel::flash(const QString &text)

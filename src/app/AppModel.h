@@ -398,9 +398,9 @@ private:
     std::optional<QString> m_toast;
     bool m_showOnboarding = false;
     StyleSettings m_look;
-    CodeFormat m_codeFormat = CodeFormat::svg;
+    CodeFormat m_codeFormat = CodeFormat::Svg;
     QString m_exportPattern = IconStyling::defaultPattern();
-    ThemePref m_theme = ThemePref::system;
+    ThemePref m_theme = ThemePref::System;
     QTimer *m_toastTimer = nullptr; // the pending clearing task
     int m_loadGeneration = 0;
     mutable int m_visibleCount = -1; // -1 until counted for the current filter and catalog

@@ -179,7 +179,7 @@ void AppModel::copySelection()
         copyIcon(icons.first());
         return;
     }
-    if (m_codeFormat == CodeFormat::svg) {
+    if (m_codeFormat == CodeFormat::Svg) {
         copySprite();
         return;
     }
@@ -231,7 +231,7 @@ void AppModel::exportIcon(const Icon &icon)
     if (!svg)
         return;
     const CodeFormats::Code code = CodeFormats::code(m_codeFormat, icon.name, *svg, m_look);
-    if (m_codeFormat != CodeFormat::svg) {
+    if (m_codeFormat != CodeFormat::Svg) {
         auto *data = new QMimeData;
         data->setText(code.text);
         if (!putOnClipboard(data, QStringLiteral("text/plain"), code.text.toUtf8())) {

@@ -7,13 +7,13 @@
 void AppModel::readLists()
 {
     // Read as stored and not written back: a list from another catalog keeps every id.
-    m_favourites = StoredSettings::iconList(*m_d, IconCollection::favourites);
-    m_recent = StoredSettings::iconList(*m_d, IconCollection::recent);
+    m_favourites = StoredSettings::iconList(*m_d, IconCollection::Favourites);
+    m_recent = StoredSettings::iconList(*m_d, IconCollection::Recent);
 }
 
 IconList &AppModel::listOf(IconCollection collection)
 {
-    return collection == IconCollection::favourites ? m_favourites : m_recent;
+    return collection == IconCollection::Favourites ? m_favourites : m_recent;
 }
 
 void AppModel::editList(IconCollection collection, const std::function<bool(IconList &)> &edit)
@@ -40,7 +40,7 @@ void AppModel::announceList(IconCollection collection)
 {
     if (m_collection == collection)
         m_visible.reset(); // before the signals: their handlers read the new list
-    if (collection == IconCollection::favourites) {
+    if (collection == IconCollection::Favourites) {
         m_favouriteCount = -1;
         Q_EMIT favouritesChanged();
         refreshSelectedFavourite();
@@ -86,7 +86,7 @@ QList<Icon> AppModel::shownIcons(IconCollection collection) const
 
 QList<qsizetype> AppModel::shownIndexes(IconCollection collection) const
 {
-    const IconList &list = collection == IconCollection::favourites ? m_favourites : m_recent;
+    const IconList &list = collection == IconCollection::Favourites ? m_favourites : m_recent;
     QList<qsizetype> at;
     at.reserve(list.size());
     for (const QString &id : list.ids())
@@ -98,7 +98,7 @@ QList<qsizetype> AppModel::shownIndexes(IconCollection collection) const
 QStringList AppModel::favouriteIds() const
 {
     QStringList ids;
-    for (const Icon &icon : shownIcons(IconCollection::favourites))
+    for (const Icon &icon : shownIcons(IconCollection::Favourites))
         ids.append(icon.id);
     return ids;
 }
@@ -106,7 +106,7 @@ QStringList AppModel::favouriteIds() const
 QStringList AppModel::recentIds() const
 {
     QStringList ids;
-    for (const Icon &icon : shownIcons(IconCollection::recent))
+    for (const Icon &icon : shownIcons(IconCollection::Recent))
         ids.append(icon.id);
     return ids;
 }
@@ -194,7 +194,7 @@ void AppModel::setFavourite(const QString &id, bool on)
 {
     if (on && !catalogIcon(id))
         return;
-    editList(IconCollection::favourites,
+    editList(IconCollection::Favourites,
              [&](IconList &list) { return on ? list.append(id) : list.remove(id); });
 }
 
@@ -206,7 +206,7 @@ void AppModel::toggleFavourites(const QStringList &ids)
             icons.append(id);
     if (icons.isEmpty())
         return;
-    editList(IconCollection::favourites, [&](IconList &list) {
+    editList(IconCollection::Favourites, [&](IconList &list) {
         // Decided on the list as stored now.
         bool all = true;
         for (const QString &id : std::as_const(icons))
@@ -220,10 +220,10 @@ void AppModel::toggleFavourites(const QStringList &ids)
 
 void AppModel::clearRecent()
 {
-    editList(IconCollection::recent, [](IconList &list) { return list.clear(); });
+    editList(IconCollection::Recent, [](IconList &list) { return list.clear(); });
 }
 
 void AppModel::noteUsed(const QString &iconId)
 {
-    editList(IconCollection::recent, [&](IconList &list) { return list.moveToFront(iconId); });
+    editList(IconCollection::Recent, [&](IconList &list) { return list.moveToFront(iconId); });
 }

@@ -40,7 +40,7 @@ public:
         QString folder;
         QList<Icon> icons; // in the order they are written and numbered
         StyleSettings settings;
-        CodeFormat format = CodeFormat::svg;
+        CodeFormat format = CodeFormat::Svg;
         QString pattern; // the file-name pattern
     };
 

@@ -5,8 +5,8 @@
 QString IconCollections::raw(IconCollection collection)
 {
     switch (collection) {
-    case IconCollection::favourites: return QStringLiteral("favourites");
-    case IconCollection::recent: return QStringLiteral("recent");
+    case IconCollection::Favourites: return QStringLiteral("favourites");
+    case IconCollection::Recent: return QStringLiteral("recent");
     }
     return {};
 }
@@ -14,17 +14,17 @@ QString IconCollections::raw(IconCollection collection)
 std::optional<IconCollection> IconCollections::fromRaw(QStringView text)
 {
     if (text == u"favourites")
-        return IconCollection::favourites;
+        return IconCollection::Favourites;
     if (text == u"recent")
-        return IconCollection::recent;
+        return IconCollection::Recent;
     return std::nullopt;
 }
 
 QString IconCollections::label(IconCollection collection)
 {
     switch (collection) {
-    case IconCollection::favourites: return QStringLiteral("Favourites");
-    case IconCollection::recent: return QStringLiteral("Recent");
+    case IconCollection::Favourites: return QStringLiteral("Favourites");
+    case IconCollection::Recent: return QStringLiteral("Recent");
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -7,12 +8,19 @@
 
 #include <optional>
 
+namespace IconCollections {
+Q_NAMESPACE
+
 // The user's two lists of icons: favourites, in the order they were added, and the recently
-// used ones, newest first.
-enum class IconCollection { favourites, recent };
+// used ones, newest first. Capitalised so QML reads IconCollection.Favourites.
+enum class IconCollection { Favourites, Recent };
+Q_ENUM_NS(IconCollection)
+} // namespace IconCollections
+
+using IconCollection = IconCollections::IconCollection;
 
 namespace IconCollections {
-// "favourites", "recent": the QML text of AppModel.collection and the settings keys.
+// "favourites", "recent": the QML text of AppModel.collection.
 QString raw(IconCollection collection);
 std::optional<IconCollection> fromRaw(QStringView text);
 // "Favourites", "Recent".

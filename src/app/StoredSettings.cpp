@@ -227,17 +227,27 @@ LookKey lookRow(const QString &name)
             }};
 }
 
-// The stored keys of the look. A new drawing setting adds its row here.
+// The stored keys of the look (their names in SettingsKeys). A new drawing setting adds its
+// row here.
 const LookKey lookTable[] = {
-    lookRow<&StyleSettings::style, styleRule>(QStringLiteral("style")),
-    lookRow<&StyleSettings::size, sizeRule>(QStringLiteral("size")),
-    lookRow<&StyleSettings::stroke, strokeRule>(QStringLiteral("stroke")),
-    lookRow<&StyleSettings::round, cornersRule>(QStringLiteral("round")),
-    lookRow<&StyleSettings::colorHex, colourRule>(QStringLiteral("colorHex")),
-    lookRow<&StyleSettings::colorAlpha, opacityRule>(QStringLiteral("colorAlpha")),
-    lookRow<&StyleSettings::duoHex, colourRule>(QStringLiteral("duoHex")),
-    lookRow<&StyleSettings::duoAlpha, opacityRule>(QStringLiteral("duoAlpha")),
+    lookRow<&StyleSettings::style, styleRule>(SettingsKeys::style),
+    lookRow<&StyleSettings::size, sizeRule>(SettingsKeys::size),
+    lookRow<&StyleSettings::stroke, strokeRule>(SettingsKeys::stroke),
+    lookRow<&StyleSettings::round, cornersRule>(SettingsKeys::round),
+    lookRow<&StyleSettings::colorHex, colourRule>(SettingsKeys::colorHex),
+    lookRow<&StyleSettings::colorAlpha, opacityRule>(SettingsKeys::colorAlpha),
+    lookRow<&StyleSettings::duoHex, colourRule>(SettingsKeys::duoHex),
+    lookRow<&StyleSettings::duoAlpha, opacityRule>(SettingsKeys::duoAlpha),
 };
+
+QString listKey(IconCollection collection)
+{
+    switch (collection) {
+    case IconCollection::Favourites: return SettingsKeys::favourites;
+    case IconCollection::Recent: return SettingsKeys::recent;
+    }
+    return {};
+}
 
 } // namespace
 
@@ -260,26 +270,26 @@ StoredSettings StoredSettings::read(const QSettings &store)
     for (const LookKey &k : lookTable)
         k.read(store, s.look);
 
-    if (auto t = readText(store, QStringLiteral("codeFormat")))
+    if (auto t = readText(store, SettingsKeys::codeFormat))
         s.codeFormat = CodeFormats::fromRaw(*t);
 
-    if (auto t = readText(store, QStringLiteral("exportPattern")); t && !t->isEmpty())
+    if (auto t = readText(store, SettingsKeys::exportPattern); t && !t->isEmpty())
         s.exportPattern = *t;
 
-    if (auto t = readText(store, QStringLiteral("theme")))
+    if (auto t = readText(store, SettingsKeys::theme))
         s.theme = ThemePrefs::fromRaw(*t);
     return s;
 }
 
 IconList StoredSettings::iconList(const QSettings &store, IconCollection collection)
 {
-    const QStringList ids = readIds(store, IconCollections::raw(collection));
-    return IconList(ids, collection == IconCollection::recent ? recentCap : IconList::noCap);
+    const QStringList ids = readIds(store, listKey(collection));
+    return IconList(ids, collection == IconCollection::Recent ? recentCap : IconList::noCap);
 }
 
 void StoredSettings::storeIconList(QSettings &store, IconCollection collection, const IconList &list)
 {
-    const QString key = IconCollections::raw(collection);
+    const QString key = listKey(collection);
     if (list.isEmpty())
         store.remove(key);
     else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/IconList.h"
+#include "app/SettingsKeys.h"
 #include "app/ThemePref.h"
 #include "catalog/IconStyle.h"
 #include "render/CodeFormat.h"
@@ -55,7 +56,7 @@ struct StoredSettings {
     static const LookKey *lookKey(LookField field);
 
     // The favourites and the recent list, kept apart from read(): only their users pay for a
-    // long list. Stored as a list of ids under "favourites" and "recent". A key that is absent
+    // long list. Stored as a list of ids under SettingsKeys::favourites and recent. A key that is absent
     // or holds no list of texts is an empty list; within a list, entries that are not text or
     // are empty, and repeats, are skipped. The recent list keeps its first 48.
     static constexpr qsizetype recentCap = 48;

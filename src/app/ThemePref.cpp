@@ -7,9 +7,9 @@ namespace ThemePrefs {
 QString raw(ThemePref pref)
 {
     switch (pref) {
-    case ThemePref::light: return QStringLiteral("light");
-    case ThemePref::dark: return QStringLiteral("dark");
-    case ThemePref::system: return QStringLiteral("system");
+    case ThemePref::Light: return QStringLiteral("light");
+    case ThemePref::Dark: return QStringLiteral("dark");
+    case ThemePref::System: return QStringLiteral("system");
     }
     return {};
 }
@@ -25,9 +25,9 @@ std::optional<ThemePref> fromRaw(QStringView text)
 void apply(ThemePref pref)
 {
     ColorScheme::Forced forced = ColorScheme::None;
-    if (pref == ThemePref::light)
+    if (pref == ThemePref::Light)
         forced = ColorScheme::Light;
-    else if (pref == ThemePref::dark)
+    else if (pref == ThemePref::Dark)
         forced = ColorScheme::Dark;
     ColorScheme::instance()->setForced(forced);
 }

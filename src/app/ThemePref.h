@@ -1,15 +1,24 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringView>
 
 #include <array>
 #include <optional>
 
-enum class ThemePref { light, dark, system };
+namespace ThemePrefs {
+Q_NAMESPACE
+
+// Capitalised so QML reads them as ThemePref.Dark; the stored forms are raw()'s.
+enum class ThemePref { Light, Dark, System };
+Q_ENUM_NS(ThemePref)
+} // namespace ThemePrefs
+
+using ThemePref = ThemePrefs::ThemePref;
 
 namespace ThemePrefs {
-inline constexpr std::array<ThemePref, 3> all{ThemePref::light, ThemePref::dark, ThemePref::system};
+inline constexpr std::array<ThemePref, 3> all{ThemePref::Light, ThemePref::Dark, ThemePref::System};
 
 QString raw(ThemePref pref);
 std::optional<ThemePref> fromRaw(QStringView text);

@@ -5,10 +5,10 @@ namespace IconStyles {
 QString raw(IconStyle style)
 {
     switch (style) {
-    case IconStyle::line: return QStringLiteral("line");
-    case IconStyle::duo: return QStringLiteral("duo");
-    case IconStyle::duotone: return QStringLiteral("duotone");
-    case IconStyle::solid: return QStringLiteral("solid");
+    case IconStyle::Line: return QStringLiteral("line");
+    case IconStyle::Duo: return QStringLiteral("duo");
+    case IconStyle::Duotone: return QStringLiteral("duotone");
+    case IconStyle::Solid: return QStringLiteral("solid");
     }
     return {};
 }
@@ -16,10 +16,10 @@ QString raw(IconStyle style)
 QString label(IconStyle style)
 {
     switch (style) {
-    case IconStyle::line: return QStringLiteral("Line");
-    case IconStyle::duo: return QStringLiteral("Two-tone");
-    case IconStyle::duotone: return QStringLiteral("Duotone");
-    case IconStyle::solid: return QStringLiteral("Fill");
+    case IconStyle::Line: return QStringLiteral("Line");
+    case IconStyle::Duo: return QStringLiteral("Two-tone");
+    case IconStyle::Duotone: return QStringLiteral("Duotone");
+    case IconStyle::Solid: return QStringLiteral("Fill");
     }
     return {};
 }

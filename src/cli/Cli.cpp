@@ -244,8 +244,8 @@ CodeFormat Cli::codeFormat()
     if (m_options.format)
         return *m_options.format;
     if (m_options.useSettings)
-        return saved().codeFormat.value_or(CodeFormat::svg);
-    return CodeFormat::svg;
+        return saved().codeFormat.value_or(CodeFormat::Svg);
+    return CodeFormat::Svg;
 }
 
 const Icon *Cli::resolve(const Catalog &catalog, const QString &ref) const
@@ -370,7 +370,7 @@ std::variant<QList<Icon>, CliFailure> Cli::chosenIcons(const Catalog &catalog)
         const QString purpose = o.command == CliCommand::sprite ? QStringLiteral(" for the sprite")
                                                                 : QStringLiteral(" to export");
         if (icons.isEmpty())
-            return CliFailure{CliStatus::notFound, (*o.collection == IconCollection::favourites
+            return CliFailure{CliStatus::notFound, (*o.collection == IconCollection::Favourites
                                                         ? QStringLiteral("no favourites")
                                                         : QStringLiteral("no recent icons")) + purpose};
     } else if (o.query) {
@@ -510,10 +510,10 @@ CliStatus Cli::exportFiles(const Catalog &catalog)
 CliStatus Cli::favourites(const Catalog &catalog)
 {
     QSettings &settings = store();
-    IconList list = StoredSettings::iconList(settings, IconCollection::favourites);
+    IconList list = StoredSettings::iconList(settings, IconCollection::Favourites);
     if (m_options.favouritesAction == FavouritesAction::list) {
         QByteArray text;
-        for (const Icon &icon : collectionIcons(catalog, IconCollection::favourites)) {
+        for (const Icon &icon : collectionIcons(catalog, IconCollection::Favourites)) {
             text += icon.id.toUtf8();
             text += '\n';
         }
@@ -536,7 +536,7 @@ CliStatus Cli::favourites(const Catalog &catalog)
         changed = (adding ? list.append(id) : list.remove(id)) || changed;
     if (!changed)
         return CliStatus::ok;
-    StoredSettings::storeIconList(settings, IconCollection::favourites, list);
+    StoredSettings::storeIconList(settings, IconCollection::Favourites, list);
     settings.sync();
     if (settings.status() != QSettings::NoError)
         return fail({CliStatus::write, QStringLiteral("cannot write the settings file ") + settings.fileName()});

@@ -179,7 +179,7 @@ std::optional<CliFailure> setOption(CliOptions &o, QStringView name, const QStri
     } else if (name == u"--category") {
         o.category = value;
     } else if (name == u"--favourites" || name == u"--recent") {
-        const IconCollection c = name == u"--favourites" ? IconCollection::favourites : IconCollection::recent;
+        const IconCollection c = name == u"--favourites" ? IconCollection::Favourites : IconCollection::Recent;
         if (o.collection && *o.collection != c)
             return usage(QStringLiteral("options \"--favourites\" and \"--recent\" cannot be combined"));
         o.collection = c;

@@ -6,15 +6,15 @@ namespace ColorChannels {
 
 QString raw(ColorChannel channel)
 {
-    return channel == ColorChannel::duo ? QStringLiteral("duo") : QStringLiteral("main");
+    return channel == ColorChannel::Duo ? QStringLiteral("duo") : QStringLiteral("main");
 }
 
 std::optional<ColorChannel> fromRaw(QStringView text)
 {
     if (text == u"main")
-        return ColorChannel::main;
+        return ColorChannel::Main;
     if (text == u"duo")
-        return ColorChannel::duo;
+        return ColorChannel::Duo;
     return std::nullopt;
 }
 

@@ -1,12 +1,20 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringView>
 
 #include <optional>
 
-// Which of the two icon colours the picker edits.
-enum class ColorChannel { main, duo };
+namespace ColorChannels {
+Q_NAMESPACE
+
+// Which of the two icon colours the picker edits; capitalised so QML reads ColorChannel.Duo.
+enum class ColorChannel { Main, Duo };
+Q_ENUM_NS(ColorChannel)
+} // namespace ColorChannels
+
+using ColorChannel = ColorChannels::ColorChannel;
 
 namespace ColorChannels {
 // "main" / "duo": the text form QML uses, as for the model's other enumerations.
@@ -16,7 +24,7 @@ std::optional<ColorChannel> fromRaw(QStringView text);
 // The picked channel only counts in the two-plane styles; otherwise the main colour is edited.
 inline ColorChannel active(bool twoPlane, ColorChannel picked)
 {
-    return twoPlane && picked == ColorChannel::duo ? ColorChannel::duo : ColorChannel::main;
+    return twoPlane && picked == ColorChannel::Duo ? ColorChannel::Duo : ColorChannel::Main;
 }
 
 // The automatic colour: black on light, white on dark, as the drawing has it.
@@ -27,6 +35,6 @@ inline constexpr double duoDefaultAlpha = 0.25;
 
 inline double defaultAlpha(ColorChannel channel)
 {
-    return channel == ColorChannel::duo ? duoDefaultAlpha : mainDefaultAlpha;
+    return channel == ColorChannel::Duo ? duoDefaultAlpha : mainDefaultAlpha;
 }
 } // namespace ColorChannels

@@ -260,16 +260,16 @@ constexpr Format formats[] = {
 };
 
 // The named values are the rows they name.
-static_assert(formats[int(CodeFormat::svg)].raw == u"svg");
-static_assert(formats[int(CodeFormat::react)].raw == u"react");
-static_assert(formats[int(CodeFormat::reactNative)].raw == u"react-native");
-static_assert(formats[int(CodeFormat::vue)].raw == u"vue");
-static_assert(formats[int(CodeFormat::reactTs)].raw == u"react-ts");
-static_assert(formats[int(CodeFormat::svelte)].raw == u"svelte");
-static_assert(formats[int(CodeFormat::solid)].raw == u"solid");
-static_assert(formats[int(CodeFormat::angular)].raw == u"angular");
-static_assert(formats[int(CodeFormat::dataUri)].raw == u"data-uri");
-static_assert(formats[int(CodeFormat::symbol)].raw == u"symbol");
+static_assert(formats[int(CodeFormat::Svg)].raw == u"svg");
+static_assert(formats[int(CodeFormat::React)].raw == u"react");
+static_assert(formats[int(CodeFormat::ReactNative)].raw == u"react-native");
+static_assert(formats[int(CodeFormat::Vue)].raw == u"vue");
+static_assert(formats[int(CodeFormat::ReactTs)].raw == u"react-ts");
+static_assert(formats[int(CodeFormat::Svelte)].raw == u"svelte");
+static_assert(formats[int(CodeFormat::Solid)].raw == u"solid");
+static_assert(formats[int(CodeFormat::Angular)].raw == u"angular");
+static_assert(formats[int(CodeFormat::DataUri)].raw == u"data-uri");
+static_assert(formats[int(CodeFormat::Symbol)].raw == u"symbol");
 
 const Format &row(CodeFormat format)
 {
@@ -321,7 +321,7 @@ std::optional<CodeFormat> fromRaw(QStringView text)
 
 QString exportTitle(CodeFormat format)
 {
-    if (format == CodeFormat::svg)
+    if (format == CodeFormat::Svg)
         return QStringLiteral("Export SVG…");
     return QStringLiteral("Copy as ") + label(format);
 }

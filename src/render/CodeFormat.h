@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringView>
 
@@ -13,8 +14,15 @@ struct StyleSettings;
 // its conversion. Everything that lists or names formats reads that table: the settings list,
 // the action bar, the export command's title, the CLI's --format, its help and its errors.
 // A value is its row's index; the names are the rows code and tests refer to by name, so a new
-// format needs only its row.
-enum class CodeFormat { svg, react, reactNative, vue, reactTs, svelte, solid, angular, dataUri, symbol };
+// format needs only its row. Capitalised so QML reads them as CodeFormat.ReactNative.
+namespace CodeFormats {
+Q_NAMESPACE
+
+enum class CodeFormat { Svg, React, ReactNative, Vue, ReactTs, Svelte, Solid, Angular, DataUri, Symbol };
+Q_ENUM_NS(CodeFormat)
+} // namespace CodeFormats
+
+using CodeFormat = CodeFormats::CodeFormat;
 
 namespace CodeFormats {
 // Every format, in the table's order.

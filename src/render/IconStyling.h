@@ -12,7 +12,7 @@
 // builds one from its options, and both call styledSVG with it, so the two produce the same
 // text byte for byte.
 struct StyleSettings {
-    IconStyle style = IconStyle::line;
+    IconStyle style = IconStyle::Line;
     int size = 20;
     double stroke = 1.5;
     int round = 2; // 2 round, 0 sharp

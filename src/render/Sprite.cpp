@@ -173,7 +173,7 @@ QString build(const QList<Drawing> &drawings)
 
 QString components(CodeFormat format, const QList<Drawing> &drawings, const StyleSettings &look)
 {
-    if (format == CodeFormat::svg)
+    if (format == CodeFormat::Svg)
         return build(drawings);
     // Each drawing under a name no other has: the React text names the component as every
     // format would, and another icon of the same name gets the name "<name>-2" would have.
@@ -183,10 +183,10 @@ QString components(CodeFormat format, const QList<Drawing> &drawings, const Styl
     QStringList components;
     for (const Drawing &d : drawings) {
         QString name = d.name;
-        QString component = exportedName(CodeFormats::code(CodeFormat::react, name, d.svg, look).text);
+        QString component = exportedName(CodeFormats::code(CodeFormat::React, name, d.svg, look).text);
         for (int n = 2; taken.contains(component); ++n) {
             name = d.name + u'-' + QString::number(n);
-            component = exportedName(CodeFormats::code(CodeFormat::react, name, d.svg, look).text);
+            component = exportedName(CodeFormats::code(CodeFormat::React, name, d.svg, look).text);
         }
         taken.insert(component);
         names.append(name);
@@ -196,19 +196,19 @@ QString components(CodeFormat format, const QList<Drawing> &drawings, const Styl
     QStringList parts;
     parts.reserve(drawings.size());
     switch (format) {
-    case CodeFormat::symbol:
+    case CodeFormat::Symbol:
         // The symbols of a sprite, each with its <use>, in the sprite's element.
         for (qsizetype k = 0; k < drawings.size(); ++k)
             parts.append(CodeFormats::code(format, ids[k], drawings[k].svg, look).text);
         return QStringLiteral("<svg xmlns=\"") + svgNamespace + QStringLiteral("\">\n") + parts.join(u'\n')
             + QStringLiteral("</svg>\n");
-    case CodeFormat::dataUri:
+    case CodeFormat::DataUri:
         // One line each, named.
         for (qsizetype k = 0; k < drawings.size(); ++k)
             parts.append(ids[k] + QStringLiteral(": ") + CodeFormats::code(format, names[k], drawings[k].svg, look).text);
         return parts.join(u'\n') + u'\n';
-    case CodeFormat::vue:
-    case CodeFormat::svelte:
+    case CodeFormat::Vue:
+    case CodeFormat::Svelte:
         // A component is a file of its own: each is headed by its file's name.
         for (qsizetype k = 0; k < drawings.size(); ++k)
             parts.append(QStringLiteral("<!-- ") + components[k] + u'.' + CodeFormats::ext(format)

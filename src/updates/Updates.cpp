@@ -1,5 +1,7 @@
 #include "updates/Updates.h"
 
+#include "app/SettingsKeys.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonDocument>
@@ -181,14 +183,14 @@ void Updates::checkInBackground()
 {
     if (QSettings *store = services().store) {
         const QDateTime now = QDateTime::currentDateTimeUtc();
-        const QVariant last = store->value(QLatin1String(lastCheckKey));
+        const QVariant last = store->value(SettingsKeys::updatesLastCheck);
         if (last.metaType().id() == QMetaType::QDateTime) {
             const QDateTime then = last.toDateTime();
             // A date in the future also counts as less than a day ago.
             if (then.isValid() && then.msecsTo(now) < 86400 * 1000LL)
                 return;
         }
-        store->setValue(QLatin1String(lastCheckKey), now);
+        store->setValue(SettingsKeys::updatesLastCheck, now);
     }
     check(true);
 }
@@ -253,7 +255,7 @@ void Updates::finish(QNetworkReply *reply, bool silent, const Services &services
     const std::optional<QUrl> url = browsableUrl(release->url);
     if (isNewer(release->version, services.current) && url) {
         if (silent && services.store) {
-            const QVariant skipped = services.store->value(QLatin1String(skippedKey));
+            const QVariant skipped = services.store->value(SettingsKeys::updatesSkipped);
             if (skipped.typeId() == QMetaType::QString && skipped.toString() == release->version)
                 return;
         }
@@ -267,7 +269,7 @@ void Updates::finish(QNetworkReply *reply, bool silent, const Services &services
         if (pressed == 0)
             open(services, *url);
         else if (pressed == 1 && services.store)
-            services.store->setValue(QLatin1String(skippedKey), release->version);
+            services.store->setValue(SettingsKeys::updatesSkipped, release->version);
         return;
     }
 

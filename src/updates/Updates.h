@@ -75,9 +75,6 @@ public:
     // Release notes longer than this (UTF-16 units) are cut at a character boundary with "…".
     static constexpr qsizetype maxShownNotes = 3000;
 
-    static constexpr auto lastCheckKey = "updates.lastCheck";
-    static constexpr auto skippedKey = "updates.skipped";
-
 private:
     static void finish(QNetworkReply *reply, bool silent, const Services &services);
 };

@@ -55,7 +55,7 @@ TEST_F(ExportTest, SvgFilesNamedByTheDefaultPattern)
     EXPECT_TRUE(r.err.isEmpty());
     EXPECT_EQ(r.out, (out("bell-duotone.svg") + "\n" + out("arrow-left-duotone.svg") + "\n").toUtf8());
     StyleSettings s;
-    s.style = IconStyle::duotone;
+    s.style = IconStyle::Duotone;
     s.colorHex = "#224466";
     EXPECT_EQ(readAll(out("bell-duotone.svg")), IconStyling::styledSVG(CliProcess::fixtureIcon("alerts/bell"), s)->toUtf8());
     EXPECT_EQ(readAll(out("arrow-left-duotone.svg")), IconStyling::styledSVG(CliProcess::fixtureIcon("arrows/arrow-left"), s)->toUtf8());
@@ -64,7 +64,7 @@ TEST_F(ExportTest, SvgFilesNamedByTheDefaultPattern)
 
 TEST_F(ExportTest, CodeFormatsGiveTheirTextAndExtension)
 {
-    for (CodeFormat f : {CodeFormat::react, CodeFormat::reactNative, CodeFormat::vue}) {
+    for (CodeFormat f : {CodeFormat::React, CodeFormat::ReactNative, CodeFormat::Vue}) {
         const QString dir = out(CodeFormats::raw(f));
         const CliRun r = cli.run({"export", "--category", "arrows", "--out", dir, "--format", CodeFormats::raw(f)});
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
@@ -201,7 +201,7 @@ TEST_F(ExportTest, PngFiles)
 // the shapes drawn before and after it are the same bytes as ever. No display either way.
 TEST_F(ExportTest, PngOfADrawingWithTextBetweenShapes)
 {
-    const QString shape = *CliProcess::fixtureIcon("arrows/arrow-up").svg(IconStyle::line, 20);
+    const QString shape = *CliProcess::fixtureIcon("arrows/arrow-up").svg(IconStyle::Line, 20);
     QString text = shape;
     text.replace("</svg>", "<text x=\"1\" y=\"22\" font-size=\"20\" stroke=\"none\" fill=\"currentColor\">Ag</text></svg>");
     QJsonArray icons;
@@ -385,7 +385,7 @@ QString manyIconsCatalog(const QString &dir, int count)
     for (int i = 0; i < count; ++i)
         icons.append(QJsonObject{{"name", QString("icon-%1").arg(i, 3, 10, QChar('0'))},
                                  {"keywords", QJsonArray()},
-                                 {"svgs", QJsonObject{{"line-20", *model.svg(IconStyle::line, 20)}}}});
+                                 {"svgs", QJsonObject{{"line-20", *model.svg(IconStyle::Line, 20)}}}});
     const QJsonObject catalog{{"sizes", QJsonArray{20}},
                               {"categories", QJsonArray{QJsonObject{{"id", "many"}, {"label", "Many"},
                                                                     {"rep", "icon-000"}, {"icons", icons}}}}};
@@ -446,7 +446,7 @@ TEST_F(ExportTest, ConcurrentRunsNeverReplaceEachOthersFiles)
 
 TEST_F(ExportTest, NamesWithControlCharactersAreRefusedAndShownEscaped)
 {
-    const QString svg = *CliProcess::fixtureIcon("arrows/arrow-up").svg(IconStyle::line, 20);
+    const QString svg = *CliProcess::fixtureIcon("arrows/arrow-up").svg(IconStyle::Line, 20);
     QJsonArray icons;
     for (const QString &name : {QString("fine"), QString("two\nlines"), QString("back\rspace"), QString("tab\tname"),
                                 QString("nul") + QChar(0) + "x", QString("esc\x1b[2J"), QString("c1") + QChar(0x85) + "x",

@@ -31,7 +31,7 @@ QStringList appFavourites(const CliProcess &cli)
     const QString copy = QDir(cli.rootDir()).filePath("read-%1.conf").arg(++copies);
     EXPECT_TRUE(QFile::copy(storePath(cli), copy));
     const QSettings store(copy, QSettings::IniFormat);
-    return StoredSettings::iconList(store, IconCollection::favourites).ids();
+    return StoredSettings::iconList(store, IconCollection::Favourites).ids();
 }
 
 QByteArray lines(const QStringList &ids)

@@ -78,7 +78,7 @@ TEST(CliSprite, TheIconsOfTheCommandLineInOrder)
     EXPECT_TRUE(bells.out.contains("<symbol id=\"bell-2\" "));
 
     StyleSettings duo;
-    duo.style = IconStyle::duo;
+    duo.style = IconStyle::Duo;
     duo.colorHex = QStringLiteral("#2F6BFF");
     const CliRun styled = cli.run({"sprite", "bell", "star", "--style", "duo", "--color", "#2f6bff"});
     EXPECT_EQ(styled.status, 0) << styled.err.toStdString();

@@ -229,16 +229,16 @@ INSTANTIATE_TEST_SUITE_P(Cli, SvgTest, ::testing::Values(
     StyleCase{"DuoColours", "bell-ring", "alerts/bell-ring",
               {"--style", "duo", "--color", "#2f6bff", "--alpha", "0.5", "--tint", "#FF8800", "--tint-alpha", "0.4"},
               with([](StyleSettings &s) {
-                  s.style = IconStyle::duo; s.colorHex = "#2F6BFF"; s.colorAlpha = 0.5;
+                  s.style = IconStyle::Duo; s.colorHex = "#2F6BFF"; s.colorAlpha = 0.5;
                   s.duoHex = "#FF8800"; s.duoAlpha = 0.4;
               })},
     StyleCase{"DuotoneDarkAuto", "bell", "alerts/bell", {"--style", "duotone", "--dark"},
-              with([](StyleSettings &s) { s.style = IconStyle::duotone; }), true},
+              with([](StyleSettings &s) { s.style = IconStyle::Duotone; }), true},
     StyleCase{"DuotoneTintFollowsInk", "bell", "alerts/bell", {"--style", "duotone", "--color", "#123456", "--tint", "auto"},
-              with([](StyleSettings &s) { s.style = IconStyle::duotone; s.colorHex = "#123456"; })},
+              with([](StyleSettings &s) { s.style = IconStyle::Duotone; s.colorHex = "#123456"; })},
     StyleCase{"SolidIgnoresStroke", "door-bell", "alerts/door-bell",
               {"--style", "solid", "--stroke", "2", "--corners", "sharp", "--alpha", "0"},
-              with([](StyleSettings &s) { s.style = IconStyle::solid; s.colorAlpha = 0; })},
+              with([](StyleSettings &s) { s.style = IconStyle::Solid; s.colorAlpha = 0; })},
     StyleCase{"DarkWithColourKeepsColour", "alarm", "alerts/alarm", {"--dark", "--color", "#ABCDEF"},
               with([](StyleSettings &s) { s.colorHex = "#ABCDEF"; }), true},
     StyleCase{"LastValueWins", "bell", "alerts/bell", {"--style", "solid", "--style", "line", "--color", "#111111", "--color", "auto"},
@@ -258,7 +258,7 @@ TEST(Cli, OptionsReallyChangeTheOutput)
 TEST(Cli, CodeFormatsWrapTheSameText)
 {
     CliProcess cli;
-    const StyleSettings s = with([](StyleSettings &s) { s.style = IconStyle::duo; s.colorHex = "#336699"; });
+    const StyleSettings s = with([](StyleSettings &s) { s.style = IconStyle::Duo; s.colorHex = "#336699"; });
     const QString svg = QString::fromUtf8(styled("alerts/bell-ring", s));
     for (CodeFormat f : CodeFormats::all) {
         const CliRun r = cli.run({"code", "bell-ring", "--style", "duo", "--color", "#336699", "--format", CodeFormats::raw(f)});
@@ -277,14 +277,14 @@ TEST(Cli, SettingsStartFromTheSavedOnes)
     cli.saveSettings({{"style", "duo"}, {"size", 24}, {"stroke", 2.0}, {"round", 0}, {"colorHex", "#112233"},
                       {"colorAlpha", 0.8}, {"duoHex", "#445566"}, {"duoAlpha", 0.5}, {"codeFormat", "vue"}});
     const StyleSettings saved = with([](StyleSettings &s) {
-        s.style = IconStyle::duo; s.size = 24; s.stroke = 2; s.round = 0; s.colorHex = "#112233";
+        s.style = IconStyle::Duo; s.size = 24; s.stroke = 2; s.round = 0; s.colorHex = "#112233";
         s.colorAlpha = 0.8; s.duoHex = "#445566"; s.duoAlpha = 0.5;
     });
 
     EXPECT_EQ(cli.run({"svg", "bell", "--settings"}).out, styled("alerts/bell", saved));
     // Options apply on top, wherever they stand.
     StyleSettings over = saved;
-    over.style = IconStyle::line;
+    over.style = IconStyle::Line;
     over.colorHex.reset();
     EXPECT_EQ(cli.run({"svg", "--style", "line", "bell", "--settings", "--color", "auto"}).out,
               styled("alerts/bell", over));
@@ -292,7 +292,7 @@ TEST(Cli, SettingsStartFromTheSavedOnes)
     EXPECT_EQ(cli.run({"svg", "bell"}).out, styled("alerts/bell", StyleSettings()));
     // The saved export format is the default of code with --settings.
     EXPECT_EQ(cli.run({"code", "bell", "--settings"}).out.toStdString(),
-              CodeFormats::code(CodeFormat::vue, "bell", QString::fromUtf8(styled("alerts/bell", saved)), saved).text.toStdString());
+              CodeFormats::code(CodeFormat::Vue, "bell", QString::fromUtf8(styled("alerts/bell", saved)), saved).text.toStdString());
 }
 
 TEST(Cli, SettingsAreOnlyRead)

@@ -6,6 +6,11 @@
 #include "app/FolderDialogProvider.h"
 #include "app/SaveDialogProvider.h"
 #include "app/ColorScheme.h"
+#include "app/IconList.h"
+#include "app/ThemePref.h"
+#include "catalog/IconStyle.h"
+#include "colour/ColorChannel.h"
+#include "render/CodeFormat.h"
 #include "render/Renderer.h"
 #include "ui/shared/QmlSetup.h"
 #include "ui/grid/IconImage.h"
@@ -219,6 +224,24 @@ QString QmlFixture::clipboard(const QString &format) const
 void QmlFixture::setExportProgressDelay(int ms)
 {
     m_model->batch()->setProgressDelay(ms);
+}
+
+QString QmlFixture::rawText(const QString &enumName, int value) const
+{
+    // Through each enumeration's own raw(), not its meta-object, so a QML key that names the
+    // wrong C++ value shows as the wrong text.
+    if (enumName == u"IconStyle")
+        return IconStyles::raw(IconStyle(value));
+    if (enumName == u"CodeFormat")
+        return value >= 0 && value < CodeFormats::all.size() ? CodeFormats::raw(CodeFormat(value))
+                                                             : QString();
+    if (enumName == u"ThemePref")
+        return ThemePrefs::raw(ThemePref(value));
+    if (enumName == u"IconCollection")
+        return IconCollections::raw(IconCollection(value));
+    if (enumName == u"ColorChannel")
+        return ColorChannels::raw(ColorChannel(value));
+    return {};
 }
 
 double QmlFixture::crispness(QQuickItem *iconImage, const QColor &tile) const

@@ -55,6 +55,10 @@ public:
     Q_INVOKABLE QString clipboard(const QString &format) const;
     // How long an export runs before its progress shows.
     Q_INVOKABLE void setExportProgressDelay(int ms);
+    // The C++ raw text of enumerator `value` of the enumeration QML names `enumName`
+    // ("IconStyle", "CodeFormat", "ThemePref", "IconCollection", "ColorChannel"), or "" for
+    // a value it does not have.
+    Q_INVOKABLE QString rawText(const QString &enumName, int value) const;
 
 Q_SIGNALS:
     void loaded();

@@ -429,7 +429,7 @@ bool checkAppLoads(const QByteArray &json, const CatalogGenerator::Options &opti
     }
     for (const QString &glyph : kInterfaceGlyphs) {
         const Icon *icon = loaded.icon(glyph);
-        if (!icon || !icon->svg(IconStyle::line, 24)) {
+        if (!icon || !icon->svg(IconStyle::Line, 24)) {
             error = QStringLiteral("self-check failed: the app finds no line drawing at 24 for \"%1\"").arg(glyph);
             return false;
         }

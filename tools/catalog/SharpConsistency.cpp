@@ -29,7 +29,7 @@ SharpConsistency::Result SharpConsistency::measure(const Catalog &catalog)
     QMutex lock;
     const CornerArcs corners(0);
     QtConcurrent::blockingMap(catalog.icons, [&](const Icon &icon) {
-        const auto svg = icon.svg(IconStyle::line, 24);
+        const auto svg = icon.svg(IconStyle::Line, 24);
         if (!svg)
             return;
         const QStringList round = pathData(Renderer::stroked(*svg, 1.5, false));

@@ -108,8 +108,8 @@ QList<Verdict> verdicts(const Catalog &catalog)
     std::iota(order.begin(), order.end(), 0);
     const QList<Drawn> drawn = QtConcurrent::blockingMapped(order, [&](qsizetype i) {
         const Icon &icon = catalog.icons[i];
-        return Drawn{drawing(icon, IconStyle::line), drawing(icon, IconStyle::duo), drawing(icon, IconStyle::duotone),
-                     drawing(icon, IconStyle::solid)};
+        return Drawn{drawing(icon, IconStyle::Line), drawing(icon, IconStyle::Duo), drawing(icon, IconStyle::Duotone),
+                     drawing(icon, IconStyle::Solid)};
     });
     QList<Verdict> out = QtConcurrent::blockingMapped(order, [&](qsizetype i) {
         Verdict v;

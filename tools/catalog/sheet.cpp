@@ -24,7 +24,7 @@ QString finished(const Icon &icon, IconStyle style, int size, bool sharp)
     if (!svg)
         return {};
     QString text = *svg;
-    if (style == IconStyle::line || style == IconStyle::duo)
+    if (style == IconStyle::Line || style == IconStyle::Duo)
         text = Renderer::stroked(text, 1.5, sharp);
     return Renderer::styled(text, QStringLiteral("#1F2430"), 1, QStringLiteral("#3B82F6"), 0.45);
 }
@@ -115,8 +115,8 @@ int main(int argc, char **argv)
         IconStyle style;
         bool sharp;
     };
-    const QList<Column> columns{{IconStyle::line, false}, {IconStyle::line, true}, {IconStyle::duo, false},
-                                {IconStyle::duo, true},   {IconStyle::duotone, false}, {IconStyle::solid, false}};
+    const QList<Column> columns{{IconStyle::Line, false}, {IconStyle::Line, true}, {IconStyle::Duo, false},
+                                {IconStyle::Duo, true},   {IconStyle::Duotone, false}, {IconStyle::Solid, false}};
     const int gap = px / 4, cols = int(columns.size()) + (reference ? 1 : 0);
     // Each block starts with the icon's name, so a wrong drawing can be traced back.
     const int labelW = px * 3;
@@ -155,8 +155,8 @@ int main(int argc, char **argv)
             const Icon *other = reference->icon(icon.name);
             const QRect cell(bx + int(columns.size()) * (px + gap), by, px, px);
             if (other)
-                p.drawImage(cell, difference(finished(icon, IconStyle::line, 24, false),
-                                             finished(*other, IconStyle::line, 24, false), px));
+                p.drawImage(cell, difference(finished(icon, IconStyle::Line, 24, false),
+                                             finished(*other, IconStyle::Line, 24, false), px));
         }
     }
     p.end();

@@ -3,6 +3,7 @@
 // the scene is set up once the catalog is in, and the window is grabbed when every animation
 // has settled. scripts/screenshots runs it for every picture in docs/screenshots.
 #include "app/AppModel.h"
+#include "app/SettingsKeys.h"
 #include "colour/ColorChannel.h"
 #include "ui/picker/PickerState.h"
 #include "shell/Shell.h"
@@ -78,14 +79,14 @@ void setModel(AppModel &model, const char *name, const QVariant &value)
 std::unique_ptr<QSettings> scratchSettings(const QTemporaryDir &dir, const Shot &shot)
 {
     auto store = std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
-    store->setValue(QStringLiteral("onboarded"), true);
+    store->setValue(SettingsKeys::onboarded, true);
     // Checked just now: the daily check stays quiet and nothing goes to the network.
-    store->setValue(QStringLiteral("updates.lastCheck"), QDateTime::currentDateTimeUtc());
+    store->setValue(SettingsKeys::updatesLastCheck, QDateTime::currentDateTimeUtc());
     // The lists as a user's settings hold them when the app starts.
     if (!shot.favourites.isEmpty())
-        store->setValue(QStringLiteral("favourites"), shot.favourites);
+        store->setValue(SettingsKeys::favourites, shot.favourites);
     if (!shot.recent.isEmpty())
-        store->setValue(QStringLiteral("recent"), shot.recent);
+        store->setValue(SettingsKeys::recent, shot.recent);
     return store;
 }
 

@@ -70,7 +70,7 @@ QImage KitGlyphs::image(const QString &name, qreal size, qreal dpr, const Catalo
     const Icon *icon = catalog.icon(name);
     if (!icon)
         return {};
-    const std::optional<QString> svg = icon->svg(IconStyle::line, 24);
+    const std::optional<QString> svg = icon->svg(IconStyle::Line, 24);
     if (!svg)
         return {};
     const QImage drawn = withScale(Renderer::rasterise(glyphSVG(*svg), pixelsFor(size, dpr)), dpr);

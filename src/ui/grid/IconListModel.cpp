@@ -30,7 +30,7 @@ void IconListModel::refresh()
 
 void IconListModel::favouritesChanged()
 {
-    if (m_model && m_model->collection() == IconCollection::favourites)
+    if (m_model && m_model->collection() == IconCollection::Favourites)
         refresh();
     // Only the cells that exist read their row again.
     if (!m_rows.isEmpty())
@@ -39,7 +39,7 @@ void IconListModel::favouritesChanged()
 
 void IconListModel::recentChanged()
 {
-    if (m_model && m_model->collection() == IconCollection::recent)
+    if (m_model && m_model->collection() == IconCollection::Recent)
         refresh();
 }
 

@@ -21,7 +21,7 @@ QString ColorEditor::currentHex() const
 {
     const QString fallback = ColorChannels::themeDefault(m_fields->dark());
     const std::optional<QString> main = m_fields->colorHex();
-    if (channel() == ColorChannel::duo) {
+    if (channel() == ColorChannel::Duo) {
         if (const std::optional<QString> duo = m_fields->duoHex())
             return *duo;
     }
@@ -30,12 +30,12 @@ QString ColorEditor::currentHex() const
 
 double ColorEditor::currentAlpha() const
 {
-    return channel() == ColorChannel::duo ? m_fields->duoAlpha() : m_fields->colorAlpha();
+    return channel() == ColorChannel::Duo ? m_fields->duoAlpha() : m_fields->colorAlpha();
 }
 
 bool ColorEditor::isDefault() const
 {
-    if (channel() == ColorChannel::duo)
+    if (channel() == ColorChannel::Duo)
         return !m_fields->duoHex() && m_fields->duoAlpha() == ColorChannels::duoDefaultAlpha;
     return !m_fields->colorHex() && m_fields->colorAlpha() == ColorChannels::mainDefaultAlpha;
 }
@@ -51,7 +51,7 @@ void ColorEditor::takeHSV(const QString &hex)
 
 void ColorEditor::storeHex(const QString &hex)
 {
-    if (channel() == ColorChannel::duo)
+    if (channel() == ColorChannel::Duo)
         m_fields->setDuoHex(hex);
     else
         m_fields->setColorHex(hex);
@@ -108,7 +108,7 @@ void ColorEditor::commitAlpha()
 
 void ColorEditor::setAlpha(double alpha)
 {
-    if (channel() == ColorChannel::duo)
+    if (channel() == ColorChannel::Duo)
         m_fields->setDuoAlpha(alpha);
     else
         m_fields->setColorAlpha(alpha);
@@ -117,7 +117,7 @@ void ColorEditor::setAlpha(double alpha)
 
 void ColorEditor::reset()
 {
-    if (channel() == ColorChannel::duo) {
+    if (channel() == ColorChannel::Duo) {
         m_fields->setDuoHex(std::nullopt);
         m_fields->setDuoAlpha(ColorChannels::duoDefaultAlpha);
     } else {

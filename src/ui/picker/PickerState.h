@@ -35,5 +35,5 @@ Q_SIGNALS:
 private:
     PickerState() = default;
 
-    ColorChannel m_channel = ColorChannel::main;
+    ColorChannel m_channel = ColorChannel::Main;
 };

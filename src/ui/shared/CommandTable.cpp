@@ -194,7 +194,7 @@ CommandTable::CommandTable(AppModel *model, QObject *parent)
         exportCommand->setContextText(count > 1 ? QStringLiteral("Export ") + QString::number(count)
                                                       + QStringLiteral(" icons…")
                                                 : QString());
-        copyCommand->setContextText(model->codeFormat() == CodeFormat::svg
+        copyCommand->setContextText(model->codeFormat() == CodeFormat::Svg
                                         ? QStringLiteral("Copy as SVG sprite")
                                         : QStringLiteral("Copy as ") + CodeFormats::label(model->codeFormat()));
     };

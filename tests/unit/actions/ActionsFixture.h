@@ -82,7 +82,10 @@ private:
 QByteArray readFile(const QString &path);
 void writeFile(const QString &path, const QByteArray &data);
 
+// Beside the enum, where GoogleTest's printer finds it.
+namespace IconStyles {
 inline void PrintTo(IconStyle style, std::ostream *os)
 {
-    *os << IconStyles::raw(style).toStdString();
+    *os << raw(style).toStdString();
 }
+} // namespace IconStyles

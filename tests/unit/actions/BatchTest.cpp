@@ -153,9 +153,9 @@ TEST_F(BatchTest, CopyPutsOneSpriteOnTheClipboardAsTextAndSvg)
     EXPECT_EQ(toast(), QStringLiteral("Copied 3 icons as an SVG sprite"));
 
     // The action bar's copy: the sprite in SVG, the components in a code format.
-    model().setCodeFormat(CodeFormat::reactNative);
+    model().setCodeFormat(CodeFormat::ReactNative);
     model().copySelection();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), Sprite::components(CodeFormat::reactNative, drawings, model().styleSettings()));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), Sprite::components(CodeFormat::ReactNative, drawings, model().styleSettings()));
     EXPECT_EQ(clipboardFormats(), QStringList({"text/plain"}));
     EXPECT_EQ(toast(), QStringLiteral("Copied 3 icons as React Native"));
 
@@ -222,7 +222,7 @@ TEST(BatchPlan, NamesAreNumberedOnlyWhereShared)
 
 TEST_F(BatchTest, ExportWritesOneFilePerIconInTheFormat)
 {
-    for (const CodeFormat format : {CodeFormat::svg, CodeFormat::react, CodeFormat::vue}) {
+    for (const CodeFormat format : {CodeFormat::Svg, CodeFormat::React, CodeFormat::Vue}) {
         QDir(out()).removeRecursively();
         QDir().mkpath(out());
         model().setCodeFormat(format);
@@ -307,7 +307,7 @@ TEST_F(BatchTest, AReadOnlyFolderIsSaidAtOnce)
 // leave nothing behind, and the toast says which.
 TEST_F(BatchTest, AFullDiskLeavesOnlyCompleteFiles)
 {
-    model().setStyle(IconStyle::duo);
+    model().setStyle(IconStyle::Duo);
     select({"alerts/4k", "more/circle"});
     const QByteArray small = single("alerts/4k");
     const QByteArray large = single("more/circle");

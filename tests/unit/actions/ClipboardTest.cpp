@@ -100,12 +100,12 @@ TEST_P(ExportAsCode, TouchesOnlyTheClipboard)
 }
 
 INSTANTIATE_TEST_SUITE_P(, ExportAsCode,
-                         ::testing::Values(ExportCase{CodeFormat::react, "React"},
-                                           ExportCase{CodeFormat::reactNative, "React Native"},
-                                           ExportCase{CodeFormat::vue, "Vue"},
-                                           ExportCase{CodeFormat::reactTs, "React + TypeScript"},
-                                           ExportCase{CodeFormat::dataUri, "SVG data URI"},
-                                           ExportCase{CodeFormat::symbol, "Sprite symbol"}),
+                         ::testing::Values(ExportCase{CodeFormat::React, "React"},
+                                           ExportCase{CodeFormat::ReactNative, "React Native"},
+                                           ExportCase{CodeFormat::Vue, "Vue"},
+                                           ExportCase{CodeFormat::ReactTs, "React + TypeScript"},
+                                           ExportCase{CodeFormat::DataUri, "SVG data URI"},
+                                           ExportCase{CodeFormat::Symbol, "Sprite symbol"}),
                          [](const auto &info) {
                              QString name = CodeFormats::label(info.param.format);
                              name.removeIf([](QChar c) { return !c.isLetterOrNumber(); });
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Copied bell as PNG (80 px)"},
         TakenCase{"ExportReact",
                   [](AppModel &m, const Icon &i) {
-                      m.setCodeFormat(CodeFormat::react);
+                      m.setCodeFormat(CodeFormat::React);
                       m.exportIcon(i);
                   },
                   "Copied as React"}),
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
         SilentCase{"ExportSvg", [](AppModel &m, const Icon &i) { m.exportIcon(i); }},
         SilentCase{"ExportVue",
                    [](AppModel &m, const Icon &i) {
-                       m.setCodeFormat(CodeFormat::vue);
+                       m.setCodeFormat(CodeFormat::Vue);
                        m.exportIcon(i);
                    }},
         SilentCase{"SaveSVG", [](AppModel &m, const Icon &i) { m.saveSVG(i); }},

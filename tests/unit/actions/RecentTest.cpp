@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         UseCase{"CopySVG", [](AppModel &m, const Icon &i) { m.copyIcon(i); }, {}},
         UseCase{"CopyPNG", [](AppModel &m, const Icon &i) { m.copyPNG(i); }, {}},
         UseCase{"CopyCode", [](AppModel &m, const Icon &i) { m.exportIcon(i); },
-                [](AppModel &m, FakeSaveDialog &, const QString &) { m.setCodeFormat(CodeFormat::vue); }},
+                [](AppModel &m, FakeSaveDialog &, const QString &) { m.setCodeFormat(CodeFormat::Vue); }},
         UseCase{"ExportSVG", [](AppModel &m, const Icon &i) { m.exportIcon(i); },
                 [](AppModel &, FakeSaveDialog &d, const QString &dir) { d.answer = dir + "/e.svg"; }},
         UseCase{"SaveSVG", [](AppModel &m, const Icon &i) { m.saveSVG(i); },

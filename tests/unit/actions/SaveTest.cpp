@@ -41,13 +41,13 @@ TEST_P(FileNamePattern, ProposesThePatternResult)
 INSTANTIATE_TEST_SUITE_P(
     , FileNamePattern,
     ::testing::Values(
-        PatternCase{"Default", "{name}-{style}", IconStyle::duotone, "bell-duotone.svg"},
-        PatternCase{"NameTwice", "{name}-{name}", IconStyle::line, "bell-bell.svg"},
-        PatternCase{"StyleFirst", "{style}{name}", IconStyle::solid, "solidbell.svg"},
-        PatternCase{"NoTokens", "icon", IconStyle::line, "icon.svg"},
-        PatternCase{"Empty", "", IconStyle::line, ".svg"},
-        PatternCase{"CaseSensitive", "{Name}-{STYLE}", IconStyle::line, "{Name}-{STYLE}.svg"},
-        PatternCase{"NotCleaned", "a b/{name}:*", IconStyle::duo, "a b/bell:*.svg"}),
+        PatternCase{"Default", "{name}-{style}", IconStyle::Duotone, "bell-duotone.svg"},
+        PatternCase{"NameTwice", "{name}-{name}", IconStyle::Line, "bell-bell.svg"},
+        PatternCase{"StyleFirst", "{style}{name}", IconStyle::Solid, "solidbell.svg"},
+        PatternCase{"NoTokens", "icon", IconStyle::Line, "icon.svg"},
+        PatternCase{"Empty", "", IconStyle::Line, ".svg"},
+        PatternCase{"CaseSensitive", "{Name}-{STYLE}", IconStyle::Line, "{Name}-{STYLE}.svg"},
+        PatternCase{"NotCleaned", "a b/{name}:*", IconStyle::Duo, "a b/bell:*.svg"}),
     [](const auto &info) { return std::string(info.param.label); });
 
 TEST_F(ActionsTest, PatternWithoutTokensProposesOneNameForEveryIcon)
@@ -185,7 +185,7 @@ TEST_F(ActionsTest, RequestWhileTheDialogIsOpenIsDropped)
     model().saveSVG(icon("bell"));
     model().saveSVG(icon("bell"));
     model().savePNG(icon("bell"));
-    model().setCodeFormat(CodeFormat::svg);
+    model().setCodeFormat(CodeFormat::Svg);
     model().exportIcon(icon("bell"));
     ASSERT_EQ(dialog().requests.size(), 1u);
     EXPECT_FALSE(model().toast()) << "dropped silently";

@@ -40,12 +40,12 @@ TEST_P(StrokeConversion, WritesStrokeInViewBoxUnits)
 }
 
 INSTANTIATE_TEST_SUITE_P(, StrokeConversion,
-                         ::testing::Values(StrokeCase{IconStyle::line, 16, 1.25, "1.875"},
-                                           StrokeCase{IconStyle::line, 24, 1.75, "1.75"},
-                                           StrokeCase{IconStyle::line, 20, 1.25, "1.5"},
-                                           StrokeCase{IconStyle::line, 20, 1.5, "1.8"},
-                                           StrokeCase{IconStyle::duo, 16, 1.25, "1.875"},
-                                           StrokeCase{IconStyle::duo, 16, 2.0, "3"}));
+                         ::testing::Values(StrokeCase{IconStyle::Line, 16, 1.25, "1.875"},
+                                           StrokeCase{IconStyle::Line, 24, 1.75, "1.75"},
+                                           StrokeCase{IconStyle::Line, 20, 1.25, "1.5"},
+                                           StrokeCase{IconStyle::Line, 20, 1.5, "1.8"},
+                                           StrokeCase{IconStyle::Duo, 16, 1.25, "1.875"},
+                                           StrokeCase{IconStyle::Duo, 16, 2.0, "3"}));
 
 TEST_F(ActionsTest, ExplicitSizeConvertsByThatSize)
 {
@@ -78,7 +78,7 @@ TEST_P(UnstrokedStyle, IgnoresStrokeAndCorners)
     EXPECT_TRUE(stored->contains(R"(stroke-linejoin="round")"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, UnstrokedStyle, ::testing::Values(IconStyle::solid, IconStyle::duotone),
+INSTANTIATE_TEST_SUITE_P(, UnstrokedStyle, ::testing::Values(IconStyle::Solid, IconStyle::Duotone),
                          [](const auto &info) { return IconStyles::raw(info.param).toStdString(); });
 
 TEST_F(ActionsTest, SharpCornersChangeStrokedStyles)
@@ -112,7 +112,7 @@ class ColourFallback : public ActionsTest, public ::testing::WithParamInterface<
 TEST_P(ColourFallback, InkAndTint)
 {
     const ColourCase c = GetParam();
-    model().setStyle(IconStyle::duo);
+    model().setStyle(IconStyle::Duo);
     model().setColorHex(c.colorHex);
     model().setDuoHex(c.duoHex);
     model().setIsDark(c.dark);
@@ -145,13 +145,13 @@ TEST_F(ActionsTest, NoDrawingForStyleAndSizeGivesNothing)
     EXPECT_TRUE(IconStyling::styledSVG(icon("square"), at24));
     EXPECT_FALSE(model().styledSVG(icon("square")));
     model().setSize(24);
-    model().setStyle(IconStyle::solid);
+    model().setStyle(IconStyle::Solid);
     EXPECT_FALSE(model().styledSVG(icon("square")));
 }
 
 TEST_F(ActionsTest, StyleSettingsMirrorTheModel)
 {
-    model().setStyle(IconStyle::duotone);
+    model().setStyle(IconStyle::Duotone);
     model().setSize(16);
     model().setStroke(1.75);
     model().setRound(0);
@@ -161,7 +161,7 @@ TEST_F(ActionsTest, StyleSettingsMirrorTheModel)
     model().setDuoAlpha(0.75);
     model().setIsDark(true);
     const StyleSettings s = model().styleSettings();
-    EXPECT_EQ(s.style, IconStyle::duotone);
+    EXPECT_EQ(s.style, IconStyle::Duotone);
     EXPECT_EQ(s.size, 16);
     EXPECT_EQ(s.stroke, 1.75);
     EXPECT_EQ(s.round, 0);

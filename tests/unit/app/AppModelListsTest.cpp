@@ -76,8 +76,8 @@ TEST_P(StoredLists, ReadsTheIdsThatAreValid)
     const StoredCase &c = GetParam();
     SettingsFile file;
     const auto store = c.write ? file.written(c.write) : file.open("[General]\n" + c.ini);
-    EXPECT_EQ(StoredSettings::iconList(*store, IconCollection::favourites).ids(), c.favourites);
-    EXPECT_EQ(StoredSettings::iconList(*store, IconCollection::recent).ids(), c.recent);
+    EXPECT_EQ(StoredSettings::iconList(*store, IconCollection::Favourites).ids(), c.favourites);
+    EXPECT_EQ(StoredSettings::iconList(*store, IconCollection::Recent).ids(), c.recent);
 }
 
 QStringList numbered(int from, int to)
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Text is an id, whatever it says; the catalog decides whether it shows.
         StoredCase{"NumberIsText", "favourites=42\n", {}, {"42"}, {}},
         StoredCase{"OddCharactersRoundTrip", "",
-                   [](QSettings &s) { StoredSettings::storeIconList(s, IconCollection::favourites, IconList(oddIds)); },
+                   [](QSettings &s) { StoredSettings::storeIconList(s, IconCollection::Favourites, IconList(oddIds)); },
                    oddIds, {}},
         StoredCase{"NotAList",
                    "", [](QSettings &s) { s.setValue("favourites", QVariantMap{{"a", 1}}); s.setValue("recent", QSize(2, 3)); },
@@ -206,7 +206,7 @@ TEST_F(ModelLists, StartingWritesNeitherList)
     EXPECT_EQ(m.favouriteIds(), QStringList({"shapes/circle"}));
     EXPECT_EQ(m.favourites().ids(), QStringList({"shapes/circle", "gone/x"}));
     EXPECT_EQ(m.recentIds(), QStringList({"shapes/circle"}));
-    m.setTheme(ThemePref::dark); // another key is written
+    m.setTheme(ThemePref::Dark); // another key is written
     m.store().sync();
     QFile file(m_file.path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -225,7 +225,7 @@ TEST_F(ModelLists, AHugeListIsReadAndShowsWhatTheCatalogHas)
     AppModel &m = start(line);
     EXPECT_EQ(m.favourites().size(), 90002);
     EXPECT_EQ(m.favouriteIds(), QStringList({"arrows/arrow-down", "shapes/circle"}));
-    m.setCollection(IconCollection::favourites);
+    m.setCollection(IconCollection::Favourites);
     EXPECT_EQ(visible(), QStringList({"arrows/arrow-down", "shapes/circle"}));
 }
 
@@ -302,7 +302,7 @@ TEST_F(ModelLists, AListIsShownInsteadOfACategory)
                         "recent=arrows/arrow-up, shapes/circle\n");
     m.setCategoryID(QStringLiteral("arrows"));
     QSignalSpy label(&m, &AppModel::categoryLabelChanged);
-    m.setCollection(IconCollection::favourites);
+    m.setCollection(IconCollection::Favourites);
     EXPECT_EQ(m.categoryID(), std::nullopt);
     EXPECT_EQ(m.categoryLabel(), QStringLiteral("Favourites"));
     EXPECT_EQ(label.count(), 1);
@@ -322,7 +322,7 @@ TEST_F(ModelLists, AListIsShownInsteadOfACategory)
     EXPECT_EQ(count.count(), 1);
     EXPECT_EQ(m.visibleCount(), 2);
 
-    m.setCollection(IconCollection::recent);
+    m.setCollection(IconCollection::Recent);
     EXPECT_EQ(m.categoryLabel(), QStringLiteral("Recent"));
     EXPECT_EQ(visible(), QStringList({"arrows/arrow-up", "shapes/circle"}));
 
@@ -331,7 +331,7 @@ TEST_F(ModelLists, AListIsShownInsteadOfACategory)
     EXPECT_EQ(m.collection(), std::nullopt);
     EXPECT_EQ(m.categoryLabel(), QStringLiteral("All Categories"));
     EXPECT_EQ(m.visibleCount(), 3);
-    m.setCollection(IconCollection::recent);
+    m.setCollection(IconCollection::Recent);
     m.setCategoryID(QStringLiteral("shapes"));
     EXPECT_EQ(m.collection(), std::nullopt);
     EXPECT_EQ(visible(), QStringList({"shapes/circle"}));

@@ -233,7 +233,7 @@ TEST_F(ModelFixture, VisibleIconsAreFilteredOncePerChange)
             seen << icon.id;
     });
     m->setFavourite(QStringLiteral("arrows/left-arrow"), true);
-    m->setCollection(IconCollection::favourites);
+    m->setCollection(IconCollection::Favourites);
     EXPECT_EQ(seen, QStringList{QStringLiteral("arrows/left-arrow")});
     m->setFavourite(QStringLiteral("misc/bell"), true);
     EXPECT_EQ(m->visibleIcons().size(), 1) << "the query still applies to the list";
@@ -346,10 +346,10 @@ TEST_F(ModelFixture, ExportTitleFollowsTheFormat)
     auto m = makeModel();
     QSignalSpy formatSpy(m.get(), &AppModel::codeFormatChanged);
     const std::pair<CodeFormat, const char *> cases[] = {
-        {CodeFormat::react, "Copy as React"},
-        {CodeFormat::reactNative, "Copy as React Native"},
-        {CodeFormat::vue, "Copy as Vue"},
-        {CodeFormat::svg, "Export SVG…"},
+        {CodeFormat::React, "Copy as React"},
+        {CodeFormat::ReactNative, "Copy as React Native"},
+        {CodeFormat::Vue, "Copy as Vue"},
+        {CodeFormat::Svg, "Export SVG…"},
     };
     for (const auto &[format, title] : cases) {
         m->setCodeFormat(format);

@@ -66,8 +66,8 @@ const std::vector<SettingCase> settingCases{
     {"round_0", "round", 0, [](const AppModel &m) { EXPECT_EQ(m.round(), 0); }},
     {"round_negative", "round", -1, [](const AppModel &m) { EXPECT_EQ(m.round(), 0); }},
     {"round_text_ignored", "round", "abc", [](const AppModel &m) { EXPECT_EQ(m.round(), 2); }},
-    {"style_solid", "style", "solid", [](const AppModel &m) { EXPECT_EQ(m.style(), IconStyle::solid); }},
-    {"style_case_ignored", "style", "Solid", [](const AppModel &m) { EXPECT_EQ(m.style(), IconStyle::line); }},
+    {"style_solid", "style", "solid", [](const AppModel &m) { EXPECT_EQ(m.style(), IconStyle::Solid); }},
+    {"style_case_ignored", "style", "Solid", [](const AppModel &m) { EXPECT_EQ(m.style(), IconStyle::Line); }},
     {"colorHex_not_a_colour_ignored", "colorHex", "not a colour",
      [](const AppModel &m) { EXPECT_FALSE(m.colorHex()); }},
     {"colorHex_as_the_picker_stores", "colorHex", " #1a2b3c",
@@ -80,14 +80,14 @@ const std::vector<SettingCase> settingCases{
     {"duoAlpha", "duoAlpha", 0.5, [](const AppModel &m) { EXPECT_EQ(m.duoAlpha(), 0.5); }},
     {"duoAlpha_absent", "duoAlpha", {}, [](const AppModel &m) { EXPECT_EQ(m.duoAlpha(), 0.25); }},
     {"codeFormat_react_native", "codeFormat", "react-native",
-     [](const AppModel &m) { EXPECT_EQ(m.codeFormat(), CodeFormat::reactNative); }},
-    {"codeFormat_label_ignored", "codeFormat", "React", [](const AppModel &m) { EXPECT_EQ(m.codeFormat(), CodeFormat::svg); }},
+     [](const AppModel &m) { EXPECT_EQ(m.codeFormat(), CodeFormat::ReactNative); }},
+    {"codeFormat_label_ignored", "codeFormat", "React", [](const AppModel &m) { EXPECT_EQ(m.codeFormat(), CodeFormat::Svg); }},
     {"exportPattern_empty_ignored", "exportPattern", "",
      [](const AppModel &m) { EXPECT_EQ(m.exportPattern(), QStringLiteral("{name}-{style}")); }},
     {"exportPattern_with_comma", "exportPattern", "{style}, {name}",
      [](const AppModel &m) { EXPECT_EQ(m.exportPattern(), QStringLiteral("{style}, {name}")); }},
-    {"theme_dark", "theme", "dark", [](const AppModel &m) { EXPECT_EQ(m.theme(), ThemePref::dark); }},
-    {"theme_Dark_ignored", "theme", "Dark", [](const AppModel &m) { EXPECT_EQ(m.theme(), ThemePref::system); }},
+    {"theme_dark", "theme", "dark", [](const AppModel &m) { EXPECT_EQ(m.theme(), ThemePref::Dark); }},
+    {"theme_Dark_ignored", "theme", "Dark", [](const AppModel &m) { EXPECT_EQ(m.theme(), ThemePref::System); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(AppModel, SettingsRead, testing::Combine(testing::ValuesIn(settingCases), testing::Bool()),
@@ -102,7 +102,7 @@ TEST(AppModelSettings, DefaultsWithEmptyStore)
     AppModel m(file.open());
     EXPECT_EQ(m.state(), AppModel::Loading);
     EXPECT_EQ(m.catalog().sizes, (QList<qint64>{16, 20, 24}));
-    EXPECT_EQ(m.style(), IconStyle::line);
+    EXPECT_EQ(m.style(), IconStyle::Line);
     EXPECT_EQ(m.size(), 20);
     EXPECT_EQ(m.stroke(), 1.5);
     EXPECT_EQ(m.round(), 2);
@@ -110,9 +110,9 @@ TEST(AppModelSettings, DefaultsWithEmptyStore)
     EXPECT_EQ(m.colorAlpha(), 1.0);
     EXPECT_FALSE(m.duoHex());
     EXPECT_EQ(m.duoAlpha(), 0.25);
-    EXPECT_EQ(m.codeFormat(), CodeFormat::svg);
+    EXPECT_EQ(m.codeFormat(), CodeFormat::Svg);
     EXPECT_EQ(m.exportPattern(), QStringLiteral("{name}-{style}"));
-    EXPECT_EQ(m.theme(), ThemePref::system);
+    EXPECT_EQ(m.theme(), ThemePref::System);
     EXPECT_FALSE(m.showOnboarding());
 }
 
@@ -155,7 +155,7 @@ TEST(AppModelSettings, WritesSurviveARestartWithTheirKinds)
     StoreFile file;
     {
         AppModel m(file.open());
-        m.setStyle(IconStyle::duotone);
+        m.setStyle(IconStyle::Duotone);
         m.setSize(16);
         m.setStroke(1.25);
         m.setRound(0);
@@ -163,12 +163,12 @@ TEST(AppModelSettings, WritesSurviveARestartWithTheirKinds)
         m.setColorAlpha(0.4);
         m.setDuoHex(QStringLiteral("#445566"));
         m.setDuoAlpha(0.75);
-        m.setCodeFormat(CodeFormat::vue);
+        m.setCodeFormat(CodeFormat::Vue);
         m.setExportPattern(QStringLiteral("{style}/{name}"));
-        m.setTheme(ThemePref::light);
+        m.setTheme(ThemePref::Light);
     }
     AppModel again(file.open());
-    EXPECT_EQ(again.style(), IconStyle::duotone);
+    EXPECT_EQ(again.style(), IconStyle::Duotone);
     EXPECT_EQ(again.size(), 16);
     EXPECT_EQ(again.stroke(), 1.25);
     EXPECT_EQ(again.round(), 0);
@@ -176,12 +176,12 @@ TEST(AppModelSettings, WritesSurviveARestartWithTheirKinds)
     EXPECT_EQ(again.colorAlpha(), 0.4);
     EXPECT_EQ(again.duoHex(), QStringLiteral("#445566"));
     EXPECT_EQ(again.duoAlpha(), 0.75);
-    EXPECT_EQ(again.codeFormat(), CodeFormat::vue);
+    EXPECT_EQ(again.codeFormat(), CodeFormat::Vue);
     EXPECT_EQ(again.exportPattern(), QStringLiteral("{style}/{name}"));
-    EXPECT_EQ(again.theme(), ThemePref::light);
+    EXPECT_EQ(again.theme(), ThemePref::Light);
     // pictavo-cli --settings starts from exactly the look the app has.
     EXPECT_EQ(StoredSettings::read(again.store()).look, again.styleSettings());
-    again.setTheme(ThemePref::system);
+    again.setTheme(ThemePref::System);
 }
 
 // Each field of the look through its QML property: a change emits the field's own signal and
@@ -242,7 +242,7 @@ TEST(AppModelSettings, OtherWritesLeaveTheLookSignalAlone)
     StoreFile file;
     AppModel m(file.open());
     QSignalSpy look(&m, &AppModel::styleSettingsChanged);
-    m.setCodeFormat(CodeFormat::vue);
+    m.setCodeFormat(CodeFormat::Vue);
     m.setExportPattern(QStringLiteral("{name}"));
     m.setQuery(QStringLiteral("bell"));
     EXPECT_EQ(look.count(), 0);
@@ -273,11 +273,11 @@ TEST(AppModelSettings, QmlTextFormsAcceptOnlyRawValues)
     StoreFile file;
     AppModel m(file.open());
     m.setProperty("style", QStringLiteral("duo"));
-    EXPECT_EQ(m.style(), IconStyle::duo);
+    EXPECT_EQ(m.style(), IconStyle::Duo);
     m.setProperty("style", QStringLiteral("Two-tone"));
-    EXPECT_EQ(m.style(), IconStyle::duo);
+    EXPECT_EQ(m.style(), IconStyle::Duo);
     m.setProperty("codeFormat", QStringLiteral("react"));
-    EXPECT_EQ(m.codeFormat(), CodeFormat::react);
+    EXPECT_EQ(m.codeFormat(), CodeFormat::React);
     m.setProperty("colorHex", QStringLiteral("#FFFFFF"));
     EXPECT_EQ(m.colorHex(), QStringLiteral("#FFFFFF"));
     m.setProperty("colorHex", QString());
@@ -291,13 +291,13 @@ TEST(AppModelSettings, ThemeWriteForcesTheColourScheme)
     AppModel m(file.open());
     ColorScheme *scheme = ColorScheme::instance();
     scheme->setSystemDark(false);
-    m.setTheme(ThemePref::dark);
+    m.setTheme(ThemePref::Dark);
     EXPECT_EQ(scheme->forced(), ColorScheme::Dark);
     EXPECT_TRUE(scheme->dark());
-    m.setTheme(ThemePref::light);
+    m.setTheme(ThemePref::Light);
     EXPECT_EQ(scheme->forced(), ColorScheme::Light);
     EXPECT_FALSE(scheme->dark());
-    m.setTheme(ThemePref::system);
+    m.setTheme(ThemePref::System);
     EXPECT_EQ(scheme->forced(), ColorScheme::None);
     scheme->setSystemDark(true);
     EXPECT_TRUE(scheme->dark());

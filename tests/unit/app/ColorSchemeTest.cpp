@@ -27,29 +27,29 @@ TEST_P(ThemeApply, GivesTheEffectiveScheme)
     s->setSystemDark(c.systemDark);
     ThemePrefs::apply(c.pref);
     EXPECT_EQ(s->dark(), c.dark);
-    ThemePrefs::apply(ThemePref::system);
+    ThemePrefs::apply(ThemePref::System);
 }
 
 INSTANTIATE_TEST_SUITE_P(ColorScheme, ThemeApply,
-                         testing::Values(SchemeCase{ThemePref::system, false, false},
-                                         SchemeCase{ThemePref::system, true, true},
-                                         SchemeCase{ThemePref::light, true, false},
-                                         SchemeCase{ThemePref::dark, false, true},
-                                         SchemeCase{ThemePref::dark, true, true}));
+                         testing::Values(SchemeCase{ThemePref::System, false, false},
+                                         SchemeCase{ThemePref::System, true, true},
+                                         SchemeCase{ThemePref::Light, true, false},
+                                         SchemeCase{ThemePref::Dark, false, true},
+                                         SchemeCase{ThemePref::Dark, true, true}));
 
 TEST(ColorScheme, NotifiesOnlyWhenTheEffectiveSchemeChanges)
 {
     ColorScheme *s = ColorScheme::instance();
-    ThemePrefs::apply(ThemePref::system);
+    ThemePrefs::apply(ThemePref::System);
     s->setSystemDark(false);
     QSignalSpy dark(s, &ColorScheme::darkChanged);
     QSignalSpy forced(s, &ColorScheme::forcedChanged);
-    ThemePrefs::apply(ThemePref::light); // forced light on a light desktop: looks the same
+    ThemePrefs::apply(ThemePref::Light); // forced light on a light desktop: looks the same
     EXPECT_EQ(forced.count(), 1);
     EXPECT_EQ(dark.count(), 0);
     s->setSystemDark(true); // ignored while forced
     EXPECT_EQ(dark.count(), 0);
-    ThemePrefs::apply(ThemePref::system);
+    ThemePrefs::apply(ThemePref::System);
     EXPECT_EQ(dark.count(), 1);
     s->setSystemDark(false);
     EXPECT_EQ(dark.count(), 2);

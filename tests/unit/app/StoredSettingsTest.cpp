@@ -98,7 +98,7 @@ TEST(StoredSettings, HostileValuesNeverReachTheSvgText)
     const QString markup = QStringLiteral("red\"/><image href=\"file:///etc/passwd\"/><g a=\"");
 
     StyleSettings duo;
-    duo.style = IconStyle::duo;
+    duo.style = IconStyle::Duo;
     const std::optional<QString> plain = IconStyling::styledSVG(icon, duo);
     ASSERT_TRUE(plain);
 

@@ -84,7 +84,7 @@ TEST_P(InterfaceGlyph, HasALineDrawingAt24)
 {
     const Icon *icon = bundled().icon(QString::fromLatin1(GetParam()));
     ASSERT_NE(icon, nullptr);
-    const auto svg = icon->svg(IconStyle::line, 24);
+    const auto svg = icon->svg(IconStyle::Line, 24);
     ASSERT_TRUE(svg);
     EXPECT_TRUE(svg->contains(QStringLiteral("stroke=\"currentColor\"")));
 }
@@ -137,7 +137,7 @@ TEST(BundledCatalog, ManyLineIconsFoldInSharpMode)
 {
     qsizetype folding = 0;
     for (const Icon &icon : bundled().icons) {
-        const auto svg = icon.svg(IconStyle::line, 24);
+        const auto svg = icon.svg(IconStyle::Line, 24);
         ASSERT_TRUE(svg) << icon.name.toStdString();
         const QStringList round = pathData(Renderer::stroked(*svg, 1.5, false));
         const QStringList sharp = pathData(Renderer::stroked(*svg, 1.5, true));

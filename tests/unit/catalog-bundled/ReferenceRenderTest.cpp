@@ -183,11 +183,11 @@ const std::map<std::string, Outcome> &outcomes(const QList<Setup> &setups)
 // Large enough that a dot of the thinnest line covers whole pixels (24 at 48 px), and the icon
 // size itself with the thinnest line, where Qt strokes lines one pixel wide its own way.
 const QList<Setup> kSetups{
-    {"line_round_1px", IconStyle::line, 24, 48, 1, false, 2}, {"line_sharp_1px", IconStyle::line, 24, 48, 1, true, 2},
-    {"line_round_2px", IconStyle::line, 24, 48, 2, false, 2}, {"line_sharp_2px", IconStyle::line, 24, 48, 2, true, 2},
-    {"duo_round_1px", IconStyle::duo, 24, 48, 1, false, 2},   {"duo_sharp_2px", IconStyle::duo, 24, 48, 2, true, 2},
-    {"line_16_round", IconStyle::line, 16, 16, 1, false, 1},  {"line_16_sharp", IconStyle::line, 16, 16, 1, true, 1},
-    {"duo_16_round", IconStyle::duo, 16, 16, 1, false, 1},
+    {"line_round_1px", IconStyle::Line, 24, 48, 1, false, 2}, {"line_sharp_1px", IconStyle::Line, 24, 48, 1, true, 2},
+    {"line_round_2px", IconStyle::Line, 24, 48, 2, false, 2}, {"line_sharp_2px", IconStyle::Line, 24, 48, 2, true, 2},
+    {"duo_round_1px", IconStyle::Duo, 24, 48, 1, false, 2},   {"duo_sharp_2px", IconStyle::Duo, 24, 48, 2, true, 2},
+    {"line_16_round", IconStyle::Line, 16, 16, 1, false, 1},  {"line_16_sharp", IconStyle::Line, 16, 16, 1, true, 1},
+    {"duo_16_round", IconStyle::Duo, 16, 16, 1, false, 1},
 };
 
 class ReferenceRender : public testing::TestWithParam<Setup> {};

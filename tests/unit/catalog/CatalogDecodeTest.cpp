@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const Catalog &c) {
                          EXPECT_EQ(c.sizes, QList<qint64>{20});
                          ASSERT_EQ(c.icons.size(), 1);
-                         EXPECT_EQ(c.icons[0].svg(IconStyle::line, 20), QStringLiteral("<svg/>"));
+                         EXPECT_EQ(c.icons[0].svg(IconStyle::Line, 20), QStringLiteral("<svg/>"));
                      }},
         // Valid JSON that simdjson's parser refuses (beyond a double, beyond 64 bits): ignored
         // like every value under a key the catalog does not read.
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(c.sizes, QList<qint64>{20});
                          ASSERT_EQ(c.icons.size(), 1);
                          EXPECT_EQ(c.icons[0].keywords, QStringList{QStringLiteral("1e400")});
-                         EXPECT_EQ(c.icons[0].svg(IconStyle::line, 20), QStringLiteral("<svg a=\"1e400\"/>"));
+                         EXPECT_EQ(c.icons[0].svg(IconStyle::Line, 20), QStringLiteral("<svg a=\"1e400\"/>"));
                      }},
         AcceptedCase{"empty icons list counts zero",
                      R"({"sizes":[16],"categories":[{"id":"e","label":"E","icons":[]}]})",
@@ -225,9 +225,9 @@ TEST(CatalogBuild, FlattensCategoriesAndDerivesIconFields)
     EXPECT_EQ(up.categoryID, QStringLiteral("nav"));
     EXPECT_EQ(up.keywords, (QStringList{"Upload", "north"}));
     EXPECT_EQ(up.searchText, QStringLiteral("arrow up upload north"));
-    EXPECT_EQ(up.svg(IconStyle::line, 24), QStringLiteral("<svg a=\"1\"/>"));
-    EXPECT_EQ(up.svg(IconStyle::solid, 16), QString::fromUtf8("<svg \xc3\xa9/>"));
-    EXPECT_FALSE(up.svg(IconStyle::line, 16));
+    EXPECT_EQ(up.svg(IconStyle::Line, 24), QStringLiteral("<svg a=\"1\"/>"));
+    EXPECT_EQ(up.svg(IconStyle::Solid, 16), QString::fromUtf8("<svg \xc3\xa9/>"));
+    EXPECT_FALSE(up.svg(IconStyle::Line, 16));
     ASSERT_EQ(up.svgs.size(), 2);
     EXPECT_EQ(up.svgs[0].first, QStringLiteral("line-24")); // file order
 
@@ -246,7 +246,7 @@ TEST(CatalogBuild, RepeatedDrawingKeyKeepsTheLast)
     const Catalog c = decodeOk(withIcon(R"({"name":"x","keywords":[],"svgs":{"line-24":"old","line-24":"new"}})"));
     ASSERT_EQ(c.icons.size(), 2);
     EXPECT_EQ(c.icons[1].svgs.size(), 1);
-    EXPECT_EQ(c.icons[1].svg(IconStyle::line, 24), QStringLiteral("new"));
+    EXPECT_EQ(c.icons[1].svg(IconStyle::Line, 24), QStringLiteral("new"));
 }
 
 TEST(CatalogBuild, PlaceholderHasDefaultSizesOnly)

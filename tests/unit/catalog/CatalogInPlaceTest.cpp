@@ -225,7 +225,7 @@ TEST(InPlace, DrawingsShareTheBufferSafely)
     changed[1] = 'S';
     EXPECT_TRUE(line->startsWith("<svg xmlns"));
     EXPECT_EQ(*bell.svgData(QStringLiteral("solid-24")), QByteArray("<svg/>"));
-    EXPECT_EQ(bell.svg(IconStyle::line, 24)->size(), line->size());
+    EXPECT_EQ(bell.svg(IconStyle::Line, 24)->size(), line->size());
 }
 
 } // namespace

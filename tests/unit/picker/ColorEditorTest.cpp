@@ -219,16 +219,16 @@ TEST_P(Sync, ShowsTheActiveChannel)
 
 INSTANTIATE_TEST_SUITE_P(
     Channels, Sync,
-    testing::Values(SyncCase{nullptr, nullptr, false, ColorChannel::main, false, "000000", "80"},
-                    SyncCase{nullptr, nullptr, false, ColorChannel::main, true, "FFFFFF", "80"},
+    testing::Values(SyncCase{nullptr, nullptr, false, ColorChannel::Main, false, "000000", "80"},
+                    SyncCase{nullptr, nullptr, false, ColorChannel::Main, true, "FFFFFF", "80"},
                     // An unset second colour follows the main colour, then the theme.
-                    SyncCase{nullptr, nullptr, true, ColorChannel::duo, true, "FFFFFF", "25"},
-                    SyncCase{"#336699", nullptr, true, ColorChannel::duo, false, "336699", "25"},
-                    SyncCase{"#336699", "#AA0000", true, ColorChannel::duo, false, "AA0000", "25"},
+                    SyncCase{nullptr, nullptr, true, ColorChannel::Duo, true, "FFFFFF", "25"},
+                    SyncCase{"#336699", nullptr, true, ColorChannel::Duo, false, "336699", "25"},
+                    SyncCase{"#336699", "#AA0000", true, ColorChannel::Duo, false, "AA0000", "25"},
                     // The picked second colour only counts in the two-plane styles.
-                    SyncCase{"#336699", "#AA0000", false, ColorChannel::duo, false, "336699",
+                    SyncCase{"#336699", "#AA0000", false, ColorChannel::Duo, false, "336699",
                              "80"},
-                    SyncCase{"#336699", "#AA0000", true, ColorChannel::main, false, "336699",
+                    SyncCase{"#336699", "#AA0000", true, ColorChannel::Main, false, "336699",
                              "80"}));
 
 // ---- hue, saturation, brightness ----
@@ -346,10 +346,10 @@ TEST_P(Targeting, EveryOperationWritesTheActiveChannel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, Targeting,
-                         testing::Values(TargetCase{false, ColorChannel::duo, false},
-                                         TargetCase{false, ColorChannel::main, false},
-                                         TargetCase{true, ColorChannel::main, false},
-                                         TargetCase{true, ColorChannel::duo, true}));
+                         testing::Values(TargetCase{false, ColorChannel::Duo, false},
+                                         TargetCase{false, ColorChannel::Main, false},
+                                         TargetCase{true, ColorChannel::Main, false},
+                                         TargetCase{true, ColorChannel::Duo, true}));
 
 // ---- defaults and reset ----
 
@@ -361,7 +361,7 @@ TEST(Reset, SecondColourLeavesTheMainOne)
     fields.duo = QStringLiteral("#445566");
     fields.duoAlphaValue = 0.9;
     fields.isTwoPlane = true;
-    fields.picked = ColorChannel::duo;
+    fields.picked = ColorChannel::Duo;
     ColorEditor editor(fields);
     ASSERT_FALSE(editor.isDefault());
     editor.reset();
@@ -412,7 +412,7 @@ TEST_P(Defaults, NeedNoHexAndTheExactOpacity)
     FakeColorFields fields;
     fields.isTwoPlane = true;
     fields.picked = c.channel;
-    if (c.channel == ColorChannel::duo) {
+    if (c.channel == ColorChannel::Duo) {
         fields.duo = hex(c.hex);
         fields.duoAlphaValue = c.alpha;
     } else {
@@ -423,11 +423,11 @@ TEST_P(Defaults, NeedNoHexAndTheExactOpacity)
 }
 
 INSTANTIATE_TEST_SUITE_P(Channels, Defaults,
-                         testing::Values(DefaultCase{nullptr, 1.0, ColorChannel::main, true},
-                                         DefaultCase{nullptr, 0.999, ColorChannel::main, false},
-                                         DefaultCase{"#000000", 1.0, ColorChannel::main, false},
-                                         DefaultCase{nullptr, 0.25, ColorChannel::duo, true},
-                                         DefaultCase{nullptr, 1.0, ColorChannel::duo, false},
-                                         DefaultCase{"#000000", 0.25, ColorChannel::duo, false}));
+                         testing::Values(DefaultCase{nullptr, 1.0, ColorChannel::Main, true},
+                                         DefaultCase{nullptr, 0.999, ColorChannel::Main, false},
+                                         DefaultCase{"#000000", 1.0, ColorChannel::Main, false},
+                                         DefaultCase{nullptr, 0.25, ColorChannel::Duo, true},
+                                         DefaultCase{nullptr, 1.0, ColorChannel::Duo, false},
+                                         DefaultCase{"#000000", 0.25, ColorChannel::Duo, false}));
 
 } // namespace

@@ -69,7 +69,7 @@ TEST_F(PopoverModel, RefreshNotifiesOnlyWhenTheFieldsMoved)
     EXPECT_EQ(signals.counts["current"], 1);
     EXPECT_EQ(model->currentAlpha(), 0.5);
     fields->isTwoPlane = true;
-    fields->picked = ColorChannel::duo;
+    fields->picked = ColorChannel::Duo;
     model->refresh();
     EXPECT_EQ(signals.counts["current"], 2);
     EXPECT_EQ(model->channelText(), QStringLiteral("duo"));
@@ -79,18 +79,18 @@ TEST(PickerStateTest, NotifiesOnlyOnChangeAndIgnoresUnknownText)
 {
     PickerState &state = PickerState::shared();
     EXPECT_EQ(&state, &PickerState::shared());
-    state.setChannel(ColorChannel::main);
+    state.setChannel(ColorChannel::Main);
     int changes = 0;
     auto c = QObject::connect(&state, &PickerState::channelChanged, [&] { ++changes; });
-    state.setChannel(ColorChannel::main);
+    state.setChannel(ColorChannel::Main);
     EXPECT_EQ(changes, 0);
     state.setChannelText(QStringLiteral("duo"));
-    EXPECT_EQ(state.channel(), ColorChannel::duo);
+    EXPECT_EQ(state.channel(), ColorChannel::Duo);
     state.setChannelText(QStringLiteral("Duo"));
     state.setChannelText(QStringLiteral("duo"));
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(state.channelText(), QStringLiteral("duo"));
-    state.setChannel(ColorChannel::main);
+    state.setChannel(ColorChannel::Main);
     EXPECT_EQ(changes, 2);
     QObject::disconnect(c);
 }

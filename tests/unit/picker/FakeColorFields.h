@@ -12,7 +12,7 @@ struct FakeColorFields final : ColorFields {
     double duoAlphaValue = 0.25;
     bool isTwoPlane = false;
     bool isDark = false;
-    ColorChannel picked = ColorChannel::main;
+    ColorChannel picked = ColorChannel::Main;
     int writes = 0;
 
     std::optional<QString> colorHex() const override { return main; }

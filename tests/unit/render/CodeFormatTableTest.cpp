@@ -12,7 +12,7 @@ namespace {
 TEST(CodeFormatTable, EveryRowRoundTripsAndIsDistinct)
 {
     ASSERT_FALSE(CodeFormats::all.isEmpty());
-    EXPECT_EQ(CodeFormats::all.first(), CodeFormat::svg) << "the default format comes first";
+    EXPECT_EQ(CodeFormats::all.first(), CodeFormat::Svg) << "the default format comes first";
     QSet<QString> raws;
     QSet<QString> labels;
     for (CodeFormat f : CodeFormats::all) {
@@ -33,9 +33,9 @@ TEST(CodeFormatTable, EveryRowRoundTripsAndIsDistinct)
 
 TEST(CodeFormatTable, ExportTitleSavesSvgAndCopiesTheRest)
 {
-    EXPECT_EQ(CodeFormats::exportTitle(CodeFormat::svg), QStringLiteral("Export SVG…"));
+    EXPECT_EQ(CodeFormats::exportTitle(CodeFormat::Svg), QStringLiteral("Export SVG…"));
     for (CodeFormat f : CodeFormats::all) {
-        if (f != CodeFormat::svg) {
+        if (f != CodeFormat::Svg) {
             EXPECT_EQ(CodeFormats::exportTitle(f), QStringLiteral("Copy as ") + CodeFormats::label(f));
         }
     }

@@ -77,15 +77,15 @@ TEST_P(Code, WrapsTheSvg)
 INSTANTIATE_TEST_SUITE_P(
     Cases, Code,
     ::testing::Values(
-        CodeCase{"svg unchanged", CodeFormat::svg, u"bell", bell, "svg", bell},
-        CodeCase{"react", CodeFormat::react, u"bell", bell, "jsx",
+        CodeCase{"svg unchanged", CodeFormat::Svg, u"bell", bell, "svg", bell},
+        CodeCase{"react", CodeFormat::React, u"bell", bell, "jsx",
                  QStringLiteral(
                      "export const BellIcon = (props) => (\n"
                      "  <svg {...props} xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 24 24\" "
                      "strokeWidth=\"1.5\"><g strokeLinecap=\"square\"><path className=\"secondary\" "
                      "fillOpacity=\"0.3\" d=\"M4-2\"/><circle cx=\"1\"></circle><rect x=\"1\"/></g></svg>\n"
                      ");\n")},
-        CodeCase{"react native", CodeFormat::reactNative, u"bell", bell, "jsx",
+        CodeCase{"react native", CodeFormat::ReactNative, u"bell", bell, "jsx",
                  QStringLiteral(
                      "import Svg, { Path, Circle, Rect, G } from 'react-native-svg';\n"
                      "export const BellIcon = (props) => (\n"
@@ -93,22 +93,22 @@ INSTANTIATE_TEST_SUITE_P(
                      "strokeLinecap=\"square\"><Path class=\"secondary\" fillOpacity=\"0.3\" "
                      "d=\"M4-2\"/><Circle cx=\"1\"></circle><Rect x=\"1\"/></G></Svg>\n"
                      ");\n")},
-        CodeCase{"vue", CodeFormat::vue, u"bell", bell, "vue",
+        CodeCase{"vue", CodeFormat::Vue, u"bell", bell, "vue",
                  QStringLiteral("<template>\n  <svg v-bind=\"$attrs\" ") + bell.mid(5)
                      + QStringLiteral("\n</template>\n")},
-        CodeCase{"name of symbols only", CodeFormat::react, u"-_.!", QStringLiteral("<svg/>"), "jsx",
+        CodeCase{"name of symbols only", CodeFormat::React, u"-_.!", QStringLiteral("<svg/>"), "jsx",
                  QStringLiteral("export const IconIcon = (props) => (\n  <svg/>\n);\n")},
-        CodeCase{"digits kept", CodeFormat::react, u"chevron-2", QStringLiteral("<svg />"), "jsx",
+        CodeCase{"digits kept", CodeFormat::React, u"chevron-2", QStringLiteral("<svg />"), "jsx",
                  QStringLiteral("export const Chevron2Icon = (props) => (\n  <svg {...props} />\n);\n")},
-        CodeCase{"leading digit still an identifier", CodeFormat::reactNative, u"3d-cube",
+        CodeCase{"leading digit still an identifier", CodeFormat::ReactNative, u"3d-cube",
                  QStringLiteral("<svg />"), "jsx",
                  QStringLiteral("import Svg, { Path, Circle, Rect, G } from 'react-native-svg';\n"
                                 "export const Icon3dCubeIcon = (props) => (\n  <Svg {...props} />\n);\n")},
-        CodeCase{"xmlns and the white space before it go, all of them", CodeFormat::reactNative, u"a",
+        CodeCase{"xmlns and the white space before it go, all of them", CodeFormat::ReactNative, u"a",
                  QStringLiteral("<svg\n  xmlns=\"a\" b=\"1\"xmlns=\"c\"></svg>"), "jsx",
                  QStringLiteral("import Svg, { Path, Circle, Rect, G } from 'react-native-svg';\n"
                                 "export const AIcon = (props) => (\n  <Svg {...props} b=\"1\"></Svg>\n);\n")},
-        CodeCase{"vue without a root start tag", CodeFormat::vue, u"a", QStringLiteral("<svg/>"), "vue",
+        CodeCase{"vue without a root start tag", CodeFormat::Vue, u"a", QStringLiteral("<svg/>"), "vue",
                  QStringLiteral("<template>\n  <svg/>\n</template>\n")}));
 
 } // namespace

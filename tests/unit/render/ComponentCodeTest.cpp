@@ -120,7 +120,7 @@ TEST(ComponentCodeText, OnlyStrokedStylesTakeAStrokeWidth)
     for (const IconStyle style : IconStyles::all) {
         const StyleSettings s = look([&](auto &l) { l.style = style; l.size = 24; l.stroke = 1.25; });
         SCOPED_TRACE(IconStyles::raw(style).toStdString());
-        for (CodeFormat f : {CodeFormat::reactTs, CodeFormat::svelte, CodeFormat::solid, CodeFormat::angular}) {
+        for (CodeFormat f : {CodeFormat::ReactTs, CodeFormat::Svelte, CodeFormat::Solid, CodeFormat::Angular}) {
             const QString text = CodeFormats::code(f, QStringLiteral("a"), svg, s).text;
             EXPECT_EQ(text.contains(QStringLiteral("absoluteStrokeWidth")), IconStyles::stroked(style)) << CodeFormats::raw(f).toStdString();
             EXPECT_EQ(text.contains(QStringLiteral("1.25")), IconStyles::stroked(style)) << "the chosen width is the default";
@@ -135,9 +135,9 @@ TEST(ComponentCodeText, ExistingFormatsIgnoreTheLook)
 {
     const QString svg = QStringLiteral("<svg width=\"20\" stroke=\"#000000\" stroke-width=\"1.8\"><path class=\"secondary\"/></svg>");
     const StyleSettings other = look([](auto &s) {
-        s.style = IconStyle::duo; s.size = 24; s.stroke = 2; s.colorHex = "#000000"; s.duoHex = "#112233"; s.dark = true;
+        s.style = IconStyle::Duo; s.size = 24; s.stroke = 2; s.colorHex = "#000000"; s.duoHex = "#112233"; s.dark = true;
     });
-    for (CodeFormat f : {CodeFormat::svg, CodeFormat::react, CodeFormat::reactNative, CodeFormat::vue})
+    for (CodeFormat f : {CodeFormat::Svg, CodeFormat::React, CodeFormat::ReactNative, CodeFormat::Vue})
         EXPECT_EQ(CodeFormats::code(f, QStringLiteral("bell"), svg, StyleSettings()).text,
                   CodeFormats::code(f, QStringLiteral("bell"), svg, other).text)
             << CodeFormats::raw(f).toStdString();

@@ -81,29 +81,29 @@ TEST(Sprite, ComponentsHaveTheirImportsOnceAndUniqueNames)
     const QList<Sprite::Drawing> drawings = named({"bell", "arrow-up", "bell"});
     const StyleSettings look;
 
-    const QString react = Sprite::components(CodeFormat::react, drawings, look);
+    const QString react = Sprite::components(CodeFormat::React, drawings, look);
     EXPECT_TRUE(react.startsWith("export const BellIcon = (props) => (\n  <svg {...props} "));
     EXPECT_EQ(react.count("export const "), 3);
     EXPECT_TRUE(react.contains("\n);\n\nexport const ArrowUpIcon = "));
     EXPECT_TRUE(react.contains("export const Bell2Icon = "));
     EXPECT_FALSE(react.contains("import"));
 
-    const QString native = Sprite::components(CodeFormat::reactNative, drawings, look);
+    const QString native = Sprite::components(CodeFormat::ReactNative, drawings, look);
     EXPECT_TRUE(native.startsWith("import Svg, { Path, Circle, Rect, G } from 'react-native-svg';\n"
                                   "export const BellIcon = "));
     EXPECT_EQ(native.count("import "), 1);
     EXPECT_EQ(native.count("export const "), 3);
     // Each part is the single icon's text without its imports.
-    const QString alone = CodeFormats::code(CodeFormat::reactNative, "arrow-up", line, look).text;
+    const QString alone = CodeFormats::code(CodeFormat::ReactNative, "arrow-up", line, look).text;
     EXPECT_TRUE(native.contains(alone.mid(alone.indexOf("export const "))));
 
-    const QString vue = Sprite::components(CodeFormat::vue, drawings, look);
+    const QString vue = Sprite::components(CodeFormat::Vue, drawings, look);
     EXPECT_TRUE(vue.startsWith("<!-- BellIcon.vue -->\n<template>\n  <svg v-bind=\"$attrs\" "));
     EXPECT_EQ(vue.count("<template>"), 3);
     EXPECT_TRUE(vue.contains("\n</template>\n\n<!-- ArrowUpIcon.vue -->\n"));
     EXPECT_TRUE(vue.contains("<!-- Bell2Icon.vue -->"));
 
-    EXPECT_EQ(Sprite::components(CodeFormat::svg, drawings, look), Sprite::build(drawings));
+    EXPECT_EQ(Sprite::components(CodeFormat::Svg, drawings, look), Sprite::build(drawings));
 }
 
 // The other formats: each module's imports once, at the top; a file's worth each for Svelte;
@@ -117,9 +117,9 @@ TEST(Sprite, EveryFormatJoinsItsComponentsOnce)
         const char *starts;
         const char *each; // once per component
     } modules[] = {
-        {CodeFormat::reactTs, "import { forwardRef, type SVGAttributes } from 'react';\n\nexport interface BellIconProps", "export const "},
-        {CodeFormat::solid, "import { mergeProps, splitProps, type JSX } from 'solid-js';\n\nexport interface BellIconProps", "export function "},
-        {CodeFormat::angular, "import { ChangeDetectionStrategy, Component, Input, booleanAttribute } from '@angular/core';\n\n@Component(", "export class "},
+        {CodeFormat::ReactTs, "import { forwardRef, type SVGAttributes } from 'react';\n\nexport interface BellIconProps", "export const "},
+        {CodeFormat::Solid, "import { mergeProps, splitProps, type JSX } from 'solid-js';\n\nexport interface BellIconProps", "export function "},
+        {CodeFormat::Angular, "import { ChangeDetectionStrategy, Component, Input, booleanAttribute } from '@angular/core';\n\n@Component(", "export class "},
     };
     for (const auto &m : modules) {
         const QString text = Sprite::components(m.format, drawings, look);
@@ -130,12 +130,12 @@ TEST(Sprite, EveryFormatJoinsItsComponentsOnce)
         EXPECT_FALSE(text.contains("\n\n\n")) << "one blank line between components";
     }
 
-    const QString svelte = Sprite::components(CodeFormat::svelte, drawings, look);
+    const QString svelte = Sprite::components(CodeFormat::Svelte, drawings, look);
     EXPECT_TRUE(svelte.startsWith("<!-- BellIcon.svelte -->\n<script>"));
     EXPECT_TRUE(svelte.contains("\n<!-- Bell2Icon.svelte -->\n<script>"));
     EXPECT_EQ(svelte.count("<script>"), 3);
 
-    const QString symbols = Sprite::components(CodeFormat::symbol, drawings, look);
+    const QString symbols = Sprite::components(CodeFormat::Symbol, drawings, look);
     EXPECT_TRUE(symbols.startsWith("<svg xmlns=\"http://www.w3.org/2000/svg\">\n<symbol id=\"bell\" "));
     EXPECT_TRUE(symbols.contains("<symbol id=\"bell-2\" ") && symbols.contains("<use href=\"#bell-2\"/>"));
     EXPECT_TRUE(symbols.endsWith("</svg>\n"));
@@ -144,7 +144,7 @@ TEST(Sprite, EveryFormatJoinsItsComponentsOnce)
         xml.readNext();
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
 
-    const QStringList uris = Sprite::components(CodeFormat::dataUri, drawings, look).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList uris = Sprite::components(CodeFormat::DataUri, drawings, look).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(uris.size(), 3);
     EXPECT_TRUE(uris[0].startsWith("bell: url(\"data:image/svg+xml,"));
     EXPECT_TRUE(uris[1].startsWith("bell-2: url(\"data:image/svg+xml,"));

@@ -160,7 +160,7 @@ TEST_F(CommandTableTest, SeveralSelectedIconsTurnTheSingleIconCommandsOff)
         EXPECT_FALSE(command(id)->isEnabled()) << id;
     EXPECT_EQ(command("export")->text(), QStringLiteral("Export Icons…"));
     EXPECT_EQ(command("export")->contextText(), QStringLiteral("Export 2 icons…"));
-    m_model->setCodeFormat(CodeFormat::vue);
+    m_model->setCodeFormat(CodeFormat::Vue);
     EXPECT_EQ(command("copy")->contextText(), QStringLiteral("Copy as Vue"));
     EXPECT_EQ(command("export")->text(), QStringLiteral("Export Icons…")) << "several go to a folder in any format";
 
@@ -255,9 +255,9 @@ TEST_F(CommandTableTest, ExportTextFollowsTheCodeFormat)
 {
     Command *exportCommand = command("export");
     QSignalSpy textSpy(exportCommand, &Command::textChanged);
-    m_model->setCodeFormat(CodeFormat::reactNative);
+    m_model->setCodeFormat(CodeFormat::ReactNative);
     EXPECT_EQ(exportCommand->text(), QStringLiteral("Copy as React Native"));
-    m_model->setCodeFormat(CodeFormat::svg);
+    m_model->setCodeFormat(CodeFormat::Svg);
     EXPECT_EQ(exportCommand->text(), QStringLiteral("Export SVG…"));
     EXPECT_EQ(textSpy.count(), 2);
 }

@@ -1,4 +1,5 @@
 #include "FeedServer.h"
+#include "app/SettingsKeys.h"
 #include "updates/Updates.h"
 
 #include <QCoreApplication>
@@ -19,8 +20,8 @@ void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString()
 
 namespace {
 
-const QString kSkipped = QString::fromLatin1(Updates::skippedKey);
-const QString kLastCheck = QString::fromLatin1(Updates::lastCheckKey);
+const QString kSkipped = SettingsKeys::updatesSkipped;
+const QString kLastCheck = SettingsKeys::updatesLastCheck;
 
 // ---- version comparison ----
 
