@@ -12,7 +12,7 @@
 enum class IconCollection { favourites, recent };
 
 namespace IconCollections {
-// "favourites", "recent": the QML text of AppModel.collection and the settings keys.
+// "favourites", "recent": the QML text of AppModel.search.collection and the settings keys.
 QString raw(IconCollection collection);
 std::optional<IconCollection> fromRaw(QStringView text);
 // "Favourites", "Recent".
