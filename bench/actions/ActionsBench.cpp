@@ -1,5 +1,5 @@
 // What one icon action costs, from the model's settings to the clipboard or the drag file.
-// Run with QT_QPA_PLATFORM=offscreen; the drag files go to the drag folder (AppModel::dragFolder).
+// Run with QT_QPA_PLATFORM=offscreen; the drag files go to the drag folder (IconActions::dragFolder).
 
 #include "app/AppModel.h"
 
@@ -25,10 +25,10 @@ const Icon &bell()
 
 void BM_StyledSVG(benchmark::State &state)
 {
-    g_model->setRound(int(state.range(0)));
+    g_model->look()->setRound(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(g_model->styledSVG(bell()));
-    g_model->setRound(2);
+        benchmark::DoNotOptimize(g_model->look()->styledSVG(bell()));
+    g_model->look()->setRound(2);
     state.SetLabel(state.range(0) ? "round" : "sharp");
 }
 BENCHMARK(BM_StyledSVG)->Arg(2)->Arg(0);
@@ -36,7 +36,7 @@ BENCHMARK(BM_StyledSVG)->Arg(2)->Arg(0);
 void BM_CopyIcon(benchmark::State &state)
 {
     for (auto _ : state)
-        g_model->copyIcon(bell());
+        g_model->actions()->copyIcon(bell());
 }
 BENCHMARK(BM_CopyIcon);
 
@@ -45,7 +45,7 @@ BENCHMARK(BM_CopyIcon);
 void BM_CopyPNG(benchmark::State &state)
 {
     for (auto _ : state)
-        g_model->copyPNG(bell());
+        g_model->actions()->copyPNG(bell());
 }
 BENCHMARK(BM_CopyPNG);
 
@@ -53,7 +53,7 @@ BENCHMARK(BM_CopyPNG);
 void BM_DragData(benchmark::State &state)
 {
     for (auto _ : state)
-        std::unique_ptr<QMimeData>(g_model->dragData(bell()));
+        std::unique_ptr<QMimeData>(g_model->actions()->dragData(bell()));
 }
 BENCHMARK(BM_DragData);
 

@@ -70,21 +70,21 @@ struct Heartbeat {
 // before the clipboard.
 void BM_SpriteOfEveryIcon(benchmark::State &state)
 {
-    g_model->selectAllVisible();
-    const QList<Icon> icons = g_model->selectedIcons();
+    g_model->selection()->selectAllVisible();
+    const QList<Icon> icons = g_model->selection()->selectedIcons();
     for (auto _ : state)
-        benchmark::DoNotOptimize(Sprite::build(g_model->drawings(icons)));
+        benchmark::DoNotOptimize(Sprite::build(g_model->actions()->drawings(icons)));
     state.counters["icons"] = double(icons.size());
 }
 BENCHMARK(BM_SpriteOfEveryIcon)->Unit(benchmark::kMillisecond);
 
 void BM_ReactComponentsOfEveryIcon(benchmark::State &state)
 {
-    g_model->selectAllVisible();
-    const QList<Icon> icons = g_model->selectedIcons();
+    g_model->selection()->selectAllVisible();
+    const QList<Icon> icons = g_model->selection()->selectedIcons();
     for (auto _ : state)
-        benchmark::DoNotOptimize(Sprite::components(CodeFormat::React, g_model->drawings(icons),
-                                                    g_model->styleSettings()));
+        benchmark::DoNotOptimize(Sprite::components(CodeFormat::React, g_model->actions()->drawings(icons),
+                                                    g_model->look()->styleSettings()));
     state.counters["icons"] = double(icons.size());
 }
 BENCHMARK(BM_ReactComponentsOfEveryIcon)->Unit(benchmark::kMillisecond);
@@ -93,8 +93,8 @@ BENCHMARK(BM_ReactComponentsOfEveryIcon)->Unit(benchmark::kMillisecond);
 // written and synced.
 void BM_ExportEveryIconInReact(benchmark::State &state)
 {
-    g_model->setCodeFormat(CodeFormat::React);
-    g_model->selectAllVisible();
+    g_model->actions()->setCodeFormat(CodeFormat::React);
+    g_model->selection()->selectAllVisible();
     const QString base = qEnvironmentVariableIsSet("TMPDIR") ? qEnvironmentVariable("TMPDIR") : QStringLiteral("/tmp");
     Heartbeat beat;
     double stall = 0;
@@ -103,9 +103,9 @@ void BM_ExportEveryIconInReact(benchmark::State &state)
     for (auto _ : state) {
         QTemporaryDir dir(QDir(base).filePath(QStringLiteral("pictavo-bench-XXXXXX")));
         g_folder->answer = dir.path();
-        BatchExport *batch = g_model->batch();
+        BatchExport *batch = g_model->actions()->batch();
         beat.start();
-        g_model->exportSelection();
+        g_model->actions()->exportSelection();
         while (batch->running()) {
             progress = progress || batch->progressShown();
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -116,7 +116,7 @@ void BM_ExportEveryIconInReact(benchmark::State &state)
     state.counters["files"] = files;
     state.counters["main_block_max_ms"] = stall;
     state.counters["progress_shown"] = progress ? 1 : 0;
-    g_model->setCodeFormat(CodeFormat::Svg);
+    g_model->actions()->setCodeFormat(CodeFormat::Svg);
 }
 BENCHMARK(BM_ExportEveryIconInReact)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
@@ -131,7 +131,7 @@ int main(int argc, char **argv)
     AppModel model(std::make_unique<QSettings>(dir.filePath("settings.ini"), QSettings::IniFormat));
     auto folder = std::make_unique<Folder>();
     g_folder = folder.get();
-    model.setFolderDialog(std::move(folder));
+    model.actions()->setFolderDialog(std::move(folder));
     bool loaded = false;
     model.load([&loaded] { loaded = true; });
     QElapsedTimer timer;

@@ -62,7 +62,7 @@ Session &session()
         QEventLoop loop;
         s->model->load([&loop] { loop.quit(); });
         loop.exec();
-        s->icons = s->model->visibleIcons();
+        s->icons = s->model->search()->visibleIcons();
         s->picker.reset(AppModelColorFields::createPopoverModel(*s->model));
         s->picker->syncFromModel();
         return s;
@@ -78,8 +78,8 @@ std::optional<std::pair<int, int>> prepare(benchmark::State &state, Session &s)
         state.SkipWithError("no catalog");
         return std::nullopt;
     }
-    s.model->setStyle(state.range(2) ? IconStyle::Duo : IconStyle::Line);
-    s.model->setSize(24);
+    s.model->look()->setStyle(state.range(2) ? IconStyle::Duo : IconStyle::Line);
+    s.model->look()->setSize(24);
     PickerState::shared().setChannel(state.range(2) ? ColorChannel::Duo : ColorChannel::Main);
     s.picker->syncFromModel();
     return std::pair{int(std::min<qsizetype>(state.range(0), s.icons.size())), int(state.range(1))};
@@ -101,7 +101,7 @@ void DragStep(benchmark::State &state)
         moveTo(*s.picker, nextStep++);
         s.picker->commitHSV();
         writeNs += double(t.nsecsElapsed());
-        const StyleSettings &settings = s.model->styleSettings();
+        const StyleSettings &settings = s.model->look()->styleSettings();
         for (int i = 0; i < cells; ++i) {
             const std::optional<QString> svg = IconStyling::styledSVG(s.icons[i], settings);
             if (svg)
@@ -138,7 +138,7 @@ void DragStepQueued(benchmark::State &state)
         t.start();
         moveTo(*s.picker, nextStep++);
         s.picker->commitHSV();
-        const StyleSettings &settings = s.model->styleSettings();
+        const StyleSettings &settings = s.model->look()->styleSettings();
         for (int i = 0; i < cells; ++i) {
             const std::optional<QString> svg = IconStyling::styledSVG(s.icons[i], settings);
             if (!svg)
@@ -171,13 +171,13 @@ void DragStepNoRaster(benchmark::State &state)
 {
     Session &s = session();
     const int cells = int(std::min<qsizetype>(state.range(0), s.icons.size()));
-    s.model->setStyle(IconStyle::Duo);
+    s.model->look()->setStyle(IconStyle::Duo);
     PickerState::shared().setChannel(ColorChannel::Duo);
     s.picker->syncFromModel();
     for (auto _ : state) {
         moveTo(*s.picker, nextStep++);
         s.picker->commitHSV();
-        const StyleSettings &settings = s.model->styleSettings();
+        const StyleSettings &settings = s.model->look()->styleSettings();
         for (int i = 0; i < cells; ++i)
             benchmark::DoNotOptimize(IconStyling::styledSVG(s.icons[i], settings));
     }

@@ -88,7 +88,7 @@ void modelStart(benchmark::State &state, const QString &source)
         state.ResumeTiming();
         {
             AppModel model(std::make_unique<QSettings>(path, QSettings::IniFormat));
-            benchmark::DoNotOptimize(model.favourites().size());
+            benchmark::DoNotOptimize(model.lists()->favourites().size());
             state.PauseTiming();
         }
         QFile::remove(path);
@@ -169,33 +169,33 @@ void toFrame(benchmark::State &state, Frames &frames, Step step)
 QString notFavourite()
 {
     for (const QString &id : std::as_const(g_ids))
-        if (!g_model->isFavourite(id))
+        if (!g_model->lists()->isFavourite(id))
             return id;
     return {};
 }
 
 void IdleFrame(benchmark::State &state)
 {
-    g_model->setCollection(std::nullopt);
-    g_model->setSelection(notFavourite());
+    g_model->search()->setCollection(std::nullopt);
+    g_model->selection()->setLead(notFavourite());
     Frames frames;
     for (auto _ : state)
         toFrame(state, frames, [] {});
     frames.report(state);
-    g_model->setSelection(std::nullopt);
+    g_model->selection()->setLead(std::nullopt);
 }
 BENCHMARK(IdleFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
 // A key no command has, to the next frame: what a key press itself adds to a frame.
 void UnboundKeyToFrame(benchmark::State &state)
 {
-    g_model->setCollection(std::nullopt);
-    g_model->setSelection(notFavourite());
+    g_model->search()->setCollection(std::nullopt);
+    g_model->selection()->setLead(notFavourite());
     Frames frames;
     for (auto _ : state)
         toFrame(state, frames, [] { QTest::keyClick(g_window, Qt::Key_F12, Qt::ControlModifier); });
     frames.report(state);
-    g_model->setSelection(std::nullopt);
+    g_model->selection()->setLead(std::nullopt);
 }
 BENCHMARK(UnboundKeyToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
@@ -203,15 +203,15 @@ BENCHMARK(UnboundKeyToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 // selected cell's star comes and goes with it.
 void ToggleToFrame(benchmark::State &state)
 {
-    g_model->setCollection(std::nullopt);
-    g_model->setSelection(notFavourite());
+    g_model->search()->setCollection(std::nullopt);
+    g_model->selection()->setLead(notFavourite());
     g_window->grabWindow();
     Frames frames;
     for (auto _ : state)
         toFrame(state, frames, [] { QTest::keyClick(g_window, Qt::Key_D, Qt::ControlModifier); });
     frames.report(state);
-    g_model->setSelection(std::nullopt);
-    state.counters["favourites"] = g_model->favouriteCount();
+    g_model->selection()->setLead(std::nullopt);
+    state.counters["favourites"] = g_model->lists()->favouriteCount();
 }
 BENCHMARK(ToggleToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
 
@@ -220,8 +220,8 @@ BENCHMARK(ToggleToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterat
 // toggle_ms, write_ms and frame_ms add up to the time to the next frame.
 void ToggleCommandToFrame(benchmark::State &state)
 {
-    g_model->setCollection(std::nullopt);
-    g_model->setSelection(notFavourite());
+    g_model->search()->setCollection(std::nullopt);
+    g_model->selection()->setLead(notFavourite());
     QObject *shortcut = g_window->findChild<QObject *>(QStringLiteral("favouriteShortcut"));
     if (!shortcut) {
         state.SkipWithError("no favourite shortcut");
@@ -243,22 +243,22 @@ void ToggleCommandToFrame(benchmark::State &state)
     frames.report(state);
     state.counters["toggle_ms"] = toggleMs / double(state.iterations());
     state.counters["write_ms"] = writeMs / double(state.iterations());
-    g_model->setSelection(std::nullopt);
+    g_model->selection()->setLead(std::nullopt);
 }
 BENCHMARK(ToggleCommandToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
 
 // The same while the Favourites list shows: the icon leaves the grid and comes back at its end.
 void ToggleInFavouritesToFrame(benchmark::State &state)
 {
-    g_model->setCollection(IconCollection::Favourites);
-    g_model->setSelection(scattered(4).last());
+    g_model->search()->setCollection(IconCollection::Favourites);
+    g_model->selection()->setLead(scattered(4).last());
     g_window->grabWindow();
     Frames frames;
     for (auto _ : state)
         toFrame(state, frames, [] { QTest::keyClick(g_window, Qt::Key_D, Qt::ControlModifier); });
     frames.report(state);
-    g_model->setSelection(std::nullopt);
-    g_model->setCollection(std::nullopt);
+    g_model->selection()->setLead(std::nullopt);
+    g_model->search()->setCollection(std::nullopt);
 }
 BENCHMARK(ToggleInFavouritesToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
 
@@ -269,12 +269,12 @@ void SwitchToFrame(benchmark::State &state)
     Frames frames;
     for (auto _ : state) {
         if (toFavourites) {
-            toFrame(state, frames, [] { g_model->setCollection(IconCollection::Favourites); });
-            g_model->setCollection(std::nullopt);
+            toFrame(state, frames, [] { g_model->search()->setCollection(IconCollection::Favourites); });
+            g_model->search()->setCollection(std::nullopt);
         } else {
-            g_model->setCollection(IconCollection::Favourites);
+            g_model->search()->setCollection(IconCollection::Favourites);
             g_window->grabWindow();
-            toFrame(state, frames, [] { g_model->setCollection(std::nullopt); });
+            toFrame(state, frames, [] { g_model->search()->setCollection(std::nullopt); });
         }
         RasterQueue::instance().waitForIdle();
         g_window->grabWindow();
@@ -315,19 +315,19 @@ int main(int argc, char **argv)
     int status = 0;
     QObject::connect(&shell, &Shell::firstLoadedFrame, &app, [&] {
         g_window = shell.mainWindow();
-        if (!g_window || model.state() != AppModel::Ready || model.favouriteCount() != 1000) {
+        if (!g_window || model.state() != AppModel::Ready || model.lists()->favouriteCount() != 1000) {
             std::fprintf(stderr, "bench_favourites: no window, catalog or favourites (%s)\n", qPrintable(g_catalog));
             status = 1;
         } else {
             g_window->requestActivate();
             // Untimed: the first showing of the list and the first star, so the figures leave out
             // compiling their bindings.
-            model.setCollection(IconCollection::Favourites);
+            model.search()->setCollection(IconCollection::Favourites);
             g_window->grabWindow();
-            model.setCollection(std::nullopt);
+            model.search()->setCollection(std::nullopt);
             g_window->grabWindow();
             std::printf("catalog: %lld icons; %d favourites; window %dx%d\n", qint64(g_ids.size()),
-                        model.favouriteCount(), g_window->width(), g_window->height());
+                        model.lists()->favouriteCount(), g_window->width(), g_window->height());
             benchmark::RunSpecifiedBenchmarks();
             benchmark::Shutdown();
         }

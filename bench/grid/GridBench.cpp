@@ -229,7 +229,7 @@ void rerender(benchmark::State &state, bool asynchronous)
         image->setAsynchronous(asynchronous);
     double drawnMs = 0;
     for (auto _ : state) {
-        w.model->setStroke(freshStroke());
+        w.model->look()->setStroke(freshStroke());
         for (IconImage *image : images)
             image->refreshNow();
         state.PauseTiming();
@@ -271,14 +271,14 @@ void RedrawCachedCells(benchmark::State &state)
     const std::vector<IconImage *> images = w.visibleImages();
     // Both looks drawn and cached first.
     for (const double stroke : {1.25, 1.75}) {
-        w.model->setStroke(stroke);
+        w.model->look()->setStroke(stroke);
         for (IconImage *image : images)
             image->refreshNow();
         RasterQueue::instance().waitForIdle();
     }
     int flip = 0;
     for (auto _ : state) {
-        w.model->setStroke(++flip % 2 ? 1.25 : 1.75);
+        w.model->look()->setStroke(++flip % 2 ? 1.25 : 1.75);
         for (IconImage *image : images)
             image->refreshNow();
     }
@@ -305,7 +305,7 @@ void FrameAfterSettingChange(benchmark::State &state)
         QElapsedTimer timer;
         beat.start();
         timer.start();
-        w.model->setStroke(freshStroke());
+        w.model->look()->setStroke(freshStroke());
         if (!w.nextFrame()) {
             state.SkipWithError("no frame");
             break;
@@ -398,7 +398,7 @@ void keyToFrame(benchmark::State &state, const std::vector<std::pair<int, Qt::Ke
         state.SkipWithError("no grid window (catalog missing?)");
         return;
     }
-    w.model->setSelection(std::nullopt);
+    w.model->selection()->setLead(std::nullopt);
     QMetaObject::invokeMethod(grid, "enter");
     w.nextFrame();
     double cpuMax = 0;
@@ -423,13 +423,13 @@ void keyToFrame(benchmark::State &state, const std::vector<std::pair<int, Qt::Ke
         frameMax = std::max(frameMax, double(timer.nsecsElapsed()) / 1e6);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    state.counters["icons"] = double(w.model->visibleCount());
+    state.counters["icons"] = double(w.model->search()->visibleCount());
     state.counters["main_cpu_max_ms"] = cpuMax;
     state.counters["main_cpu_mean_ms"] = cpuSum / double(std::max<qint64>(1, state.iterations()));
     std::sort(cpus.begin(), cpus.end());
     state.counters["main_cpu_p95_ms"] = cpus.empty() ? 0 : cpus[size_t(0.95 * double(cpus.size() - 1))];
     state.counters["frame_max_ms"] = frameMax;
-    w.model->setSelection(std::nullopt);
+    w.model->selection()->setLead(std::nullopt);
 }
 
 // Down through the rows, along one, and back up, over the top of the catalog.

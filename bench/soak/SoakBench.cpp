@@ -83,12 +83,12 @@ void applyLook(AppModel &model, int k)
                                        IconStyle::Solid};
     static const int sizes[] = {20, 24, 16};
     static const double strokes[] = {1.5, 1.25, 1.75, 2.0, 1.0};
-    model.setStyle(styles[k % 4]);
-    model.setSize(sizes[(k / 4) % 3]);
-    model.setStroke(strokes[(k / 12) % 5]);
-    model.setRound((k / 60) % 2 ? 0 : 2);
-    model.setColorHex(QStringLiteral("#%1").arg((k * 7919) % 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper());
-    model.setColorAlpha(k % 3 ? 1.0 : 0.8);
+    model.look()->setStyle(styles[k % 4]);
+    model.look()->setSize(sizes[(k / 4) % 3]);
+    model.look()->setStroke(strokes[(k / 12) % 5]);
+    model.look()->setRound((k / 60) % 2 ? 0 : 2);
+    model.look()->setColorHex(QStringLiteral("#%1").arg((k * 7919) % 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper());
+    model.look()->setColorAlpha(k % 3 ? 1.0 : 0.8);
 }
 
 void ScrollAndSettingsSoak(benchmark::State &state)

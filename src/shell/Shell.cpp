@@ -42,8 +42,8 @@ void Shell::start()
     services.present = Alerts::present;
     services.open = [](const QUrl &url) { QDesktopServices::openUrl(url); };
     Updates::setServices(std::move(services));
-    m_model->setSaveDialog(std::make_unique<FileSaveDialog>());
-    m_model->setFolderDialog(std::make_unique<FolderDialog>());
+    m_model->actions()->setSaveDialog(std::make_unique<FileSaveDialog>());
+    m_model->actions()->setFolderDialog(std::make_unique<FolderDialog>());
 
     ColorScheme *scheme = ColorScheme::instance();
     QmlSetup::exposeSingletons(m_model, scheme, &m_commands);

@@ -88,8 +88,8 @@ void QmlFixture::applicationAvailable()
             return std::nullopt;
         return m_catalog;
     });
-    m_model->setFolderDialog(std::make_unique<AnsweringFolderDialog>(&m_folderAnswer));
-    m_model->setSaveDialog(std::make_unique<AnsweringSaveDialog>(&m_saveAnswer));
+    m_model->actions()->setFolderDialog(std::make_unique<AnsweringFolderDialog>(&m_folderAnswer));
+    m_model->actions()->setSaveDialog(std::make_unique<AnsweringSaveDialog>(&m_saveAnswer));
     m_commands = std::make_unique<CommandTable>(m_model.get());
     QmlSetup::exposeSingletons(m_model.get(), ColorScheme::instance(), m_commands.get());
     qmlRegisterSingletonInstance<QmlFixture>("Pictavo.Testing", 1, 0, "Fixture", this);
@@ -223,7 +223,7 @@ QString QmlFixture::clipboard(const QString &format) const
 
 void QmlFixture::setExportProgressDelay(int ms)
 {
-    m_model->batch()->setProgressDelay(ms);
+    m_model->actions()->batch()->setProgressDelay(ms);
 }
 
 QString QmlFixture::rawText(const QString &enumName, int value) const
@@ -249,9 +249,9 @@ double QmlFixture::crispness(QQuickItem *iconImage, const QColor &tile) const
     auto *image = qobject_cast<IconImage *>(iconImage);
     if (!image || !image->window() || !m_model)
         return -1;
-    const std::optional<QString> svg = m_model->styledSVG(image->icon().value<Icon>());
+    const std::optional<QString> svg = m_model->look()->styledSVG(image->icon().value<Icon>());
     const qreal dpr = image->window()->effectiveDevicePixelRatio();
-    const int pixels = qMax(1, qRound(m_model->size() * dpr));
+    const int pixels = qMax(1, qRound(m_model->look()->size() * dpr));
     if (!svg)
         return -1;
     QImage reference(pixels, pixels, QImage::Format_ARGB32_Premultiplied);

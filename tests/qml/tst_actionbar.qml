@@ -41,25 +41,25 @@ Item {
         name: "ActionBar"
 
         function initTestCase() {
-            AppModel.theme = "light";
+            AppModel.app.theme = "light";
             loadCatalog("grid-catalog.json");
             compare(AppModel.state, AppModel.Ready);
         }
 
         function init() {
-            AppModel.codeFormat = "svg";
-            AppModel.exportPattern = "{name}-{style}";
-            AppModel.style = "line";
-            AppModel.selection = "arrows/arrow-up";
+            AppModel.actions.codeFormat = "svg";
+            AppModel.actions.exportPattern = "{name}-{style}";
+            AppModel.look.style = "line";
+            AppModel.selection.lead = "arrows/arrow-up";
             under.clicks = 0;
             mouseMove(top, 5, 5);
         }
 
         function cleanupTestCase() {
-            AppModel.selection = "";
-            AppModel.codeFormat = "svg";
-            AppModel.exportPattern = "{name}-{style}";
-            AppModel.theme = "system";
+            AppModel.selection.lead = "";
+            AppModel.actions.codeFormat = "svg";
+            AppModel.actions.exportPattern = "{name}-{style}";
+            AppModel.app.theme = "system";
         }
 
         // The 36-point star, 8 points, then the row of the two wide buttons.
@@ -117,9 +117,9 @@ Item {
         }
 
         function test_labelsAndTips(data) {
-            AppModel.codeFormat = data.format;
-            AppModel.exportPattern = data.pattern;
-            AppModel.style = data.style;
+            AppModel.actions.codeFormat = data.format;
+            AppModel.actions.exportPattern = data.pattern;
+            AppModel.look.style = data.style;
             compare(findChild(bar.exportButton, "pillLabel").text, data.label);
             compare(findChild(bar.exportButton, "exportTip").text, data.tip);
             compare(findChild(bar.copyButton, "pillLabel").text, "Copy icon");
@@ -136,23 +136,23 @@ Item {
         }
 
         function test_buttonsRunTheirActions() {
-            AppModel.codeFormat = "react";
+            AppModel.actions.codeFormat = "react";
             const e = bar.exportButton;
             mouseClick(e, e.width / 2, e.height / 2);
-            compare(AppModel.toast, "Copied as React");
+            compare(AppModel.app.toast, "Copied as React");
             const c = bar.copyButton;
             mouseClick(c, c.width / 2, c.height / 2);
-            compare(AppModel.toast, "Copied arrow-up");
+            compare(AppModel.app.toast, "Copied arrow-up");
             compare(under.clicks, 0, "the buttons take their clicks");
         }
 
         function test_capsuleHitShape() {
             const c = bar.copyButton;
-            AppModel.flash("idle");
+            AppModel.app.flash("idle");
             mouseClick(c, 1, 1);
-            compare(AppModel.toast, "idle", "the corner outside the capsule is not the button");
+            compare(AppModel.app.toast, "idle", "the corner outside the capsule is not the button");
             mouseClick(c, c.height / 2, c.height / 2);
-            compare(AppModel.toast, "Copied arrow-up");
+            compare(AppModel.app.toast, "Copied arrow-up");
         }
 
         function test_bandLetsClicksThrough() {

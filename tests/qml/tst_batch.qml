@@ -54,19 +54,19 @@ Item {
         }
 
         function initTestCase() {
-            AppModel.theme = "light";
+            AppModel.app.theme = "light";
             loadCatalog("grid-catalog.json");
             compare(AppModel.state, AppModel.Ready);
         }
 
         function init() {
             view.open = Flyout.none;
-            AppModel.selection = "";
-            AppModel.query = "";
-            AppModel.categoryID = "";
-            AppModel.codeFormat = "svg";
-            AppModel.exportPattern = "{name}-{style}";
-            AppModel.style = "solid";
+            AppModel.selection.lead = "";
+            AppModel.search.query = "";
+            AppModel.search.categoryID = "";
+            AppModel.actions.codeFormat = "svg";
+            AppModel.actions.exportPattern = "{name}-{style}";
+            AppModel.look.style = "solid";
             test.folder = Fixture.scratchFolder("export");
             Fixture.answerFolder(test.folder);
             Fixture.setExportProgressDelay(500);
@@ -76,44 +76,44 @@ Item {
         }
 
         function cleanupTestCase() {
-            AppModel.selection = "";
+            AppModel.selection.lead = "";
             Fixture.answerFolder("");
-            AppModel.style = "line";
-            AppModel.theme = "system";
+            AppModel.look.style = "line";
+            AppModel.app.theme = "system";
         }
 
         function test_ctrlAndShiftClicks() {
             click("arrows/arrow-00");
             click("arrows/arrow-03", Qt.ControlModifier);
             click("shapes/shape-00", Qt.ControlModifier);
-            compare(AppModel.selectedIds, ["arrows/arrow-00", "arrows/arrow-03", "shapes/shape-00"]);
-            for (const id of AppModel.selectedIds)
+            compare(AppModel.selection.ids, ["arrows/arrow-00", "arrows/arrow-03", "shapes/shape-00"]);
+            for (const id of AppModel.selection.ids)
                 verify(findChild(cell(id), "selectionRing").visible, id);
             click("arrows/arrow-03", Qt.ControlModifier);
-            compare(AppModel.selectedIds, ["arrows/arrow-00", "shapes/shape-00"], "Ctrl+click takes one out");
+            compare(AppModel.selection.ids, ["arrows/arrow-00", "shapes/shape-00"], "Ctrl+click takes one out");
             verify(!findChild(cell("arrows/arrow-03"), "selectionRing").visible);
             // Shift: from the last icon clicked without it, in grid order.
             click("arrows/arrow-02");
             click("arrows/arrow-05", Qt.ShiftModifier);
-            compare(AppModel.selectedIds, ["arrows/arrow-02", "arrows/arrow-03", "arrows/arrow-04", "arrows/arrow-05"]);
+            compare(AppModel.selection.ids, ["arrows/arrow-02", "arrows/arrow-03", "arrows/arrow-04", "arrows/arrow-05"]);
             click("arrows/arrow-00", Qt.ShiftModifier);
-            compare(AppModel.selectedIds, ["arrows/arrow-00", "arrows/arrow-01", "arrows/arrow-02"], "the anchor stays");
+            compare(AppModel.selection.ids, ["arrows/arrow-00", "arrows/arrow-01", "arrows/arrow-02"], "the anchor stays");
             // A plain click selects one again; on the one selected icon it deselects.
             click("arrows/arrow-01");
-            compare(AppModel.selectedIds, ["arrows/arrow-01"]);
+            compare(AppModel.selection.ids, ["arrows/arrow-01"]);
             click("arrows/arrow-01");
-            compare(AppModel.selectedCount, 0);
+            compare(AppModel.selection.count, 0);
         }
 
         function test_filteringKeepsTheVisibleSelected() {
             click("arrows/arrow-00");
             click("shapes/shape-01", Qt.ControlModifier);
             click("ui/search", Qt.ControlModifier);
-            AppModel.query = "shape";
-            compare(AppModel.selectedIds, ["shapes/shape-01"]);
-            compare(AppModel.selection, "shapes/shape-01");
-            AppModel.query = "";
-            compare(AppModel.selectedIds, ["shapes/shape-01"], "what was dropped stays dropped");
+            AppModel.search.query = "shape";
+            compare(AppModel.selection.ids, ["shapes/shape-01"]);
+            compare(AppModel.selection.lead, "shapes/shape-01");
+            AppModel.search.query = "";
+            compare(AppModel.selection.ids, ["shapes/shape-01"], "what was dropped stays dropped");
         }
 
         function test_theBarSaysHowManyAndActsOnAll_data() {
@@ -128,7 +128,7 @@ Item {
         }
 
         function test_theBarSaysHowManyAndActsOnAll(data) {
-            AppModel.codeFormat = data.format;
+            AppModel.actions.codeFormat = data.format;
             click("ui/dup");
             click("later/dup", Qt.ControlModifier);
             click("shapes/shape-02", Qt.ControlModifier);
@@ -145,7 +145,7 @@ Item {
             // The buttons make room for the count.
             verify(b.exportButton.mapToItem(b, 0, 0).x > findChild(b, "countLabel").x + findChild(b, "countLabel").width);
             mouseClick(b.copyButton, b.copyButton.width / 2, b.copyButton.height / 2);
-            compare(AppModel.toast, data.toast);
+            compare(AppModel.app.toast, data.toast);
             const text = Fixture.clipboard("text/plain");
             if (data.format === "svg") {
                 compare(Fixture.clipboard("image/svg+xml"), text);
@@ -157,9 +157,9 @@ Item {
                 verify(text.indexOf("export const DupIcon = ") >= 0 && text.indexOf("export const Dup2Icon = ") >= 0);
             }
             // Return in the grid is the same copy.
-            AppModel.flash("before");
+            AppModel.app.flash("before");
             keyClick(Qt.Key_Return);
-            compare(AppModel.toast, data.toast);
+            compare(AppModel.app.toast, data.toast);
         }
 
         function test_theSelectionsContextMenu() {
@@ -178,7 +178,7 @@ Item {
             Fixture.answerSave(test.folder + "/mine.svg");
             const save = menu.itemAt(3);
             mouseClick(save, save.width / 2, save.height / 2);
-            compare(AppModel.toast, "Saved mine.svg");
+            compare(AppModel.app.toast, "Saved mine.svg");
             const sprite = Fixture.readText(test.folder + "/mine.svg");
             verify(sprite.indexOf("<symbol id=\"arrow-00\" ") > 0 && sprite.indexOf("<symbol id=\"arrow-01\" ") > 0);
             Fixture.answerSave("");
@@ -198,15 +198,15 @@ Item {
             // Escape closes the menu, and only the menu.
             keyClick(Qt.Key_Escape);
             tryCompare(menu, "opened", false);
-            compare(AppModel.selectedCount, 2);
+            compare(AppModel.selection.count, 2);
             // Down and Return pick an entry: the first is the copy.
             keyClick(Qt.Key_Menu);
             tryCompare(menu, "opened", true);
-            AppModel.flash("before");
+            AppModel.app.flash("before");
             keyClick(Qt.Key_Down);
             keyClick(Qt.Key_Return);
             tryCompare(menu, "opened", false);
-            compare(AppModel.toast, "Copied 2 icons as an SVG sprite");
+            compare(AppModel.app.toast, "Copied 2 icons as an SVG sprite");
         }
 
         function test_exportWithExistingNamesAsksOnce() {
@@ -223,14 +223,14 @@ Item {
             tryCompare(q, "visible", true);
             compare(findChild(q, "questionTitle").text, "Replace 2 files?");
             compare(findChild(q, "questionBody").text,
-                    "arrow-00-solid.svg, dup-solid-1.svg already exist in " + AppModel.batch.where + ".");
+                    "arrow-00-solid.svg, dup-solid-1.svg already exist in " + AppModel.actions.batch.where + ".");
             verify(q.replaceButton.activeFocus, "Replace has the focus");
             compare(Fixture.files(test.folder), ["arrow-00-solid.svg", "dup-solid-1.svg"], "nothing written yet");
             // Escape cancels; nothing is written.
             keyClick(Qt.Key_Escape);
             tryCompare(q, "visible", false);
             compare(Fixture.files(test.folder), ["arrow-00-solid.svg", "dup-solid-1.svg"]);
-            compare(AppModel.selectedCount, 4, "Escape answered the question, nothing else");
+            compare(AppModel.selection.count, 4, "Escape answered the question, nothing else");
 
             // Tab to Skip, Return: the existing ones stay, the others are written.
             mouseClick(b.exportButton, b.exportButton.width / 2, b.exportButton.height / 2);
@@ -238,44 +238,44 @@ Item {
             keyClick(Qt.Key_Tab);
             verify(q.skipButton.activeFocus);
             keyClick(Qt.Key_Return);
-            tryCompare(AppModel.batch, "running", false);
+            tryCompare(AppModel.actions.batch, "running", false);
             compare(Fixture.files(test.folder), ["arrow-00-solid.svg", "arrow-01-solid.svg", "dup-solid-1.svg", "dup-solid-2.svg"]);
             compare(Fixture.readText(test.folder + "/arrow-00-solid.svg"), "old");
-            compare(AppModel.toast, "Exported 2 of 4 files to " + AppModel.batch.where + ", kept 2 that existed");
+            compare(AppModel.app.toast, "Exported 2 of 4 files to " + AppModel.actions.batch.where + ", kept 2 that existed");
 
             // Replace.
             keyClick(Qt.Key_S, Qt.ControlModifier);
             tryCompare(q, "visible", true);
             compare(findChild(q, "questionTitle").text, "Replace 4 files?");
             keyClick(Qt.Key_Return);
-            tryCompare(AppModel.batch, "running", false);
+            tryCompare(AppModel.actions.batch, "running", false);
             verify(Fixture.readText(test.folder + "/arrow-00-solid.svg").startsWith("<svg "));
             verify(Fixture.readText(test.folder + "/dup-solid-1.svg").startsWith("<svg "));
-            compare(AppModel.toast, "Exported 4 files to " + AppModel.batch.where);
+            compare(AppModel.app.toast, "Exported 4 files to " + AppModel.actions.batch.where);
         }
 
         // Last: it loads a catalog of its own.
         function test_zLongExportShowsItsProgressAndCancels() {
             loadGeneratedCatalog(4000, 4, 10000);
             compare(AppModel.state, AppModel.Ready);
-            AppModel.style = "line"; // what the generated icons are drawn in
+            AppModel.look.style = "line"; // what the generated icons are drawn in
             Fixture.setExportProgressDelay(0);
             grid().forceActiveFocus();
             keyClick(Qt.Key_A, Qt.ControlModifier);
-            compare(AppModel.selectedCount, 4000);
+            compare(AppModel.selection.count, 4000);
             keyClick(Qt.Key_S, Qt.ControlModifier);
-            verify(AppModel.batch.running);
+            verify(AppModel.actions.batch.running);
             const progress = find("exportProgress");
             tryCompare(progress, "opacity", 1);
             verify(findChild(progress, "progressText").text.endsWith(" of 4000 files"));
-            tryVerify(() => AppModel.batch.done > 0);
+            tryVerify(() => AppModel.actions.batch.done > 0);
             mouseClick(progress.cancelButton, progress.cancelButton.width / 2, progress.cancelButton.height / 2);
-            tryCompare(AppModel.batch, "running", false, 10000);
+            tryCompare(AppModel.actions.batch, "running", false, 10000);
             const written = Fixture.files(test.folder);
             verify(written.length < 4000, "stopped early");
             verify(written.every((name) => name.startsWith("icon-")), "no temporary file left");
-            compare(AppModel.toast, "Export cancelled: " + written.length + (written.length === 1 ? " file" : " files")
-                    + " written to " + AppModel.batch.where);
+            compare(AppModel.app.toast, "Export cancelled: " + written.length + (written.length === 1 ? " file" : " files")
+                    + " written to " + AppModel.actions.batch.where);
             tryCompare(progress, "visible", false);
             loadCatalog("grid-catalog.json");
         }

@@ -29,14 +29,14 @@ Item {
 
         function init() {
             mouseMove(top, 390, 390);
-            AppModel.theme = "light";
+            AppModel.app.theme = "light";
             // The window mirrors the scheme into the model; there is no window here.
-            AppModel.isDark = false;
-            AppModel.style = "line";
-            AppModel.colorHex = "";
-            AppModel.duoHex = "";
-            AppModel.colorAlpha = 1;
-            AppModel.duoAlpha = 0.25;
+            AppModel.look.isDark = false;
+            AppModel.look.style = "line";
+            AppModel.look.colorHex = "";
+            AppModel.look.duoHex = "";
+            AppModel.look.colorAlpha = 1;
+            AppModel.look.duoAlpha = 0.25;
             PickerState.channel = "main";
             popover = createTemporaryObject(popoverComponent, top);
         }
@@ -55,12 +55,12 @@ Item {
             compare(popover.width, 196);
             verify(part("pickerHeader").visible);
             verify(!part("tabStrip").visible);
-            AppModel.colorHex = "#1A80FF";
-            AppModel.duoHex = "#FF0000";
+            AppModel.look.colorHex = "#1A80FF";
+            AppModel.look.duoHex = "#FF0000";
             PickerState.channel = "duo";
             // Single-plane: the picked second colour does not count.
             compare(popover.editor.channel, "main");
-            AppModel.style = "duotone";
+            AppModel.look.style = "duotone";
             compare(popover.width, 212);
             verify(!part("pickerHeader").visible);
             verify(part("tabStrip").visible);
@@ -68,13 +68,13 @@ Item {
             compare(popover.editor.channel, "duo");
             compare(popover.editor.hexText, "FF0000");
             compare(popover.editor.alphaText, "25");
-            AppModel.style = "solid";
+            AppModel.look.style = "solid";
             compare(popover.width, 196);
             compare(popover.editor.hexText, "1A80FF");
         }
 
         function test_strip_is_flush_with_the_panel() {
-            AppModel.style = "duo";
+            AppModel.look.style = "duo";
             const strip = part("tabStrip");
             const origin = strip.mapToItem(popover, 0, 0);
             compare(origin.y, 10);
@@ -90,9 +90,9 @@ Item {
         }
 
         function test_tabs_switch_channels() {
-            AppModel.style = "duo";
-            AppModel.colorHex = "#1A80FF";
-            AppModel.colorAlpha = 0.8;
+            AppModel.look.style = "duo";
+            AppModel.look.colorHex = "#1A80FF";
+            AppModel.look.colorAlpha = 0.8;
             const fillTab = part("fillTab");
             const lineTab = part("lineTab");
             verify(lineTab.selected);
@@ -104,7 +104,7 @@ Item {
             compare(popover.editor.hexText, "1A80FF");
             compare(popover.editor.alphaText, "25");
             compare(part("alphaTrack").value, 0.25);
-            AppModel.duoHex = "#00FF00";
+            AppModel.look.duoHex = "#00FF00";
             popover.editor.syncFromModel();
             compare(findChild(fillTab, "tabDot").color, ColorValues.color("#00FF00", 0.25));
             compare(part("hexField").text, "00FF00");
@@ -132,24 +132,24 @@ Item {
         }
 
         function test_reset_presence(row) {
-            AppModel.style = row.style;
+            AppModel.look.style = row.style;
             PickerState.channel = row.channel;
-            AppModel.colorHex = row.colorHex;
-            AppModel.colorAlpha = row.colorAlpha;
-            AppModel.duoHex = row.duoHex;
-            AppModel.duoAlpha = row.duoAlpha;
+            AppModel.look.colorHex = row.colorHex;
+            AppModel.look.colorAlpha = row.colorAlpha;
+            AppModel.look.duoHex = row.duoHex;
+            AppModel.look.duoAlpha = row.duoAlpha;
             const button = part(row.style === "line" ? "resetButton" : "stripResetButton");
             compare(button.visible, row.present);
             if (!row.present)
                 return;
             mouseClick(button);
             if (row.channel === "duo" && row.style !== "line") {
-                compare(AppModel.duoHex, "");
-                compare(AppModel.duoAlpha, 0.25);
-                compare(AppModel.colorHex, row.colorHex);
+                compare(AppModel.look.duoHex, "");
+                compare(AppModel.look.duoAlpha, 0.25);
+                compare(AppModel.look.colorHex, row.colorHex);
             } else {
-                compare(AppModel.colorHex, "");
-                compare(AppModel.colorAlpha, 1);
+                compare(AppModel.look.colorHex, "");
+                compare(AppModel.look.colorAlpha, 1);
             }
             verify(!button.visible);
         }
@@ -162,7 +162,7 @@ Item {
         }
 
         function test_press_on_square_writes_the_colour(row) {
-            AppModel.style = row.style;
+            AppModel.look.style = row.style;
             PickerState.channel = row.channel;
             const square = part("svSquare");
             compare(square.height, 120);
@@ -171,7 +171,7 @@ Item {
             mouseRelease(square, square.width / 2, 30);
             fuzzyCompare(popover.editor.s, 0.5, 1e-9);
             fuzzyCompare(popover.editor.v, 0.75, 1e-9);
-            compare(AppModel[row.field], "#BF6060");
+            compare(AppModel.look[row.field], "#BF6060");
             compare(part("hexField").text, "BF6060");
             // Dragging past the corner clamps.
             mousePress(square, 5, 5);
@@ -179,26 +179,26 @@ Item {
             mouseRelease(square, -40, square.height + 40);
             compare(popover.editor.s, 0);
             compare(popover.editor.v, 0);
-            compare(AppModel[row.field], "#000000");
+            compare(AppModel.look[row.field], "#000000");
         }
 
         function test_hue_survives_black() {
-            AppModel.colorHex = "#000000";
+            AppModel.look.colorHex = "#000000";
             popover.editor.syncFromModel();
             const hue = part("hueTrack");
             mouseClick(hue, hue.width / 2, 6);
             fuzzyCompare(popover.editor.h, 0.5, 1e-9);
-            compare(AppModel.colorHex, "#000000");
+            compare(AppModel.look.colorHex, "#000000");
             const square = part("svSquare");
             mouseClick(square, square.width - 1, 0);
             // Hue one half at nearly full saturation and brightness: cyan.
-            verify(/^#0[0-9A-F]FFFF$/.test(AppModel.colorHex), AppModel.colorHex);
+            verify(/^#0[0-9A-F]FFFF$/.test(AppModel.look.colorHex), AppModel.look.colorHex);
         }
 
         function test_alpha_track_and_field() {
             const track = part("alphaTrack");
             mouseClick(track, track.width / 3, 6);
-            compare(AppModel.colorAlpha, 0.33);
+            compare(AppModel.look.colorAlpha, 0.33);
             compare(part("alphaField").text, "33");
             const field = part("alphaField");
             field.forceActiveFocus();
@@ -206,11 +206,11 @@ Item {
             keyClick(Qt.Key_5);
             keyClick(Qt.Key_0);
             keyClick(Qt.Key_Return);
-            compare(AppModel.colorAlpha, 0.5);
+            compare(AppModel.look.colorAlpha, 0.5);
             field.selectAll();
             keyClick(Qt.Key_X);
             keyClick(Qt.Key_Return);
-            compare(AppModel.colorAlpha, 0.5);
+            compare(AppModel.look.colorAlpha, 0.5);
             compare(field.text, "50");
         }
 
@@ -220,9 +220,9 @@ Item {
             field.selectAll();
             for (const k of "1a2b3")
                 keyClick(k);
-            compare(AppModel.colorHex, "");
+            compare(AppModel.look.colorHex, "");
             keyClick("c");
-            compare(AppModel.colorHex, "#1A2B3C");
+            compare(AppModel.look.colorHex, "#1A2B3C");
             compare(field.text, "1a2b3c");
             keyClick(Qt.Key_Return);
             compare(field.text, "1A2B3C");
@@ -230,19 +230,19 @@ Item {
             for (const k of "abc")
                 keyClick(k);
             keyClick(Qt.Key_Return);
-            compare(AppModel.colorHex, "#AABBCC");
+            compare(AppModel.look.colorHex, "#AABBCC");
             compare(field.text, "AABBCC");
             field.selectAll();
             for (const k of "gg0000")
                 keyClick(k);
             keyClick(Qt.Key_Return);
-            compare(AppModel.colorHex, "#AABBCC");
+            compare(AppModel.look.colorHex, "#AABBCC");
             compare(field.text, "AABBCC");
         }
 
         function test_copy_puts_hex_and_ticks() {
-            AppModel.colorHex = "#1A80FF";
-            AppModel.colorAlpha = 0.4;
+            AppModel.look.colorHex = "#1A80FF";
+            AppModel.look.colorAlpha = 0.4;
             const button = part("copyButton");
             const glyph = part("copyGlyph");
             compare(glyph.name, "copy");
@@ -269,9 +269,9 @@ Item {
 
         function test_default_shows_theme_colour() {
             compare(part("hexField").text, "000000");
-            AppModel.theme = "dark";
+            AppModel.app.theme = "dark";
             tryCompare(Tokens, "isDark", true);
-            AppModel.isDark = true;
+            AppModel.look.isDark = true;
             popover.editor.syncFromModel();
             compare(part("hexField").text, "FFFFFF");
         }

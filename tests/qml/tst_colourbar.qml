@@ -27,11 +27,11 @@ Item {
 
         function init() {
             // An earlier test file may have loaded a catalog, which asks for the tour.
-            AppModel.showOnboarding = false;
+            AppModel.app.showOnboarding = false;
             mouseMove(top, 300, 700);
-            AppModel.style = "line";
-            AppModel.colorHex = "";
-            AppModel.duoHex = "";
+            AppModel.look.style = "line";
+            AppModel.look.colorHex = "";
+            AppModel.look.duoHex = "";
             PickerState.channel = "main";
             view.open = Flyout.none;
             tryCompare(find("colorPlace"), "item", null);
@@ -48,7 +48,7 @@ Item {
         }
 
         function test_swatch_opens_picker_under_itself(row) {
-            AppModel.style = row.style;
+            AppModel.look.style = row.style;
             const place = find("colorSwatches");
             const swatch = find(row.swatch, place);
             tryCompare(find("swatchControl"), "pairShown", row.style === "line" ? 0 : 1);
@@ -72,9 +72,9 @@ Item {
         }
 
         function test_fill_switches_the_open_picker() {
-            AppModel.style = "duotone";
-            AppModel.colorHex = "#1A80FF";
-            AppModel.duoHex = "#FF0000";
+            AppModel.look.style = "duotone";
+            AppModel.look.colorHex = "#1A80FF";
+            AppModel.look.duoHex = "#FF0000";
             const fill = find("fillSwatch");
             tryCompare(find("swatchControl"), "pairShown", 1);
             wait(20);

@@ -30,8 +30,8 @@ Item {
         }
 
         function cleanup() {
-            AppModel.selection = "";
-            AppModel.codeFormat = "svg";
+            AppModel.selection.lead = "";
+            AppModel.actions.codeFormat = "svg";
         }
 
         function test_icon_commands_need_a_catalog_icon_data() {
@@ -43,7 +43,7 @@ Item {
         }
 
         function test_icon_commands_need_a_catalog_icon(row) {
-            AppModel.selection = row.selection;
+            AppModel.selection.lead = row.selection;
             for (const name of iconShortcuts)
                 compare(findChild(commands, name).enabled, row.enabled, name);
             // Settings and quit are always there.
@@ -63,8 +63,8 @@ Item {
         }
 
         function test_export_title(row) {
-            AppModel.codeFormat = row.format;
-            compare(AppModel.exportTitle, row.title);
+            AppModel.actions.codeFormat = row.format;
+            compare(AppModel.actions.exportTitle, row.title);
             compare(findChild(commands, "exportShortcut").sequence, "Ctrl+S");
         }
 
@@ -76,10 +76,10 @@ Item {
 
         // The selection is read when the command runs, not when it was enabled.
         function test_icon_command_rereads_selection() {
-            AppModel.selection = "shapes/circle";
-            compare(AppModel.selectedIconId(), "shapes/circle");
-            AppModel.selection = "gone/icon";
-            compare(AppModel.selectedIconId(), "");
+            AppModel.selection.lead = "shapes/circle";
+            compare(AppModel.selection.selectedIconId(), "shapes/circle");
+            AppModel.selection.lead = "gone/icon";
+            compare(AppModel.selection.selectedIconId(), "");
         }
     }
 }

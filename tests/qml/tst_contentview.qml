@@ -38,20 +38,20 @@ Item {
         }
 
         function init() {
-            AppModel.showOnboarding = false;
+            AppModel.app.showOnboarding = false;
             view.open = Flyout.none;
-            AppModel.selection = "";
-            AppModel.query = "";
-            AppModel.categoryID = "";
-            AppModel.theme = "light";
+            AppModel.selection.lead = "";
+            AppModel.search.query = "";
+            AppModel.search.categoryID = "";
+            AppModel.app.theme = "light";
             Fixture.setDesktopDark(false);
             Fixture.forget("onboarded");
         }
 
         function cleanupTestCase() {
-            AppModel.theme = "system";
+            AppModel.app.theme = "system";
             // Later files load catalogs too: no tour over their views.
-            AppModel.showOnboarding = false;
+            AppModel.app.showOnboarding = false;
             Fixture.setStored("onboarded", true);
         }
 
@@ -77,30 +77,30 @@ Item {
         }
 
         function test_escape(row) {
-            AppModel.query = row.query;
-            AppModel.selection = row.selection;
+            AppModel.search.query = row.query;
+            AppModel.selection.lead = row.selection;
             view.open = row.open;
-            AppModel.showOnboarding = row.tour;
+            AppModel.app.showOnboarding = row.tour;
             keyClick(Qt.Key_Escape);
-            compare(AppModel.showOnboarding, row.expect.tour);
+            compare(AppModel.app.showOnboarding, row.expect.tour);
             compare(view.open, row.expect.open);
-            compare(AppModel.selection, row.expect.selection);
-            compare(AppModel.query, row.expect.query);
+            compare(AppModel.selection.lead, row.expect.selection);
+            compare(AppModel.search.query, row.expect.query);
             compare(Fixture.stored("onboarded"), row.expect.onboarded);
         }
 
         function test_escape_sequence() {
-            AppModel.query = "arrow";
-            AppModel.selection = iconId;
+            AppModel.search.query = "arrow";
+            AppModel.selection.lead = iconId;
             view.open = "size";
             keyClick(Qt.Key_Escape);
             compare(view.open, "");
-            compare(AppModel.selection, iconId);
+            compare(AppModel.selection.lead, iconId);
             keyClick(Qt.Key_Escape);
-            compare(AppModel.selection, "");
-            compare(AppModel.query, "arrow");
+            compare(AppModel.selection.lead, "");
+            compare(AppModel.search.query, "arrow");
             keyClick(Qt.Key_Escape);
-            compare(AppModel.query, "");
+            compare(AppModel.search.query, "");
         }
 
         function test_settings_request_data() {
@@ -112,10 +112,10 @@ Item {
         }
 
         function test_settings_request(row) {
-            AppModel.showOnboarding = row.tour;
+            AppModel.app.showOnboarding = row.tour;
             view.open = row.open;
             CommandTable.command("settings").trigger();
-            compare(AppModel.showOnboarding, false);
+            compare(AppModel.app.showOnboarding, false);
             compare(view.open, "settings");
             compare(Fixture.stored("onboarded"), row.onboarded);
         }
@@ -138,10 +138,10 @@ Item {
             verify(layer.visible);
             mouseClick(view, at.x, at.y);
             compare(view.open, "");
-            compare(AppModel.selection, "", "the click went through the dismiss layer");
+            compare(AppModel.selection.lead, "", "the click went through the dismiss layer");
             verify(!layer.visible);
             mouseClick(view, at.x, at.y);
-            compare(AppModel.selection, iconId);
+            compare(AppModel.selection.lead, iconId);
         }
 
         function test_toast_spacing_data() {
@@ -154,8 +154,8 @@ Item {
         }
 
         function test_toast_spacing(row) {
-            AppModel.selection = row.selection;
-            AppModel.flash("Copied arrow-up");
+            AppModel.selection.lead = row.selection;
+            AppModel.app.flash("Copied arrow-up");
             const toast = find("toast");
             tryCompare(toast, "opacity", 1);
             compare(find("toastText").text, "Copied arrow-up");
@@ -179,7 +179,7 @@ Item {
 
         function test_states(row) {
             loadCatalog(row.catalog);
-            AppModel.query = row.query;
+            AppModel.search.query = row.query;
             const names = ["loading", "failure", "empty"];
             for (const name of names)
                 compare(find(name).visible, name === row.shown, name);
@@ -199,7 +199,7 @@ Item {
         }
 
         function test_clearing_the_search_brings_the_grid_back() {
-            AppModel.query = "zzzz";
+            AppModel.search.query = "zzzz";
             verify(find("empty").visible);
             compare(find("grid").count, 0);
             keyClick(Qt.Key_Escape);
@@ -217,7 +217,7 @@ Item {
         }
 
         function test_action_bar_follows_the_selected_icon(row) {
-            AppModel.selection = row.selection;
+            AppModel.selection.lead = row.selection;
             const bar = find("actionBar");
             compare(bar.present, row.present);
             tryCompare(bar, "visible", row.present);
@@ -225,7 +225,7 @@ Item {
 
         function test_tour_overlay_and_blur() {
             verify(!view.modal);
-            AppModel.showOnboarding = true;
+            AppModel.app.showOnboarding = true;
             verify(view.modal);
             tryCompare(view, "blur", 8);
             tryCompare(find("onboarding"), "opacity", 1);
@@ -245,10 +245,10 @@ Item {
 
         function test_theme_repicks_tokens(row) {
             Fixture.setDesktopDark(row.desktopDark);
-            AppModel.theme = row.theme;
+            AppModel.app.theme = row.theme;
             const expected = row.dark ? Tokens.dark : Tokens.light;
             verify(Tokens.current === expected);
-            compare(AppModel.isDark, row.dark);
+            compare(AppModel.look.isDark, row.dark);
             compare(find("background").color, expected.bg);
             compare(findChild(panel, "flyoutSurface").color, expected.fly);
             compare(findChild(panel, "flyoutRing").border.color, expected.ring);
@@ -256,14 +256,14 @@ Item {
 
         function test_theme_dark_to_system_on_a_dark_desktop_stays_dark() {
             Fixture.setDesktopDark(true);
-            AppModel.theme = "dark";
+            AppModel.app.theme = "dark";
             verify(Tokens.current === Tokens.dark);
-            AppModel.theme = "system";
+            AppModel.app.theme = "system";
             verify(Tokens.current === Tokens.dark);
-            compare(AppModel.isDark, true);
-            AppModel.theme = "light";
+            compare(AppModel.look.isDark, true);
+            AppModel.app.theme = "light";
             verify(Tokens.current === Tokens.light);
-            compare(AppModel.isDark, false);
+            compare(AppModel.look.isDark, false);
         }
     }
 }

@@ -97,13 +97,13 @@ Item {
         function init() {
             top.width = 600;
             view.open = Flyout.none;
-            AppModel.query = "";
-            AppModel.categoryID = "";
-            AppModel.selection = "";
-            AppModel.style = "line";
-            AppModel.size = 20;
-            AppModel.round = 2;
-            AppModel.stroke = 1.5;
+            AppModel.search.query = "";
+            AppModel.search.categoryID = "";
+            AppModel.selection.lead = "";
+            AppModel.look.style = "line";
+            AppModel.look.size = 20;
+            AppModel.look.round = 2;
+            AppModel.look.stroke = 1.5;
             waitForRendering(view);
         }
 
@@ -156,7 +156,7 @@ Item {
         }
 
         function test_typing_filters_and_clearing_restores() {
-            const all = AppModel.visibleCount;
+            const all = AppModel.search.visibleCount;
             const field = find("searchField");
             const clear = find("clearButton");
             const placeholder = find("placeholder");
@@ -165,8 +165,8 @@ Item {
             verify(placeholder.visible);
             for (const ch of "circle")
                 keyClick(ch);
-            compare(AppModel.query, "circle");
-            compare(AppModel.visibleCount, 1);
+            compare(AppModel.search.query, "circle");
+            compare(AppModel.search.visibleCount, 1);
             // The grid itself shows the one match.
             const grid = find("iconGrid");
             compare(grid.icons.count, 1);
@@ -175,17 +175,17 @@ Item {
             verify(!placeholder.visible);
             // The field stays editable after the model took the text.
             keyClick(Qt.Key_Backspace);
-            compare(AppModel.query, "circl");
+            compare(AppModel.search.query, "circl");
 
             mouseClick(clear);
-            compare(AppModel.query, "");
+            compare(AppModel.search.query, "");
             compare(field.text, "");
             verify(!clear.visible);
             verify(placeholder.visible);
-            compare(AppModel.visibleCount, all);
+            compare(AppModel.search.visibleCount, all);
             compare(find("iconGrid").icons.count, all);
             // A query set elsewhere shows in the field.
-            AppModel.query = "arrow";
+            AppModel.search.query = "arrow";
             compare(field.text, "arrow");
         }
 
@@ -195,9 +195,9 @@ Item {
             bar.focused = false;
             verify(!find("searchField").activeFocus);
             compare(ring.border.color, Qt.rgba(0, 0, 0, 0));
-            AppModel.query = "a";
+            AppModel.search.query = "a";
             compare(ring.border.color, Tokens.current.lineHover);
-            AppModel.query = "";
+            AppModel.search.query = "";
             bar.focused = true;
             verify(find("searchField").activeFocus);
             compare(ring.border.color, Tokens.current.lineHover);
@@ -288,6 +288,11 @@ Item {
             tryCompare(b, "hover", false);
         }
 
+        // The part of the model that holds a setting the rows below name.
+        function holder(key) {
+            return key === "categoryID" ? AppModel.search : AppModel.look;
+        }
+
         function test_labels_data() {
             return [
                 { tag: "sharp", set: { round: 0 }, dropdown: "cornerDropdown", label: "Sharp" },
@@ -304,7 +309,7 @@ Item {
 
         function test_labels(row) {
             for (const key in row.set)
-                AppModel[key] = row.set[key];
+                holder(key)[key] = row.set[key];
             compare(find("dropdownLabel", find(row.dropdown)).text, row.label);
         }
 
@@ -332,14 +337,14 @@ Item {
 
         function test_choice_writes_and_closes(row) {
             for (const key in row.before || {})
-                AppModel[key] = row.before[key];
+                holder(key)[key] = row.before[key];
             view.open = row.open;
             const panel = panelOf(row.place);
             verify(panel);
             const entry = find("menuRow_" + row.entry, panel);
             waitForRendering(view);
             mouseClick(entry);
-            compare(AppModel[row.key], row.value);
+            compare(holder(row.key)[row.key], row.value);
             if (row.stored !== undefined)
                 compare(String(Fixture.stored(row.key)), String(row.stored));
             compare(view.open, "");
@@ -363,7 +368,7 @@ Item {
 
         function test_highlights(row) {
             for (const key in row.set)
-                AppModel[key] = row.set[key];
+                holder(key)[key] = row.set[key];
             view.open = row.open;
             const panel = panelOf(row.place);
             verify(panel);
@@ -489,7 +494,7 @@ Item {
             const colour = find("colorPlace");
             compare(colour.corner, Qt.TopRightCorner);
             compare(colour.drop, 30);
-            AppModel.style = "duo";
+            AppModel.look.style = "duo";
             compare(colour.drop, 35);
         }
 
@@ -503,7 +508,7 @@ Item {
         }
 
         function test_second_row_dividers(row) {
-            AppModel.style = row.style;
+            AppModel.look.style = row.style;
             const divider = find("swatchDivider");
             compare(divider.before, row.before);
             compare(divider.after, row.after);
@@ -571,8 +576,8 @@ Item {
 
         function test_nothing_truncated_or_overlapping(row) {
             top.width = row.width;
-            AppModel.style = row.style;
-            AppModel.stroke = 1.75;
+            AppModel.look.style = row.style;
+            AppModel.look.stroke = 1.75;
             waitForRendering(view);
             for (const n of ["styleDropdown", "sizeDropdown", "cornerDropdown", "strokeDropdown"]) {
                 const d = find(n);
@@ -675,7 +680,7 @@ Item {
             verify(backing.parent.visible);
             compare(backing.color, Tokens.current.panel2);
             compare(findChild(find("categorySegment"), "tip").hidden, true);
-            AppModel.categoryID = "shapes";
+            AppModel.search.categoryID = "shapes";
             compare(findChild(find("categorySegment"), "tip").text, "Showing Shapes");
             compare(find("categorySegment").Accessible.name, "Category, Shapes");
         }

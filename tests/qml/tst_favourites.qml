@@ -34,43 +34,43 @@ Item {
 
         // Both lists empty, ids of other catalogs included: the next test starts clean.
         function forgetLists() {
-            AppModel.toggleFavourites(AppModel.favouriteIds());
+            AppModel.lists.toggleFavourites(AppModel.lists.favouriteIds());
             const stored = Fixture.stored("favourites");
             for (const id of (stored === undefined ? [] : [].concat(stored)))
-                AppModel.setFavourite(id, false);
-            AppModel.clearRecent();
+                AppModel.lists.setFavourite(id, false);
+            AppModel.lists.clearRecent();
         }
 
         function initTestCase() {
-            AppModel.theme = "light";
-            AppModel.style = "line";
-            AppModel.size = 20;
+            AppModel.app.theme = "light";
+            AppModel.look.style = "line";
+            AppModel.look.size = 20;
             loadCatalog("grid-catalog.json");
             compare(AppModel.state, AppModel.Ready);
         }
 
         function init() {
             view.open = Flyout.none;
-            AppModel.selection = "";
-            AppModel.query = "";
-            AppModel.categoryID = "";
+            AppModel.selection.lead = "";
+            AppModel.search.query = "";
+            AppModel.search.categoryID = "";
             forgetLists();
-            compare(AppModel.favouriteCount, 0);
-            compare(AppModel.recentCount, 0);
+            compare(AppModel.lists.favouriteCount, 0);
+            compare(AppModel.lists.recentCount, 0);
             mouseMove(top, top.width - 2, top.height - 2);
         }
 
         function cleanup() {
             view.open = Flyout.none;
-            AppModel.categoryID = "";
-            AppModel.selection = "";
-            AppModel.query = "";
+            AppModel.search.categoryID = "";
+            AppModel.selection.lead = "";
+            AppModel.search.query = "";
             forgetLists();
         }
 
         function cleanupTestCase() {
             loadCatalog("good");
-            AppModel.theme = "system";
+            AppModel.app.theme = "system";
         }
 
         function grid() {
@@ -135,27 +135,27 @@ Item {
         }
 
         function test_contextMenuAddsAndRemoves() {
-            AppModel.selection = "arrows/arrow-00";
+            AppModel.selection.lead = "arrows/arrow-00";
             let menu = openIconMenu("arrows/arrow-up");
             let entry = menu.itemAt(menu.count - 1);
             compare(entry.text, "Add to Favourites");
             clickCentre(entry);
             tryCompare(menu, "opened", false);
-            verify(AppModel.isFavourite("arrows/arrow-up"));
+            verify(AppModel.lists.isFavourite("arrows/arrow-up"));
             compare(stored("favourites"), ["arrows/arrow-up"], "stored at once");
-            compare(AppModel.selection, "arrows/arrow-00", "the menu's icon, not the selection");
+            compare(AppModel.selection.lead, "arrows/arrow-00", "the menu's icon, not the selection");
 
             menu = openIconMenu("arrows/arrow-up");
             entry = menu.itemAt(menu.count - 1);
             compare(entry.text, "Remove from Favourites");
             clickCentre(entry);
             tryCompare(menu, "opened", false);
-            verify(!AppModel.isFavourite("arrows/arrow-up"));
+            verify(!AppModel.lists.isFavourite("arrows/arrow-up"));
             compare(stored("favourites"), []);
         }
 
         function test_starButtonSaysWhich() {
-            AppModel.selection = "arrows/arrow-up";
+            AppModel.selection.lead = "arrows/arrow-up";
             const star = find("favouriteButton");
             const tip = find("favouriteTip", star);
             tryCompare(find("actionBar"), "reveal", 1);
@@ -165,40 +165,40 @@ Item {
             mouseMove(star, star.width / 2, star.height / 2);
             tryCompare(tip, "shown", true);
             clickCentre(star);
-            verify(AppModel.isFavourite("arrows/arrow-up"));
+            verify(AppModel.lists.isFavourite("arrows/arrow-up"));
             compare(tip.text, "Remove from Favourites");
             compare(find("favouriteGlyph", star).filled, true);
             clickCentre(star);
-            verify(!AppModel.isFavourite("arrows/arrow-up"));
+            verify(!AppModel.lists.isFavourite("arrows/arrow-up"));
             compare(tip.text, "Add to Favourites");
         }
 
         function test_ctrlDToggles() {
             keyClick(Qt.Key_D, Qt.ControlModifier);
-            compare(AppModel.favouriteCount, 0, "nothing selected, nothing added");
-            AppModel.selection = "shapes/shape-01";
+            compare(AppModel.lists.favouriteCount, 0, "nothing selected, nothing added");
+            AppModel.selection.lead = "shapes/shape-01";
             keyClick(Qt.Key_D, Qt.ControlModifier);
-            compare(AppModel.favouriteIds(), ["shapes/shape-01"]);
-            AppModel.selection = "arrows/arrow-02";
+            compare(AppModel.lists.favouriteIds(), ["shapes/shape-01"]);
+            AppModel.selection.lead = "arrows/arrow-02";
             keyClick(Qt.Key_D, Qt.ControlModifier);
-            compare(AppModel.favouriteIds(), ["shapes/shape-01", "arrows/arrow-02"], "in the order added");
+            compare(AppModel.lists.favouriteIds(), ["shapes/shape-01", "arrows/arrow-02"], "in the order added");
             keyClick(Qt.Key_D, Qt.ControlModifier);
-            compare(AppModel.favouriteIds(), ["shapes/shape-01"]);
+            compare(AppModel.lists.favouriteIds(), ["shapes/shape-01"]);
         }
 
         // Several icons at once: all added unless every one is a favourite, then all removed.
         function test_manyAtOnce() {
-            AppModel.setFavourite("ui/ui-00", true);
-            AppModel.toggleFavourites(["arrows/arrow-03", "ui/ui-00", "shapes/shape-04"]);
-            compare(AppModel.favouriteIds(), ["ui/ui-00", "arrows/arrow-03", "shapes/shape-04"]);
+            AppModel.lists.setFavourite("ui/ui-00", true);
+            AppModel.lists.toggleFavourites(["arrows/arrow-03", "ui/ui-00", "shapes/shape-04"]);
+            compare(AppModel.lists.favouriteIds(), ["ui/ui-00", "arrows/arrow-03", "shapes/shape-04"]);
             compare(stored("favourites"), ["ui/ui-00", "arrows/arrow-03", "shapes/shape-04"]);
-            AppModel.toggleFavourites(["shapes/shape-04", "ui/ui-00"]);
-            compare(AppModel.favouriteIds(), ["arrows/arrow-03"]);
+            AppModel.lists.toggleFavourites(["shapes/shape-04", "ui/ui-00"]);
+            compare(AppModel.lists.favouriteIds(), ["arrows/arrow-03"]);
         }
 
         // The star shows on a favourite's tile while hovered or selected, in the secondary ink.
         function test_starMarkOnHoverAndSelectionOnly() {
-            AppModel.setFavourite("arrows/arrow-up", true);
+            AppModel.lists.setFavourite("arrows/arrow-up", true);
             const fav = cell("arrows/arrow-up");
             const other = cell("arrows/arrow-00");
             const mark = find("favouriteMark", fav);
@@ -217,9 +217,9 @@ Item {
             mouseMove(top, at.x, at.y);
             tryCompare(mark, "active", false);
             compare(find("favouriteMark", other).active, false, "not a favourite");
-            AppModel.selection = "arrows/arrow-up";
+            AppModel.selection.lead = "arrows/arrow-up";
             compare(mark.active, true);
-            AppModel.setFavourite("arrows/arrow-up", false);
+            AppModel.lists.setFavourite("arrows/arrow-up", false);
             compare(mark.active, false);
         }
 
@@ -229,34 +229,34 @@ Item {
                 // Icon k is in category k % 3.
                 const id = (k) => "cat-" + Math.floor(k / 20) + "/icon-" + k;
                 for (let k = 0; k < 50; ++k)
-                    AppModel.copyIcon(id(k));
-                let recent = AppModel.recentIds();
+                    AppModel.actions.copyIcon(id(k));
+                let recent = AppModel.lists.recentIds();
                 compare(recent.length, 48);
                 compare(recent[0], id(49), "newest first");
                 compare(recent[47], id(2), "the oldest fell off");
                 compare(stored("recent").length, 48);
-                AppModel.copyPNG(id(10));
-                recent = AppModel.recentIds();
+                AppModel.actions.copyPNG(id(10));
+                recent = AppModel.lists.recentIds();
                 compare(recent.length, 48, "no repeats");
                 compare(recent[0], id(10));
                 compare(recent.indexOf(id(10), 1), -1);
                 compare(recent[47], id(2));
 
-                AppModel.collection = "recent";
+                AppModel.search.collection = "recent";
                 tryVerify(() => shownIds().length === 48);
-                compare(shownIds(), AppModel.recentIds());
+                compare(shownIds(), AppModel.lists.recentIds());
                 const menu = openCategoryMenu();
                 compare(find("rowSub", find("menuRow__recent", menu)).text, "48");
             } finally {
-                AppModel.collection = "";
+                AppModel.search.collection = "";
                 loadCatalog("grid-catalog.json");
             }
         }
 
         function test_menuEntriesAndCounts() {
-            AppModel.setFavourite("shapes/shape-02", true);
-            AppModel.setFavourite("arrows/arrow-up", true);
-            AppModel.copyIcon("ui/ui-01");
+            AppModel.lists.setFavourite("shapes/shape-02", true);
+            AppModel.lists.setFavourite("arrows/arrow-up", true);
+            AppModel.actions.copyIcon("ui/ui-01");
             const menu = openCategoryMenu();
             const names = [];
             for (let i = 0; i < 4; ++i)
@@ -278,8 +278,8 @@ Item {
 
             waitForRendering(view);
             clickCentre(favRow);
-            compare(AppModel.collection, "favourites");
-            compare(AppModel.categoryID, "");
+            compare(AppModel.search.collection, "favourites");
+            compare(AppModel.search.categoryID, "");
             compare(view.open, "");
             tryCompare(find("categoryPlace"), "item", null);
             tryVerify(() => shownIds().length === 2);
@@ -297,7 +297,7 @@ Item {
             verify(!find("menuRow__all", again).on);
             waitForRendering(view);
             clickCentre(find("menuRow__recent", again));
-            compare(AppModel.collection, "recent");
+            compare(AppModel.search.collection, "recent");
             tryVerify(() => shownIds().length === 1);
             compare(find("tip", segment).text, "Showing Recent");
 
@@ -305,57 +305,57 @@ Item {
             const third = openCategoryMenu();
             waitForRendering(view);
             clickCentre(find("menuRow_shapes", third));
-            compare(AppModel.collection, "");
-            compare(AppModel.categoryID, "shapes");
+            compare(AppModel.search.collection, "");
+            compare(AppModel.search.categoryID, "shapes");
             verify(find("categoryGlyph", segment).visible);
-            AppModel.collection = "favourites";
+            AppModel.search.collection = "favourites";
             const fourth = openCategoryMenu();
             waitForRendering(view);
             clickCentre(find("menuRow__all", fourth));
-            compare(AppModel.collection, "");
+            compare(AppModel.search.collection, "");
             compare(find("tip", segment).text, "Showing All Categories");
         }
 
         // Recent reorders as icons are used; favourites follow their toggles.
         function test_listsFollowTheirChanges() {
-            AppModel.copyIcon("arrows/arrow-00");
-            AppModel.copyIcon("arrows/arrow-01");
-            AppModel.collection = "recent";
+            AppModel.actions.copyIcon("arrows/arrow-00");
+            AppModel.actions.copyIcon("arrows/arrow-01");
+            AppModel.search.collection = "recent";
             tryVerify(() => shownIds().length === 2);
             compare(shownIds(), ["arrows/arrow-01", "arrows/arrow-00"]);
-            AppModel.copyIcon("arrows/arrow-00");
+            AppModel.actions.copyIcon("arrows/arrow-00");
             compare(shownIds(), ["arrows/arrow-00", "arrows/arrow-01"]);
 
-            AppModel.collection = "favourites";
-            AppModel.setFavourite("ui/ui-02", true);
+            AppModel.search.collection = "favourites";
+            AppModel.lists.setFavourite("ui/ui-02", true);
             tryVerify(() => shownIds().length === 1);
-            AppModel.selection = "ui/ui-02";
+            AppModel.selection.lead = "ui/ui-02";
             keyClick(Qt.Key_D, Qt.ControlModifier);
-            tryVerify(() => AppModel.visibleCount === 0);
+            tryVerify(() => AppModel.search.visibleCount === 0);
             verify(find("empty").visible);
         }
 
         function test_searchInsideTheLists() {
             for (const id of ["ui/search", "arrows/arrow-up", "shapes/shape-05", "arrows/arrow-up-right"])
-                AppModel.setFavourite(id, true);
-            AppModel.collection = "favourites";
-            AppModel.query = "arrow";
+                AppModel.lists.setFavourite(id, true);
+            AppModel.search.collection = "favourites";
+            AppModel.search.query = "arrow";
             tryVerify(() => shownIds().length === 2);
             compare(shownIds(), ["arrows/arrow-up", "arrows/arrow-up-right"]);
-            AppModel.query = "arrow-up-right";
+            AppModel.search.query = "arrow-up-right";
             tryVerify(() => shownIds().length === 1);
             compare(shownIds(), ["arrows/arrow-up-right"], "the best rank first");
-            AppModel.query = "zzzz";
+            AppModel.search.query = "zzzz";
             tryVerify(() => find("empty").visible);
             compare(find("emptyTitle").text, "No icons found");
             compare(find("emptyHint").text, "Try another word, or All Categories.");
-            AppModel.query = "";
+            AppModel.search.query = "";
             tryVerify(() => shownIds().length === 4);
 
-            AppModel.copyIcon("shapes/shape-05");
-            AppModel.copyIcon("ui/search");
-            AppModel.collection = "recent";
-            AppModel.query = "shape";
+            AppModel.actions.copyIcon("shapes/shape-05");
+            AppModel.actions.copyIcon("ui/search");
+            AppModel.search.collection = "recent";
+            AppModel.search.query = "shape";
             tryVerify(() => shownIds().length === 1);
             compare(shownIds(), ["shapes/shape-05"]);
         }
@@ -373,8 +373,8 @@ Item {
         }
 
         function test_emptyLists(row) {
-            AppModel.collection = row.collection;
-            AppModel.query = row.query || "";
+            AppModel.search.collection = row.collection;
+            AppModel.search.query = row.query || "";
             tryVerify(() => find("empty").visible);
             compare(findChild(view, "iconGrid"), null);
             compare(find("emptyTitle").text, row.title);
@@ -386,58 +386,58 @@ Item {
         function test_idsMissingFromTheCatalog() {
             // As another program or an older catalog left them.
             Fixture.setStored("favourites", ["gone/icon", "arrows/arrow-up", "ui/ui-03"]);
-            AppModel.selection = "shapes/shape-00";
+            AppModel.selection.lead = "shapes/shape-00";
             keyClick(Qt.Key_D, Qt.ControlModifier);
-            compare(AppModel.favouriteIds(), ["arrows/arrow-up", "ui/ui-03", "shapes/shape-00"]);
+            compare(AppModel.lists.favouriteIds(), ["arrows/arrow-up", "ui/ui-03", "shapes/shape-00"]);
             compare(stored("favourites"), ["gone/icon", "arrows/arrow-up", "ui/ui-03", "shapes/shape-00"]);
-            compare(AppModel.favouriteCount, 3);
+            compare(AppModel.lists.favouriteCount, 3);
 
             loadCatalog("good");
             try {
-                compare(AppModel.favouriteIds(), ["arrows/arrow-up"]);
-                compare(AppModel.favouriteCount, 1);
-                AppModel.collection = "favourites";
+                compare(AppModel.lists.favouriteIds(), ["arrows/arrow-up"]);
+                compare(AppModel.lists.favouriteCount, 1);
+                AppModel.search.collection = "favourites";
                 tryVerify(() => shownIds().length === 1);
                 compare(find("rowSub", find("menuRow__favourites", openCategoryMenu())).text, "1");
             } finally {
                 view.open = Flyout.none;
-                AppModel.collection = "";
+                AppModel.search.collection = "";
                 loadCatalog("grid-catalog.json");
             }
-            compare(AppModel.favouriteIds(), ["arrows/arrow-up", "ui/ui-03", "shapes/shape-00"]);
+            compare(AppModel.lists.favouriteIds(), ["arrows/arrow-up", "ui/ui-03", "shapes/shape-00"]);
             compare(stored("favourites")[0], "gone/icon");
         }
 
         function test_clearRecentFromTheRecentEntry() {
-            AppModel.copyIcon("arrows/arrow-up");
-            AppModel.copyIcon("arrows/arrow-00");
+            AppModel.actions.copyIcon("arrows/arrow-up");
+            AppModel.actions.copyIcon("arrows/arrow-00");
             const menu = openCategoryMenu();
             const row = find("menuRow__recent", menu);
             waitForRendering(view);
             mouseClick(row, row.width / 2, row.height / 2, Qt.RightButton);
             tryCompare(menu.recentMenu, "opened", true);
             compare(view.open, Flyout.category, "the category menu stays");
-            compare(AppModel.collection, "", "a secondary click does not choose the entry");
+            compare(AppModel.search.collection, "", "a secondary click does not choose the entry");
             const entry = menu.recentMenu.itemAt(0);
             compare(entry.text, "Clear Recent");
             clickCentre(entry);
             tryCompare(menu.recentMenu, "opened", false);
-            compare(AppModel.recentCount, 0);
+            compare(AppModel.lists.recentCount, 0);
             compare(Fixture.stored("recent"), undefined);
             tryCompare(find("rowSub", find("menuRow__recent", find("categoryPlace").item)), "text", "0");
         }
 
         function test_clearRecentFromTheSupportMenu() {
-            AppModel.copyIcon("arrows/arrow-up");
-            AppModel.setFavourite("arrows/arrow-up", true);
+            AppModel.actions.copyIcon("arrows/arrow-up");
+            AppModel.lists.setFavourite("arrows/arrow-up", true);
             view.open = Flyout.menu;
             const menu = find("menuPlace").item;
             verify(menu);
             waitForRendering(view);
             clickCentre(find("menuRow_Clear Recent", menu));
             compare(view.open, "");
-            compare(AppModel.recentCount, 0);
-            compare(AppModel.favouriteIds(), ["arrows/arrow-up"], "favourites stay");
+            compare(AppModel.lists.recentCount, 0);
+            compare(AppModel.lists.favouriteIds(), ["arrows/arrow-up"], "favourites stay");
         }
     }
 }

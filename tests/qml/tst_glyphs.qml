@@ -229,7 +229,7 @@ Item {
         }
 
         function test_kitIconTint() {
-            AppModel.colorHex = "#00FF00";
+            AppModel.look.colorHex = "#00FF00";
             const g = make(kitIcon, { name: "search", size: 48, color: "#FF0000" });
             tryCompare(g, "shown", "kit");
             const image = settle(g);
@@ -245,7 +245,7 @@ Item {
                 }
             verify(red > 50, "the glyph is drawn in its colour");
             compare(green, 0, "the icon colour does not reach it");
-            AppModel.colorHex = "";
+            AppModel.look.colorHex = "";
         }
 
         // Same name and size share one decoded image; another size is decoded separately.
@@ -263,17 +263,17 @@ Item {
 
         // The user's stroke and corners never reach interface glyphs.
         function test_kitIconIgnoresSettings() {
-            AppModel.stroke = 1.5;
-            AppModel.round = 2;
+            AppModel.look.stroke = 1.5;
+            AppModel.look.round = 2;
             const g = make(kitIcon, { name: "search", size: 32, color: "black" });
             tryCompare(g, "shown", "kit");
             const before = settle(g);
-            AppModel.stroke = 2.5;
-            AppModel.round = 0;
+            AppModel.look.stroke = 2.5;
+            AppModel.look.round = 0;
             const after = settle(g);
             verify(before.equals(after));
-            AppModel.stroke = 1.5;
-            AppModel.round = 2;
+            AppModel.look.stroke = 1.5;
+            AppModel.look.round = 2;
         }
 
         // A catalog without the name shows the fallback; once one that has it is loaded the

@@ -32,7 +32,7 @@ Item {
 
     SignalSpy {
         id: toastSpy
-        target: AppModel
+        target: AppModel.app
         signalName: "toastChanged"
     }
 
@@ -41,26 +41,26 @@ Item {
         name: "IconGrid"
 
         function initTestCase() {
-            AppModel.theme = "light";
-            AppModel.style = "line";
-            AppModel.size = 20;
+            AppModel.app.theme = "light";
+            AppModel.look.style = "line";
+            AppModel.look.size = 20;
             loadCatalog("grid-catalog.json");
             compare(AppModel.state, AppModel.Ready);
         }
 
         function init() {
             top.width = 600;
-            AppModel.selection = "";
-            AppModel.query = "";
-            AppModel.categoryID = "";
-            AppModel.codeFormat = "svg";
+            AppModel.selection.lead = "";
+            AppModel.search.query = "";
+            AppModel.search.categoryID = "";
+            AppModel.actions.codeFormat = "svg";
             grid.menu.close();
             scrollTo(0);
             mouseMove(top, top.width - 2, top.height - 2);
         }
 
         function cleanupTestCase() {
-            AppModel.theme = "system";
+            AppModel.app.theme = "system";
         }
 
         function scrollTo(offset) {
@@ -170,7 +170,7 @@ Item {
         }
 
         function test_bottomPaddingFollowsSelection(data) {
-            AppModel.selection = data.selection;
+            AppModel.selection.lead = data.selection;
             tryCompare(grid, "bottomPadding", data.padding);
             const end = () => Math.max(0, grid.view.contentHeight + grid.view.bottomMargin - grid.view.height);
             scrollTo(end());
@@ -183,7 +183,7 @@ Item {
                 return bottom > 0;
             });
             fuzzyCompare(grid.height - bottom, data.padding, 0.01);
-            AppModel.selection = "";
+            AppModel.selection.lead = "";
             tryCompare(grid, "bottomPadding", 30);
         }
 
@@ -191,17 +191,17 @@ Item {
             const up = cell("arrows/arrow-up");
             let at = centre(up);
             mouseClick(top, at.x, at.y);
-            compare(AppModel.selection, "arrows/arrow-up");
+            compare(AppModel.selection.lead, "arrows/arrow-up");
             verify(findChild(up, "selectionRing").visible);
             mouseMove(top, top.width - 2, top.height - 2);
             compare(findChild(up, "tile").color, Tokens.current.sel);
             mouseClick(top, at.x, at.y);
-            compare(AppModel.selection, "", "clicking the selected icon deselects it");
+            compare(AppModel.selection.lead, "", "clicking the selected icon deselects it");
             mouseClick(top, at.x, at.y);
             const other = cell("arrows/arrow-00");
             at = centre(other);
             mouseClick(top, at.x, at.y);
-            compare(AppModel.selection, "arrows/arrow-00", "another click moves the selection");
+            compare(AppModel.selection.lead, "arrows/arrow-00", "another click moves the selection");
         }
 
         function test_doubleClickSelectsAndCopiesOnce_data() {
@@ -212,15 +212,15 @@ Item {
         }
 
         function test_doubleClickSelectsAndCopiesOnce(data) {
-            AppModel.selection = data.before;
+            AppModel.selection.lead = data.before;
             const up = cell("arrows/arrow-up");
             const at = centre(up);
-            AppModel.flash("before");
+            AppModel.app.flash("before");
             toastSpy.clear();
             mouseDoubleClickSequence(top, at.x, at.y);
-            compare(AppModel.selection, "arrows/arrow-up");
+            compare(AppModel.selection.lead, "arrows/arrow-up");
             compare(toastSpy.count, 1, "copied once");
-            compare(AppModel.toast, "Copied arrow-up");
+            compare(AppModel.app.toast, "Copied arrow-up");
         }
 
         // Right-clicking another icon while the menu is open: the menu is for the icon that
@@ -251,14 +251,14 @@ Item {
         }
 
         function test_contextMenu() {
-            AppModel.selection = "arrows/arrow-00";
+            AppModel.selection.lead = "arrows/arrow-00";
             const up = cell("arrows/arrow-up");
             const at = centre(up);
             mouseClick(top, at.x, at.y, Qt.RightButton);
             const menu = grid.menu;
             tryCompare(menu, "opened", true);
             compare(menu.iconId, "arrows/arrow-up");
-            compare(AppModel.selection, "arrows/arrow-00", "opening the menu keeps the selection");
+            compare(AppModel.selection.lead, "arrows/arrow-00", "opening the menu keeps the selection");
             const texts = [];
             for (let i = 0; i < menu.count; ++i)
                 texts.push(menu.itemAt(i).objectName.endsWith("Separator") ? "-" : menu.itemAt(i).text);
@@ -266,26 +266,26 @@ Item {
             toastSpy.clear();
             const copy = menu.itemAt(0);
             mouseClick(copy, copy.width / 2, copy.height / 2);
-            compare(AppModel.toast, "Copied arrow-up");
+            compare(AppModel.app.toast, "Copied arrow-up");
             tryCompare(menu, "opened", false);
             mouseClick(top, at.x, at.y, Qt.RightButton);
             tryCompare(menu, "opened", true);
             const png = menu.itemAt(1);
             mouseClick(png, png.width / 2, png.height / 2);
-            compare(AppModel.toast, "Copied arrow-up as PNG (80 px)");
-            compare(AppModel.selection, "arrows/arrow-00");
+            compare(AppModel.app.toast, "Copied arrow-up as PNG (80 px)");
+            compare(AppModel.selection.lead, "arrows/arrow-00");
         }
 
         // No drawing for the line style at 20: an empty tile that still selects and has its menu.
         function test_emptyTile() {
-            AppModel.query = "blank";
+            AppModel.search.query = "blank";
             const blank = cell("ui/blank");
             const image = findChild(blank, "iconImage");
             waitForRendering(blank);
             compare(image.hasImage, false);
             const at = centre(blank);
             mouseClick(top, at.x, at.y);
-            compare(AppModel.selection, "ui/blank");
+            compare(AppModel.selection.lead, "ui/blank");
             mouseClick(top, at.x, at.y, Qt.RightButton);
             tryCompare(grid.menu, "opened", true);
             compare(grid.menu.iconId, "ui/blank");
@@ -294,7 +294,7 @@ Item {
             toastSpy.clear();
             blank.doubleClick();
             compare(toastSpy.count, 0);
-            compare(AppModel.selection, "ui/blank");
+            compare(AppModel.selection.lead, "ui/blank");
         }
 
         function test_iconDrawnAtSizeTimesRatio() {
@@ -303,10 +303,10 @@ Item {
             tryCompare(image, "hasImage", true);
             compare(image.width, 20);
             compare(image.pixelWidth, Math.round(20 * Screen.devicePixelRatio));
-            AppModel.size = 24;
+            AppModel.look.size = 24;
             tryCompare(image, "pixelWidth", Math.round(24 * Screen.devicePixelRatio));
             compare(image.width, 24);
-            AppModel.size = 20;
+            AppModel.look.size = 20;
         }
 
         // Every column lands the bitmap on whole device pixels, whatever the width's fractions
@@ -357,14 +357,14 @@ Item {
             const image = findChild(up, "iconImage");
             tryCompare(image, "pending", false);
             verify(image.hasImage);
-            const stroke = AppModel.stroke;
-            AppModel.stroke = 1.37;
+            const stroke = AppModel.look.stroke;
+            AppModel.look.stroke = 1.37;
             image.refreshNow();
             verify(image.pending);
             verify(image.hasImage);
             tryCompare(image, "pending", false);
             verify(image.hasImage);
-            AppModel.stroke = stroke;
+            AppModel.look.stroke = stroke;
         }
 
         // The image follows every field of the model's look, the appearance included, so a cell
@@ -386,17 +386,17 @@ Item {
             loose.icon = cell("arrows/arrow-up").icon;
             loose.refreshNow();
             tryCompare(loose, "pending", false);
-            const before = AppModel[row.key];
+            const before = AppModel.look[row.key];
             waitForItemPolished(loose); // the polish the new icon asked for is done
             tryCompare(loose, "pending", false);
             looseImage.clear();
-            AppModel[row.key] = row.value;
+            AppModel.look[row.key] = row.value;
             try {
                 tryVerify(() => looseImage.count > 0, 1000, "another bitmap is shown");
                 tryCompare(loose, "pending", false);
                 verify(loose.hasImage);
             } finally {
-                AppModel[row.key] = before;
+                AppModel.look[row.key] = before;
             }
             tryCompare(loose, "pending", false);
         }
@@ -406,13 +406,13 @@ Item {
         function test_otherIconStartsEmpty() {
             const a = cell("arrows/arrow-up");
             const b = cell("arrows/arrow-up-right");
-            const stroke = AppModel.stroke;
+            const stroke = AppModel.look.stroke;
             loose.asynchronous = true;
             loose.icon = a.icon;
             loose.refreshNow();
             tryCompare(loose, "pending", false);
             verify(loose.hasImage);
-            AppModel.stroke = 1.41;
+            AppModel.look.stroke = 1.41;
             loose.icon = b.icon;
             loose.refreshNow();
             verify(loose.pending);
@@ -420,7 +420,7 @@ Item {
             tryCompare(loose, "hasImage", true);
             compare(loose.pending, false);
 
-            AppModel.stroke = 1.43;
+            AppModel.look.stroke = 1.43;
             loose.asynchronous = false;
             loose.icon = a.icon;
             loose.refreshNow();
@@ -428,7 +428,7 @@ Item {
             verify(loose.hasImage);
             compare(loose.pixelWidth, Math.round(20 * Screen.devicePixelRatio));
             loose.asynchronous = true;
-            AppModel.stroke = stroke;
+            AppModel.look.stroke = stroke;
         }
 
         function test_accessibility() {
@@ -436,14 +436,14 @@ Item {
             compare(cellItem.Accessible.name, "arrow up right");
             compare(cellItem.Accessible.role, Accessible.Button);
             compare(cellItem.Accessible.selected, false);
-            AppModel.selection = "arrows/arrow-up-right";
+            AppModel.selection.lead = "arrows/arrow-up-right";
             compare(cellItem.Accessible.selected, true);
             // The default action selects and never deselects.
             cellItem.Accessible.pressAction();
-            compare(AppModel.selection, "arrows/arrow-up-right");
+            compare(AppModel.selection.lead, "arrows/arrow-up-right");
             toastSpy.clear();
             cellItem.Accessible.toggleAction();
-            compare(AppModel.toast, "Copied arrow-up-right");
+            compare(AppModel.app.toast, "Copied arrow-up-right");
         }
 
         function test_hoverChip() {
@@ -500,13 +500,13 @@ Item {
 
         function test_scrollKeptWhenTheListChanges() {
             scrollTo(50);
-            AppModel.query = "0";
+            AppModel.search.query = "0";
             verify(grid.icons.count > 16);
             fuzzyCompare(grid.offset, 50, 0.01);
-            AppModel.query = "";
+            AppModel.search.query = "";
             fuzzyCompare(grid.offset, 50, 0.01);
             // A list too short to scroll that far ends at its bottom.
-            AppModel.query = "arrow-up";
+            AppModel.search.query = "arrow-up";
             compare(grid.offset, 0);
         }
 
@@ -515,7 +515,7 @@ Item {
         function test_layerOnlyWhileStill_data() {
             return [
                 { tag: "scroll", change: () => scrollTo(40) },
-                { tag: "list", change: () => { AppModel.query = "arrow"; } },
+                { tag: "list", change: () => { AppModel.search.query = "arrow"; } },
             ];
         }
         function test_layerOnlyWhileStill(data) {

@@ -62,17 +62,17 @@ Item {
         }
 
         function initTestCase() {
-            AppModel.theme = "light";
+            AppModel.app.theme = "light";
             loadCatalog("grid-catalog.json");
             compare(AppModel.state, AppModel.Ready);
         }
 
         function init() {
             view.open = Flyout.none;
-            AppModel.selection = "";
-            AppModel.query = "";
-            AppModel.categoryID = "";
-            AppModel.codeFormat = "svg";
+            AppModel.selection.lead = "";
+            AppModel.search.query = "";
+            AppModel.search.categoryID = "";
+            AppModel.actions.codeFormat = "svg";
             tryVerify(() => findChild(view, "iconGrid") !== null);
             const g = find("gridView");
             g.contentY = g.originY;
@@ -81,23 +81,23 @@ Item {
         }
 
         function cleanupTestCase() {
-            AppModel.selection = "";
-            AppModel.theme = "system";
+            AppModel.selection.lead = "";
+            AppModel.app.theme = "system";
         }
 
         function test_searchTakesTheFocusAtStartAndDownEntersTheGrid() {
             verify(field().activeFocus);
             keyClick(Qt.Key_Down);
             verify(grid().activeFocus, "Down moves the focus into the grid");
-            compare(AppModel.selection, ids[0], "nothing was selected: the first icon is");
+            compare(AppModel.selection.lead, ids[0], "nothing was selected: the first icon is");
         }
 
         function test_downKeepsASelectionInView() {
-            AppModel.selection = ids[5];
+            AppModel.selection.lead = ids[5];
             keyClick(Qt.Key_Down);
             verify(grid().activeFocus);
-            compare(AppModel.selection, ids[5]);
-            compare(AppModel.selectedCount, 1);
+            compare(AppModel.selection.lead, ids[5]);
+            compare(AppModel.selection.count, 1);
         }
 
         // 61 icons in 8 columns: the last row holds 5 (indexes 56 to 60); 3 rows to a page.
@@ -123,12 +123,12 @@ Item {
         function test_arrowsMoveTheSelection(data) {
             compare(grid().pageRows, 3);
             const g = grid();
-            AppModel.selection = g.icons.idAt(data.from);
+            AppModel.selection.lead = g.icons.idAt(data.from);
             keyClick(Qt.Key_Down); // into the grid; the selection stays
-            compare(AppModel.selection, g.icons.idAt(data.from));
+            compare(AppModel.selection.lead, g.icons.idAt(data.from));
             keyClick(data.key);
-            compare(AppModel.visibleIndex(AppModel.selection), data.to);
-            compare(AppModel.selectedCount, 1);
+            compare(AppModel.search.visibleIndex(AppModel.selection.lead), data.to);
+            compare(AppModel.selection.count, 1);
             verify(g.activeFocus);
         }
 
@@ -137,22 +137,22 @@ Item {
             keyClick(Qt.Key_Right);
             keyClick(Qt.Key_Up);
             verify(field().activeFocus, "Up from the first row leaves the grid");
-            compare(AppModel.selection, ids[1], "the selection stays");
+            compare(AppModel.selection.lead, ids[1], "the selection stays");
             keyClick(Qt.Key_Down);
             verify(grid().activeFocus);
-            compare(AppModel.selection, ids[1]);
+            compare(AppModel.selection.lead, ids[1]);
         }
 
         function test_escapeGoesBackToTheSearchInItsOrder() {
-            AppModel.query = "arrow";
+            AppModel.search.query = "arrow";
             keyClick(Qt.Key_Down);
             verify(grid().activeFocus);
             keyClick(Qt.Key_Escape);
-            compare(AppModel.selection, "", "first the selection");
+            compare(AppModel.selection.lead, "", "first the selection");
             verify(field().activeFocus);
-            compare(AppModel.query, "arrow");
+            compare(AppModel.search.query, "arrow");
             keyClick(Qt.Key_Escape);
-            compare(AppModel.query, "", "then the search");
+            compare(AppModel.search.query, "", "then the search");
         }
 
         // Every step keeps the selected row whole, under the sticky header and above the bar.
@@ -161,14 +161,14 @@ Item {
             keyClick(Qt.Key_Down);
             for (let step = 0; step < 7; ++step) {
                 keyClick(Qt.Key_Down);
-                const box = cellBox(AppModel.visibleIndex(AppModel.selection));
+                const box = cellBox(AppModel.search.visibleIndex(AppModel.selection.lead));
                 verify(box.top >= (g.offset > 0 ? g.clearTop : 0) - 0.01, "row under the header at step " + step);
                 verify(box.bottom <= g.height - g.clearBottom + 0.01, "row above the bar at step " + step);
             }
             verify(g.offset > 0, "it scrolled");
             tryCompare(find("stickyHeader"), "opacity", 1);
             const header = find("stickyHeader");
-            const box = cellBox(AppModel.visibleIndex(AppModel.selection));
+            const box = cellBox(AppModel.search.visibleIndex(AppModel.selection.lead));
             verify(box.top >= header.y + header.height, "clear of the header itself");
             keyClick(Qt.Key_Home);
             compare(g.offset, 0, "Home scrolls back to the top");
@@ -177,7 +177,7 @@ Item {
             verify(last.bottom <= g.height - g.clearBottom + 0.01);
             verify(last.top >= 0);
             // The icon's own cell is there, drawn with its ring.
-            const c = cell(AppModel.selection);
+            const c = cell(AppModel.selection.lead);
             verify(findChild(c, "selectionRing").visible);
         }
 
@@ -185,17 +185,17 @@ Item {
             keyClick(Qt.Key_Down);
             keyClick(Qt.Key_Right, Qt.ShiftModifier);
             keyClick(Qt.Key_Right, Qt.ShiftModifier);
-            compare(AppModel.selectedIds, ids.slice(0, 3));
-            compare(AppModel.selection, ids[2], "the lead moves with the keys");
+            compare(AppModel.selection.ids, ids.slice(0, 3));
+            compare(AppModel.selection.lead, ids[2], "the lead moves with the keys");
             keyClick(Qt.Key_Left, Qt.ShiftModifier);
-            compare(AppModel.selectedIds, ids.slice(0, 2), "back towards the anchor shrinks it");
+            compare(AppModel.selection.ids, ids.slice(0, 2), "back towards the anchor shrinks it");
             keyClick(Qt.Key_Down, Qt.ShiftModifier);
-            compare(AppModel.selectedCount, 10, "from the anchor to one row down");
+            compare(AppModel.selection.count, 10, "from the anchor to one row down");
             keyClick(Qt.Key_End, Qt.ShiftModifier);
-            compare(AppModel.selectedCount, 61);
+            compare(AppModel.selection.count, 61);
             keyClick(Qt.Key_Right);
-            compare(AppModel.selectedCount, 1, "a plain key selects one icon again");
-            compare(AppModel.selection, grid().icons.idAt(60));
+            compare(AppModel.selection.count, 1, "a plain key selects one icon again");
+            compare(AppModel.selection.lead, grid().icons.idAt(60));
         }
 
         function test_returnAndCtrlCCopy_data() {
@@ -210,47 +210,47 @@ Item {
         }
 
         function test_returnAndCtrlCCopy(data) {
-            AppModel.codeFormat = data.format;
+            AppModel.actions.codeFormat = data.format;
             keyClick(Qt.Key_Down);
-            AppModel.flash("before");
+            AppModel.app.flash("before");
             keyClick(data.key, data.modifiers);
-            compare(AppModel.toast, data.toast);
+            compare(AppModel.app.toast, data.toast);
             verify(grid().activeFocus, "the focus stays in the grid");
         }
 
         function test_theSearchFieldKeepsItsKeys() {
-            AppModel.query = "arrow";
+            AppModel.search.query = "arrow";
             field().selectAll();
-            AppModel.flash("before");
+            AppModel.app.flash("before");
             keyClick(Qt.Key_A, Qt.ControlModifier);
-            compare(AppModel.selectedCount, 0, "Ctrl+A in the field selects its text, not icons");
+            compare(AppModel.selection.count, 0, "Ctrl+A in the field selects its text, not icons");
             compare(field().selectedText, "arrow");
             keyClick(Qt.Key_Return);
-            compare(AppModel.toast, "before", "Return in the field copies nothing");
+            compare(AppModel.app.toast, "before", "Return in the field copies nothing");
         }
 
         function test_ctrlASelectsEveryVisibleIcon() {
-            AppModel.query = "shape";
+            AppModel.search.query = "shape";
             keyClick(Qt.Key_Down);
             keyClick(Qt.Key_A, Qt.ControlModifier);
-            compare(AppModel.selectedCount, 20);
-            compare(AppModel.selectedIds.length, 20);
-            verify(AppModel.selectedIds.every((id) => id.startsWith("shapes/")));
+            compare(AppModel.selection.count, 20);
+            compare(AppModel.selection.ids.length, 20);
+            verify(AppModel.selection.ids.every((id) => id.startsWith("shapes/")));
         }
 
         function test_typingInTheGridSearches() {
-            AppModel.query = "arr";
+            AppModel.search.query = "arr";
             keyClick(Qt.Key_Down);
             verify(grid().activeFocus);
             keyClick("o");
             verify(field().activeFocus, "the field has the focus again");
-            compare(AppModel.query, "arro", "and the character");
+            compare(AppModel.search.query, "arro", "and the character");
             compare(field().cursorPosition, 4);
             keyClick(Qt.Key_W);
-            compare(AppModel.query, "arrow");
+            compare(AppModel.search.query, "arrow");
             keyClick(Qt.Key_Down);
             keyClick(Qt.Key_Backspace);
-            compare(AppModel.query, "arro", "Backspace goes to the field too");
+            compare(AppModel.search.query, "arro", "Backspace goes to the field too");
             verify(field().activeFocus);
         }
 
@@ -272,7 +272,7 @@ Item {
             const third = cell(ids[2]);
             const at = third.mapToItem(top, third.width / 2, third.height / 2);
             mouseClick(top, at.x, at.y);
-            compare(AppModel.selection, ids[2]);
+            compare(AppModel.selection.lead, ids[2]);
             verify(grid().activeFocus);
             verify(!findChild(third, "focusRing").visible, "no ring after a click");
             verify(findChild(third, "selectionRing").visible);

@@ -39,7 +39,7 @@ Item {
 
         // Shows the tour and waits until it is built and settled on its first page.
         function openTour() {
-            AppModel.showOnboarding = true;
+            AppModel.app.showOnboarding = true;
             tryVerify(() => findChild(view, "onboardingTour") !== null, 2000, "the tour was not built");
             const tour = findChild(view, "onboardingTour");
             tryCompare(find(view, "onboarding"), "opacity", 1);
@@ -59,23 +59,23 @@ Item {
         }
 
         function cleanupTestCase() {
-            AppModel.showOnboarding = false;
+            AppModel.app.showOnboarding = false;
             Fixture.setStored("onboarded", true);
             // Back to the shared fixture catalog for the files after this one.
             loadCatalog("good", 10000);
         }
 
         function init() {
-            AppModel.showOnboarding = false;
+            AppModel.app.showOnboarding = false;
             waitClosed();
             view.open = Flyout.none;
-            AppModel.selection = "";
-            AppModel.query = "";
+            AppModel.selection.lead = "";
+            AppModel.search.query = "";
             Fixture.forget("onboarded");
         }
 
         function cleanup() {
-            AppModel.showOnboarding = false;
+            AppModel.app.showOnboarding = false;
             waitClosed();
         }
 
@@ -146,7 +146,7 @@ Item {
             compare(tour.at, 0);
             verify(find(tour, "welcomeFooter").visible);
             verify(!find(tour, "stepFooter").visible, "dots on the welcome page");
-            compare(AppModel.showOnboarding, true);
+            compare(AppModel.app.showOnboarding, true);
         }
 
         function test_dots_data() {
@@ -181,12 +181,12 @@ Item {
                 compare(find(tour, "next").text, "Next");
                 keyClick(Qt.Key_Return);
                 compare(tour.at, page + 1);
-                compare(AppModel.showOnboarding, true);
+                compare(AppModel.app.showOnboarding, true);
             }
             compare(find(tour, "next").text, "Get started");
             compare(Fixture.stored("onboarded"), undefined);
             keyClick(Qt.Key_Return);
-            compare(AppModel.showOnboarding, false);
+            compare(AppModel.app.showOnboarding, false);
             compare(Fixture.stored("onboarded"), true);
             waitClosed();
         }
@@ -220,27 +220,27 @@ Item {
                 const button = find(tour, row.how);
                 mouseClick(button, button.width / 2, button.height / 2);
             }
-            compare(AppModel.showOnboarding, false);
+            compare(AppModel.app.showOnboarding, false);
             compare(Fixture.stored("onboarded"), true);
             // Typing goes to the search field again, without a click first.
             tryVerify(() => find(view, "searchField").activeFocus, 1000, "the search field has the focus");
             keyClick(Qt.Key_B);
-            compare(AppModel.query, "b");
-            AppModel.query = "";
+            compare(AppModel.search.query, "b");
+            AppModel.search.query = "";
             waitClosed();
             tryCompare(view, "blur", 0);
         }
 
         // Typing while the tour shows reaches neither the search field nor the grid behind it.
         function test_typing_behind_the_tour_leaves_the_search_alone() {
-            AppModel.query = "";
+            AppModel.search.query = "";
             const field = find(view, "searchField");
             field.forceActiveFocus();
             openTour();
             verify(!field.activeFocus);
             keyClick(Qt.Key_B);
             keyClick(Qt.Key_E);
-            compare(AppModel.query, "");
+            compare(AppModel.search.query, "");
             keyClick(Qt.Key_Escape);
             waitClosed();
         }
@@ -269,7 +269,7 @@ Item {
             const tour = openTour();
             const card = find(tour, "modalCard");
             mouseClick(card, card.width / 2, 300);
-            compare(AppModel.showOnboarding, true);
+            compare(AppModel.app.showOnboarding, true);
             compare(Fixture.stored("onboarded"), undefined);
         }
 
@@ -279,7 +279,7 @@ Item {
             tour.at = 5;
             keyClick(Qt.Key_Escape);
             compare(Fixture.stored("onboarded"), true);
-            AppModel.showOnboarding = true;
+            AppModel.app.showOnboarding = true;
             tour = findChild(view, "onboardingTour");
             if (tour)
                 compare(tour.at, 0);
@@ -311,7 +311,7 @@ Item {
         function test_mock_grid(row) {
             loadGenerated(row.icons, 2);
             try {
-                AppModel.query = "icon-3"; // the mock ignores the filter
+                AppModel.search.query = "icon-3"; // the mock ignores the filter
                 const tour = openTour();
                 tour.at = 7;
                 tryVerify(() => findChild(find(tour, "shot7"), "panelShot") !== null);
@@ -342,10 +342,10 @@ Item {
                 const controls = find(find(tour, "shot3"), "mockControls");
                 compare(controls.mock, true);
                 compare(controls.open, "category");
-                compare(AppModel.selection, "", "the mock selected a real icon");
+                compare(AppModel.selection.lead, "", "the mock selected a real icon");
             } finally {
                 cleanup();
-                AppModel.query = "";
+                AppModel.search.query = "";
                 loadGenerated(1250, 24);
             }
         }
@@ -382,7 +382,7 @@ Item {
         function test_quitting_leaves_onboarded_unset() {
             const other = createTemporaryObject(contentViewComponent, top);
             verify(other);
-            AppModel.showOnboarding = true;
+            AppModel.app.showOnboarding = true;
             tryVerify(() => findChild(other, "onboardingTour") !== null);
             const tour = findChild(other, "onboardingTour");
             tour.at = 4;

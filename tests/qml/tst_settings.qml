@@ -43,18 +43,18 @@ Item {
         }
 
         function init() {
-            AppModel.codeFormat = "svg";
-            AppModel.exportPattern = "{name}-{style}";
-            AppModel.theme = "light";
+            AppModel.actions.codeFormat = "svg";
+            AppModel.actions.exportPattern = "{name}-{style}";
+            AppModel.app.theme = "light";
             Fixture.setDesktopDark(false);
             panel = createTemporaryObject(settingsComponent, host);
             verify(panel);
         }
 
         function cleanupTestCase() {
-            AppModel.theme = "system";
-            AppModel.codeFormat = "svg";
-            AppModel.exportPattern = "{name}-{style}";
+            AppModel.app.theme = "system";
+            AppModel.actions.codeFormat = "svg";
+            AppModel.actions.exportPattern = "{name}-{style}";
         }
 
         function find(name) {
@@ -87,7 +87,7 @@ Item {
 
         // The root page reads the model, whatever was chosen before it opened.
         function test_root_page(row) {
-            AppModel.codeFormat = row.format;
+            AppModel.actions.codeFormat = row.format;
             compare(panel.page, "root");
             compare(rowSub("fmt"), row.label);
             compare(rowSub("name"), "{name}-{style}");
@@ -108,7 +108,7 @@ Item {
 
         function test_value_never_over_the_name(row) {
             for (const key in row.set)
-                AppModel[key] = row.set[key];
+                AppModel.actions[key] = row.set[key];
             const r = find("menuRow_" + row.row);
             const name = findChild(r, "rowName");
             const sub = findChild(r, "rowSub");
@@ -152,7 +152,7 @@ Item {
         }
 
         function test_format_choice(row) {
-            AppModel.codeFormat = row.id === "svg" ? "vue" : "svg";
+            AppModel.actions.codeFormat = row.id === "svg" ? "vue" : "svg";
             mouseClick(find("menuRow_fmt"));
             compare(panel.page, "format");
             verify(shown("page-format") && !shown("page-root"));
@@ -161,7 +161,7 @@ Item {
 
             const choice = onPage("format", "menuRow_" + row.id);
             mouseClick(choice);
-            compare(AppModel.codeFormat, row.id);
+            compare(AppModel.actions.codeFormat, row.id);
             compare(Fixture.stored("codeFormat"), row.id);
             // The page stays and the highlight moves at once, to exactly this row.
             compare(panel.page, "format");
@@ -191,9 +191,9 @@ Item {
             compare(field.text, "{name}-{style}");
             field.cursorPosition = field.text.length;
             keyClick("-");
-            compare(AppModel.exportPattern, "{name}-{style}-");
+            compare(AppModel.actions.exportPattern, "{name}-{style}-");
             keyClick("x");
-            compare(AppModel.exportPattern, "{name}-{style}-x");
+            compare(AppModel.actions.exportPattern, "{name}-{style}-x");
             compare(Fixture.stored("exportPattern"), "{name}-{style}-x");
             mouseClick(onPage("exportName", "backButton"));
             compare(rowSub("name"), "{name}-{style}-x");
@@ -204,7 +204,7 @@ Item {
             field.selectAll();
             keyClick(Qt.Key_Backspace);
             compare(field.text, "");
-            compare(AppModel.exportPattern, "");
+            compare(AppModel.actions.exportPattern, "");
             compare(Fixture.stored("exportPattern"), "");
             mouseClick(onPage("exportName", "backButton"));
             compare(rowSub("name"), "");
@@ -213,7 +213,7 @@ Item {
         // A pattern changed elsewhere shows in an open field.
         function test_field_follows_the_model() {
             const field = openPatternPage();
-            AppModel.exportPattern = "{style}/{name}";
+            AppModel.actions.exportPattern = "{style}/{name}";
             compare(field.text, "{style}/{name}");
         }
 
@@ -228,9 +228,9 @@ Item {
 
         function test_theme_choice(row) {
             Fixture.setDesktopDark(row.desktopDark);
-            AppModel.theme = row.theme === "dark" ? "light" : "dark";
+            AppModel.app.theme = row.theme === "dark" ? "light" : "dark";
             mouseClick(find("theme-" + row.theme));
-            compare(AppModel.theme, row.theme);
+            compare(AppModel.app.theme, row.theme);
             compare(Fixture.stored("theme"), row.theme);
             compare(Tokens.isDark, row.dark);
             // The open panel re-colours with the window.
@@ -313,7 +313,7 @@ Item {
 
         function cleanup() {
             Support.opener = undefined;
-            AppModel.showOnboarding = false;
+            AppModel.app.showOnboarding = false;
         }
 
         function row(name) {
@@ -396,7 +396,7 @@ Item {
         function test_tour_row() {
             mouseClick(row("Take the tour"));
             compare(host.openFlyout, Flyout.none);
-            compare(AppModel.showOnboarding, true);
+            compare(AppModel.app.showOnboarding, true);
         }
 
         // A second click while the first check runs starts nothing new.

@@ -26,11 +26,11 @@ Item {
         }
 
         function init() {
-            AppModel.showOnboarding = false;
-            AppModel.selection = "";
-            AppModel.theme = "light";
-            AppModel.codeFormat = "svg";
-            AppModel.exportPattern = "{name}-{style}";
+            AppModel.app.showOnboarding = false;
+            AppModel.selection.lead = "";
+            AppModel.app.theme = "light";
+            AppModel.actions.codeFormat = "svg";
+            AppModel.actions.exportPattern = "{name}-{style}";
             Fixture.setDesktopDark(false);
             view.open = Flyout.none;
             opened = [];
@@ -44,9 +44,9 @@ Item {
         }
 
         function cleanupTestCase() {
-            AppModel.theme = "system";
-            AppModel.codeFormat = "svg";
-            AppModel.exportPattern = "{name}-{style}";
+            AppModel.app.theme = "system";
+            AppModel.actions.codeFormat = "svg";
+            AppModel.actions.exportPattern = "{name}-{style}";
         }
 
         function find(name, parent) {
@@ -121,14 +121,14 @@ Item {
         }
 
         function test_theme_recolours_the_window(row) {
-            AppModel.theme = row.theme === "dark" ? "light" : "dark";
+            AppModel.app.theme = row.theme === "dark" ? "light" : "dark";
             const panel = openPanel("settingsButton", "settingsPlace");
             mouseClick(find("theme-" + row.theme, panel));
             const t = Tokens[row.palette];
             compare(find("background").color, t.bg);
             compare(find("barBackground").color, t.bg);
             compare(find("flyoutSurface", panel).color, t.fly);
-            compare(AppModel.isDark, row.palette === "dark");
+            compare(AppModel.look.isDark, row.palette === "dark");
             compare(view.open, Flyout.settings);
         }
 
@@ -154,7 +154,7 @@ Item {
             const menu = openPanel("menuButton", "menuPlace");
             mouseClick(find("menuRow_Take the tour", menu));
             compare(view.open, Flyout.none);
-            compare(AppModel.showOnboarding, true);
+            compare(AppModel.app.showOnboarding, true);
         }
 
         // Twice in a row while the first check is out: one request, one answer.

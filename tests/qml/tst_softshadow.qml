@@ -35,11 +35,11 @@ Item {
         name: "SoftShadow"
 
         function initTestCase() {
-            AppModel.theme = "light";
+            AppModel.app.theme = "light";
         }
 
         function cleanupTestCase() {
-            AppModel.theme = "system";
+            AppModel.app.theme = "system";
         }
 
         function shadowOf(item, name) {
@@ -108,10 +108,10 @@ Item {
             waitForRendering(top);
             compare(shadow.bitmapChanges, changes);
             // A new theme recolours it.
-            AppModel.theme = "dark";
+            AppModel.app.theme = "dark";
             waitForRendering(top);
             tryVerify(() => shadow.bitmapChanges === changes + 1);
-            AppModel.theme = "light";
+            AppModel.app.theme = "light";
             mouseMove(top, 5, 5);
         }
     }

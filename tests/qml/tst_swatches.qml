@@ -31,11 +31,11 @@ Item {
 
         function init() {
             mouseMove(top, 2, 2);
-            AppModel.style = "line";
-            AppModel.colorHex = "";
-            AppModel.duoHex = "";
-            AppModel.colorAlpha = 1;
-            AppModel.duoAlpha = 0.25;
+            AppModel.look.style = "line";
+            AppModel.look.colorHex = "";
+            AppModel.look.duoHex = "";
+            AppModel.look.colorAlpha = 1;
+            AppModel.look.duoAlpha = 0.25;
             PickerState.channel = "main";
             top.open = Flyout.none;
             tryCompare(swatches, "pairShown", 0);
@@ -43,7 +43,7 @@ Item {
         }
 
         function useTwoPlane() {
-            AppModel.style = "duo";
+            AppModel.look.style = "duo";
             tryCompare(swatches, "pairShown", 1);
         }
 
@@ -103,7 +103,7 @@ Item {
         function test_layouts_fade_between() {
             compare(swatches.implicitWidth, 20);
             verify(!swatch("swatchPair").visible);
-            AppModel.style = "duotone";
+            AppModel.look.style = "duotone";
             compare(swatches.implicitWidth, 30);
             // Animated, not switched: the pair starts from nothing at 0.82 of its size.
             const pair = swatch("swatchPair");
@@ -184,9 +184,9 @@ Item {
 
         function test_colours_shown(row) {
             useTwoPlane();
-            AppModel.colorHex = row.colorHex;
-            AppModel.duoHex = row.duoHex;
-            AppModel.duoAlpha = row.duoAlpha;
+            AppModel.look.colorHex = row.colorHex;
+            AppModel.look.duoHex = row.duoHex;
+            AppModel.look.duoAlpha = row.duoAlpha;
             const line = swatch("lineSwatch");
             const fill = swatch("fillSwatch");
             compare(line.hex, row.line);
@@ -198,7 +198,7 @@ Item {
 
         function test_dark_default_is_white() {
             Fixture.setDesktopDark(true);
-            AppModel.theme = "system";
+            AppModel.app.theme = "system";
             tryCompare(Tokens, "isDark", true);
             compare(swatch("mainSwatch").hex, "#FFFFFF");
             Fixture.setDesktopDark(false);

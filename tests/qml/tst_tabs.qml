@@ -56,31 +56,31 @@ Item {
         }
 
         function initTestCase() {
-            AppModel.theme = "light";
+            AppModel.app.theme = "light";
             loadCatalog("grid-catalog.json");
             compare(AppModel.state, AppModel.Ready);
         }
 
         function init() {
-            AppModel.showOnboarding = false;
+            AppModel.app.showOnboarding = false;
             view.open = Flyout.none;
-            AppModel.selection = "";
-            AppModel.query = "";
-            AppModel.categoryID = "";
-            AppModel.style = "line";
-            AppModel.size = 20;
-            AppModel.codeFormat = "svg";
-            AppModel.colorHex = "";
-            AppModel.colorAlpha = 1;
+            AppModel.selection.lead = "";
+            AppModel.search.query = "";
+            AppModel.search.categoryID = "";
+            AppModel.look.style = "line";
+            AppModel.look.size = 20;
+            AppModel.actions.codeFormat = "svg";
+            AppModel.look.colorHex = "";
+            AppModel.look.colorAlpha = 1;
             tryCompare(find("colorPlace"), "item", null);
             find("searchBar").takeFocus();
             tryVerify(() => focused() === "searchField");
         }
 
         function cleanupTestCase() {
-            AppModel.selection = "";
-            AppModel.style = "line";
-            AppModel.theme = "system";
+            AppModel.selection.lead = "";
+            AppModel.look.style = "line";
+            AppModel.app.theme = "system";
         }
 
         function test_tabGoesRoundTheWindow_data() {
@@ -98,8 +98,8 @@ Item {
         }
 
         function test_tabGoesRoundTheWindow(data) {
-            AppModel.style = data.style;
-            AppModel.selection = data.selection;
+            AppModel.look.style = data.style;
+            AppModel.selection.lead = data.selection;
             if (data.selection !== "")
                 tryCompare(find("actionBar"), "reveal", 1);
             // The swatches' cross-fade.
@@ -142,7 +142,7 @@ Item {
             verify(findChild(menu.rows.itemAt(1), "focusRing").visible);
             keyClick(data.close);
             compare(view.open, "");
-            compare(AppModel.style, data.style);
+            compare(AppModel.look.style, data.style);
             tryVerify(() => focused() === "styleDropdown", 1000, "the focus is back on the dropdown");
         }
 
@@ -177,7 +177,7 @@ Item {
             verify(bottom <= menu.flick.height, "the last row is in view");
             keyClick(Qt.Key_Up);
             keyClick(Qt.Key_Return);
-            compare(AppModel.categoryID, "later");
+            compare(AppModel.search.categoryID, "later");
             compare(view.open, "");
             tryVerify(() => focused() === "categorySegment");
         }
@@ -194,7 +194,7 @@ Item {
             compare(panel.keys.index, 1, "on the current format, SVG");
             keyClick(Qt.Key_Down);
             keyClick(Qt.Key_Space);
-            compare(AppModel.codeFormat, "react");
+            compare(AppModel.actions.codeFormat, "react");
             keyClick(Qt.Key_Home);
             keyClick(Qt.Key_Return);
             compare(panel.page, "root", "Back");
@@ -205,7 +205,7 @@ Item {
             tryVerify(() => focused() === "patternField");
             keyClick(Qt.Key_End);
             keyClick("x");
-            compare(AppModel.exportPattern, "{name}-{style}x");
+            compare(AppModel.actions.exportPattern, "{name}-{style}x");
             keyClick(Qt.Key_Backspace);
             keyClick(Qt.Key_Return);
             compare(panel.page, "root", "Return in the field goes back");
@@ -213,15 +213,15 @@ Item {
             keyClick(Qt.Key_Down);
             keyClick(Qt.Key_Right);
             keyClick(Qt.Key_Return);
-            compare(AppModel.theme, "dark");
+            compare(AppModel.app.theme, "dark");
             keyClick(Qt.Key_Left);
             keyClick(Qt.Key_Return);
-            compare(AppModel.theme, "light");
+            compare(AppModel.app.theme, "light");
             keyClick(Qt.Key_Escape);
             compare(view.open, "");
             tryVerify(() => focused() === "settingsButton");
-            compare(AppModel.exportPattern, "{name}-{style}");
-            AppModel.codeFormat = "svg";
+            compare(AppModel.actions.exportPattern, "{name}-{style}");
+            AppModel.actions.codeFormat = "svg";
 
             // Ctrl+, opens it for the keys too.
             find("searchBar").takeFocus();
@@ -240,7 +240,7 @@ Item {
             compare(menu.keys.index, 0);
             keyClick(Qt.Key_Return); // "Take the tour"
             compare(view.open, "");
-            verify(AppModel.showOnboarding);
+            verify(AppModel.app.showOnboarding);
             tryVerify(() => focused() === "seeHowItWorks", 2000, "the tour's main button has the focus");
             const tour = findChild(view, "onboardingTour");
             keyClick(Qt.Key_Tab);
@@ -267,7 +267,7 @@ Item {
             keyClick(Qt.Key_Space);
             compare(tour.at, 1, "Space presses the focused button");
             keyClick(Qt.Key_Escape);
-            verify(!AppModel.showOnboarding);
+            verify(!AppModel.app.showOnboarding);
             Fixture.setStored("onboarded", true);
         }
 
@@ -290,9 +290,9 @@ Item {
             keyClick(Qt.Key_Tab);
             compare(focused(), "alphaTrack");
             keyClick(Qt.Key_Left);
-            fuzzyCompare(AppModel.colorAlpha, 0.99, 1e-9);
+            fuzzyCompare(AppModel.look.colorAlpha, 0.99, 1e-9);
             keyClick(Qt.Key_Left, Qt.ShiftModifier);
-            fuzzyCompare(AppModel.colorAlpha, 0.89, 1e-9);
+            fuzzyCompare(AppModel.look.colorAlpha, 0.89, 1e-9);
             keyClick(Qt.Key_Tab);
             compare(focused(), "alphaField");
             keyClick(Qt.Key_Tab);
@@ -304,7 +304,7 @@ Item {
             keyClick(Qt.Key_Tab);
             compare(focused(), "resetButton", "the colour is not the default: reset is there");
             keyClick(Qt.Key_Return);
-            compare(AppModel.colorHex, "");
+            compare(AppModel.look.colorHex, "");
             compare(focused(), "svSquare", "the keys go on from the square");
             keyClick(Qt.Key_Escape);
             compare(view.open, "");
@@ -313,7 +313,7 @@ Item {
 
         // What assistive technology is told about each control the keys reach.
         function test_everyControlSaysWhatItIs() {
-            AppModel.selection = "arrows/arrow-up";
+            AppModel.selection.lead = "arrows/arrow-up";
             const expected = [
                 ["searchField", Accessible.EditableText, "Search icons"],
                 ["categorySegment", Accessible.ButtonMenu, "Category, All Categories"],
@@ -355,7 +355,7 @@ Item {
         }
 
         function test_theTwoColourPickerStartsOnItsTab() {
-            AppModel.style = "duo";
+            AppModel.look.style = "duo";
             tryCompare(find("swatchPair"), "opacity", 1);
             tabTo("fillSwatch");
             keyClick(Qt.Key_Return);

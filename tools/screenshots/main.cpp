@@ -69,10 +69,14 @@ void fail(const QString &message)
     _exit(1);
 }
 
-// By property name, as the views do; a name the model does not have is a fault of the shot.
+// By the path the views use ("look.style": the property of the model's part); a name the model
+// does not have is a fault of the shot.
 void setModel(AppModel &model, const char *name, const QVariant &value)
 {
-    if (!model.setProperty(name, value))
+    const QByteArray path(name);
+    const qsizetype dot = path.indexOf('.');
+    QObject *part = dot < 0 ? &model : model.property(path.left(dot).constData()).value<QObject *>();
+    if (!part || !part->setProperty(path.mid(dot + 1).constData(), value))
         fail(QStringLiteral("the model has no property %1").arg(QLatin1String(name)));
 }
 
@@ -155,7 +159,7 @@ QRect cropRect(QQuickWindow *window, const Shot &shot)
 
 void prepareModel(AppModel &model, const Shot &shot, const QTemporaryDir &dir)
 {
-    setModel(model, "theme", shot.theme);
+    setModel(model, "app.theme", shot.theme);
     if (shot.catalog == QLatin1String("missing")) {
         model.setLocator([] { return std::optional<QString>(); });
     } else if (shot.catalog == QLatin1String("loading")) {
@@ -176,21 +180,21 @@ void prepareModel(AppModel &model, const Shot &shot, const QTemporaryDir &dir)
         const QString path = shot.catalog;
         model.setLocator([path] { return std::optional<QString>(path); });
     }
-    setModel(model, "query", shot.query);
+    setModel(model, "search.query", shot.query);
     if (!shot.collection.isEmpty())
-        setModel(model, "collection", shot.collection);
+        setModel(model, "search.collection", shot.collection);
     if (!shot.style.isEmpty())
-        setModel(model, "style", shot.style);
+        setModel(model, "look.style", shot.style);
     if (shot.sharp)
-        setModel(model, "round", 0);
+        setModel(model, "look.round", 0);
     if (!shot.ink.isEmpty())
-        setModel(model, "colorHex", shot.ink);
+        setModel(model, "look.colorHex", shot.ink);
     if (!shot.inkOpacity.isEmpty())
-        setModel(model, "colorAlpha", shot.inkOpacity.toDouble());
+        setModel(model, "look.colorAlpha", shot.inkOpacity.toDouble());
     if (!shot.tint.isEmpty())
-        setModel(model, "duoHex", shot.tint);
+        setModel(model, "look.duoHex", shot.tint);
     if (!shot.tintOpacity.isEmpty())
-        setModel(model, "duoAlpha", shot.tintOpacity.toDouble());
+        setModel(model, "look.duoAlpha", shot.tintOpacity.toDouble());
     if (!shot.channel.isEmpty()) {
         const auto channel = ColorChannels::fromRaw(shot.channel);
         if (!channel)
@@ -209,12 +213,12 @@ void setScene(QQuickWindow *window, AppModel &model, const Shot &shot)
         return icon->id;
     };
     if (shot.select.size() == 1)
-        setModel(model, "selection", idOf(shot.select.first()));
+        setModel(model, "selection.lead", idOf(shot.select.first()));
     if (shot.select.size() > 1) {
         QStringList ids;
         for (const QString &name : shot.select)
             ids.append(idOf(name));
-        model.setSelectedIds(ids, ids.last());
+        model.selection()->setSelectedIds(ids, ids.last());
     }
     if (shot.keyboard) {
         // As Down from the search field gives it: the focus, and the rings the keys show.
@@ -243,7 +247,7 @@ void setScene(QQuickWindow *window, AppModel &model, const Shot &shot)
         }
     }
     if (shot.tour >= 0)
-        setModel(model, "showOnboarding", true);
+        setModel(model, "app.showOnboarding", true);
 }
 
 void hover(QQuickWindow *window, AppModel &model, const Shot &shot)

@@ -20,12 +20,12 @@ MenuList {
     maxHeight: 300
 
     function choose(categoryId: string) {
-        AppModel.categoryID = categoryId;
+        AppModel.search.categoryID = categoryId;
         root.open = Flyout.none;
     }
 
     function show(collection: string) {
-        AppModel.collection = collection;
+        AppModel.search.collection = collection;
         root.open = Flyout.none;
     }
 
@@ -61,15 +61,15 @@ MenuList {
     }
 
     items: {
-        const current = AppModel.categoryID;
-        const collection = AppModel.collection;
+        const current = AppModel.search.categoryID;
+        const collection = AppModel.search.collection;
         const known = lists.categories;
         const out = [
             { id: "_favourites", name: "Favourites", glyph: collectionGlyph,
-              glyphProps: { collection: "favourites" }, sub: String(AppModel.favouriteCount),
+              glyphProps: { collection: "favourites" }, sub: String(AppModel.lists.favouriteCount),
               on: collection === "favourites", action: () => root.show("favourites") },
             { id: "_recent", name: "Recent", glyph: collectionGlyph,
-              glyphProps: { collection: "recent" }, sub: String(AppModel.recentCount),
+              glyphProps: { collection: "recent" }, sub: String(AppModel.lists.recentCount),
               on: collection === "recent", action: () => root.show("recent"),
               context: (row, x, y) => recentMenu.popup(row, x, y) },
             { id: "_lists", separator: true },

@@ -19,7 +19,7 @@ Item {
 
     property string open: Flyout.none
     property bool mock: false
-    readonly property bool twoPlane: AppModel.twoPlane
+    readonly property bool twoPlane: AppModel.look.twoPlane
 
     readonly property real inset: root.mock ? 0 : 72
     readonly property real shift: root.mock ? 0 : -3
@@ -186,10 +186,10 @@ Item {
             onKeyAction: root.openByKey(Flyout.style)
             KeyNavigation.tab: sizeDropdown
             KeyNavigation.backtab: search.segment
-            label: root.styleLabel(AppModel.style)
+            label: root.styleLabel(AppModel.look.style)
             glyph: Component {
                 StyleGlyph {
-                    style: AppModel.style
+                    style: AppModel.look.style
                     color: Tokens.current.txt
                 }
             }
@@ -197,8 +197,8 @@ Item {
             menuWidth: 150
             entries: lists.styles.map(s => ({
                 id: s.id, name: s.label, glyph: styleGlyph, glyphProps: { style: s.id },
-                on: s.id === AppModel.style,
-                action: () => root.choose(() => AppModel.style = s.id)
+                on: s.id === AppModel.look.style,
+                action: () => root.choose(() => AppModel.look.style = s.id)
             }))
         }
 
@@ -216,10 +216,10 @@ Item {
             onKeyAction: root.openByKey(Flyout.size)
             KeyNavigation.tab: cornerDropdown
             KeyNavigation.backtab: styleDropdown
-            label: AppModel.size + "px"
+            label: AppModel.look.size + "px"
             glyph: Component {
                 SizeGlyph {
-                    size: AppModel.size
+                    size: AppModel.look.size
                     color: Tokens.current.txt
                 }
             }
@@ -227,8 +227,8 @@ Item {
             menuWidth: 150
             entries: lists.sizes.map(s => ({
                 id: String(s), name: s + "px", glyph: sizeGlyph, glyphProps: { size: s },
-                on: s === AppModel.size,
-                action: () => root.choose(() => AppModel.size = s)
+                on: s === AppModel.look.size,
+                action: () => root.choose(() => AppModel.look.size = s)
             }))
         }
 
@@ -246,10 +246,10 @@ Item {
             onKeyAction: root.openByKey(Flyout.corner)
             KeyNavigation.tab: strokeDropdown
             KeyNavigation.backtab: sizeDropdown
-            label: AppModel.round !== 0 ? "Round" : "Sharp"
+            label: AppModel.look.round !== 0 ? "Round" : "Sharp"
             glyph: Component {
                 CornerGlyph {
-                    round: AppModel.round
+                    round: AppModel.look.round
                     color: Tokens.current.txt
                 }
             }
@@ -257,8 +257,8 @@ Item {
             menuWidth: 130
             entries: [[2, "Round"], [0, "Sharp"]].map(([value, text]) => ({
                 id: text, name: text, glyph: cornerGlyph, glyphProps: { round: value },
-                on: value === AppModel.round,
-                action: () => root.choose(() => AppModel.round = value)
+                on: value === AppModel.look.round,
+                action: () => root.choose(() => AppModel.look.round = value)
             }))
         }
 
@@ -276,10 +276,10 @@ Item {
             onKeyAction: root.openByKey(Flyout.stroke)
             KeyNavigation.tab: swatchView.single
             KeyNavigation.backtab: cornerDropdown
-            label: StrokeOption.label(AppModel.stroke)
+            label: StrokeOption.label(AppModel.look.stroke)
             glyph: Component {
                 StrokeGlyph {
-                    strokeWidth: AppModel.stroke
+                    strokeWidth: AppModel.look.stroke
                     color: Tokens.current.txt
                 }
             }
@@ -288,8 +288,8 @@ Item {
             entries: StrokeOption.values.map(w => ({
                 id: Number.isInteger(w) ? w.toFixed(1) : String(w),
                 name: StrokeOption.label(w), glyph: strokeGlyph, glyphProps: { strokeWidth: w },
-                on: w === AppModel.stroke,
-                action: () => root.choose(() => AppModel.stroke = w)
+                on: w === AppModel.look.stroke,
+                action: () => root.choose(() => AppModel.look.stroke = w)
             }))
         }
 

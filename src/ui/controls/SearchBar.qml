@@ -15,7 +15,7 @@ Item {
     property bool mock: false
     // Keyboard focus of the field, both ways.
     property bool focused: false
-    readonly property bool active: root.focused || AppModel.query !== ""
+    readonly property bool active: root.focused || AppModel.search.query !== ""
     readonly property alias field: field
 
     // Everything but the text; the bar gives the field all the width the keys leave.
@@ -51,7 +51,7 @@ Item {
         else
             field.insert(field.length, text);
         field.cursorPosition = field.length;
-        AppModel.query = field.text;
+        AppModel.search.query = field.text;
     }
 
     onFocusedChanged: {
@@ -98,8 +98,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 16
             height: 16
-            visible: AppModel.collection === ""
-            categoryId: AppModel.categoryID
+            visible: AppModel.search.collection === ""
+            categoryId: AppModel.search.categoryID
             color: Tokens.current.txt
         }
 
@@ -110,14 +110,14 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 16
             height: 16
-            visible: AppModel.collection !== ""
-            collection: AppModel.collection === "" ? "favourites" : AppModel.collection
+            visible: AppModel.search.collection !== ""
+            collection: AppModel.search.collection === "" ? "favourites" : AppModel.search.collection
             size: 15
             color: Tokens.current.txt
         }
 
         Accessible.role: Accessible.ButtonMenu
-        Accessible.name: "Category, " + AppModel.categoryLabel
+        Accessible.name: "Category, " + AppModel.search.categoryLabel
         Accessible.onPressAction: root.toggleCategory()
 
         activeFocusOnTab: !root.mock
@@ -143,7 +143,7 @@ Item {
         }
 
         Tip {
-            text: "Showing " + AppModel.categoryLabel
+            text: "Showing " + AppModel.search.categoryLabel
             edge: Qt.AlignLeft
             hidden: root.open === Flyout.category
         }
@@ -187,9 +187,9 @@ Item {
         selectedTextColor: Tokens.current.txt
         selectByMouse: true
         cursorDelegate: Caret {}
-        text: AppModel.query
+        text: AppModel.search.query
         // Every keystroke is a new query; the model filters on the next read.
-        onTextEdited: AppModel.query = field.text
+        onTextEdited: AppModel.search.query = field.text
         onActiveFocusChanged: root.focused = field.activeFocus
         enabled: !root.mock
         Keys.onDownPressed: root.downPressed()
@@ -204,7 +204,7 @@ Item {
             objectName: "placeholder"
             x: field.leftPadding
             anchors.verticalCenter: parent.verticalCenter
-            visible: AppModel.query === ""
+            visible: AppModel.search.query === ""
             text: "Search icons"
             textFormat: Text.PlainText
             font: field.font
@@ -216,7 +216,7 @@ Item {
         id: clear
 
         objectName: "clearButton"
-        visible: AppModel.query !== ""
+        visible: AppModel.search.query !== ""
         x: parent.width - width
         width: visible ? 14 + 10 : 0
         height: parent.height
@@ -232,12 +232,12 @@ Item {
 
         Accessible.role: Accessible.Button
         Accessible.name: "Clear search"
-        Accessible.onPressAction: AppModel.query = ""
+        Accessible.onPressAction: AppModel.search.query = ""
 
         MouseArea {
             // The glyph and its 10 points of air both clear.
             anchors.fill: parent
-            onClicked: AppModel.query = ""
+            onClicked: AppModel.search.query = ""
         }
     }
 

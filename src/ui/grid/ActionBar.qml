@@ -20,14 +20,15 @@ Item {
     property Item tabNext: null
     property Item tabPrevious: null
     readonly property bool many: root.count > 1
-    readonly property bool code: AppModel.codeFormat !== "svg"
-    readonly property string formatLabel: ExportFormats.label(AppModel.codeFormat)
+    readonly property bool code: AppModel.actions.codeFormat !== "svg"
+    readonly property string formatLabel: ExportFormats.label(AppModel.actions.codeFormat)
 
     readonly property string countText: root.count + " icons"
     readonly property string exportLabel: !root.many && root.code ? "Copy code" : "Export"
     readonly property string exportTip: root.many
         ? "Save " + root.count + " " + root.formatLabel + " files in a folder"
-        : !root.code ? "Save " + root.fileName(AppModel.exportPattern, root.iconName, AppModel.style) + ".svg"
+        : !root.code
+        ? "Save " + root.fileName(AppModel.actions.exportPattern, root.iconName, AppModel.look.style) + ".svg"
         : "Copy as " + root.formatLabel
     readonly property string copyLabel: !root.many ? "Copy icon" : root.code ? "Copy code" : "Copy sprite"
     readonly property string copyTip: !root.many ? "Copy as SVG, ready to paste"
@@ -48,15 +49,15 @@ Item {
 
     function runExport() {
         if (root.many)
-            AppModel.exportSelection();
+            AppModel.actions.exportSelection();
         else
-            AppModel.exportIcon(root.iconId);
+            AppModel.actions.exportIcon(root.iconId);
     }
     function runCopy() {
         if (root.many)
-            AppModel.copySelection();
+            AppModel.actions.copySelection();
         else
-            AppModel.copyIcon(root.iconId);
+            AppModel.actions.copyIcon(root.iconId);
     }
 
     Accessible.role: Accessible.ToolBar
@@ -97,7 +98,7 @@ Item {
             objectName: "favouriteGlyph"
             anchors.centerIn: parent
             collection: "favourites"
-            filled: AppModel.selectedFavourite
+            filled: AppModel.lists.selectedFavourite
             size: 16
             color: Tokens.current.txt
         }

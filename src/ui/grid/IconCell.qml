@@ -21,7 +21,7 @@ Item {
     readonly property bool selected: root.isSelected || root.mockSelected
     // The lead of the selection while the keyboard moves it: the grid says when.
     readonly property bool focusShown: root.GridView.view !== null && root.GridView.view.focusShown === true
-        && AppModel.selection === root.iconId
+        && AppModel.selection.lead === root.iconId
     // The icon the grid's context menu is open for, "" while it is closed.
     property string menuIcon
     // While the menu is open only its icon shows hovered: the menu takes the pointer's hover
@@ -41,13 +41,13 @@ Item {
     // (or, when it is the one selected icon, deselects it).
     function click(modifiers) {
         if (modifiers & Qt.ControlModifier)
-            AppModel.toggleSelected(root.iconId);
+            AppModel.selection.toggleSelected(root.iconId);
         else if (modifiers & Qt.ShiftModifier)
-            AppModel.selectRange(root.iconId);
-        else if (root.selected && AppModel.selectedCount === 1)
-            AppModel.selection = "";
+            AppModel.selection.selectRange(root.iconId);
+        else if (root.selected && AppModel.selection.count === 1)
+            AppModel.selection.lead = "";
         else
-            AppModel.selection = root.iconId;
+            AppModel.selection.lead = root.iconId;
     }
 
     function chipX(width: real): real {
@@ -60,8 +60,8 @@ Item {
     }
 
     function doubleClick() {
-        AppModel.selection = root.iconId;
-        AppModel.copyIcon(root.iconId);
+        AppModel.selection.lead = root.iconId;
+        AppModel.actions.copyIcon(root.iconId);
     }
 
     // Drawn above its neighbours while hovered, so the chip is not covered by the next row.
@@ -74,9 +74,9 @@ Item {
     Accessible.selected: root.selected
     Accessible.focusable: true
     // The default action selects; it never deselects.
-    Accessible.onPressAction: AppModel.selection = root.iconId
+    Accessible.onPressAction: AppModel.selection.lead = root.iconId
     // The one named action is "Copy SVG"; Qt Quick offers toggle as the second action slot.
-    Accessible.onToggleAction: AppModel.copyIcon(root.iconId)
+    Accessible.onToggleAction: AppModel.actions.copyIcon(root.iconId)
 
     Rectangle {
         id: tile
@@ -94,8 +94,8 @@ Item {
             id: image
             objectName: "iconImage"
             anchors.centerIn: parent
-            width: AppModel.size
-            height: AppModel.size
+            width: AppModel.look.size
+            height: AppModel.look.size
             model: AppModel
             icon: root.icon
         }

@@ -24,8 +24,11 @@ bool IconDrag::start(AppModel *app, const QVariant &icon, QQuickItem *source)
         return false;
     // A copy: the drag runs a nested event loop in which a load may replace the catalog.
     const Icon dragged = icon.value<Icon>();
-    const bool many = app->selectedCount() > 1 && app->isSelected(dragged.id);
-    std::unique_ptr<QMimeData> data(many ? app->dragData(app->selectedIcons()) : app->dragData(dragged));
+    const Selection &selection = *app->selection();
+    const bool many = selection.count() > 1 && selection.isSelected(dragged.id);
+    IconActions &actions = *app->actions();
+    std::unique_ptr<QMimeData> data(many ? actions.dragData(selection.selectedIcons())
+                                         : actions.dragData(dragged));
     if (!data || data->formats().isEmpty())
         return false;
 
@@ -35,13 +38,14 @@ bool IconDrag::start(AppModel *app, const QVariant &icon, QQuickItem *source)
     drag->setMimeData(data.release());
     const qreal dpr = source && source->window() ? source->window()->effectiveDevicePixelRatio()
                                                  : 1.0;
-    if (const std::optional<QString> svg = app->styledSVG(dragged)) {
-        const QImage image = Renderer::image(*svg, qMax(1, qRound(app->size() * dpr)));
+    const int size = app->look()->size();
+    if (const std::optional<QString> svg = app->look()->styledSVG(dragged)) {
+        const QImage image = Renderer::image(*svg, qMax(1, qRound(size * dpr)));
         if (!image.isNull()) {
             QPixmap pixmap = QPixmap::fromImage(image);
             pixmap.setDevicePixelRatio(dpr);
             drag->setPixmap(pixmap);
-            drag->setHotSpot(QPoint(app->size() / 2, app->size() / 2));
+            drag->setHotSpot(QPoint(size / 2, size / 2));
         }
     }
     drag->exec(Qt::CopyAction, Qt::CopyAction);

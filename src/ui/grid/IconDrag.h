@@ -10,7 +10,7 @@
 class QDrag;
 class QQuickItem;
 
-// Drags a grid icon out as an SVG file (AppModel::dragData), or, from one of several
+// Drags a grid icon out as an SVG file (IconActions::dragData), or, from one of several
 // selected icons, every selected icon as a file. The drag object outlives exec():
 // on X11 the drop target asks for the data after the drop, and a drag deleted by then hands
 // it empty data. Each drag is kept until the next one starts.

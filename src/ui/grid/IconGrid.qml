@@ -33,7 +33,7 @@ Item {
     readonly property real blockWidth: root.columns * root.column + (root.columns - 1) * 6
 
     // Room under the last row: clear of the action bar while an icon is selected.
-    property real bottomPadding: AppModel.selection !== "" ? 76 : 30
+    property real bottomPadding: AppModel.selection.lead !== "" ? 76 : 30
     Behavior on bottomPadding {
         Eased { duration: Motion.selection }
     }
@@ -53,7 +53,7 @@ Item {
     property string headerText
     onTopCellChanged: {
         if (root.topCell !== null)
-            root.headerText = AppModel.label(root.topCell.cat);
+            root.headerText = AppModel.search.label(root.topCell.cat);
     }
 
     function setScrolled(value) {
@@ -118,11 +118,12 @@ Item {
     // Where the lead is, for assistive technology: "bell, 3 of 120".
     readonly property int leadIndex: {
         icons.count; // the rows move with the filter
-        return icons.indexOf(AppModel.selection);
+        return icons.indexOf(AppModel.selection.lead);
     }
     readonly property string position: root.leadIndex < 0 ? ""
-        : AppModel.selectedName.replace(/-/g, " ") + ", " + (root.leadIndex + 1) + " of "
-          + AppModel.visibleCount + (AppModel.selectedCount > 1 ? ", " + AppModel.selectedCount + " selected" : "")
+        : AppModel.selection.selectedName.replace(/-/g, " ") + ", " + (root.leadIndex + 1) + " of "
+          + AppModel.search.visibleCount
+          + (AppModel.selection.count > 1 ? ", " + AppModel.selection.count + " selected" : "")
     Accessible.role: Accessible.List
     Accessible.name: root.position !== "" ? root.position : "Icons"
     Accessible.description: "Icons"
@@ -141,10 +142,10 @@ Item {
             return;
         root.forceActiveFocus();
         KeyboardFocus.visible = true;
-        let index = icons.indexOf(AppModel.selection);
+        let index = icons.indexOf(AppModel.selection.lead);
         if (index < 0) {
             index = 0;
-            AppModel.selection = icons.idAt(0);
+            AppModel.selection.lead = icons.idAt(0);
         }
         root.reveal(index);
     }
@@ -171,9 +172,9 @@ Item {
         if (id === "")
             return;
         if (extend)
-            AppModel.selectRange(id);
+            AppModel.selection.selectRange(id);
         else
-            AppModel.selection = id;
+            AppModel.selection.lead = id;
         root.reveal(index);
     }
 
@@ -221,7 +222,7 @@ Item {
             return;
         }
         const plain = !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier));
-        const to = plain ? root.target(event.key, icons.indexOf(AppModel.selection)) : -1;
+        const to = plain ? root.target(event.key, icons.indexOf(AppModel.selection.lead)) : -1;
         if (to === -2) {
             if (!(event.modifiers & Qt.ShiftModifier))
                 root.leaveUp();
@@ -231,9 +232,9 @@ Item {
             event.accepted = true;
         } else if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier)) {
             // The context menu of the lead, at its cell.
-            const cell = root.cellOf(AppModel.selection);
+            const cell = root.cellOf(AppModel.selection.lead);
             if (cell)
-                root.openMenu(AppModel.selection, cell, cell.width / 2, cell.height / 2);
+                root.openMenu(AppModel.selection.lead, cell, cell.width / 2, cell.height / 2);
             event.accepted = true;
         } else if (plain && event.key === Qt.Key_Backspace) {
             root.typed("\b");
@@ -258,7 +259,7 @@ Item {
     property bool menuFromKeys: false
     function openMenu(iconId, item, x, y) {
         root.menuFromKeys = root.activeFocus;
-        if (AppModel.selectedCount > 1 && AppModel.isSelected(iconId))
+        if (AppModel.selection.count > 1 && AppModel.selection.isSelected(iconId))
             selectionMenu.openFor(iconId, item, x, y);
         else
             menu.openFor(iconId, item, x, y);

@@ -18,7 +18,7 @@ void IconImage::setModel(AppModel *model)
     if (!ModelLink::relink(m_model, model, this))
         return;
     if (m_model)
-        connect(m_model, &AppModel::styleSettingsChanged, this, &IconImage::refresh);
+        connect(m_model->look(), &Look::styleSettingsChanged, this, &IconImage::refresh);
     Q_EMIT modelChanged();
     refresh();
 }
@@ -66,13 +66,13 @@ QImage IconImage::produce(qreal dpr)
         m_shownId.clear();
         return {};
     }
-    const std::optional<QString> svg = m_model->styledSVG(m_icon);
+    const std::optional<QString> svg = m_model->look()->styledSVG(m_icon);
     if (!svg) {
         drop();
         m_shownId.clear();
         return {};
     }
-    const int pixels = qMax(1, qRound(m_model->size() * dpr));
+    const int pixels = qMax(1, qRound(m_model->look()->size() * dpr));
     if (m_ticket && m_wantedPixels == pixels && m_wantedSvg == *svg) {
         keepCurrent(); // already on its way
         return {};

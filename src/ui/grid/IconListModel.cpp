@@ -10,14 +10,14 @@ void IconListModel::setModel(AppModel *model)
     if (!ModelLink::relink(m_model, model, this))
         return;
     if (m_model) {
-        connect(m_model, &AppModel::queryChanged, this, &IconListModel::refresh);
-        connect(m_model, &AppModel::categoryIDChanged, this, &IconListModel::refresh);
+        connect(m_model->search(), &Search::queryChanged, this, &IconListModel::refresh);
+        connect(m_model->search(), &Search::categoryIDChanged, this, &IconListModel::refresh);
         connect(m_model, &AppModel::catalogChanged, this, &IconListModel::reload);
         connect(m_model, &AppModel::stateChanged, this, &IconListModel::refresh);
-        connect(m_model, &AppModel::selectedIdsChanged, this, &IconListModel::followSelection);
-        connect(m_model, &AppModel::collectionChanged, this, &IconListModel::refresh);
-        connect(m_model, &AppModel::favouritesChanged, this, &IconListModel::favouritesChanged);
-        connect(m_model, &AppModel::recentChanged, this, &IconListModel::recentChanged);
+        connect(m_model->selection(), &Selection::idsChanged, this, &IconListModel::followSelection);
+        connect(m_model->search(), &Search::collectionChanged, this, &IconListModel::refresh);
+        connect(m_model->lists(), &IconLists::favouritesChanged, this, &IconListModel::favouritesChanged);
+        connect(m_model->lists(), &IconLists::recentChanged, this, &IconListModel::recentChanged);
     }
     Q_EMIT modelChanged();
     refresh();
@@ -25,12 +25,12 @@ void IconListModel::setModel(AppModel *model)
 
 void IconListModel::refresh()
 {
-    apply(m_model ? m_model->visibleIndexes() : QList<qsizetype>());
+    apply(m_model ? m_model->search()->visibleIndexes() : QList<qsizetype>());
 }
 
 void IconListModel::favouritesChanged()
 {
-    if (m_model && m_model->collection() == IconCollection::Favourites)
+    if (m_model && m_model->search()->collection() == IconCollection::Favourites)
         refresh();
     // Only the cells that exist read their row again.
     if (!m_rows.isEmpty())
@@ -39,14 +39,14 @@ void IconListModel::favouritesChanged()
 
 void IconListModel::recentChanged()
 {
-    if (m_model && m_model->collection() == IconCollection::Recent)
+    if (m_model && m_model->search()->collection() == IconCollection::Recent)
         refresh();
 }
 
 void IconListModel::reload()
 {
     // A new catalog may keep ids but change drawings: every row is new.
-    QList<qsizetype> next = m_model ? m_model->visibleIndexes() : QList<qsizetype>();
+    QList<qsizetype> next = m_model ? m_model->search()->visibleIndexes() : QList<qsizetype>();
     Q_EMIT listAboutToChange();
     beginResetModel();
     m_rows = std::move(next);
@@ -112,9 +112,9 @@ const Icon *IconListModel::iconAt(qsizetype row) const
 void IconListModel::readSelection()
 {
     m_selected.assign(size_t(m_rows.size()), false);
-    if (!m_model || m_model->selectedSet().isEmpty())
+    if (!m_model || m_model->selection()->idSet().isEmpty())
         return;
-    const QSet<QString> &ids = m_model->selectedSet();
+    const QSet<QString> &ids = m_model->selection()->idSet();
     for (qsizetype i = 0; i < m_rows.size(); ++i)
         if (const Icon *icon = iconAt(i))
             m_selected[size_t(i)] = ids.contains(icon->id);
@@ -124,7 +124,7 @@ void IconListModel::followSelection()
 {
     static const QList<int> roles{SelectedRole};
     const QSet<QString> empty;
-    const QSet<QString> &ids = m_model ? m_model->selectedSet() : empty;
+    const QSet<QString> &ids = m_model ? m_model->selection()->idSet() : empty;
     // One change per run of rows that flipped: a range selection is one signal.
     qsizetype runStart = -1;
     for (qsizetype i = 0; i <= m_rows.size(); ++i) {
@@ -167,7 +167,7 @@ QVariant IconListModel::data(const QModelIndex &index, int role) const
     case SelectedRole:
         return bool(m_selected[size_t(index.row())]);
     case FavouriteRole:
-        return m_model && m_model->isFavourite(icon.id);
+        return m_model && m_model->lists()->isFavourite(icon.id);
     default:
         return {};
     }

@@ -11,7 +11,7 @@
 
 #include "app/AppModel.h"
 
-// AppModel.visibleIndexes as a list model for the grid (roles iconId, name, categoryID, icon,
+// The search's visibleIndexes as a list model for the grid (roles iconId, name, categoryID, icon,
 // isSelected, favourite).
 // It follows the search and the category filter, turning each new list into the removal and
 // insertion of the differing middle (the common head and tail stay), so views keep their items

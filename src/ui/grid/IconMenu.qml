@@ -21,7 +21,7 @@ ContextMenu {
     }
 
     Connections {
-        target: AppModel
+        target: AppModel.lists
         function onFavouritesChanged() {
             root.favouriteText = CommandTable.command("favourite").textFor(root.iconId);
         }

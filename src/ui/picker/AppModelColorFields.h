@@ -7,25 +7,25 @@
 
 #include <QObject>
 
-// The picker's fields over the one AppModel and the shared PickerState.
+// The picker's fields over the one AppModel's look and the shared PickerState.
 class AppModelColorFields final : public ColorFields {
 public:
     explicit AppModelColorFields(AppModel &model, PickerState &picker = PickerState::shared())
-        : m_model(model), m_picker(picker)
+        : m_look(*model.look()), m_picker(picker)
     {
     }
 
-    std::optional<QString> colorHex() const override { return m_model.colorHex(); }
-    void setColorHex(const std::optional<QString> &hex) override { m_model.setColorHex(hex); }
-    double colorAlpha() const override { return m_model.colorAlpha(); }
-    void setColorAlpha(double alpha) override { m_model.setColorAlpha(alpha); }
-    std::optional<QString> duoHex() const override { return m_model.duoHex(); }
-    void setDuoHex(const std::optional<QString> &hex) override { m_model.setDuoHex(hex); }
-    double duoAlpha() const override { return m_model.duoAlpha(); }
-    void setDuoAlpha(double alpha) override { m_model.setDuoAlpha(alpha); }
+    std::optional<QString> colorHex() const override { return m_look.colorHex(); }
+    void setColorHex(const std::optional<QString> &hex) override { m_look.setColorHex(hex); }
+    double colorAlpha() const override { return m_look.colorAlpha(); }
+    void setColorAlpha(double alpha) override { m_look.setColorAlpha(alpha); }
+    std::optional<QString> duoHex() const override { return m_look.duoHex(); }
+    void setDuoHex(const std::optional<QString> &hex) override { m_look.setDuoHex(hex); }
+    double duoAlpha() const override { return m_look.duoAlpha(); }
+    void setDuoAlpha(double alpha) override { m_look.setDuoAlpha(alpha); }
 
-    bool twoPlane() const override { return m_model.twoPlane(); }
-    bool dark() const override { return m_model.isDark(); }
+    bool twoPlane() const override { return m_look.twoPlane(); }
+    bool dark() const override { return m_look.isDark(); }
     ColorChannel pickedChannel() const override { return m_picker.channel(); }
 
     // A picker model over `model`, kept current: colour and scheme changes refresh the derived
@@ -35,18 +35,17 @@ public:
     {
         auto *popover =
             new ColorPopoverModel(std::make_unique<AppModelColorFields>(model, picker), parent);
-        for (auto signal : {&AppModel::colorHexChanged, &AppModel::colorAlphaChanged,
-                            &AppModel::duoHexChanged, &AppModel::duoAlphaChanged,
-                            &AppModel::isDarkChanged})
-            QObject::connect(&model, signal, popover, &ColorPopoverModel::refresh);
-        QObject::connect(&model, &AppModel::styleChanged, popover,
-                         &ColorPopoverModel::syncFromModel);
+        Look *look = model.look();
+        for (auto signal : {&Look::colorHexChanged, &Look::colorAlphaChanged,
+                            &Look::duoHexChanged, &Look::duoAlphaChanged, &Look::isDarkChanged})
+            QObject::connect(look, signal, popover, &ColorPopoverModel::refresh);
+        QObject::connect(look, &Look::styleChanged, popover, &ColorPopoverModel::syncFromModel);
         QObject::connect(&picker, &PickerState::channelChanged, popover,
                          &ColorPopoverModel::syncFromModel);
         return popover;
     }
 
 private:
-    AppModel &m_model;
+    Look &m_look;
     PickerState &m_picker;
 };

@@ -11,7 +11,7 @@ Item {
 
     objectName: "colorPopover"
 
-    readonly property bool twoPlane: AppModel.twoPlane
+    readonly property bool twoPlane: AppModel.look.twoPlane
     readonly property bool dark: Tokens.isDark
     readonly property ColorPopoverModel editor: session.editor
     readonly property alias session: session
@@ -134,8 +134,8 @@ Item {
                             label: "Line"
                             channel: "main"
                             first: true
-                            dot: ColorValues.color(ColorValues.mainHex(AppModel.colorHex, root.dark),
-                                                   AppModel.colorAlpha)
+                            dot: ColorValues.color(ColorValues.mainHex(AppModel.look.colorHex, root.dark),
+                                                   AppModel.look.colorAlpha)
                         }
                         PickerTab {
                             id: fillTab
@@ -146,9 +146,9 @@ Item {
                             height: parent.height
                             label: "Fill"
                             channel: "duo"
-                            dot: ColorValues.color(ColorValues.tintHex(AppModel.duoHex, AppModel.colorHex,
+                            dot: ColorValues.color(ColorValues.tintHex(AppModel.look.duoHex, AppModel.look.colorHex,
                                                                        root.dark),
-                                                   AppModel.duoAlpha)
+                                                   AppModel.look.duoAlpha)
                         }
                     }
 

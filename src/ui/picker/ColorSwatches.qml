@@ -14,10 +14,10 @@ Item {
     property bool tipsHidden: false
     property bool hoverTint: false
 
-    readonly property bool twoPlane: AppModel.twoPlane
+    readonly property bool twoPlane: AppModel.look.twoPlane
     readonly property bool dark: Tokens.isDark
-    readonly property string mainHex: ColorValues.mainHex(AppModel.colorHex, root.dark)
-    readonly property string fillHex: ColorValues.tintHex(AppModel.duoHex, AppModel.colorHex,
+    readonly property string mainHex: ColorValues.mainHex(AppModel.look.colorHex, root.dark)
+    readonly property string fillHex: ColorValues.tintHex(AppModel.look.duoHex, AppModel.look.colorHex,
                                                           root.dark)
     // How far the pair is shown, 0 to 1; the single swatch shows the rest.
     property real pairShown: root.twoPlane ? 1 : 0
@@ -54,7 +54,7 @@ Item {
         objectName: "mainSwatch"
         anchors.centerIn: parent
         hex: root.mainHex
-        alpha: AppModel.colorAlpha
+        alpha: AppModel.look.colorAlpha
         side: 20
         radius: 6
         lifts: false
@@ -92,7 +92,7 @@ Item {
 
             objectName: "lineSwatch"
             hex: root.mainHex
-            alpha: AppModel.colorAlpha
+            alpha: AppModel.look.colorAlpha
             side: 22
             radius: 6.5
             lifts: true
@@ -118,7 +118,7 @@ Item {
             x: 12
             y: 12
             hex: root.fillHex
-            alpha: AppModel.duoAlpha
+            alpha: AppModel.look.duoAlpha
             side: 18
             radius: 5.5
             lifts: true

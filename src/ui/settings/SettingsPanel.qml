@@ -74,7 +74,7 @@ FlyoutStyle {
                     name: "Copy & export format",
                     glyph: kitGlyph,
                     glyphProps: { name: "code", size: 15, fallback: "questionmark" },
-                    sub: ExportFormats.label(AppModel.codeFormat),
+                    sub: ExportFormats.label(AppModel.actions.codeFormat),
                     on: false,
                     action: () => root.page = "format"
                 })
@@ -87,7 +87,7 @@ FlyoutStyle {
                     name: "File export name",
                     glyph: kitGlyph,
                     glyphProps: { name: "download", size: 15, fallback: "questionmark" },
-                    sub: AppModel.exportPattern,
+                    sub: AppModel.actions.exportPattern,
                     on: false,
                     action: () => root.page = "exportName"
                 })
@@ -147,8 +147,8 @@ FlyoutStyle {
                         id: modelData.id,
                         name: modelData.label,
                         glyph: null,
-                        on: AppModel.codeFormat === modelData.id,
-                        action: () => AppModel.codeFormat = modelData.id
+                        on: AppModel.actions.codeFormat === modelData.id,
+                        action: () => AppModel.actions.codeFormat = modelData.id
                     })
                 }
             }
@@ -216,8 +216,8 @@ FlyoutStyle {
                         verticalAlignment: TextInput.AlignVCenter
                         clip: true
                         // Every keystroke is stored; an empty pattern is allowed.
-                        text: AppModel.exportPattern
-                        onTextEdited: AppModel.exportPattern = patternField.text
+                        text: AppModel.actions.exportPattern
+                        onTextEdited: AppModel.actions.exportPattern = patternField.text
                         selectByMouse: true
                         cursorDelegate: Caret {}
                         font: Fonts.font(12.5)
@@ -249,7 +249,7 @@ FlyoutStyle {
             return;
         keys.rows = root.pageRows(page);
         if (page === "format")
-            keys.start(1 + Math.max(0, ExportFormats.cases.findIndex((c) => c.id === AppModel.codeFormat)));
+            keys.start(1 + Math.max(0, ExportFormats.cases.findIndex((c) => c.id === AppModel.actions.codeFormat)));
         else if (page === "exportName")
             keys.start(1);
         else

@@ -8,7 +8,7 @@ Item {
 
     required property string theme  // "light", "dark" or "system"
 
-    readonly property bool current: AppModel.theme === root.theme
+    readonly property bool current: AppModel.app.theme === root.theme
     readonly property string word: root.theme.charAt(0).toUpperCase() + root.theme.slice(1)
     readonly property string glyph: ({ light: "sun", dark: "moon", system: "desktop" })[root.theme] ?? ""
 
@@ -19,14 +19,14 @@ Item {
     // The keys' row in the settings panel (KeyRows).
     property bool keyCurrent: false
     function activate() {
-        AppModel.theme = root.theme;
+        AppModel.app.theme = root.theme;
     }
 
     Accessible.role: Accessible.Button
     Accessible.name: root.word + " theme"
     Accessible.selectable: true
     Accessible.selected: root.current
-    Accessible.onPressAction: AppModel.theme = root.theme
+    Accessible.onPressAction: AppModel.app.theme = root.theme
 
     Rectangle {
         objectName: "themeHighlight"
@@ -53,7 +53,7 @@ Item {
 
     MouseArea {
         anchors.fill: parent
-        onClicked: AppModel.theme = root.theme
+        onClicked: AppModel.app.theme = root.theme
     }
 
     Tip {

@@ -95,25 +95,29 @@ CommandTable::CommandTable(AppModel *model, QObject *parent)
     : QObject(parent), m_model(model), m_support(new Support(this))
 {
     Q_ASSERT(model);
+    Selection *selection = model->selection();
+    IconActions *actions = model->actions();
+    IconLists *lists = model->lists();
     // An icon command: the icon it was given, else the one selected when it runs.
-    const auto onIcon = [model](void (AppModel::*action)(const QString &)) {
-        return [model, action](const QString &iconId) {
-            const QString id = iconId.isEmpty() ? model->selectedIconId() : iconId;
+    const auto onIcon = [selection, actions](void (IconActions::*action)(const QString &)) {
+        return [selection, actions, action](const QString &iconId) {
+            const QString id = iconId.isEmpty() ? selection->selectedIconId() : iconId;
             if (!id.isEmpty())
-                (model->*action)(id);
+                (actions->*action)(id);
         };
     };
     // A command on the selection: `one` for a single icon (or the one given), `many` for the
     // whole selection when it holds several.
-    const auto onSelection = [model](void (AppModel::*one)(const QString &), void (AppModel::*many)()) {
-        return [model, one, many](const QString &iconId) {
-            if (iconId.isEmpty() && model->selectedCount() > 1) {
-                (model->*many)();
+    const auto onSelection = [selection, actions](void (IconActions::*one)(const QString &),
+                                                  void (IconActions::*many)()) {
+        return [selection, actions, one, many](const QString &iconId) {
+            if (iconId.isEmpty() && selection->count() > 1) {
+                (actions->*many)();
                 return;
             }
-            const QString id = iconId.isEmpty() ? model->selectedIconId() : iconId;
+            const QString id = iconId.isEmpty() ? selection->selectedIconId() : iconId;
             if (!id.isEmpty())
-                (model->*one)(id);
+                (actions->*one)(id);
         };
     };
     const auto openLink = [support = m_support](QString (Support::*address)() const) {
@@ -127,7 +131,7 @@ CommandTable::CommandTable(AppModel *model, QObject *parent)
          .text = QStringLiteral("How It Works"),
          .supportText = QStringLiteral("Take the tour"),
          .raisesWindow = true,
-         .run = [model](const QString &) { model->setShowOnboarding(true); }});
+         .run = [app = model->app()](const QString &) { app->setShowOnboarding(true); }});
     // The one way to the update check; the checker ignores a request while one runs.
     add({.id = QStringLiteral("checkForUpdates"),
          .text = QStringLiteral("Check for Updates…"),
@@ -150,62 +154,62 @@ CommandTable::CommandTable(AppModel *model, QObject *parent)
          .keys = QStringLiteral("Ctrl+Shift+C"),
          .gridKeys = {QStringLiteral("Ctrl+C")},
          .forIcon = true,
-         .run = onSelection(&AppModel::copyIcon, &AppModel::copySprite)});
+         .run = onSelection(&IconActions::copyIcon, &IconActions::copySprite)});
     // The action bar's primary button: the icon as SVG, or several as one sprite or, with a
     // code format, as their components.
     Command *copyCommand = add({.id = QStringLiteral("copy"),
                                 .text = QStringLiteral("Copy"),
                                 .gridKeys = {QStringLiteral("Return"), QStringLiteral("Enter")},
                                 .forIcon = true,
-                                .run = onSelection(&AppModel::copyIcon, &AppModel::copySelection)});
+                                .run = onSelection(&IconActions::copyIcon, &IconActions::copySelection)});
     add({.id = QStringLiteral("copyPNG"),
          .text = QStringLiteral("Copy as PNG"),
          .keys = QStringLiteral("Ctrl+Alt+C"),
          .forIcon = true,
          .single = true,
-         .run = onIcon(&AppModel::copyPNG)});
-    // Its text is the model's export title, which follows the code format; several icons go
+         .run = onIcon(&IconActions::copyPNG)});
+    // Its text is the actions' export title, which follows the code format; several icons go
     // to a folder whatever the format.
     Command *exportCommand = add({.id = QStringLiteral("export"),
-                                  .text = model->exportTitle(),
+                                  .text = actions->exportTitle(),
                                   .keys = QStringLiteral("Ctrl+S"),
                                   .forIcon = true,
-                                  .run = onSelection(&AppModel::exportIcon, &AppModel::exportSelection)});
+                                  .run = onSelection(&IconActions::exportIcon, &IconActions::exportSelection)});
     add({.id = QStringLiteral("saveSVG"),
          .text = QStringLiteral("Save SVG…"),
          .forIcon = true,
          .single = true,
-         .run = onIcon(&AppModel::saveSVG)});
+         .run = onIcon(&IconActions::saveSVG)});
     add({.id = QStringLiteral("savePNG"),
          .text = QStringLiteral("Save PNG…"),
          .keys = QStringLiteral("Ctrl+Shift+S"),
          .forIcon = true,
          .single = true,
-         .run = onIcon(&AppModel::savePNG)});
+         .run = onIcon(&IconActions::savePNG)});
     add({.id = QStringLiteral("saveSprite"),
          .text = QStringLiteral("Save Sprite…"),
          .contextText = QStringLiteral("Save sprite…"),
          .forIcon = true,
-         .run = [model](const QString &) { model->saveSprite(); }});
+         .run = [actions](const QString &) { actions->saveSprite(); }});
     // The texts that say how many icons, and in which format, the selection commands take.
-    const auto retitle = [model, exportCommand, copyCommand] {
-        const int count = model->selectedCount();
-        exportCommand->setText(count > 1 ? QStringLiteral("Export Icons…") : model->exportTitle());
+    const auto retitle = [selection, actions, exportCommand, copyCommand] {
+        const int count = selection->count();
+        exportCommand->setText(count > 1 ? QStringLiteral("Export Icons…") : actions->exportTitle());
         exportCommand->setContextText(count > 1 ? QStringLiteral("Export ") + QString::number(count)
                                                       + QStringLiteral(" icons…")
                                                 : QString());
-        copyCommand->setContextText(model->codeFormat() == CodeFormat::Svg
+        copyCommand->setContextText(actions->codeFormat() == CodeFormat::Svg
                                         ? QStringLiteral("Copy as SVG sprite")
-                                        : QStringLiteral("Copy as ") + CodeFormats::label(model->codeFormat()));
+                                        : QStringLiteral("Copy as ") + CodeFormats::label(actions->codeFormat()));
     };
-    connect(model, &AppModel::codeFormatChanged, this, retitle);
-    connect(model, &AppModel::selectedIdsChanged, this, retitle);
+    connect(actions, &IconActions::codeFormatChanged, this, retitle);
+    connect(selection, &Selection::idsChanged, this, retitle);
     retitle();
 
     add({.id = QStringLiteral("selectAll"),
          .text = QStringLiteral("Select All Icons"),
          .gridKeys = {QStringLiteral("Ctrl+A")},
-         .run = [model](const QString &) { model->selectAllVisible(); }});
+         .run = [selection](const QString &) { selection->selectAllVisible(); }});
 
     // One toggle for the icon or for all selected: added unless every one is a favourite.
     const QString addText = QStringLiteral("Add to Favourites");
@@ -214,25 +218,25 @@ CommandTable::CommandTable(AppModel *model, QObject *parent)
                               .text = addText,
                               .keys = QStringLiteral("Ctrl+D"),
                               .forIcon = true,
-                              .run = [model](const QString &iconId) {
-                                  if (iconId.isEmpty() && model->selectedCount() > 1) {
-                                      model->toggleFavourites(model->selectedIds());
+                              .run = [selection, lists](const QString &iconId) {
+                                  if (iconId.isEmpty() && selection->count() > 1) {
+                                      lists->toggleFavourites(selection->ids());
                                       return;
                                   }
-                                  const QString id = iconId.isEmpty() ? model->selectedIconId() : iconId;
+                                  const QString id = iconId.isEmpty() ? selection->selectedIconId() : iconId;
                                   if (!id.isEmpty())
-                                      model->toggleFavourites({id});
+                                      lists->toggleFavourites({id});
                               },
-                              .textFor = [model, addText, removeText](const QString &iconId) {
-                                  const bool on = iconId.isEmpty() ? model->selectedFavourite()
-                                                                   : model->isFavourite(iconId);
+                              .textFor = [lists, addText, removeText](const QString &iconId) {
+                                  const bool on = iconId.isEmpty() ? lists->selectedFavourite()
+                                                                   : lists->isFavourite(iconId);
                                   return on ? removeText : addText;
                               }});
-    connect(model, &AppModel::selectedFavouriteChanged, favourite, &Command::refreshText);
+    connect(lists, &IconLists::selectedFavouriteChanged, favourite, &Command::refreshText);
     favourite->refreshText();
     add({.id = QStringLiteral("clearRecent"),
          .text = QStringLiteral("Clear Recent"),
-         .run = [model](const QString &) { model->clearRecent(); }});
+         .run = [lists](const QString &) { lists->clearRecent(); }});
 
     add({.id = QStringLiteral("website"),
          .text = QStringLiteral("Visit website"),
@@ -251,12 +255,14 @@ Command *CommandTable::add(Command::Spec spec)
 {
     auto *command = new Command(std::move(spec), this);
     if (command->forIcon()) {
-        auto follow = [this, command] {
-            command->setEnabled(m_model->hasSelectedIcon() && (!command->single() || m_model->selectedCount() == 1));
+        Selection *selection = m_model->selection();
+        auto follow = [selection, command] {
+            command->setEnabled(selection->hasSelectedIcon()
+                                && (!command->single() || selection->count() == 1));
         };
-        connect(m_model, &AppModel::selectedIconChanged, command, follow);
+        connect(selection, &Selection::selectedIconChanged, command, follow);
         if (command->single())
-            connect(m_model, &AppModel::selectedIdsChanged, command, follow);
+            connect(selection, &Selection::idsChanged, command, follow);
         follow();
     }
     m_commands.append(command);

@@ -12,7 +12,7 @@ Item {
     objectName: "contentView"
 
     property string open: Flyout.none
-    readonly property bool modal: AppModel.showOnboarding
+    readonly property bool modal: AppModel.app.showOnboarding
     readonly property bool schemeDark: Tokens.isDark
     readonly property real toastSpacing: toastHolder.spacing
 
@@ -25,25 +25,25 @@ Item {
     readonly property bool blurring: root.blur > 0 && GraphicsInfo.api !== GraphicsInfo.Software
 
     function closeOnboarding() {
-        AppModel.showOnboarding = false;
-        AppModel.markOnboarded();
+        AppModel.app.showOnboarding = false;
+        AppModel.app.markOnboarded();
     }
 
     // Escape anywhere in the window (escape() is taken by JavaScript). First applicable rule
     // wins. Leaving the selection or the search, the focus comes back to the search field
     // from the grid.
     function escapeAction() {
-        if (AppModel.batch.question !== "") {
-            AppModel.batch.answer("cancel");
-        } else if (AppModel.showOnboarding) {
+        if (AppModel.actions.batch.question !== "") {
+            AppModel.actions.batch.answer("cancel");
+        } else if (AppModel.app.showOnboarding) {
             root.closeOnboarding();
         } else if (root.open !== Flyout.none) {
             root.open = Flyout.none;
         } else {
-            if (AppModel.selection !== "")
-                AppModel.selection = "";
+            if (AppModel.selection.lead !== "")
+                AppModel.selection.lead = "";
             else
-                AppModel.query = "";
+                AppModel.search.query = "";
             if (root.gridItem && root.gridItem.activeFocus)
                 controls.search.takeFocus();
         }
@@ -67,7 +67,7 @@ Item {
 
     // A key (Ctrl+,) or a menu asks for it: the panel takes the focus, as opened from the keys.
     function settingsRequested() {
-        if (AppModel.showOnboarding)
+        if (AppModel.app.showOnboarding)
             root.closeOnboarding();
         controls.keyOpened = Flyout.settings;
         root.open = Flyout.settings;
@@ -81,8 +81,8 @@ Item {
     }
 
     // The model mirrors the scheme the window shows: once at start, then on every change.
-    onSchemeDarkChanged: AppModel.isDark = root.schemeDark
-    Component.onCompleted: AppModel.isDark = root.schemeDark
+    onSchemeDarkChanged: AppModel.look.isDark = root.schemeDark
+    Component.onCompleted: AppModel.look.isDark = root.schemeDark
 
     Shortcut {
         sequences: [StandardKey.Cancel]
@@ -164,14 +164,14 @@ Item {
                 id: empty
 
                 objectName: "empty"
-                visible: AppModel.state === AppModel.Ready && AppModel.visibleCount === 0
+                visible: AppModel.state === AppModel.Ready && AppModel.search.visibleCount === 0
                 anchors.centerIn: parent
                 spacing: 4
 
                 // Favourites or Recent with nothing in it: how to add to it, whatever the search.
-                readonly property string emptyList: AppModel.collection === "favourites"
-                    ? (AppModel.favouriteCount === 0 ? "favourites" : "")
-                    : AppModel.collection === "recent" ? (AppModel.recentCount === 0 ? "recent" : "") : ""
+                readonly property string emptyList: AppModel.search.collection === "favourites"
+                    ? (AppModel.lists.favouriteCount === 0 ? "favourites" : "")
+                    : AppModel.search.collection === "recent" ? (AppModel.lists.recentCount === 0 ? "recent" : "") : ""
 
                 Text {
                     objectName: "emptyTitle"
@@ -199,7 +199,7 @@ Item {
                 id: grid
 
                 objectName: "grid"
-                model: AppModel.state === AppModel.Ready && AppModel.visibleCount > 0 ? 1 : 0
+                model: AppModel.state === AppModel.Ready && AppModel.search.visibleCount > 0 ? 1 : 0
                 IconGrid {
                     width: contentArea.width
                     height: contentArea.height
@@ -216,7 +216,7 @@ Item {
                 id: actionBar
 
                 objectName: "actionBar"
-                readonly property bool present: AppModel.hasSelectedIcon
+                readonly property bool present: AppModel.selection.hasSelectedIcon
                 property real reveal: actionBar.present ? 1 : 0
                 Behavior on reveal {
                     Eased { duration: Motion.selection }
@@ -242,16 +242,16 @@ Item {
                 function follow() {
                     if (!actionBar.present)
                         return;
-                    actionBar.iconId = AppModel.selectedIconId();
-                    actionBar.iconName = AppModel.selectedName;
-                    actionBar.count = Math.max(1, AppModel.selectedCount);
+                    actionBar.iconId = AppModel.selection.selectedIconId();
+                    actionBar.iconName = AppModel.selection.selectedName;
+                    actionBar.count = Math.max(1, AppModel.selection.count);
                 }
                 Connections {
-                    target: AppModel
+                    target: AppModel.selection
                     function onSelectedIconChanged() {
                         actionBar.follow();
                     }
-                    function onSelectedIdsChanged() {
+                    function onIdsChanged() {
                         actionBar.follow();
                     }
                 }
@@ -284,7 +284,7 @@ Item {
             id: toastHolder
 
             // Above the action bar while an icon is selected.
-            property real spacing: AppModel.selection !== "" ? 78 : 16
+            property real spacing: AppModel.selection.lead !== "" ? 78 : 16
             Behavior on spacing {
                 Eased { duration: Motion.selection }
             }
@@ -294,7 +294,7 @@ Item {
 
             Toast {
                 id: toast
-                text: AppModel.toast
+                text: AppModel.app.toast
                 maxWidth: toastHolder.width - 32
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
@@ -329,7 +329,7 @@ Item {
         id: onboarding
 
         objectName: "onboarding"
-        readonly property bool present: AppModel.showOnboarding && AppModel.iconCount > 0
+        readonly property bool present: AppModel.app.showOnboarding && AppModel.iconCount > 0
         readonly property Item tour: tourLoader.item
         anchors.fill: parent
         opacity: onboarding.present ? 1 : 0

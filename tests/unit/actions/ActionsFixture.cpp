@@ -53,10 +53,10 @@ void ActionsTest::SetUp()
     m_model->setLocator([catalog] { return std::optional<QString>(catalog); });
     auto fake = std::make_unique<FakeSaveDialog>();
     m_dialog = fake.get();
-    m_model->setSaveDialog(std::move(fake));
+    m_model->actions()->setSaveDialog(std::move(fake));
     auto folders = std::make_unique<FakeFolderDialog>();
     m_folderDialog = folders.get();
-    m_model->setFolderDialog(std::move(folders));
+    m_model->actions()->setFolderDialog(std::move(folders));
 
     bool loaded = false;
     m_model->load([&loaded] { loaded = true; });

@@ -57,27 +57,30 @@ protected:
     QByteArray single(const QString &id) const
     {
         const Icon &icon = byId(id);
-        return CodeFormats::code(m_model->codeFormat(), icon.name, *m_model->styledSVG(icon), m_model->styleSettings()).text.toUtf8();
+        const Look &look = *m_model->look();
+        return CodeFormats::code(m_model->actions()->codeFormat(), icon.name, *look.styledSVG(icon),
+                                 look.styleSettings())
+            .text.toUtf8();
     }
 
-    void select(const QStringList &ids) { m_model->setSelectedIds(ids); }
+    void select(const QStringList &ids) { m_model->selection()->setSelectedIds(ids); }
 
     // Runs the export of the selection to the end of its question and its writing.
     void exportAndWait(const QString &answer = QString())
     {
-        m_model->exportSelection();
+        m_model->actions()->exportSelection();
         if (!answer.isEmpty()) {
-            ASSERT_FALSE(m_model->batch()->question().isEmpty());
-            m_model->batch()->answer(answer);
+            ASSERT_FALSE(m_model->actions()->batch()->question().isEmpty());
+            m_model->actions()->batch()->answer(answer);
         }
         QElapsedTimer t;
         t.start();
-        while (m_model->batch()->running() && t.elapsed() < 30000)
+        while (m_model->actions()->batch()->running() && t.elapsed() < 30000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        ASSERT_FALSE(m_model->batch()->running());
+        ASSERT_FALSE(m_model->actions()->batch()->running());
     }
 
-    QString toast() const { return m_model->toast().value_or(QString()); }
+    QString toast() const { return m_model->app()->toast().value_or(QString()); }
 };
 
 // ---- The selection --------------------------------------------------------------------------
@@ -85,55 +88,55 @@ protected:
 TEST_F(BatchTest, SelectionAddsRangesAndFollowsTheFilter)
 {
     AppModel &m = model();
-    QSignalSpy idsSpy(&m, &AppModel::selectedIdsChanged);
-    m.setSelection(QStringLiteral("alerts/4k"));
-    m.toggleSelected(QStringLiteral("more/circle"));
-    EXPECT_EQ(m.selectedIds(), QStringList({"alerts/4k", "more/circle"})) << "grid order";
-    EXPECT_EQ(m.selection(), QStringLiteral("more/circle")) << "the icon added leads";
-    m.toggleSelected(QStringLiteral("more/circle"));
-    EXPECT_EQ(m.selectedIds(), QStringList({"alerts/4k"}));
-    EXPECT_EQ(m.selection(), QStringLiteral("alerts/4k")) << "the lead falls to one still selected";
+    QSignalSpy idsSpy(m.selection(), &Selection::idsChanged);
+    m.selection()->setLead(QStringLiteral("alerts/4k"));
+    m.selection()->toggleSelected(QStringLiteral("more/circle"));
+    EXPECT_EQ(m.selection()->ids(), QStringList({"alerts/4k", "more/circle"})) << "grid order";
+    EXPECT_EQ(m.selection()->lead(), QStringLiteral("more/circle")) << "the icon added leads";
+    m.selection()->toggleSelected(QStringLiteral("more/circle"));
+    EXPECT_EQ(m.selection()->ids(), QStringList({"alerts/4k"}));
+    EXPECT_EQ(m.selection()->lead(), QStringLiteral("alerts/4k")) << "the lead falls to one still selected";
 
     // From the anchor (the last icon clicked without Shift) to the icon, both ways.
-    m.setSelection(QStringLiteral("alerts/arrow-up"));
-    m.selectRange(QStringLiteral("more/bell-1"));
-    EXPECT_EQ(m.selectedIds(), QStringList({"alerts/arrow-up", "alerts/blank", "more/bell", "more/bell-1"}));
-    m.selectRange(QStringLiteral("alerts/bell/ring"));
-    EXPECT_EQ(m.selectedIds(), QStringList({"alerts/bell/ring", "alerts/4k", "alerts/arrow-up"}));
-    EXPECT_EQ(m.selection(), QStringLiteral("alerts/bell/ring"));
+    m.selection()->setLead(QStringLiteral("alerts/arrow-up"));
+    m.selection()->selectRange(QStringLiteral("more/bell-1"));
+    EXPECT_EQ(m.selection()->ids(), QStringList({"alerts/arrow-up", "alerts/blank", "more/bell", "more/bell-1"}));
+    m.selection()->selectRange(QStringLiteral("alerts/bell/ring"));
+    EXPECT_EQ(m.selection()->ids(), QStringList({"alerts/bell/ring", "alerts/4k", "alerts/arrow-up"}));
+    EXPECT_EQ(m.selection()->lead(), QStringLiteral("alerts/bell/ring"));
 
-    m.selectAllVisible();
-    EXPECT_EQ(m.selectedCount(), 8);
-    EXPECT_EQ(m.selection(), QStringLiteral("alerts/bell/ring")) << "the lead stays when visible";
+    m.selection()->selectAllVisible();
+    EXPECT_EQ(m.selection()->count(), 8);
+    EXPECT_EQ(m.selection()->lead(), QStringLiteral("alerts/bell/ring")) << "the lead stays when visible";
 
     // Filtering keeps the selected icons still visible and drops the rest.
     idsSpy.clear();
-    m.setQuery(QStringLiteral("bell"));
-    EXPECT_EQ(m.selectedIds(), QStringList({"alerts/bell", "more/bell", "alerts/bell/ring", "more/bell-1"}));
+    m.search()->setQuery(QStringLiteral("bell"));
+    EXPECT_EQ(m.selection()->ids(), QStringList({"alerts/bell", "more/bell", "alerts/bell/ring", "more/bell-1"}));
     EXPECT_EQ(idsSpy.count(), 1);
-    m.setCategoryID(QStringLiteral("more"));
-    EXPECT_EQ(m.selectedIds(), QStringList({"more/bell", "more/bell-1"}));
-    EXPECT_EQ(m.selection(), QStringLiteral("more/bell")) << "the lead left: the first kept one leads";
-    m.setQuery(QStringLiteral("nothing like it"));
-    EXPECT_EQ(m.selectedCount(), 0);
-    EXPECT_FALSE(m.selection());
-    EXPECT_FALSE(m.hasSelectedIcon());
+    m.search()->setCategoryID(QStringLiteral("more"));
+    EXPECT_EQ(m.selection()->ids(), QStringList({"more/bell", "more/bell-1"}));
+    EXPECT_EQ(m.selection()->lead(), QStringLiteral("more/bell")) << "the lead left: the first kept one leads";
+    m.search()->setQuery(QStringLiteral("nothing like it"));
+    EXPECT_EQ(m.selection()->count(), 0);
+    EXPECT_FALSE(m.selection()->lead());
+    EXPECT_FALSE(m.selection()->hasSelectedIcon());
 }
 
 TEST_F(BatchTest, ASingleSelectionIsTheOneIconAsBefore)
 {
     AppModel &m = model();
-    QSignalSpy leadSpy(&m, &AppModel::selectionChanged);
-    m.setSelection(QStringLiteral("more/circle"));
-    EXPECT_EQ(m.selectedIds(), QStringList({"more/circle"}));
+    QSignalSpy leadSpy(m.selection(), &Selection::leadChanged);
+    m.selection()->setLead(QStringLiteral("more/circle"));
+    EXPECT_EQ(m.selection()->ids(), QStringList({"more/circle"}));
     EXPECT_EQ(leadSpy.count(), 1);
-    m.setSelection(std::nullopt);
-    EXPECT_EQ(m.selectedCount(), 0);
+    m.selection()->setLead(std::nullopt);
+    EXPECT_EQ(m.selection()->count(), 0);
     // An id no icon has is still the selection, as before, but no icon is selected.
-    m.setSelection(QStringLiteral("gone/icon"));
-    EXPECT_EQ(m.selectedCount(), 1);
-    EXPECT_FALSE(m.hasSelectedIcon());
-    EXPECT_TRUE(m.selectedIcons().isEmpty());
+    m.selection()->setLead(QStringLiteral("gone/icon"));
+    EXPECT_EQ(m.selection()->count(), 1);
+    EXPECT_FALSE(m.selection()->hasSelectedIcon());
+    EXPECT_TRUE(m.selection()->selectedIcons().isEmpty());
 }
 
 // ---- Copy, save and drag of several ---------------------------------------------------------
@@ -141,8 +144,9 @@ TEST_F(BatchTest, ASingleSelectionIsTheOneIconAsBefore)
 TEST_F(BatchTest, CopyPutsOneSpriteOnTheClipboardAsTextAndSvg)
 {
     select({"alerts/bell", "more/bell", "alerts/blank", "more/circle"});
-    model().copySprite();
-    const QList<Sprite::Drawing> drawings = model().drawings({byId("alerts/bell"), byId("more/bell"), byId("more/circle")});
+    model().actions()->copySprite();
+    const QList<Sprite::Drawing> drawings =
+        model().actions()->drawings({byId("alerts/bell"), byId("more/bell"), byId("more/circle")});
     const QByteArray sprite = Sprite::build(drawings).toUtf8();
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(data);
@@ -153,16 +157,17 @@ TEST_F(BatchTest, CopyPutsOneSpriteOnTheClipboardAsTextAndSvg)
     EXPECT_EQ(toast(), QStringLiteral("Copied 3 icons as an SVG sprite"));
 
     // The action bar's copy: the sprite in SVG, the components in a code format.
-    model().setCodeFormat(CodeFormat::ReactNative);
-    model().copySelection();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), Sprite::components(CodeFormat::ReactNative, drawings, model().styleSettings()));
+    model().actions()->setCodeFormat(CodeFormat::ReactNative);
+    model().actions()->copySelection();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              Sprite::components(CodeFormat::ReactNative, drawings, model().look()->styleSettings()));
     EXPECT_EQ(clipboardFormats(), QStringList({"text/plain"}));
     EXPECT_EQ(toast(), QStringLiteral("Copied 3 icons as React Native"));
 
     // One icon is copied as itself.
     select({"more/circle"});
-    model().copySelection();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), *model().styledSVG(byId("more/circle")));
+    model().actions()->copySelection();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), *model().look()->styledSVG(byId("more/circle")));
     EXPECT_EQ(toast(), QStringLiteral("Copied circle"));
 }
 
@@ -170,24 +175,24 @@ TEST_F(BatchTest, SaveSpriteAsksForOneFile)
 {
     select({"alerts/4k", "more/circle"});
     dialog().answer = path("mine.svg");
-    model().saveSprite();
+    model().actions()->saveSprite();
     ASSERT_EQ(dialog().requests.size(), 1u);
     EXPECT_EQ(dialog().requests[0].name, QStringLiteral("sprite.svg"));
     EXPECT_EQ(readFile(path("mine.svg")),
-              Sprite::build(model().drawings({byId("alerts/4k"), byId("more/circle")})).toUtf8());
+              Sprite::build(model().actions()->drawings({byId("alerts/4k"), byId("more/circle")})).toUtf8());
     EXPECT_EQ(toast(), QStringLiteral("Saved mine.svg"));
 }
 
 TEST_F(BatchTest, DragOfSeveralOffersEveryFile)
 {
     select({"alerts/bell", "more/bell", "alerts/bell/ring", "more/circle"});
-    std::unique_ptr<QMimeData> data(model().dragData(model().selectedIcons()));
+    std::unique_ptr<QMimeData> data(model().actions()->dragData(model().selection()->selectedIcons()));
     QStringList names;
     for (const QUrl &url : data->urls())
         names.append(QFileInfo(url.toLocalFile()).fileName());
     // The two bells both numbered; the name with a slash left out.
     EXPECT_EQ(names, QStringList({"bell-line-1.svg", "bell-line-2.svg", "circle-line.svg"}));
-    EXPECT_EQ(readFile(data->urls().at(1).toLocalFile()), model().styledSVG(byId("more/bell"))->toUtf8());
+    EXPECT_EQ(readFile(data->urls().at(1).toLocalFile()), model().look()->styledSVG(byId("more/bell"))->toUtf8());
     const QString folder = QFileInfo(data->urls().at(0).toLocalFile()).absolutePath();
     EXPECT_EQ(filesBelow(folder), QStringList({"bell-line-1.svg", "bell-line-2.svg", "circle-line.svg"}));
 }
@@ -225,7 +230,7 @@ TEST_F(BatchTest, ExportWritesOneFilePerIconInTheFormat)
     for (const CodeFormat format : {CodeFormat::Svg, CodeFormat::React, CodeFormat::Vue}) {
         QDir(out()).removeRecursively();
         QDir().mkpath(out());
-        model().setCodeFormat(format);
+        model().actions()->setCodeFormat(format);
         select({"alerts/4k", "alerts/arrow-up", "more/circle", "alerts/blank"});
         exportAndWait();
         const QString ext = CodeFormats::ext(format);
@@ -243,8 +248,8 @@ TEST_F(BatchTest, ExistingNamesAreAskedAboutOnce)
     writeFile(out("4k-line.svg"), "old 4k");
     writeFile(out("circle-line.svg"), "old circle");
 
-    model().exportSelection();
-    BatchExport *batch = model().batch();
+    model().actions()->exportSelection();
+    BatchExport *batch = model().actions()->batch();
     EXPECT_EQ(batch->question(), QStringLiteral("Replace 2 files?"));
     EXPECT_EQ(batch->existing(), QStringList({"4k-line.svg", "circle-line.svg"}));
     EXPECT_EQ(filesBelow(out()), QStringList({"4k-line.svg", "circle-line.svg"})) << "nothing before the answer";
@@ -270,7 +275,7 @@ TEST_F(BatchTest, ExistingNamesAreAskedAboutOnce)
 TEST_F(BatchTest, SameNamesAreBothNumberedAndSlashesStayOut)
 {
     select({"alerts/bell", "alerts/bell/ring", "more/bell", "more/bell-1"});
-    model().setExportPattern(QStringLiteral("{name}"));
+    model().actions()->setExportPattern(QStringLiteral("{name}"));
     exportAndWait();
     EXPECT_EQ(filesBelow(out()), QStringList({"bell-1.svg", "bell-2.svg", "bell-3.svg"}));
     EXPECT_EQ(readFile(out("bell-2.svg")), single("alerts/bell"));
@@ -307,7 +312,7 @@ TEST_F(BatchTest, AReadOnlyFolderIsSaidAtOnce)
 // leave nothing behind, and the toast says which.
 TEST_F(BatchTest, AFullDiskLeavesOnlyCompleteFiles)
 {
-    model().setStyle(IconStyle::Duo);
+    model().look()->setStyle(IconStyle::Duo);
     select({"alerts/4k", "more/circle"});
     const QByteArray small = single("alerts/4k");
     const QByteArray large = single("more/circle");
@@ -343,12 +348,12 @@ TEST_F(BatchTest, CancellingLeavesOnlyCompleteFiles)
     bool loaded = false;
     model().load([&] { loaded = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 10000));
-    model().selectAllVisible();
-    ASSERT_EQ(model().selectedCount(), 3000);
+    model().selection()->selectAllVisible();
+    ASSERT_EQ(model().selection()->count(), 3000);
 
-    BatchExport *batch = model().batch();
+    BatchExport *batch = model().actions()->batch();
     QSignalSpy progress(batch, &BatchExport::progressChanged);
-    model().exportSelection();
+    model().actions()->exportSelection();
     ASSERT_TRUE(batch->running());
     EXPECT_FALSE(batch->progressShown()) << "not in the first half second";
     EXPECT_EQ(batch->total(), 3000);
@@ -361,7 +366,7 @@ TEST_F(BatchTest, CancellingLeavesOnlyCompleteFiles)
     for (const QString &name : files) {
         ASSERT_TRUE(name.startsWith("icon-")) << "no temporary file: " << name.toStdString();
         const int i = name.mid(5, name.indexOf('-', 5) - 5).toInt();
-        EXPECT_EQ(readFile(out(name)), model().styledSVG(byId(QStringLiteral("many/icon-%1").arg(i)))->toUtf8());
+        EXPECT_EQ(readFile(out(name)), model().look()->styledSVG(byId(QStringLiteral("many/icon-%1").arg(i)))->toUtf8());
     }
     const QString written = files.size() == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(files.size());
     EXPECT_EQ(toast(), "Export cancelled: " + written + " written to " + out());

@@ -19,17 +19,17 @@ const QMimeData *clipboard()
 
 TEST_F(ActionsTest, CopyIconPutsSvgAsTextAndSvgData)
 {
-    model().setIsDark(true);
+    model().look()->setIsDark(true);
     markClipboard();
-    model().copyIcon(icon("bell"));
+    model().actions()->copyIcon(icon("bell"));
 
-    const std::optional<QString> svg = model().styledSVG(icon("bell"));
+    const std::optional<QString> svg = model().look()->styledSVG(icon("bell"));
     ASSERT_TRUE(svg);
     EXPECT_TRUE(svg->contains("#FFFFFF")) << "copied in the current appearance";
     EXPECT_EQ(clipboardFormats(), QStringList({"image/svg+xml", "text/plain"}));
     EXPECT_EQ(clipboard()->text(), *svg);
     EXPECT_EQ(clipboard()->data("image/svg+xml"), svg->toUtf8());
-    EXPECT_EQ(model().toast(), QString("Copied bell"));
+    EXPECT_EQ(model().app()->toast(), QString("Copied bell"));
 }
 
 struct PngCase {
@@ -47,13 +47,13 @@ class CopyPNG : public ActionsTest, public ::testing::WithParamInterface<PngCase
 TEST_P(CopyPNG, PutsPngBytesAtFourTimesTheSize)
 {
     const PngCase c = GetParam();
-    model().setSize(c.size);
+    model().look()->setSize(c.size);
     markClipboard();
-    model().copyPNG(icon("bell"));
+    model().actions()->copyPNG(icon("bell"));
 
     EXPECT_EQ(clipboardFormats(), QStringList({"image/png"}));
     const QByteArray bytes = clipboard()->data("image/png");
-    const std::optional<QString> svg = model().styledSVG(icon("bell"));
+    const std::optional<QString> svg = model().look()->styledSVG(icon("bell"));
     ASSERT_TRUE(svg);
     EXPECT_EQ(std::optional<QByteArray>(bytes), Renderer::png(*svg, c.pixels, c.size));
     const QImage image = QImage::fromData(bytes, "PNG");
@@ -64,7 +64,7 @@ TEST_P(CopyPNG, PutsPngBytesAtFourTimesTheSize)
     EXPECT_EQ(image.dotsPerMeterY(), 15118);
     EXPECT_TRUE(image.hasAlphaChannel());
     EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "uncovered pixels stay transparent";
-    EXPECT_EQ(model().toast(), QStringLiteral("Copied bell as PNG (%1 px)").arg(c.pixels));
+    EXPECT_EQ(model().app()->toast(), QStringLiteral("Copied bell as PNG (%1 px)").arg(c.pixels));
 }
 
 INSTANTIATE_TEST_SUITE_P(, CopyPNG,
@@ -86,15 +86,15 @@ class ExportAsCode : public ActionsTest, public ::testing::WithParamInterface<Ex
 TEST_P(ExportAsCode, TouchesOnlyTheClipboard)
 {
     const ExportCase c = GetParam();
-    model().setCodeFormat(c.format);
+    model().actions()->setCodeFormat(c.format);
     markClipboard();
-    model().exportIcon(icon("bell"));
+    model().actions()->exportIcon(icon("bell"));
 
-    const std::optional<QString> svg = model().styledSVG(icon("bell"));
+    const std::optional<QString> svg = model().look()->styledSVG(icon("bell"));
     ASSERT_TRUE(svg);
     EXPECT_EQ(clipboardFormats(), QStringList({"text/plain"}));
-    EXPECT_EQ(clipboard()->text(), CodeFormats::code(c.format, "bell", *svg, model().styleSettings()).text);
-    EXPECT_EQ(model().toast(), QString("Copied as ") + c.label);
+    EXPECT_EQ(clipboard()->text(), CodeFormats::code(c.format, "bell", *svg, model().look()->styleSettings()).text);
+    EXPECT_EQ(model().app()->toast(), QString("Copied as ") + c.label);
     EXPECT_TRUE(dialog().requests.empty()) << "no save dialog";
     EXPECT_EQ(filesBelow(tempDir()), QStringList());
 }
@@ -116,14 +116,14 @@ TEST_F(ActionsTest, ExportAsSvgSavesAFileAndLeavesTheClipboard)
 {
     dialog().answer = path("exported.svg");
     markClipboard();
-    model().exportIcon(icon("bell"));
+    model().actions()->exportIcon(icon("bell"));
 
     EXPECT_TRUE(clipboardMarked());
     ASSERT_EQ(dialog().requests.size(), 1u);
     EXPECT_EQ(dialog().requests[0].name, "bell-line.svg");
     EXPECT_EQ(dialog().requests[0].type, SaveType::svg);
-    EXPECT_EQ(readFile(path("exported.svg")), model().styledSVG(icon("bell"))->toUtf8());
-    EXPECT_EQ(model().toast(), QString("Saved exported.svg"));
+    EXPECT_EQ(readFile(path("exported.svg")), model().look()->styledSVG(icon("bell"))->toUtf8());
+    EXPECT_EQ(model().app()->toast(), QString("Saved exported.svg"));
 }
 
 // Another program on the clipboard the moment we set it: X11 refusing us the selection looks
@@ -174,26 +174,26 @@ TEST_P(ClipboardTaken, SaysCopiedOnlyWhenTheClipboardHoldsOurBytes)
         ClipboardTaker other(false);
         c.act(model(), icon("bell"));
         ASSERT_TRUE(other.took());
-        EXPECT_EQ(model().toast(), QString("Could not copy to the clipboard"));
+        EXPECT_EQ(model().app()->toast(), QString("Could not copy to the clipboard"));
     }
     {
         ClipboardTaker manager(true);
         c.act(model(), icon("bell"));
         ASSERT_TRUE(manager.took());
-        EXPECT_EQ(model().toast(), QString(c.copied));
+        EXPECT_EQ(model().app()->toast(), QString(c.copied));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , ClipboardTaken,
     ::testing::Values(
-        TakenCase{"CopyIcon", [](AppModel &m, const Icon &i) { m.copyIcon(i); }, "Copied bell"},
-        TakenCase{"CopyPNG", [](AppModel &m, const Icon &i) { m.copyPNG(i); },
+        TakenCase{"CopyIcon", [](AppModel &m, const Icon &i) { m.actions()->copyIcon(i); }, "Copied bell"},
+        TakenCase{"CopyPNG", [](AppModel &m, const Icon &i) { m.actions()->copyPNG(i); },
                   "Copied bell as PNG (80 px)"},
         TakenCase{"ExportReact",
                   [](AppModel &m, const Icon &i) {
-                      m.setCodeFormat(CodeFormat::React);
-                      m.exportIcon(i);
+                      m.actions()->setCodeFormat(CodeFormat::React);
+                      m.actions()->exportIcon(i);
                   },
                   "Copied as React"}),
     [](const auto &info) { return std::string(info.param.label); });
@@ -218,7 +218,7 @@ TEST_P(NoDrawing, ActionDoesNothing)
     GetParam().act(model(), icon("square")); // drawn only as line-24; the size is 20
 
     EXPECT_TRUE(clipboardMarked());
-    EXPECT_FALSE(model().toast());
+    EXPECT_FALSE(model().app()->toast());
     EXPECT_TRUE(dialog().requests.empty());
     EXPECT_EQ(filesBelow(workDir()), QStringList());
 }
@@ -226,18 +226,18 @@ TEST_P(NoDrawing, ActionDoesNothing)
 INSTANTIATE_TEST_SUITE_P(
     , NoDrawing,
     ::testing::Values(
-        SilentCase{"CopyIcon", [](AppModel &m, const Icon &i) { m.copyIcon(i); }},
-        SilentCase{"CopyPNG", [](AppModel &m, const Icon &i) { m.copyPNG(i); }},
-        SilentCase{"ExportSvg", [](AppModel &m, const Icon &i) { m.exportIcon(i); }},
+        SilentCase{"CopyIcon", [](AppModel &m, const Icon &i) { m.actions()->copyIcon(i); }},
+        SilentCase{"CopyPNG", [](AppModel &m, const Icon &i) { m.actions()->copyPNG(i); }},
+        SilentCase{"ExportSvg", [](AppModel &m, const Icon &i) { m.actions()->exportIcon(i); }},
         SilentCase{"ExportVue",
                    [](AppModel &m, const Icon &i) {
-                       m.setCodeFormat(CodeFormat::Vue);
-                       m.exportIcon(i);
+                       m.actions()->setCodeFormat(CodeFormat::Vue);
+                       m.actions()->exportIcon(i);
                    }},
-        SilentCase{"SaveSVG", [](AppModel &m, const Icon &i) { m.saveSVG(i); }},
-        SilentCase{"SavePNG", [](AppModel &m, const Icon &i) { m.savePNG(i); }},
+        SilentCase{"SaveSVG", [](AppModel &m, const Icon &i) { m.actions()->saveSVG(i); }},
+        SilentCase{"SavePNG", [](AppModel &m, const Icon &i) { m.actions()->savePNG(i); }},
         SilentCase{"Drag", [](AppModel &m, const Icon &i) {
-                       std::unique_ptr<QMimeData> data(m.dragData(i));
+                       std::unique_ptr<QMimeData> data(m.actions()->dragData(i));
                        EXPECT_EQ(data->formats(), QStringList());
                    }}),
     [](const auto &info) { return std::string(info.param.label); });
@@ -245,18 +245,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ActionsTest, QmlCallsFindTheIconById)
 {
     markClipboard();
-    model().copyIcon(QString("alerts/nothing"));
-    model().copyPNG(QString("alerts/nothing"));
-    model().exportIcon(QString("alerts/nothing"));
-    model().saveSVG(QString("alerts/nothing"));
-    model().savePNG(QString("alerts/nothing"));
+    model().actions()->copyIcon(QString("alerts/nothing"));
+    model().actions()->copyPNG(QString("alerts/nothing"));
+    model().actions()->exportIcon(QString("alerts/nothing"));
+    model().actions()->saveSVG(QString("alerts/nothing"));
+    model().actions()->savePNG(QString("alerts/nothing"));
     EXPECT_TRUE(clipboardMarked());
-    EXPECT_FALSE(model().toast());
+    EXPECT_FALSE(model().app()->toast());
     EXPECT_TRUE(dialog().requests.empty());
 
-    model().copyIcon(QString("alerts/bell"));
-    EXPECT_EQ(model().toast(), QString("Copied bell"));
-    model().savePNG(QString("alerts/bell"));
+    model().actions()->copyIcon(QString("alerts/bell"));
+    EXPECT_EQ(model().app()->toast(), QString("Copied bell"));
+    model().actions()->savePNG(QString("alerts/bell"));
     ASSERT_EQ(dialog().requests.size(), 1u);
     EXPECT_EQ(dialog().requests[0].name, "bell-line.png");
     EXPECT_EQ(dialog().requests[0].type, SaveType::png);

@@ -33,9 +33,9 @@ int main(int argc, char *argv[])
     const Icon *bell = model.catalog().icon(QStringLiteral("bell"));
     if (!bell)
         return 2;
-    const std::unique_ptr<QMimeData> data(model.dragData(*bell));
+    const std::unique_ptr<QMimeData> data(model.actions()->dragData(*bell));
     if (data->urls().isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(model.toast().value_or(QString())));
+        std::fprintf(stderr, "%s\n", qPrintable(model.app()->toast().value_or(QString())));
         return 1;
     }
     std::printf("%s\n", qPrintable(data->urls().first().toLocalFile()));

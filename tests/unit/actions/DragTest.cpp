@@ -19,7 +19,7 @@ const QString cannotPrepare = QStringLiteral("Could not prepare the drag");
 
 std::unique_ptr<QMimeData> drag(AppModel &model, const Icon &icon)
 {
-    return std::unique_ptr<QMimeData>(model.dragData(icon));
+    return std::unique_ptr<QMimeData>(model.actions()->dragData(icon));
 }
 
 // The drag folder's name in a temporary directory: one per user.
@@ -36,10 +36,10 @@ mode_t modeOf(const QString &path)
 
 TEST_F(ActionsTest, DragOffersTheWrittenFile)
 {
-    EXPECT_EQ(AppModel::dragFolder(), tempDir() + "/" + userFolder());
+    EXPECT_EQ(IconActions::dragFolder(), tempDir() + "/" + userFolder());
     const std::unique_ptr<QMimeData> data = drag(model(), icon("bell"));
     const QString file = tempDir() + "/" + userFolder() + "/bell-line.svg";
-    const QByteArray svg = model().styledSVG(icon("bell"))->toUtf8();
+    const QByteArray svg = model().look()->styledSVG(icon("bell"))->toUtf8();
 
     QStringList formats = data->formats();
     formats.sort();
@@ -48,17 +48,17 @@ TEST_F(ActionsTest, DragOffersTheWrittenFile)
     EXPECT_EQ(data->urls().value(0).scheme(), "file");
     EXPECT_EQ(data->data("image/svg+xml"), svg);
     EXPECT_EQ(readFile(file), svg);
-    EXPECT_EQ(QFileInfo(AppModel::dragFolder()).permissions()
+    EXPECT_EQ(QFileInfo(IconActions::dragFolder()).permissions()
                   & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup
                      | QFileDevice::WriteGroup),
               QFileDevice::Permissions()) << "the folder is closed to other users";
-    EXPECT_FALSE(model().toast());
+    EXPECT_FALSE(model().app()->toast());
 }
 
 TEST_F(ActionsTest, DragReplacesAnEarlierFileOfTheSameName)
 {
     drag(model(), icon("bell"));
-    model().setColorHex(QString("#3366FF"));
+    model().look()->setColorHex(QString("#3366FF"));
     const std::unique_ptr<QMimeData> data = drag(model(), icon("bell"));
     const QByteArray file = readFile(tempDir() + "/" + userFolder() + "/bell-line.svg");
     EXPECT_TRUE(file.contains("#3366FF"));
@@ -91,11 +91,11 @@ class DragRefusal : public ActionsTest, public ::testing::WithParamInterface<Esc
 TEST_P(DragRefusal, NameThatIsNotOneFileNameCarriesNothing)
 {
     const EscapeCase c = GetParam();
-    model().setExportPattern(c.pattern);
+    model().actions()->setExportPattern(c.pattern);
     const std::unique_ptr<QMimeData> data = drag(model(), icon(c.icon));
     EXPECT_EQ(data->formats(), QStringList());
     EXPECT_EQ(filesBelow(workDir()), QStringList()) << "nothing written anywhere";
-    EXPECT_EQ(model().toast(), cannotPrepare);
+    EXPECT_EQ(model().app()->toast(), cannotPrepare);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,7 +127,7 @@ TEST_P(DragBlocked, CarriesNothingAndSaysSo)
     const QStringList before = filesBelow(workDir());
     const std::unique_ptr<QMimeData> data = drag(model(), icon("bell"));
     EXPECT_EQ(data->formats(), QStringList());
-    EXPECT_EQ(model().toast(), cannotPrepare);
+    EXPECT_EQ(model().app()->toast(), cannotPrepare);
     EXPECT_EQ(filesBelow(workDir()), before);
 }
 
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BlockedCase{"NameTooLong",
                     [](AppModel &model, const QString &) {
-                        model.setExportPattern(QString(300, 'x')); // over NAME_MAX
+                        model.actions()->setExportPattern(QString(300, 'x')); // over NAME_MAX
                     }},
         BlockedCase{"NoFolderCanBeMade",
                     [](AppModel &, const QString &tmp) {
@@ -172,7 +172,7 @@ TEST_P(DragFolderUntrusted, IsLeftAloneForAFreshOne)
     const QString outside = path("outside");
     ASSERT_TRUE(QDir().mkpath(outside));
     writeFile(outside + "/target.svg", "precious");
-    const QString folder = AppModel::dragFolder();
+    const QString folder = IconActions::dragFolder();
     if (!GetParam().setup(folder, outside))
         GTEST_SKIP() << "needs root to give a folder to another user";
     const QFileInfo before(folder);
@@ -182,7 +182,7 @@ TEST_P(DragFolderUntrusted, IsLeftAloneForAFreshOne)
         : QStringList();
 
     const std::unique_ptr<QMimeData> data = drag(model(), icon("bell"));
-    ASSERT_EQ(data->urls().size(), 1) << model().toast().value_or("").toStdString();
+    ASSERT_EQ(data->urls().size(), 1) << model().app()->toast().value_or("").toStdString();
     const QString file = data->urls().first().toLocalFile();
     const QString fresh = QFileInfo(file).path();
     EXPECT_TRUE(fresh.startsWith(folder + "-")) << fresh.toStdString();
@@ -190,7 +190,7 @@ TEST_P(DragFolderUntrusted, IsLeftAloneForAFreshOne)
     EXPECT_EQ(readFile(file), data->data("image/svg+xml"));
     EXPECT_EQ(modeOf(fresh), mode_t(0700));
     EXPECT_FALSE(QFileInfo(fresh).isSymLink());
-    EXPECT_FALSE(model().toast());
+    EXPECT_FALSE(model().app()->toast());
 
     EXPECT_EQ(readFile(outside + "/target.svg"), "precious");
     EXPECT_EQ(QDir(outside).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList({"target.svg"}));
@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ActionsTest, DragFolderOthersCouldOnlyReadIsClosedAndUsed)
 {
-    const QString folder = AppModel::dragFolder();
+    const QString folder = IconActions::dragFolder();
     ASSERT_TRUE(QDir().mkdir(folder));
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
     const std::unique_ptr<QMimeData> data = drag(model(), icon("bell"));
@@ -267,7 +267,7 @@ TEST_P(DragRuntimeDirectory, IsUsedOnlyWhenOursAndClosed)
         GTEST_SKIP() << "needs root to give a folder to another user";
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     const QString expected = c.used ? runtime + "/PictavoDrag" : tempDir() + "/" + userFolder();
-    EXPECT_EQ(AppModel::dragFolder(), expected);
+    EXPECT_EQ(IconActions::dragFolder(), expected);
     const std::unique_ptr<QMimeData> data = drag(model(), icon("bell"));
     EXPECT_EQ(data->urls(), QList<QUrl>({QUrl::fromLocalFile(expected + "/bell-line.svg")}));
 }
@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ActionsTest, DragRuntimeDirectoryMustBeAbsolute)
 {
     qputenv("XDG_RUNTIME_DIR", "relative/run");
-    EXPECT_EQ(AppModel::dragFolder(), tempDir() + "/" + userFolder());
+    EXPECT_EQ(IconActions::dragFolder(), tempDir() + "/" + userFolder());
 }
 
 // Two ordinary users drag on one machine, one after the other, with one temporary directory:

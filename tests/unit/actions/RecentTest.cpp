@@ -23,13 +23,13 @@ class RecentUse : public ActionsTest, public ::testing::WithParamInterface<UseCa
 TEST_P(RecentUse, PutsTheIconAtTheFront)
 {
     const UseCase &c = GetParam();
-    model().copyIcon(icon("bell/ring"));
-    ASSERT_EQ(model().recentIds(), QStringList({"alerts/bell/ring"}));
+    model().actions()->copyIcon(icon("bell/ring"));
+    ASSERT_EQ(model().lists()->recentIds(), QStringList({"alerts/bell/ring"}));
 
     if (c.prepare)
         c.prepare(model(), dialog(), workDir());
     c.use(model(), icon("bell"));
-    EXPECT_EQ(model().recentIds(), QStringList({"alerts/bell", "alerts/bell/ring"}));
+    EXPECT_EQ(model().lists()->recentIds(), QStringList({"alerts/bell", "alerts/bell/ring"}));
     // Stored at once, as every setting is.
     EXPECT_EQ(model().store().value("recent").toStringList(), QStringList({"alerts/bell", "alerts/bell/ring"}));
 }
@@ -37,52 +37,52 @@ TEST_P(RecentUse, PutsTheIconAtTheFront)
 INSTANTIATE_TEST_SUITE_P(
     , RecentUse,
     ::testing::Values(
-        UseCase{"CopySVG", [](AppModel &m, const Icon &i) { m.copyIcon(i); }, {}},
-        UseCase{"CopyPNG", [](AppModel &m, const Icon &i) { m.copyPNG(i); }, {}},
-        UseCase{"CopyCode", [](AppModel &m, const Icon &i) { m.exportIcon(i); },
-                [](AppModel &m, FakeSaveDialog &, const QString &) { m.setCodeFormat(CodeFormat::Vue); }},
-        UseCase{"ExportSVG", [](AppModel &m, const Icon &i) { m.exportIcon(i); },
+        UseCase{"CopySVG", [](AppModel &m, const Icon &i) { m.actions()->copyIcon(i); }, {}},
+        UseCase{"CopyPNG", [](AppModel &m, const Icon &i) { m.actions()->copyPNG(i); }, {}},
+        UseCase{"CopyCode", [](AppModel &m, const Icon &i) { m.actions()->exportIcon(i); },
+                [](AppModel &m, FakeSaveDialog &, const QString &) { m.actions()->setCodeFormat(CodeFormat::Vue); }},
+        UseCase{"ExportSVG", [](AppModel &m, const Icon &i) { m.actions()->exportIcon(i); },
                 [](AppModel &, FakeSaveDialog &d, const QString &dir) { d.answer = dir + "/e.svg"; }},
-        UseCase{"SaveSVG", [](AppModel &m, const Icon &i) { m.saveSVG(i); },
+        UseCase{"SaveSVG", [](AppModel &m, const Icon &i) { m.actions()->saveSVG(i); },
                 [](AppModel &, FakeSaveDialog &d, const QString &dir) { d.answer = dir + "/s.svg"; }},
-        UseCase{"SavePNG", [](AppModel &m, const Icon &i) { m.savePNG(i); },
+        UseCase{"SavePNG", [](AppModel &m, const Icon &i) { m.actions()->savePNG(i); },
                 [](AppModel &, FakeSaveDialog &d, const QString &dir) { d.answer = dir + "/s.png"; }},
-        UseCase{"Drag", [](AppModel &m, const Icon &i) { delete m.dragData(i); }, {}},
-        UseCase{"CopyById", [](AppModel &m, const Icon &i) { m.copyIcon(i.id); }, {}}),
+        UseCase{"Drag", [](AppModel &m, const Icon &i) { delete m.actions()->dragData(i); }, {}},
+        UseCase{"CopyById", [](AppModel &m, const Icon &i) { m.actions()->copyIcon(i.id); }, {}}),
     [](const auto &info) { return std::string(info.param.label); });
 
 TEST_F(ActionsTest, RecentIsNewestFirstWithoutRepeats)
 {
-    model().copyIcon(icon("bell"));
-    model().copyIcon(icon("bell/ring"));
-    model().copyPNG(icon("bell"));
-    model().copyIcon(icon("bell"));
-    EXPECT_EQ(model().recentIds(), QStringList({"alerts/bell", "alerts/bell/ring"}));
-    EXPECT_EQ(model().recentCount(), 2);
+    model().actions()->copyIcon(icon("bell"));
+    model().actions()->copyIcon(icon("bell/ring"));
+    model().actions()->copyPNG(icon("bell"));
+    model().actions()->copyIcon(icon("bell"));
+    EXPECT_EQ(model().lists()->recentIds(), QStringList({"alerts/bell", "alerts/bell/ring"}));
+    EXPECT_EQ(model().lists()->recentCount(), 2);
     // No drawing at this style and size: nothing was taken.
-    model().copyIcon(icon("square"));
-    delete model().dragData(icon("square"));
-    EXPECT_EQ(model().recentIds(), QStringList({"alerts/bell", "alerts/bell/ring"}));
+    model().actions()->copyIcon(icon("square"));
+    delete model().actions()->dragData(icon("square"));
+    EXPECT_EQ(model().lists()->recentIds(), QStringList({"alerts/bell", "alerts/bell/ring"}));
 }
 
 TEST_F(ActionsTest, ASaveThatDidNotHappenIsNotAUse)
 {
     // Cancelled.
     dialog().answer.reset();
-    model().saveSVG(icon("bell"));
+    model().actions()->saveSVG(icon("bell"));
     // Could not be written: the folder does not exist.
     dialog().answer = path("missing/folder/bell.svg");
-    model().savePNG(icon("bell"));
-    ASSERT_EQ(model().toast().value_or("").left(15), QString("Could not save:"));
-    EXPECT_TRUE(model().recentIds().isEmpty());
+    model().actions()->savePNG(icon("bell"));
+    ASSERT_EQ(model().app()->toast().value_or("").left(15), QString("Could not save:"));
+    EXPECT_TRUE(model().lists()->recentIds().isEmpty());
     EXPECT_FALSE(model().store().contains("recent"));
 }
 
 TEST_F(ActionsTest, ClearRecentEmptiesTheStoredList)
 {
-    model().copyIcon(icon("bell"));
-    model().clearRecent();
-    EXPECT_TRUE(model().recentIds().isEmpty());
+    model().actions()->copyIcon(icon("bell"));
+    model().lists()->clearRecent();
+    EXPECT_TRUE(model().lists()->recentIds().isEmpty());
     EXPECT_FALSE(model().store().contains("recent"));
 }
 

@@ -30,9 +30,9 @@ class FileNamePattern : public ActionsTest, public ::testing::WithParamInterface
 TEST_P(FileNamePattern, ProposesThePatternResult)
 {
     const PatternCase c = GetParam();
-    model().setExportPattern(c.pattern);
-    model().setStyle(c.style);
-    model().saveSVG(icon("bell"));
+    model().actions()->setExportPattern(c.pattern);
+    model().look()->setStyle(c.style);
+    model().actions()->saveSVG(icon("bell"));
     ASSERT_EQ(dialog().requests.size(), 1u);
     EXPECT_EQ(dialog().requests[0].name, c.proposed);
     EXPECT_EQ(dialog().requests[0].type, SaveType::svg);
@@ -52,9 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ActionsTest, PatternWithoutTokensProposesOneNameForEveryIcon)
 {
-    model().setExportPattern("icon");
-    model().saveSVG(icon("bell"));
-    model().saveSVG(icon("bell/ring"));
+    model().actions()->setExportPattern("icon");
+    model().actions()->saveSVG(icon("bell"));
+    model().actions()->saveSVG(icon("bell/ring"));
     ASSERT_EQ(dialog().requests.size(), 2u);
     EXPECT_EQ(dialog().requests[0].name, "icon.svg");
     EXPECT_EQ(dialog().requests[1].name, "icon.svg");
@@ -64,35 +64,35 @@ TEST_F(ActionsTest, SaveWritesTheFileUnderTheChosenName)
 {
     // The person may change the proposed name; the toast names the file as chosen.
     dialog().answer = path("chosen.svg");
-    model().saveSVG(icon("bell"));
+    model().actions()->saveSVG(icon("bell"));
     EXPECT_EQ(dialog().requests.at(0).name, "bell-line.svg");
-    EXPECT_EQ(readFile(path("chosen.svg")), model().styledSVG(icon("bell"))->toUtf8());
-    EXPECT_EQ(model().toast(), QString("Saved chosen.svg"));
+    EXPECT_EQ(readFile(path("chosen.svg")), model().look()->styledSVG(icon("bell"))->toUtf8());
+    EXPECT_EQ(model().app()->toast(), QString("Saved chosen.svg"));
 }
 
 TEST_F(ActionsTest, SaveReplacesAnExistingFile)
 {
     writeFile(path("bell.png"), "old");
     dialog().answer = path("bell.png");
-    model().setSize(24);
-    model().savePNG(icon("bell"));
+    model().look()->setSize(24);
+    model().actions()->savePNG(icon("bell"));
     const QByteArray written = readFile(path("bell.png"));
     EXPECT_TRUE(written.startsWith("\x89PNG"));
     const QImage image = QImage::fromData(written, "PNG");
     EXPECT_EQ(image.width(), 96);
     EXPECT_EQ(image.dotsPerMeterX(), 15118) << "384 dpi: the file's physical size is the icon's";
     EXPECT_EQ(image.dotsPerMeterY(), 15118);
-    EXPECT_EQ(model().toast(), QString("Saved bell.png"));
+    EXPECT_EQ(model().app()->toast(), QString("Saved bell.png"));
 }
 
 TEST_F(ActionsTest, CancelDoesNothing)
 {
     writeFile(path("bell-line.svg"), "keep me");
     dialog().answer = std::nullopt;
-    model().saveSVG(icon("bell"));
+    model().actions()->saveSVG(icon("bell"));
     EXPECT_EQ(dialog().requests.size(), 1u);
     EXPECT_EQ(readFile(path("bell-line.svg")), "keep me");
-    EXPECT_FALSE(model().toast());
+    EXPECT_FALSE(model().app()->toast());
 }
 
 // Failures: each setup returns the destination and whether a file was there before.
@@ -135,14 +135,14 @@ TEST_P(SaveFailure, ReportsAndLeavesTheDestinationAlone)
         small.rlim_cur = 16;
         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     }
-    model().saveSVG(icon("bell"));
+    model().actions()->saveSVG(icon("bell"));
     if (limited) {
         ::setrlimit(RLIMIT_FSIZE, &oldLimit);
         std::signal(SIGXFSZ, SIG_DFL);
     }
 
-    ASSERT_TRUE(model().toast());
-    const QString toast = *model().toast();
+    ASSERT_TRUE(model().app()->toast());
+    const QString toast = *model().app()->toast();
     EXPECT_TRUE(toast.startsWith("Could not save: ")) << toast.toStdString();
     EXPECT_GT(toast.size(), QString("Could not save: ").size()) << "a reason is given";
     EXPECT_EQ(QFileInfo::exists(target), existed);
@@ -182,16 +182,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ActionsTest, RequestWhileTheDialogIsOpenIsDropped)
 {
     dialog().deferred = true;
-    model().saveSVG(icon("bell"));
-    model().saveSVG(icon("bell"));
-    model().savePNG(icon("bell"));
-    model().setCodeFormat(CodeFormat::Svg);
-    model().exportIcon(icon("bell"));
+    model().actions()->saveSVG(icon("bell"));
+    model().actions()->saveSVG(icon("bell"));
+    model().actions()->savePNG(icon("bell"));
+    model().actions()->setCodeFormat(CodeFormat::Svg);
+    model().actions()->exportIcon(icon("bell"));
     ASSERT_EQ(dialog().requests.size(), 1u);
-    EXPECT_FALSE(model().toast()) << "dropped silently";
+    EXPECT_FALSE(model().app()->toast()) << "dropped silently";
 
     (*dialog().pending)(std::nullopt); // the person cancels
-    model().savePNG(icon("bell"));
+    model().actions()->savePNG(icon("bell"));
     ASSERT_EQ(dialog().requests.size(), 2u);
     EXPECT_EQ(dialog().requests[1].type, SaveType::png);
 }
@@ -199,7 +199,7 @@ TEST_F(ActionsTest, RequestWhileTheDialogIsOpenIsDropped)
 TEST_F(ActionsTest, DialogAnsweredAfterTheModelIsGoneWritesNothing)
 {
     dialog().deferred = true;
-    model().saveSVG(icon("bell"));
+    model().actions()->saveSVG(icon("bell"));
     const std::shared_ptr<SaveDialogProvider::Done> pending = dialog().pending;
     ASSERT_TRUE(pending);
     m_model.reset();
@@ -209,9 +209,9 @@ TEST_F(ActionsTest, DialogAnsweredAfterTheModelIsGoneWritesNothing)
 
 TEST_F(ActionsTest, SaveWithoutADialogIsDropped)
 {
-    model().setSaveDialog(nullptr);
-    model().saveSVG(icon("bell"));
-    EXPECT_FALSE(model().toast());
+    model().actions()->setSaveDialog(nullptr);
+    model().actions()->saveSVG(icon("bell"));
+    EXPECT_FALSE(model().app()->toast());
 }
 
 } // namespace

@@ -28,10 +28,10 @@ class StrokeConversion : public ActionsTest, public ::testing::WithParamInterfac
 TEST_P(StrokeConversion, WritesStrokeInViewBoxUnits)
 {
     const StrokeCase c = GetParam();
-    model().setStyle(c.style);
-    model().setSize(c.size);
-    model().setStroke(c.stroke);
-    const std::optional<QString> svg = model().styledSVG(icon("bell"));
+    model().look()->setStyle(c.style);
+    model().look()->setSize(c.size);
+    model().look()->setStroke(c.stroke);
+    const std::optional<QString> svg = model().look()->styledSVG(icon("bell"));
     ASSERT_TRUE(svg);
     EXPECT_TRUE(svg->contains(widthAttr(c.written))) << svg->toStdString();
     if (QString(c.written) != "1.5") {
@@ -49,9 +49,9 @@ INSTANTIATE_TEST_SUITE_P(, StrokeConversion,
 
 TEST_F(ActionsTest, ExplicitSizeConvertsByThatSize)
 {
-    model().setSize(20);
-    model().setStroke(1.25);
-    StyleSettings at16 = model().styleSettings();
+    model().look()->setSize(20);
+    model().look()->setStroke(1.25);
+    StyleSettings at16 = model().look()->styleSettings();
     at16.size = 16;
     const std::optional<QString> svg = IconStyling::styledSVG(icon("bell"), at16);
     ASSERT_TRUE(svg);
@@ -63,14 +63,14 @@ class UnstrokedStyle : public ActionsTest, public ::testing::WithParamInterface<
 
 TEST_P(UnstrokedStyle, IgnoresStrokeAndCorners)
 {
-    model().setStyle(GetParam());
-    const std::optional<QString> stored = model().styledSVG(icon("bell"));
+    model().look()->setStyle(GetParam());
+    const std::optional<QString> stored = model().look()->styledSVG(icon("bell"));
     ASSERT_TRUE(stored);
     for (double stroke : {1.0, 2.0}) {
         for (int round : {0, 2}) {
-            model().setStroke(stroke);
-            model().setRound(round);
-            EXPECT_EQ(model().styledSVG(icon("bell")), stored)
+            model().look()->setStroke(stroke);
+            model().look()->setRound(round);
+            EXPECT_EQ(model().look()->styledSVG(icon("bell")), stored)
                 << "stroke " << stroke << " round " << round;
         }
     }
@@ -84,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(, UnstrokedStyle, ::testing::Values(IconStyle::Solid, I
 TEST_F(ActionsTest, SharpCornersChangeStrokedStyles)
 {
     // The counterpart of the test above: for line the same settings do reach the text.
-    const std::optional<QString> roundSvg = model().styledSVG(icon("bell"));
-    model().setRound(0);
-    const std::optional<QString> sharpSvg = model().styledSVG(icon("bell"));
+    const std::optional<QString> roundSvg = model().look()->styledSVG(icon("bell"));
+    model().look()->setRound(0);
+    const std::optional<QString> sharpSvg = model().look()->styledSVG(icon("bell"));
     ASSERT_TRUE(roundSvg && sharpSvg);
     EXPECT_NE(*roundSvg, *sharpSvg);
     EXPECT_TRUE(sharpSvg->contains(R"(stroke-linejoin="miter")"));
@@ -112,12 +112,12 @@ class ColourFallback : public ActionsTest, public ::testing::WithParamInterface<
 TEST_P(ColourFallback, InkAndTint)
 {
     const ColourCase c = GetParam();
-    model().setStyle(IconStyle::Duo);
-    model().setColorHex(c.colorHex);
-    model().setDuoHex(c.duoHex);
-    model().setIsDark(c.dark);
-    EXPECT_EQ(IconStyling::tintHex(model().styleSettings()), c.tint);
-    const std::optional<QString> svg = model().styledSVG(icon("bell"));
+    model().look()->setStyle(IconStyle::Duo);
+    model().look()->setColorHex(c.colorHex);
+    model().look()->setDuoHex(c.duoHex);
+    model().look()->setIsDark(c.dark);
+    EXPECT_EQ(IconStyling::tintHex(model().look()->styleSettings()), c.tint);
+    const std::optional<QString> svg = model().look()->styledSVG(icon("bell"));
     ASSERT_TRUE(svg);
     EXPECT_TRUE(svg->contains(QStringLiteral(R"(stroke="%1")").arg(c.ink))) << svg->toStdString();
     EXPECT_TRUE(svg->contains(QStringLiteral(R"(<path fill="%1" fill-opacity="0.25" class="secondary")")
@@ -140,27 +140,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ActionsTest, NoDrawingForStyleAndSizeGivesNothing)
 {
     // square is drawn only as line at 24.
-    StyleSettings at24 = model().styleSettings();
+    StyleSettings at24 = model().look()->styleSettings();
     at24.size = 24;
     EXPECT_TRUE(IconStyling::styledSVG(icon("square"), at24));
-    EXPECT_FALSE(model().styledSVG(icon("square")));
-    model().setSize(24);
-    model().setStyle(IconStyle::Solid);
-    EXPECT_FALSE(model().styledSVG(icon("square")));
+    EXPECT_FALSE(model().look()->styledSVG(icon("square")));
+    model().look()->setSize(24);
+    model().look()->setStyle(IconStyle::Solid);
+    EXPECT_FALSE(model().look()->styledSVG(icon("square")));
 }
 
 TEST_F(ActionsTest, StyleSettingsMirrorTheModel)
 {
-    model().setStyle(IconStyle::Duotone);
-    model().setSize(16);
-    model().setStroke(1.75);
-    model().setRound(0);
-    model().setColorHex(QString("#ABCDEF"));
-    model().setColorAlpha(0.5);
-    model().setDuoHex(QString("#123456"));
-    model().setDuoAlpha(0.75);
-    model().setIsDark(true);
-    const StyleSettings s = model().styleSettings();
+    model().look()->setStyle(IconStyle::Duotone);
+    model().look()->setSize(16);
+    model().look()->setStroke(1.75);
+    model().look()->setRound(0);
+    model().look()->setColorHex(QString("#ABCDEF"));
+    model().look()->setColorAlpha(0.5);
+    model().look()->setDuoHex(QString("#123456"));
+    model().look()->setDuoAlpha(0.75);
+    model().look()->setIsDark(true);
+    const StyleSettings s = model().look()->styleSettings();
     EXPECT_EQ(s.style, IconStyle::Duotone);
     EXPECT_EQ(s.size, 16);
     EXPECT_EQ(s.stroke, 1.75);
@@ -171,7 +171,7 @@ TEST_F(ActionsTest, StyleSettingsMirrorTheModel)
     EXPECT_EQ(s.duoAlpha, 0.75);
     EXPECT_TRUE(s.dark);
     // The model and the shared chain give the same text, as the CLI relies on.
-    EXPECT_EQ(model().styledSVG(icon("bell")), IconStyling::styledSVG(icon("bell"), s));
+    EXPECT_EQ(model().look()->styledSVG(icon("bell")), IconStyling::styledSVG(icon("bell"), s));
 }
 
 } // namespace

@@ -37,10 +37,10 @@ protected:
         EXPECT_TRUE(c) << id;
         return c;
     }
-    QString toast() const { return m_model->toast().value_or(QString()); }
+    QString toast() const { return m_model->app()->toast().value_or(QString()); }
     void select(const char *id)
     {
-        m_model->setSelection(*id ? std::optional(QString::fromUtf8(id)) : std::nullopt);
+        m_model->selection()->setLead(*id ? std::optional(QString::fromUtf8(id)) : std::nullopt);
     }
 
     QTemporaryDir m_dir;
@@ -115,7 +115,7 @@ TEST_F(CommandTableTest, IconCommandsFollowTheSelectedCatalogIcon)
 
 TEST_F(CommandTableTest, IconCommandsReadTheSelectionWhenTheyRun)
 {
-    m_model->flash(QStringLiteral("before"));
+    m_model->app()->flash(QStringLiteral("before"));
     command("copyIcon")->trigger(); // nothing selected
     EXPECT_EQ(toast(), QStringLiteral("before"));
 
@@ -127,7 +127,7 @@ TEST_F(CommandTableTest, IconCommandsReadTheSelectionWhenTheyRun)
     EXPECT_EQ(toast(), QStringLiteral("Copied arrow-up as PNG (80 px)"));
 
     // Selected, then gone from the catalog's ids: the command is off and does nothing.
-    m_model->flash(QStringLiteral("before"));
+    m_model->app()->flash(QStringLiteral("before"));
     select("gone/icon");
     command("copyIcon")->trigger();
     EXPECT_EQ(toast(), QStringLiteral("before"));
@@ -142,10 +142,10 @@ TEST_F(CommandTableTest, TheContextMenuRunsForItsIconWhateverTheSelection)
     select("shapes/circle");
     command("copyIcon")->triggerFor(QStringLiteral("arrows/arrow-down"));
     EXPECT_EQ(toast(), QStringLiteral("Copied arrow-down"));
-    EXPECT_EQ(m_model->selection(), std::optional(QStringLiteral("shapes/circle")));
+    EXPECT_EQ(m_model->selection()->lead(), std::optional(QStringLiteral("shapes/circle")));
 
     // An id no icon has does nothing.
-    m_model->flash(QStringLiteral("before"));
+    m_model->app()->flash(QStringLiteral("before"));
     command("copyIcon")->triggerFor(QStringLiteral("gone/icon"));
     EXPECT_EQ(toast(), QStringLiteral("before"));
 }
@@ -153,24 +153,24 @@ TEST_F(CommandTableTest, TheContextMenuRunsForItsIconWhateverTheSelection)
 // Several icons: the commands that make sense for them say how many, the others are off.
 TEST_F(CommandTableTest, SeveralSelectedIconsTurnTheSingleIconCommandsOff)
 {
-    m_model->setSelectedIds({QStringLiteral("shapes/circle"), QStringLiteral("arrows/arrow-up")});
+    m_model->selection()->setSelectedIds({QStringLiteral("shapes/circle"), QStringLiteral("arrows/arrow-up")});
     for (const char *id : {"copyIcon", "copy", "export", "saveSprite"})
         EXPECT_TRUE(command(id)->isEnabled()) << id;
     for (const char *id : {"copyPNG", "saveSVG", "savePNG"})
         EXPECT_FALSE(command(id)->isEnabled()) << id;
     EXPECT_EQ(command("export")->text(), QStringLiteral("Export Icons…"));
     EXPECT_EQ(command("export")->contextText(), QStringLiteral("Export 2 icons…"));
-    m_model->setCodeFormat(CodeFormat::Vue);
+    m_model->actions()->setCodeFormat(CodeFormat::Vue);
     EXPECT_EQ(command("copy")->contextText(), QStringLiteral("Copy as Vue"));
     EXPECT_EQ(command("export")->text(), QStringLiteral("Export Icons…")) << "several go to a folder in any format";
 
     // The star takes them all: added unless every one is a favourite already.
     command("favourite")->trigger();
-    EXPECT_EQ(m_model->favouriteIds(), QStringList({"arrows/arrow-up", "shapes/circle"}));
-    EXPECT_TRUE(m_model->selectedFavourite());
+    EXPECT_EQ(m_model->lists()->favouriteIds(), QStringList({"arrows/arrow-up", "shapes/circle"}));
+    EXPECT_TRUE(m_model->lists()->selectedFavourite());
     EXPECT_EQ(command("favourite")->text(), QStringLiteral("Remove from Favourites"));
     command("favourite")->trigger();
-    EXPECT_TRUE(m_model->favouriteIds().isEmpty());
+    EXPECT_TRUE(m_model->lists()->favouriteIds().isEmpty());
 
     // The context menu still runs a single-icon command for its own icon.
     command("copyPNG")->triggerFor(QStringLiteral("shapes/circle"));
@@ -219,14 +219,14 @@ TEST_F(CommandTableTest, TheFavouriteToggleSaysWhichAndActsOnItsIcon)
 
     select("shapes/circle");
     favourite->trigger();
-    EXPECT_TRUE(m_model->isFavourite(QStringLiteral("shapes/circle")));
+    EXPECT_TRUE(m_model->lists()->isFavourite(QStringLiteral("shapes/circle")));
     EXPECT_EQ(favourite->text(), remove) << "the words follow the selected icon";
     EXPECT_EQ(favourite->textFor(QStringLiteral("shapes/circle")), remove);
     EXPECT_EQ(favourite->textFor(QStringLiteral("arrows/arrow-up")), add);
 
     // The context menu's icon, whatever is selected.
     favourite->triggerFor(QStringLiteral("arrows/arrow-up"));
-    EXPECT_EQ(m_model->favouriteIds(), QStringList({"shapes/circle", "arrows/arrow-up"}));
+    EXPECT_EQ(m_model->lists()->favouriteIds(), QStringList({"shapes/circle", "arrows/arrow-up"}));
     EXPECT_EQ(favourite->textFor(QStringLiteral("arrows/arrow-up")), remove);
     EXPECT_EQ(favourite->text(), remove);
     select("arrows/arrow-down");
@@ -234,30 +234,30 @@ TEST_F(CommandTableTest, TheFavouriteToggleSaysWhichAndActsOnItsIcon)
     select("shapes/circle");
     favourite->trigger();
     EXPECT_EQ(favourite->text(), add);
-    EXPECT_EQ(m_model->favouriteIds(), QStringList({"arrows/arrow-up"}));
+    EXPECT_EQ(m_model->lists()->favouriteIds(), QStringList({"arrows/arrow-up"}));
     EXPECT_EQ(textSpy.count(), 4);
 
     // Nothing selected: off, and the key does nothing.
     select("");
     favourite->trigger();
-    EXPECT_EQ(m_model->favouriteIds(), QStringList({"arrows/arrow-up"}));
+    EXPECT_EQ(m_model->lists()->favouriteIds(), QStringList({"arrows/arrow-up"}));
 }
 
 TEST_F(CommandTableTest, ClearRecentEmptiesTheRecentList)
 {
     command("copyIcon")->triggerFor(QStringLiteral("shapes/circle"));
-    ASSERT_EQ(m_model->recentIds(), QStringList({"shapes/circle"}));
+    ASSERT_EQ(m_model->lists()->recentIds(), QStringList({"shapes/circle"}));
     command("clearRecent")->trigger();
-    EXPECT_TRUE(m_model->recentIds().isEmpty());
+    EXPECT_TRUE(m_model->lists()->recentIds().isEmpty());
 }
 
 TEST_F(CommandTableTest, ExportTextFollowsTheCodeFormat)
 {
     Command *exportCommand = command("export");
     QSignalSpy textSpy(exportCommand, &Command::textChanged);
-    m_model->setCodeFormat(CodeFormat::ReactNative);
+    m_model->actions()->setCodeFormat(CodeFormat::ReactNative);
     EXPECT_EQ(exportCommand->text(), QStringLiteral("Copy as React Native"));
-    m_model->setCodeFormat(CodeFormat::Svg);
+    m_model->actions()->setCodeFormat(CodeFormat::Svg);
     EXPECT_EQ(exportCommand->text(), QStringLiteral("Export SVG…"));
     EXPECT_EQ(textSpy.count(), 2);
 }
@@ -272,9 +272,9 @@ TEST_F(CommandTableTest, WindowCommandsReachTheWindowAndTheModel)
     command("open")->trigger();
     EXPECT_EQ(windowSpy.count(), 1);
 
-    ASSERT_FALSE(m_model->showOnboarding());
+    ASSERT_FALSE(m_model->app()->showOnboarding());
     command("howItWorks")->trigger();
-    EXPECT_TRUE(m_model->showOnboarding());
+    EXPECT_TRUE(m_model->app()->showOnboarding());
     // Only what the tray runs from outside the window brings it forward first.
     for (const char *id : {"howItWorks", "checkForUpdates", "settings"})
         EXPECT_TRUE(command(id)->raisesWindow()) << id;

@@ -60,7 +60,7 @@ TEST_F(StatusMenuTest, WindowCommandsBringTheWindowForwardFirst)
     QStringList order;
     QObject::connect(m_table.get(), &CommandTable::windowRequested, [&] { order << "window"; });
     QObject::connect(m_table.get(), &CommandTable::settingsRequested, [&] { order << "settings"; });
-    QObject::connect(m_model.get(), &AppModel::showOnboardingChanged, [&] { order << "tour"; });
+    QObject::connect(m_model->app(), &AppState::showOnboardingChanged, [&] { order << "tour"; });
 
     action(QStringLiteral("Open Pictavo"))->trigger();
     EXPECT_EQ(order, QStringList{"window"});
@@ -70,7 +70,7 @@ TEST_F(StatusMenuTest, WindowCommandsBringTheWindowForwardFirst)
     order.clear();
     action(QStringLiteral("How It Works"))->trigger();
     EXPECT_EQ(order, (QStringList{"window", "tour"}));
-    EXPECT_TRUE(m_model->showOnboarding());
+    EXPECT_TRUE(m_model->app()->showOnboarding());
 }
 
 } // namespace

@@ -1,8 +1,11 @@
-// Favourites and recent icons: the stored form, what the model shows of it, and the lists
-// shown instead of a category.
+// Favourites and recent icons: the stored form, the lists on their own, what the model shows of
+// them, and the lists shown instead of a category.
 
 #include "app/AppModel.h"
+#include "app/IconLists.h"
 #include "app/StoredSettings.h"
+
+#include "ModelTestSupport.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -142,6 +145,82 @@ TEST(IconList, KeepsOneOfEachInItsOrderAndItsCap)
     EXPECT_FALSE(recent.clear());
 }
 
+// ---- The lists on their own ----------------------------------------------------------------
+
+// The lists over a catalog and a store, with no search or selection to tell.
+class ListsAlone : public testing::Test {
+protected:
+    SettingsFile m_file;
+    std::unique_ptr<QSettings> m_store = m_file.open("[General]\nfavourites=gone/icon, shapes/circle\n");
+    Catalog m_catalog = catalogFile(shell);
+    CatalogIndex m_index{m_catalog};
+    IconLists m_lists{*m_store, m_index};
+};
+
+TEST_F(ListsAlone, EditAndStoreWithoutASearchOrASelection)
+{
+    QSignalSpy favourites(&m_lists, &IconLists::favouritesChanged);
+    m_lists.setFavourite("arrows/arrow-up", true);
+    m_lists.setFavourite("gone/other", true); // no catalog icon: not added
+    EXPECT_EQ(m_store->value("favourites").toStringList(), QStringList({"gone/icon", "shapes/circle", "arrows/arrow-up"}));
+    EXPECT_EQ(m_lists.favouriteIds(), QStringList({"shapes/circle", "arrows/arrow-up"}));
+    EXPECT_EQ(m_lists.favouriteCount(), 2);
+    EXPECT_EQ(favourites.count(), 1);
+    EXPECT_FALSE(m_lists.selectedFavourite()) << "no selection, no selected favourite";
+
+    // Every use goes to the front of the recent list, which keeps its newest 48.
+    for (const QString &id : numbered(0, StoredSettings::recentCap))
+        m_lists.noteUsed(id);
+    m_lists.noteUsed("arrows/arrow-down");
+    const QStringList recent = m_store->value("recent").toStringList();
+    ASSERT_EQ(recent.size(), StoredSettings::recentCap);
+    EXPECT_EQ(recent.first(), QStringLiteral("arrows/arrow-down"));
+    EXPECT_EQ(recent.last(), QStringLiteral("set/icon-1")) << "the oldest fell off";
+    EXPECT_EQ(m_lists.recentIds(), QStringList({"arrows/arrow-down"}));
+}
+
+// A new catalog recounts both lists and tells of both, though neither list changed.
+TEST_F(ListsAlone, ANewCatalogIsCountedAnew)
+{
+    EXPECT_EQ(m_lists.favouriteCount(), 1);
+    QSignalSpy favourites(&m_lists, &IconLists::favouritesChanged);
+    QSignalSpy recent(&m_lists, &IconLists::recentChanged);
+    m_catalog = catalogText(R"({"sizes":[24],"categories":[{"id":"gone","label":"Gone","icons":[
+        {"name":"icon","keywords":[]}]},{"id":"shapes","label":"Shapes","icons":[
+        {"name":"circle","keywords":[]}]}]})");
+    m_index.reset();
+    m_lists.followCatalog();
+    EXPECT_EQ(favourites.count(), 1);
+    EXPECT_EQ(recent.count(), 1);
+    EXPECT_EQ(m_lists.favouriteCount(), 2);
+    EXPECT_EQ(m_lists.favouriteIds(), QStringList({"gone/icon", "shapes/circle"}));
+}
+
+// The search that shows a list reads it anew before the list's own signal goes out, and counts
+// it after; a list it does not show leaves it alone.
+TEST_F(ListsAlone, TheShownListIsReadAnewBeforeItsSignal)
+{
+    Search search(m_index);
+    IconLists lists(*m_store, m_index, &search);
+    search.setListSource([&](IconCollection c) { return lists.shownIndexes(c); });
+    search.setCollection(IconCollection::Favourites);
+    ASSERT_EQ(search.visibleCount(), 1);
+    QStringList heard;
+    QObject::connect(&lists, &IconLists::favouritesChanged, [&] {
+        heard << QStringLiteral("favourites: %1").arg(search.visibleIcons().size());
+    });
+    QObject::connect(&lists, &IconLists::recentChanged, [&] { heard << QStringLiteral("recent"); });
+    QObject::connect(&search, &Search::visibleCountChanged, [&] { heard << QStringLiteral("count"); });
+    lists.setFavourite("arrows/arrow-down", true);
+    EXPECT_EQ(heard, QStringList({"favourites: 2", "count"}));
+    EXPECT_EQ(search.visibleCount(), 2);
+    heard.clear();
+    lists.noteUsed("arrows/arrow-down");
+    EXPECT_EQ(heard, QStringList({"recent"}));
+}
+
+// ---- In the model -------------------------------------------------------------------------
+
 // A model over a settings file, loaded from a catalog.
 class ModelLists : public testing::Test {
 protected:
@@ -163,7 +242,7 @@ protected:
     QStringList visible() const
     {
         QStringList ids;
-        for (const Icon &icon : m_model->visibleIcons())
+        for (const Icon &icon : m_model->search()->visibleIcons())
             ids.append(icon.id);
         return ids;
     }
@@ -178,23 +257,23 @@ TEST_F(ModelLists, IdsTheCatalogLacksAreKeptButNotShown)
 {
     AppModel &m = start("favourites=gone/icon, shapes/circle, arrows/arrow-00\n"
                         "recent=arrows/arrow-00, arrows/arrow-up\n");
-    EXPECT_EQ(m.favouriteIds(), QStringList({"shapes/circle"}));
-    EXPECT_EQ(m.favouriteCount(), 1);
-    EXPECT_EQ(m.recentIds(), QStringList({"arrows/arrow-up"}));
-    EXPECT_EQ(m.recentCount(), 1);
+    EXPECT_EQ(m.lists()->favouriteIds(), QStringList({"shapes/circle"}));
+    EXPECT_EQ(m.lists()->favouriteCount(), 1);
+    EXPECT_EQ(m.lists()->recentIds(), QStringList({"arrows/arrow-up"}));
+    EXPECT_EQ(m.lists()->recentCount(), 1);
 
     // A change keeps them in the store.
-    m.setFavourite("arrows/arrow-up", true);
+    m.lists()->setFavourite("arrows/arrow-up", true);
     EXPECT_EQ(stored("favourites"),
               QStringList({"gone/icon", "shapes/circle", "arrows/arrow-00", "arrows/arrow-up"}));
-    EXPECT_EQ(m.favouriteIds(), QStringList({"shapes/circle", "arrows/arrow-up"}));
+    EXPECT_EQ(m.lists()->favouriteIds(), QStringList({"shapes/circle", "arrows/arrow-up"}));
 
     // A catalog that has one of them again shows it, in its place.
-    QSignalSpy favourites(&m, &AppModel::favouritesChanged);
+    QSignalSpy favourites(m.lists(), &IconLists::favouritesChanged);
     load(grid);
     EXPECT_GE(favourites.count(), 1);
-    EXPECT_EQ(m.favouriteIds(), QStringList({"arrows/arrow-00", "arrows/arrow-up"}));
-    EXPECT_EQ(m.recentIds(), QStringList({"arrows/arrow-00", "arrows/arrow-up"}));
+    EXPECT_EQ(m.lists()->favouriteIds(), QStringList({"arrows/arrow-00", "arrows/arrow-up"}));
+    EXPECT_EQ(m.lists()->recentIds(), QStringList({"arrows/arrow-00", "arrows/arrow-up"}));
 }
 
 TEST_F(ModelLists, StartingWritesNeitherList)
@@ -203,10 +282,10 @@ TEST_F(ModelLists, StartingWritesNeitherList)
     const QByteArray favourites = "favourites=shapes/circle, @Point(1 2), shapes/circle, gone/x\n";
     const QByteArray recent = "recent=shapes/circle, shapes/circle\n";
     AppModel &m = start(favourites + recent);
-    EXPECT_EQ(m.favouriteIds(), QStringList({"shapes/circle"}));
-    EXPECT_EQ(m.favourites().ids(), QStringList({"shapes/circle", "gone/x"}));
-    EXPECT_EQ(m.recentIds(), QStringList({"shapes/circle"}));
-    m.setTheme(ThemePref::Dark); // another key is written
+    EXPECT_EQ(m.lists()->favouriteIds(), QStringList({"shapes/circle"}));
+    EXPECT_EQ(m.lists()->favourites().ids(), QStringList({"shapes/circle", "gone/x"}));
+    EXPECT_EQ(m.lists()->recentIds(), QStringList({"shapes/circle"}));
+    m.app()->setTheme(ThemePref::Dark); // another key is written
     m.store().sync();
     QFile file(m_file.path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -223,44 +302,44 @@ TEST_F(ModelLists, AHugeListIsReadAndShowsWhatTheCatalogHas)
         line += "set/icon-" + QByteArray::number(i % 90000) + ", ";
     line += "arrows/arrow-down, shapes/circle\n";
     AppModel &m = start(line);
-    EXPECT_EQ(m.favourites().size(), 90002);
-    EXPECT_EQ(m.favouriteIds(), QStringList({"arrows/arrow-down", "shapes/circle"}));
-    m.setCollection(IconCollection::Favourites);
+    EXPECT_EQ(m.lists()->favourites().size(), 90002);
+    EXPECT_EQ(m.lists()->favouriteIds(), QStringList({"arrows/arrow-down", "shapes/circle"}));
+    m.search()->setCollection(IconCollection::Favourites);
     EXPECT_EQ(visible(), QStringList({"arrows/arrow-down", "shapes/circle"}));
 }
 
 TEST_F(ModelLists, FavouritesAreAddedAtTheEndAndStoredAtOnce)
 {
     AppModel &m = start("");
-    QSignalSpy changed(&m, &AppModel::favouritesChanged);
-    m.setFavourite("shapes/circle", true);
-    m.setFavourite("arrows/arrow-up", true);
-    m.setFavourite("shapes/circle", true); // already there
-    m.setFavourite("gone/icon", true);     // not an icon of the catalog
+    QSignalSpy changed(m.lists(), &IconLists::favouritesChanged);
+    m.lists()->setFavourite("shapes/circle", true);
+    m.lists()->setFavourite("arrows/arrow-up", true);
+    m.lists()->setFavourite("shapes/circle", true); // already there
+    m.lists()->setFavourite("gone/icon", true);     // not an icon of the catalog
     EXPECT_EQ(stored("favourites"), QStringList({"shapes/circle", "arrows/arrow-up"}));
     EXPECT_EQ(changed.count(), 2);
-    EXPECT_TRUE(m.isFavourite("shapes/circle"));
-    m.setFavourite("shapes/circle", false);
+    EXPECT_TRUE(m.lists()->isFavourite("shapes/circle"));
+    m.lists()->setFavourite("shapes/circle", false);
     EXPECT_EQ(stored("favourites"), QStringList({"arrows/arrow-up"}));
-    m.setFavourite("arrows/arrow-up", false);
+    m.lists()->setFavourite("arrows/arrow-up", false);
     EXPECT_FALSE(m.store().contains("favourites"));
-    EXPECT_EQ(m.favouriteCount(), 0);
+    EXPECT_EQ(m.lists()->favouriteCount(), 0);
 }
 
 TEST_F(ModelLists, ManyIconsToggleTogether)
 {
     AppModel &m = start("favourites=shapes/circle\n");
-    QSignalSpy changed(&m, &AppModel::favouritesChanged);
+    QSignalSpy changed(m.lists(), &IconLists::favouritesChanged);
     // Not all favourites yet: the rest are added, in the order given.
-    m.toggleFavourites({"arrows/arrow-down", "shapes/circle", "gone/icon", "arrows/arrow-up"});
-    EXPECT_EQ(m.favouriteIds(), QStringList({"shapes/circle", "arrows/arrow-down", "arrows/arrow-up"}));
-    EXPECT_TRUE(m.allFavourite({"arrows/arrow-down", "arrows/arrow-up"}));
+    m.lists()->toggleFavourites({"arrows/arrow-down", "shapes/circle", "gone/icon", "arrows/arrow-up"});
+    EXPECT_EQ(m.lists()->favouriteIds(), QStringList({"shapes/circle", "arrows/arrow-down", "arrows/arrow-up"}));
+    EXPECT_TRUE(m.lists()->allFavourite({"arrows/arrow-down", "arrows/arrow-up"}));
     // All of them favourites: all removed.
-    m.toggleFavourites({"arrows/arrow-up", "shapes/circle"});
-    EXPECT_EQ(m.favouriteIds(), QStringList({"arrows/arrow-down"}));
+    m.lists()->toggleFavourites({"arrows/arrow-up", "shapes/circle"});
+    EXPECT_EQ(m.lists()->favouriteIds(), QStringList({"arrows/arrow-down"}));
     EXPECT_EQ(changed.count(), 2);
-    EXPECT_FALSE(m.allFavourite({}));
-    m.toggleFavourites({"gone/icon"});
+    EXPECT_FALSE(m.lists()->allFavourite({}));
+    m.lists()->toggleFavourites({"gone/icon"});
     EXPECT_EQ(changed.count(), 2);
 }
 
@@ -268,31 +347,31 @@ TEST_F(ModelLists, AChangeAnotherProgramMadeIsKept)
 {
     AppModel &m = start("favourites=shapes/circle\n");
     rewriteFile("favourites=shapes/circle, arrows/arrow-down\n");
-    m.setFavourite("arrows/arrow-up", true);
-    EXPECT_EQ(m.favouriteIds(), QStringList({"shapes/circle", "arrows/arrow-down", "arrows/arrow-up"}));
-    EXPECT_EQ(stored("favourites"), m.favouriteIds());
+    m.lists()->setFavourite("arrows/arrow-up", true);
+    EXPECT_EQ(m.lists()->favouriteIds(), QStringList({"shapes/circle", "arrows/arrow-down", "arrows/arrow-up"}));
+    EXPECT_EQ(stored("favourites"), m.lists()->favouriteIds());
 
     // The other program removed one once this write was out: a toggle here works on that
     // list too.
     QCoreApplication::processEvents();
     rewriteFile("favourites=arrows/arrow-up\n");
-    m.toggleFavourites({"arrows/arrow-up"});
-    EXPECT_TRUE(m.favouriteIds().isEmpty());
+    m.lists()->toggleFavourites({"arrows/arrow-up"});
+    EXPECT_TRUE(m.lists()->favouriteIds().isEmpty());
 }
 
 TEST_F(ModelLists, TheSelectionsFavouriteStateFollowsBoth)
 {
     AppModel &m = start("favourites=shapes/circle\n");
-    QSignalSpy spy(&m, &AppModel::selectedFavouriteChanged);
-    m.setSelection(QStringLiteral("shapes/circle"));
-    EXPECT_TRUE(m.selectedFavourite());
-    m.setFavourite("shapes/circle", false);
-    EXPECT_FALSE(m.selectedFavourite());
-    m.setSelection(QStringLiteral("arrows/arrow-up"));
-    m.toggleFavourites({"arrows/arrow-up"});
-    EXPECT_TRUE(m.selectedFavourite());
-    m.setSelection(std::nullopt);
-    EXPECT_FALSE(m.selectedFavourite());
+    QSignalSpy spy(m.lists(), &IconLists::selectedFavouriteChanged);
+    m.selection()->setLead(QStringLiteral("shapes/circle"));
+    EXPECT_TRUE(m.lists()->selectedFavourite());
+    m.lists()->setFavourite("shapes/circle", false);
+    EXPECT_FALSE(m.lists()->selectedFavourite());
+    m.selection()->setLead(QStringLiteral("arrows/arrow-up"));
+    m.lists()->toggleFavourites({"arrows/arrow-up"});
+    EXPECT_TRUE(m.lists()->selectedFavourite());
+    m.selection()->setLead(std::nullopt);
+    EXPECT_FALSE(m.lists()->selectedFavourite());
     EXPECT_EQ(spy.count(), 4);
 }
 
@@ -300,52 +379,52 @@ TEST_F(ModelLists, AListIsShownInsteadOfACategory)
 {
     AppModel &m = start("favourites=shapes/circle, arrows/arrow-down, arrows/arrow-up\n"
                         "recent=arrows/arrow-up, shapes/circle\n");
-    m.setCategoryID(QStringLiteral("arrows"));
-    QSignalSpy label(&m, &AppModel::categoryLabelChanged);
-    m.setCollection(IconCollection::Favourites);
-    EXPECT_EQ(m.categoryID(), std::nullopt);
-    EXPECT_EQ(m.categoryLabel(), QStringLiteral("Favourites"));
+    m.search()->setCategoryID(QStringLiteral("arrows"));
+    QSignalSpy label(m.search(), &Search::categoryLabelChanged);
+    m.search()->setCollection(IconCollection::Favourites);
+    EXPECT_EQ(m.search()->categoryID(), std::nullopt);
+    EXPECT_EQ(m.search()->categoryLabel(), QStringLiteral("Favourites"));
     EXPECT_EQ(label.count(), 1);
     EXPECT_EQ(visible(), QStringList({"shapes/circle", "arrows/arrow-down", "arrows/arrow-up"}));
-    EXPECT_EQ(m.visibleCount(), 3);
+    EXPECT_EQ(m.search()->visibleCount(), 3);
 
     // The search ranks inside the list; equal ranks keep the list's order.
-    m.setQuery(QStringLiteral("arrow"));
+    m.search()->setQuery(QStringLiteral("arrow"));
     EXPECT_EQ(visible(), QStringList({"arrows/arrow-down", "arrows/arrow-up"}));
-    m.setQuery(QStringLiteral("arrow-up"));
+    m.search()->setQuery(QStringLiteral("arrow-up"));
     EXPECT_EQ(visible(), QStringList({"arrows/arrow-up"}));
-    m.setQuery(QString());
+    m.search()->setQuery(QString());
 
     // Removing a favourite while it shows takes it out of the grid.
-    QSignalSpy count(&m, &AppModel::visibleCountChanged);
-    m.setFavourite("arrows/arrow-down", false);
+    QSignalSpy count(m.search(), &Search::visibleCountChanged);
+    m.lists()->setFavourite("arrows/arrow-down", false);
     EXPECT_EQ(count.count(), 1);
-    EXPECT_EQ(m.visibleCount(), 2);
+    EXPECT_EQ(m.search()->visibleCount(), 2);
 
-    m.setCollection(IconCollection::Recent);
-    EXPECT_EQ(m.categoryLabel(), QStringLiteral("Recent"));
+    m.search()->setCollection(IconCollection::Recent);
+    EXPECT_EQ(m.search()->categoryLabel(), QStringLiteral("Recent"));
     EXPECT_EQ(visible(), QStringList({"arrows/arrow-up", "shapes/circle"}));
 
     // Any category choice, all of them included, leaves the list.
-    m.setCategoryID(std::nullopt);
-    EXPECT_EQ(m.collection(), std::nullopt);
-    EXPECT_EQ(m.categoryLabel(), QStringLiteral("All Categories"));
-    EXPECT_EQ(m.visibleCount(), 3);
-    m.setCollection(IconCollection::Recent);
-    m.setCategoryID(QStringLiteral("shapes"));
-    EXPECT_EQ(m.collection(), std::nullopt);
+    m.search()->setCategoryID(std::nullopt);
+    EXPECT_EQ(m.search()->collection(), std::nullopt);
+    EXPECT_EQ(m.search()->categoryLabel(), QStringLiteral("All Categories"));
+    EXPECT_EQ(m.search()->visibleCount(), 3);
+    m.search()->setCollection(IconCollection::Recent);
+    m.search()->setCategoryID(QStringLiteral("shapes"));
+    EXPECT_EQ(m.search()->collection(), std::nullopt);
     EXPECT_EQ(visible(), QStringList({"shapes/circle"}));
 }
 
 TEST_F(ModelLists, ClearRecentLeavesFavouritesAlone)
 {
     AppModel &m = start("favourites=shapes/circle\nrecent=shapes/circle, gone/x\n");
-    QSignalSpy recent(&m, &AppModel::recentChanged);
-    m.clearRecent();
+    QSignalSpy recent(m.lists(), &IconLists::recentChanged);
+    m.lists()->clearRecent();
     EXPECT_EQ(recent.count(), 1);
     EXPECT_FALSE(m.store().contains("recent"));
     EXPECT_EQ(stored("favourites"), QStringList({"shapes/circle"}));
-    m.clearRecent();
+    m.lists()->clearRecent();
     EXPECT_EQ(recent.count(), 1);
 }
 

@@ -1,6 +1,12 @@
-// The icon actions of AppModel: styled SVG, clipboard, export, save and drag.
+// The icon actions: clipboard, export, save and drag.
 
-#include "app/AppModel.h"
+#include "app/IconActions.h"
+
+#include "app/AppState.h"
+#include "app/IconLists.h"
+#include "app/Look.h"
+#include "app/Selection.h"
+#include "app/StoredSettings.h"
 #include "util/AtomicFile.h"
 
 #include "render/CodeFormat.h"
@@ -23,6 +29,7 @@
 #include <unistd.h>
 
 namespace {
+
 
 const QString svgMime = QStringLiteral("image/svg+xml");
 const QString pngMime = QStringLiteral("image/png");
@@ -78,7 +85,7 @@ bool trustworthy(const QString &path)
 // untrusted one is left as it is.
 std::optional<QString> dragFolderToUse()
 {
-    const QString usual = AppModel::dragFolder();
+    const QString usual = IconActions::dragFolder();
     QDir().mkpath(QFileInfo(usual).absolutePath());
     ::mkdir(QFile::encodeName(usual).constData(), S_IRWXU); // an existing one is checked below
     if (trustworthy(usual))
@@ -113,19 +120,82 @@ std::optional<QString> runtimeDirectory()
 
 } // namespace
 
-std::optional<QString> AppModel::styledSVG(const Icon &icon) const
+IconActions::IconActions(QSettings &store, const CatalogIndex &catalog, const Look &look,
+                         const Selection &selection, QObject *parent)
+    : QObject(parent), m_store(store), m_catalog(catalog), m_look(look), m_selection(selection),
+      m_batch(new BatchExport(this))
 {
-    return IconStyling::styledSVG(icon, m_look);
+    // A result with something not written stays long enough to be read.
+    connect(m_batch, &BatchExport::finished, this, [this](const QString &message, bool problem) {
+        if (m_app)
+            m_app->flash(message, problem ? 4000 : AppState::toastMs);
+    });
+    const StoredSettings saved = StoredSettings::read(m_store);
+    if (saved.codeFormat)
+        setCodeFormat(*saved.codeFormat);
+    if (saved.exportPattern)
+        setExportPattern(*saved.exportPattern);
 }
 
-QString AppModel::fileStem(const Icon &icon) const
+void IconActions::reportTo(AppState *app, IconLists *lists)
 {
-    return IconStyling::fileName(m_exportPattern, icon.name, m_look.style);
+    m_app = app;
+    m_lists = lists;
 }
 
-void AppModel::copyIcon(const Icon &icon)
+void IconActions::flash(const QString &text)
 {
-    const std::optional<QString> svg = styledSVG(icon);
+    if (m_app)
+        m_app->flash(text);
+}
+
+void IconActions::noteUsed(const QString &iconId)
+{
+    if (m_lists)
+        m_lists->noteUsed(iconId);
+}
+
+// The export settings: the key is written on every write, observers hear only of changes.
+
+void IconActions::setCodeFormat(CodeFormat format)
+{
+    m_store.setValue(SettingsKeys::codeFormat, CodeFormats::raw(format));
+    if (format == m_codeFormat)
+        return;
+    m_codeFormat = format;
+    Q_EMIT codeFormatChanged();
+}
+
+void IconActions::setCodeFormatText(const QString &t)
+{
+    if (auto f = CodeFormats::fromRaw(t))
+        setCodeFormat(*f);
+}
+
+void IconActions::setExportPattern(const QString &pattern)
+{
+    m_store.setValue(SettingsKeys::exportPattern, pattern);
+    if (pattern == m_exportPattern)
+        return;
+    m_exportPattern = pattern;
+    Q_EMIT exportPatternChanged();
+}
+
+QString IconActions::exportTitle() const
+{
+    return CodeFormats::exportTitle(m_codeFormat);
+}
+
+// The actions.
+
+QString IconActions::fileStem(const Icon &icon) const
+{
+    return IconStyling::fileName(m_exportPattern, icon.name, m_look.style());
+}
+
+void IconActions::copyIcon(const Icon &icon)
+{
+    const std::optional<QString> svg = m_look.styledSVG(icon);
     if (!svg)
         return;
     auto *data = new QMimeData;
@@ -140,19 +210,19 @@ void AppModel::copyIcon(const Icon &icon)
     flash(QStringLiteral("Copied ") + icon.name);
 }
 
-QList<Sprite::Drawing> AppModel::drawings(const QList<Icon> &icons) const
+QList<Sprite::Drawing> IconActions::drawings(const QList<Icon> &icons) const
 {
     QList<Sprite::Drawing> out;
     out.reserve(icons.size());
     for (const Icon &icon : icons)
-        if (std::optional<QString> svg = IconStyling::styledSVG(icon, m_look))
+        if (std::optional<QString> svg = m_look.styledSVG(icon))
             out.append({icon.name, std::move(*svg)});
     return out;
 }
 
-void AppModel::copySprite()
+void IconActions::copySprite()
 {
-    const QList<Icon> icons = selectedIcons();
+    const QList<Icon> icons = m_selection.selectedIcons();
     if (icons.size() == 1) {
         copyIcon(icons.first());
         return;
@@ -172,9 +242,9 @@ void AppModel::copySprite()
     flash(QStringLiteral("Copied ") + QString::number(list.size()) + QStringLiteral(" icons as an SVG sprite"));
 }
 
-void AppModel::copySelection()
+void IconActions::copySelection()
 {
-    const QList<Icon> icons = selectedIcons();
+    const QList<Icon> icons = m_selection.selectedIcons();
     if (icons.size() == 1) {
         copyIcon(icons.first());
         return;
@@ -186,7 +256,7 @@ void AppModel::copySelection()
     const QList<Sprite::Drawing> list = drawings(icons);
     if (list.isEmpty())
         return;
-    const QString text = Sprite::components(m_codeFormat, list, m_look);
+    const QString text = Sprite::components(m_codeFormat, list, m_look.styleSettings());
     auto *data = new QMimeData;
     data->setText(text);
     if (!putOnClipboard(data, QStringLiteral("text/plain"), text.toUtf8())) {
@@ -197,21 +267,21 @@ void AppModel::copySelection()
           + CodeFormats::label(m_codeFormat));
 }
 
-void AppModel::saveSprite()
+void IconActions::saveSprite()
 {
-    const QList<Sprite::Drawing> list = drawings(selectedIcons());
+    const QList<Sprite::Drawing> list = drawings(m_selection.selectedIcons());
     if (list.isEmpty())
         return;
     save(QStringLiteral("sprite.svg"), SaveType::svg, Sprite::build(list).toUtf8(), Icon());
 }
 
-void AppModel::copyPNG(const Icon &icon)
+void IconActions::copyPNG(const Icon &icon)
 {
-    const std::optional<QString> svg = styledSVG(icon);
+    const std::optional<QString> svg = m_look.styledSVG(icon);
     if (!svg)
         return;
-    const int pixels = m_look.size * 4;
-    const std::optional<QByteArray> png = Renderer::png(*svg, pixels, m_look.size);
+    const int pixels = m_look.size() * 4;
+    const std::optional<QByteArray> png = Renderer::png(*svg, pixels, m_look.size());
     if (!png)
         return;
     auto *data = new QMimeData;
@@ -225,12 +295,12 @@ void AppModel::copyPNG(const Icon &icon)
           + QString::number(pixels) + QStringLiteral(" px)"));
 }
 
-void AppModel::exportIcon(const Icon &icon)
+void IconActions::exportIcon(const Icon &icon)
 {
-    const std::optional<QString> svg = styledSVG(icon);
+    const std::optional<QString> svg = m_look.styledSVG(icon);
     if (!svg)
         return;
-    const CodeFormats::Code code = CodeFormats::code(m_codeFormat, icon.name, *svg, m_look);
+    const CodeFormats::Code code = CodeFormats::code(m_codeFormat, icon.name, *svg, m_look.styleSettings());
     if (m_codeFormat != CodeFormat::Svg) {
         auto *data = new QMimeData;
         data->setText(code.text);
@@ -245,28 +315,28 @@ void AppModel::exportIcon(const Icon &icon)
     save(fileStem(icon) + u'.' + code.ext, SaveType::svg, code.text.toUtf8(), icon);
 }
 
-void AppModel::saveSVG(const Icon &icon)
+void IconActions::saveSVG(const Icon &icon)
 {
-    const std::optional<QString> svg = styledSVG(icon);
+    const std::optional<QString> svg = m_look.styledSVG(icon);
     if (!svg)
         return;
     save(fileStem(icon) + QStringLiteral(".svg"), SaveType::svg, svg->toUtf8(), icon);
 }
 
-void AppModel::savePNG(const Icon &icon)
+void IconActions::savePNG(const Icon &icon)
 {
-    const std::optional<QString> svg = styledSVG(icon);
+    const std::optional<QString> svg = m_look.styledSVG(icon);
     if (!svg)
         return;
-    const std::optional<QByteArray> png = Renderer::png(*svg, m_look.size * 4, m_look.size);
+    const std::optional<QByteArray> png = Renderer::png(*svg, m_look.size() * 4, m_look.size());
     if (!png)
         return;
     save(fileStem(icon) + QStringLiteral(".png"), SaveType::png, *png, icon);
 }
 
-void AppModel::exportSelection()
+void IconActions::exportSelection()
 {
-    const QList<Icon> icons = selectedIcons();
+    const QList<Icon> icons = m_selection.selectedIcons();
     if (icons.size() == 1) {
         exportIcon(icons.first());
         return;
@@ -275,8 +345,8 @@ void AppModel::exportSelection()
         || !m_batch->question().isEmpty())
         return;
     m_folderOpen = true;
-    BatchExport::Request request{QString(), icons, m_look, m_codeFormat, m_exportPattern};
-    QPointer<AppModel> self(this);
+    BatchExport::Request request{QString(), icons, m_look.styleSettings(), m_codeFormat, m_exportPattern};
+    QPointer<IconActions> self(this);
     const QString title = QStringLiteral("Export ") + QString::number(icons.size()) + QStringLiteral(" Icons");
     const bool shown = m_folderDialog->ask(title, [self, request](std::optional<QString> folder) mutable {
         if (!self)
@@ -291,25 +361,25 @@ void AppModel::exportSelection()
         m_folderOpen = false;
 }
 
-void AppModel::setFolderDialog(std::unique_ptr<FolderDialogProvider> dialog)
+void IconActions::setFolderDialog(std::unique_ptr<FolderDialogProvider> dialog)
 {
     m_folderDialog = std::move(dialog);
     m_folderOpen = false;
 }
 
-void AppModel::setSaveDialog(std::unique_ptr<SaveDialogProvider> dialog)
+void IconActions::setSaveDialog(std::unique_ptr<SaveDialogProvider> dialog)
 {
     m_saveDialog = std::move(dialog);
     m_saveOpen = false;
 }
 
-void AppModel::save(const QString &name, SaveType type, const QByteArray &data, const Icon &icon)
+void IconActions::save(const QString &name, SaveType type, const QByteArray &data, const Icon &icon)
 {
     if (!m_saveDialog || m_saveOpen)
         return;
     m_saveOpen = true;
     // The dialog may outlive the model (it is asynchronous): the completion checks first.
-    QPointer<AppModel> self(this);
+    QPointer<IconActions> self(this);
     const bool shown = m_saveDialog->ask(name, type, [self, data, id = icon.id](std::optional<QString> path) {
         if (!self)
             return;
@@ -321,7 +391,7 @@ void AppModel::save(const QString &name, SaveType type, const QByteArray &data, 
         m_saveOpen = false;
 }
 
-void AppModel::writeSaved(const QString &path, const QByteArray &data, const QString &iconId)
+void IconActions::writeSaved(const QString &path, const QByteArray &data, const QString &iconId)
 {
     const std::optional<QString> failure = AtomicFile::write(path, data);
     if (!failure) {
@@ -336,7 +406,7 @@ void AppModel::writeSaved(const QString &path, const QByteArray &data, const QSt
     flash(QStringLiteral("Could not save: ") + reason);
 }
 
-QString AppModel::dragFolder()
+QString IconActions::dragFolder()
 {
     if (const std::optional<QString> runtime = runtimeDirectory())
         return QDir(*runtime).filePath(QStringLiteral("PictavoDrag"));
@@ -352,10 +422,10 @@ QString AppModel::dragFolder()
     return QDir(base).filePath(QStringLiteral("PictavoDrag-") + QString::number(::geteuid()));
 }
 
-QMimeData *AppModel::dragData(const Icon &icon)
+QMimeData *IconActions::dragData(const Icon &icon)
 {
     auto *data = new QMimeData;
-    const std::optional<QString> svg = styledSVG(icon);
+    const std::optional<QString> svg = m_look.styledSVG(icon);
     if (!svg)
         return data;
     const QString name = fileStem(icon) + QStringLiteral(".svg");
@@ -374,7 +444,7 @@ QMimeData *AppModel::dragData(const Icon &icon)
     return data;
 }
 
-QMimeData *AppModel::dragData(const QList<Icon> &icons)
+QMimeData *IconActions::dragData(const QList<Icon> &icons)
 {
     if (icons.size() == 1)
         return dragData(icons.first());
@@ -385,7 +455,7 @@ QMimeData *AppModel::dragData(const QList<Icon> &icons)
     QStringList stems;
     stems.reserve(list.size());
     for (const Sprite::Drawing &d : list)
-        stems.append(IconStyling::fileName(m_exportPattern, d.name, m_look.style));
+        stems.append(IconStyling::fileName(m_exportPattern, d.name, m_look.style()));
     const std::vector<BatchExport::Planned> plan = BatchExport::plan(stems, QStringLiteral("svg"));
     const std::optional<QString> folder = dragFolderToUse();
     QList<QUrl> urls;
@@ -406,37 +476,32 @@ QMimeData *AppModel::dragData(const QList<Icon> &icons)
     return data;
 }
 
-const Icon *AppModel::iconByID(const QString &id) const
+void IconActions::copyIcon(const QString &id)
 {
-    return catalogIcon(id);
-}
-
-void AppModel::copyIcon(const QString &id)
-{
-    if (const Icon *icon = iconByID(id))
+    if (const Icon *icon = m_catalog.icon(id))
         copyIcon(*icon);
 }
 
-void AppModel::copyPNG(const QString &id)
+void IconActions::copyPNG(const QString &id)
 {
-    if (const Icon *icon = iconByID(id))
+    if (const Icon *icon = m_catalog.icon(id))
         copyPNG(*icon);
 }
 
-void AppModel::exportIcon(const QString &id)
+void IconActions::exportIcon(const QString &id)
 {
-    if (const Icon *icon = iconByID(id))
+    if (const Icon *icon = m_catalog.icon(id))
         exportIcon(*icon);
 }
 
-void AppModel::saveSVG(const QString &id)
+void IconActions::saveSVG(const QString &id)
 {
-    if (const Icon *icon = iconByID(id))
+    if (const Icon *icon = m_catalog.icon(id))
         saveSVG(*icon);
 }
 
-void AppModel::savePNG(const QString &id)
+void IconActions::savePNG(const QString &id)
 {
-    if (const Icon *icon = iconByID(id))
+    if (const Icon *icon = m_catalog.icon(id))
         savePNG(*icon);
 }

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/ThemePref.h"
+
+#include <QObject>
+#include <QSettings>
+#include <QString>
+
+#include <optional>
+
+class QTimer;
+
+// The window's own state: the theme preference, whether the tour shows, and the toast.
+//
+// The theme is exposed to QML by its raw text ("light", "dark", "system"), no toast as "".
+class AppState : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString theme READ themeText WRITE setThemeText NOTIFY themeChanged)
+    Q_PROPERTY(bool showOnboarding READ showOnboarding WRITE setShowOnboarding NOTIFY showOnboardingChanged)
+    Q_PROPERTY(QString toast READ toastText NOTIFY toastChanged)
+
+public:
+    // How long a toast shows unless told otherwise.
+    static constexpr int toastMs = 1600;
+
+    // Reads the stored theme and applies it.
+    explicit AppState(QSettings &store, QObject *parent = nullptr);
+
+    // Stored at every write; applied to the colour scheme at once.
+    ThemePref theme() const { return m_theme; }
+    void setTheme(ThemePref theme);
+
+    bool showOnboarding() const { return m_showOnboarding; }
+    void setShowOnboarding(bool show);
+    // The store says the tour was taken: "onboarded" holds true.
+    bool onboarded() const;
+    // Stores "onboarded" = true so the tour does not come back at the next start.
+    Q_INVOKABLE void markOnboarded();
+
+    std::optional<QString> toast() const { return m_toast; }
+    // Shows the text as the toast for 1.6 s; a newer toast restarts the time.
+    Q_INVOKABLE void flash(const QString &text);
+    // The same for `ms` milliseconds: a message with more to read.
+    void flash(const QString &text, int ms);
+
+Q_SIGNALS:
+    void themeChanged();
+    void showOnboardingChanged();
+    void toastChanged();
+
+private:
+    QString themeText() const { return ThemePrefs::raw(m_theme); }
+    void setThemeText(const QString &t);
+    QString toastText() const { return m_toast.value_or(QString()); }
+    void setToast(const std::optional<QString> &text);
+
+    QSettings &m_store;
+    ThemePref m_theme = ThemePref::System;
+    bool m_showOnboarding = false;
+    std::optional<QString> m_toast;
+    QTimer *m_toastTimer; // the pending clearing task
+};
