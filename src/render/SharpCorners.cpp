@@ -383,11 +383,34 @@ std::optional<std::pair<P, P>> cutTip(P p0, P corner, P e)
     d = std::max(r, std::min(d, toCorner - 0.05));
     if (!(d < toCorner - 0.01))
         return std::nullopt;
-    const double back = (toCorner - d) / sinHalfTurn; // along each edge from the corner point
+    // The bevel's ends, for a cut at distance d from the centre.
+    auto ends = [&](double at) {
+        const double back = (toCorner - at) / sinHalfTurn; // along each edge from the corner point
+        return std::pair{P{corner.x - uin.x * back, corner.y - uin.y * back},
+                         P{corner.x + uout.x * back, corner.y + uout.y * back}};
+    };
+    // A slanted bevel reaches further along an axis at its ends than at its middle: the cut
+    // moves in until the line along it stays inside there too, but no further than the apex.
+    auto inside = [](P p) {
+        return p.x >= kHalfStroke && p.y >= kHalfStroke && p.x <= kViewBox - kHalfStroke
+               && p.y <= kViewBox - kHalfStroke;
+    };
+    auto fits = [&](double at) {
+        const auto [a, b] = ends(at);
+        return inside(a) && inside(b);
+    };
+    if (!fits(d)) {
+        double lo = r, hi = d;
+        for (int i = 0; i < 40 && hi - lo > 1e-4; ++i) {
+            const double mid = (lo + hi) / 2;
+            (fits(mid) ? lo : hi) = mid;
+        }
+        d = lo;
+    }
+    const double back = (toCorner - d) / sinHalfTurn;
     if (back > lin || back > lout)
         return std::nullopt;
-    return std::pair{P{corner.x - uin.x * back, corner.y - uin.y * back},
-                     P{corner.x + uout.x * back, corner.y + uout.y * back}};
+    return ends(d);
 }
 
 bool foldSubpath(const std::vector<Seg> &segs, size_t a, size_t b, Output &out)

@@ -77,6 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Lower, only the miter would leave: a short flat bevel just inside the point.
         FoldCase{"tip cut at the edge", u"M8 9 L11.5 2 C11.7 1.6 12.3 1.6 12.5 2 L16 9",
                  u"M8 9 L11.5 2 L11.98 1.05 L 12.03 1.05 L16 9"},
+        // The play triangle: its slanted bevels end where the line along them meets the view
+        // box's edge, along x at the right tip and along y at the other two.
+        FoldCase{"play triangle's tips cut inside the view box",
+                 u"M3 5.033L3 18.967C3 21.276 5.534 22.736 7.597 21.615L20.409 14.647C22.531 13.494 "
+                 u"22.531 10.507 20.409 9.353L7.597 2.385C5.534 1.264 3 2.724 3 5.033Z",
+                 u"M3 5.033 L3 18.967 L3 22.3 L 4.59 23.25 L20.409 14.647 L23.25 13.1 L 23.25 10.9 "
+                 u"L7.597 2.385 L4.59 0.75 L 3 1.7 Z"},
         FoldCase{"edges running into the curve", u"M2 10 C2 6 2 4 4 3 C5 2.5 7 2 10 2 L20 2",
                  u"M2 10 L2 2 L10 2 L20 2"},
         FoldCase{"bend past the miter limit stays round", u"M2 12 L20 11 C21 10.94 21 13.06 20 13 Z",
