@@ -8,6 +8,10 @@ set(PICTAVO_APP_ID "app.pictavo.Pictavo")
 # Bump together with the project version; it goes into the AppStream release list.
 set(PICTAVO_RELEASE_DATE "2026-12-22")
 set(PICTAVO_HOMEPAGE_URL "" CACHE STRING "Project home page for the AppStream metadata (none when empty)")
+set(PICTAVO_MAINTAINER "Pictavo developers <dev@pictavo.app>" CACHE STRING
+    "Maintainer of the Debian package and the changelog's signer: a name and an e-mail address")
+# The package's own revision, after the upstream version (0.1.0-1).
+set(PICTAVO_DEB_REVISION "1" CACHE STRING "Debian revision of the package")
 set(PICTAVO_SCREENSHOT_BASE_URL "" CACHE STRING
     "Public URL under which docs/screenshots/ is served, for the AppStream screenshots (none when empty)")
 
@@ -109,21 +113,39 @@ add_custom_command(
 add_custom_target(pictavo_appicons ALL DEPENDS ${_icon_pngs})
 install(DIRECTORY "${_icon_dir}/" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
-# Man page, compressed as Debian expects (-n: no time stamp, so builds are reproducible).
-if(TARGET pictavo-cli)
-  set(_man "${_pictavo_gen}/pictavo-cli.1")
-  add_custom_command(
-    OUTPUT "${_man}.gz"
-    COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/docs/pictavo-cli.1" "${_man}"
-    COMMAND gzip -9nf "${_man}"
-    DEPENDS "${CMAKE_SOURCE_DIR}/docs/pictavo-cli.1"
-    COMMENT "Compressing the pictavo-cli man page"
-    VERBATIM)
-  add_custom_target(pictavo_manpage ALL DEPENDS "${_man}.gz")
-  install(FILES "${_man}.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-else()
-  message(STATUS "install: no pictavo-cli target, man page not installed")
-endif()
+# Man pages, one per program, compressed as Debian expects (-n: no time stamp, so builds are
+# reproducible).
+foreach(_prog pictavo pictavo-cli)
+  if(TARGET ${_prog})
+    set(_man "${_pictavo_gen}/${_prog}.1")
+    add_custom_command(
+      OUTPUT "${_man}.gz"
+      COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/docs/${_prog}.1" "${_man}"
+      COMMAND gzip -9nf "${_man}"
+      DEPENDS "${CMAKE_SOURCE_DIR}/docs/${_prog}.1"
+      COMMENT "Compressing the ${_prog} man page"
+      VERBATIM)
+    add_custom_target(${_prog}_manpage ALL DEPENDS "${_man}.gz")
+    install(FILES "${_man}.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  else()
+    message(STATUS "install: no ${_prog} target, its man page not installed")
+  endif()
+endforeach()
+
+# The Debian changelog, its one entry signed by the maintainer on the release date.
+execute_process(COMMAND env LC_ALL=C date -u -d "${PICTAVO_RELEASE_DATE}" "+%a, %d %b %Y 00:00:00 +0000"
+                OUTPUT_VARIABLE PICTAVO_CHANGELOG_DATE OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+set(PICTAVO_DEB_VERSION "${PROJECT_VERSION}-${PICTAVO_DEB_REVISION}")
+configure_file("${CMAKE_SOURCE_DIR}/cmake/changelog.Debian.in" "${_pictavo_gen}/changelog.Debian" @ONLY)
+add_custom_command(
+  OUTPUT "${_pictavo_gen}/changelog.Debian.gz"
+  COMMAND gzip -9nkf "${_pictavo_gen}/changelog.Debian"
+  DEPENDS "${_pictavo_gen}/changelog.Debian"
+  COMMENT "Compressing the Debian changelog"
+  VERBATIM)
+add_custom_target(pictavo_changelog ALL DEPENDS "${_pictavo_gen}/changelog.Debian.gz")
+install(FILES "${_pictavo_gen}/changelog.Debian.gz" DESTINATION ${_pictavo_docdir})
 
 # Licences of the program itself; Debian looks for doc/<package>/copyright. The licence text is
 # indented one space, with " ." for blank lines, as the machine-readable format wants.
@@ -145,15 +167,22 @@ install(FILES "${_pictavo_gen}/copyright" DESTINATION ${_pictavo_docdir})
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "pictavo")
 set(CPACK_PACKAGE_VENDOR "The Pictavo developers")
-set(CPACK_PACKAGE_CONTACT "The Pictavo developers")
+set(CPACK_PACKAGE_CONTACT "${PICTAVO_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PICTAVO_MAINTAINER}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_DEBIAN_PACKAGE_RELEASE "${PICTAVO_DEB_REVISION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "icon-library browser: find, style and export vector icons")
-# One line per control-file line; CPack indents them.
+# One line per control-file line; CPack indents them. The list of formats follows
+# src/render/CodeFormat.cpp.
 set(CPACK_PACKAGE_DESCRIPTION
   "Pictavo browses a library of vector icons in one scrolling grid, narrowed by"
-  "category and keyword search. Icons are tuned (four styles, three sizes, stroke"
-  "weight, round or sharp corners, colours) and taken away as SVG or PNG, by copy,"
-  "drag or save, or as React, React Native or Vue component code."
+  "category and keyword search. Icons are tuned (four styles, three sizes,"
+  "stroke weight, round or sharp corners, colours) and taken away exactly as"
+  "tuned: copied as SVG or PNG, dragged out or saved as files, or exported as"
+  "component code for React (with or without TypeScript), React Native, Vue,"
+  "Svelte, Solid or Angular, as a CSS data URI or as a sprite symbol. Several"
+  "icons at once go into a folder or into one SVG sprite. Favourites and the"
+  "recently used icons are kept at hand."
   "The pictavo-cli command does the same from scripts and build steps.")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")

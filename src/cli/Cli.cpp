@@ -327,11 +327,14 @@ CliStatus Cli::text(const Catalog &catalog)
     if (const auto *failure = std::get_if<CliFailure>(&finished))
         return fail(*failure);
     const Finished &f = std::get<Finished>(finished);
-    if (m_options.command == CliCommand::svg) {
-        out(f.svg.toUtf8());
-        return CliStatus::ok;
-    }
-    out(CodeFormats::code(codeFormat(), f.icon->name, f.svg, f.settings).text.toUtf8());
+    QByteArray bytes = m_options.command == CliCommand::svg
+        ? f.svg.toUtf8()
+        : CodeFormats::code(codeFormat(), f.icon->name, f.svg, f.settings).text.toUtf8();
+    // On a terminal the prompt would follow the last tag on its line; piped, the bytes stay
+    // exactly what the app copies.
+    if (::isatty(STDOUT_FILENO) && !bytes.endsWith('\n'))
+        bytes += '\n';
+    out(bytes);
     return CliStatus::ok;
 }
 
@@ -344,10 +347,11 @@ CliStatus Cli::png(const Catalog &catalog)
     const int pixels = m_options.pixels.value_or(f.settings.size * 4);
     // The app's density: the image's physical size is the icon's, whatever its pixels.
     const std::optional<QByteArray> bytes = pngOf(f.svg, pixels, f.settings.size);
+    // A drawing that does not draw is the icon's problem, not the file system's.
     if (!bytes)
-        return fail({CliStatus::write, QStringLiteral("cannot write ") + *m_options.output
-                                           + QStringLiteral(": the drawing of ") + f.icon->id
-                                           + QStringLiteral(" could not be rendered")});
+        return fail({CliStatus::notFound, QStringLiteral("the drawing of ") + f.icon->id
+                                              + QStringLiteral(" could not be rendered; nothing written to ")
+                                              + *m_options.output});
     const QString &path = *m_options.output;
     if (auto failure = AtomicFile::place(path, *bytes, m_options.force ? AtomicFile::Taken::replace : AtomicFile::Taken::keep))
         return fail({CliStatus::write, writeFailure(path, *failure)});
@@ -365,6 +369,8 @@ std::variant<QList<Icon>, CliFailure> Cli::chosenIcons(const Catalog &catalog)
         if (!known)
             return CliFailure{CliStatus::notFound, QStringLiteral("no such category: ") + *o.category};
         icons = catalog.filter(QString(), o.category);
+        if (icons.isEmpty())
+            return CliFailure{CliStatus::notFound, QStringLiteral("no icons in category ") + *o.category};
     } else if (o.collection) {
         icons = collectionIcons(catalog, *o.collection);
         const QString purpose = o.command == CliCommand::sprite ? QStringLiteral(" for the sprite")
@@ -378,9 +384,16 @@ std::variant<QList<Icon>, CliFailure> Cli::chosenIcons(const Catalog &catalog)
         if (icons.isEmpty())
             return CliFailure{CliStatus::notFound, QStringLiteral("no icon matches the query ") + quoted(*o.query)};
     } else {
+        // export writes what it can and reports the rest; a sprite is all of them or none.
+        const bool partial = o.command == CliCommand::exportFiles;
         QList<const Icon *> named;
         for (const QString &ref : o.words) {
             const Icon *icon = resolve(catalog, ref);
+            if (!icon && partial) {
+                report(QStringLiteral("no such icon: ") + ref);
+                m_iconMissing = true;
+                continue;
+            }
             if (!icon)
                 return CliFailure{CliStatus::notFound, QStringLiteral("no such icon: ") + ref};
             if (!named.contains(icon)) { // the same icon named twice is taken once
@@ -410,7 +423,7 @@ CliStatus Cli::sprite(const Catalog &catalog)
         }
         drawings.append({icon.name, std::move(*svg)});
     }
-    if (drawings.isEmpty())
+    if (drawings.isEmpty()) // each icon was reported
         return CliStatus::notFound;
     const QByteArray bytes = Sprite::build(drawings).toUtf8();
     if (m_options.output) {
@@ -432,6 +445,8 @@ CliStatus Cli::exportFiles(const Catalog &catalog)
     if (const auto *failure = std::get_if<CliFailure>(&chosen))
         return fail(*failure);
     const QList<Icon> icons = std::move(std::get<QList<Icon>>(chosen));
+    if (icons.isEmpty()) // every named icon was unknown, and each was reported
+        return CliStatus::notFound;
 
     const StyleSettings s = styleSettings();
     // The app's pattern is the default even without --settings: files named as the app names them.
@@ -466,7 +481,7 @@ CliStatus Cli::exportFiles(const Catalog &catalog)
             std::optional<QByteArray> png = pngOf(*svg, pixels, s.size);
             if (!png) {
                 report(QStringLiteral("skipped ") + icon->id + QStringLiteral(": the drawing could not be rendered"));
-                writeProblem = true;
+                drawingMissing = true;
                 continue;
             }
             bytes = std::move(*png);
@@ -502,7 +517,7 @@ CliStatus Cli::exportFiles(const Catalog &catalog)
     }
     if (writeProblem)
         return CliStatus::write;
-    if (drawingMissing)
+    if (drawingMissing || m_iconMissing)
         return CliStatus::notFound;
     return CliStatus::ok;
 }

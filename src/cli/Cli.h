@@ -79,4 +79,5 @@ private:
     std::unique_ptr<QSettings> m_store;
     std::optional<StoredSettings> m_saved;
     bool m_outFailed = false;
+    bool m_iconMissing = false; // export: a named icon is not in the catalog
 };

@@ -1,5 +1,7 @@
 #include "cli/CliOptions.h"
 
+#include "colour/Color.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -159,15 +161,33 @@ std::optional<double> finiteNumber(const QString &text)
     return d;
 }
 
-// "#RRGGBB" in either case, stored upper case as the app stores it; "auto" gives none.
+// What the picker's hex field takes (spaces and tabs around it, "#" or none, three or six
+// digits in either case), stored "#RRGGBB" upper case as the app stores it; "auto" gives none.
+// Anything else, a line break included, is refused rather than written into the drawing.
 std::optional<std::optional<QString>> colourValue(const QString &text)
 {
     if (text == u"auto")
         return std::optional<QString>();
-    static const QRegularExpression hex(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
-    if (!hex.match(text).hasMatch())
+    QString t = Color::cleanHex(text);
+    if (t.size() == 3) {
+        QString doubled;
+        for (QChar c : std::as_const(t))
+            doubled.append(c).append(c);
+        t = doubled;
+    }
+    if (!Color::isSixHexDigits(t))
         return std::nullopt;
-    return std::optional<QString>(text.toUpper());
+    return std::optional<QString>(u'#' + t);
+}
+
+// The raw values and the app's labels (Line, Two-tone, Duotone, Fill), in any case.
+std::optional<IconStyle> styleValue(const QString &text)
+{
+    for (IconStyle s : IconStyles::all)
+        if (text.compare(IconStyles::raw(s), Qt::CaseInsensitive) == 0
+            || text.compare(IconStyles::label(s), Qt::CaseInsensitive) == 0)
+            return s;
+    return std::nullopt;
 }
 
 std::optional<CliFailure> setOption(CliOptions &o, QStringView name, const QString &value)
@@ -210,9 +230,9 @@ std::optional<CliFailure> setOption(CliOptions &o, QStringView name, const QStri
     } else if (name == u"--force") {
         o.force = true;
     } else if (name == u"--style") {
-        const auto s = IconStyles::fromRaw(value);
+        const auto s = styleValue(value);
         if (!s)
-            return badValue(name, value, "line, duo, duotone or solid");
+            return badValue(name, value, "line, two-tone (duo), duotone or fill (solid)");
         o.overrides.set(&StyleSettings::style, *s);
     } else if (name == u"--size") {
         // Catalog sizes are small; the cap keeps the default PNG (size x 4) within --pixels.
@@ -235,7 +255,7 @@ std::optional<CliFailure> setOption(CliOptions &o, QStringView name, const QStri
     } else if (name == u"--color" || name == u"--tint") {
         const auto c = colourValue(value);
         if (!c)
-            return badValue(name, value, "#RRGGBB or auto");
+            return badValue(name, value, "a hex colour (#RRGGBB, RRGGBB, #RGB or RGB) or auto");
         o.overrides.set(name == u"--color" ? &StyleSettings::colorHex : &StyleSettings::duoHex, *c);
     } else if (name == u"--alpha" || name == u"--tint-alpha") {
         const auto a = finiteNumber(value);
@@ -428,13 +448,15 @@ QString CliOptions::helpText()
         "name in catalog order.\n"
         "\n"
         "Style options:\n"
-        "  --style line|duo|duotone|solid   default line\n"
+        "  --style S                        line, two-tone (or duo), duotone, fill (or\n"
+        "                                   solid), in any case; default line\n"
         "  --size N                         default 20; a size the catalog has drawings for\n"
         "  --stroke W                       default 1.5 (line and duo only)\n"
         "  --corners round|sharp            default round (line and duo only)\n"
-        "  --color HEX|auto                 #RRGGBB; auto is black, white with --dark\n"
+        "  --color HEX|auto                 #RRGGBB, RRGGBB, #RGB or RGB, spaces around\n"
+        "                                   ignored; auto is black, white with --dark\n"
         "  --alpha A                        0 to 1, default 1\n"
-        "  --tint HEX|auto                  #RRGGBB; auto is the ink colour\n"
+        "  --tint HEX|auto                  as --color; auto is the ink colour\n"
         "  --tint-alpha A                   0 to 1, default 0.25\n"
         "  --dark                           automatic colours become white\n"
         "  --settings                       start from the app's saved settings (style,\n"
@@ -445,8 +467,8 @@ QString CliOptions::helpText()
         "  --help, --version\n"
         "\n"
         "Exit status: 0 success, 1 usage error, 2 no such icon or category, nothing to\n"
-        "export, or no drawing for that style and size, 3 catalog missing or unreadable,\n"
-        "4 a file (or the settings) could not be written.\n");
+        "export, or no drawing for that style and size (or one that cannot be rendered),\n"
+        "3 catalog missing or unreadable, 4 a file (or the settings) could not be written.\n");
 }
 
 QString CliOptions::versionText()

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <tuple>
+#include <utility>
 #include <locale.h>
 #include <string>
 
@@ -106,6 +109,43 @@ double dist(P a, P b) { return length(a.x - b.x, a.y - b.y); }
 P minus(P a, P b) { return {a.x - b.x, a.y - b.y}; }
 
 constexpr QStringView lineText = u"L";
+
+// Cubic roundings are judged against the drawing as the set draws it: the 24 view box and the
+// 1.5 line with miter joins at SVG's default limit, whatever stroke is chosen later, so that a
+// path folds the same way at every stroke.
+constexpr double kViewBox = 24;
+constexpr double kHalfStroke = 0.75;
+constexpr double kMiterLimit = 4;
+// An edge shorter than this is a stub whose direction is incidental (the tail of an @).
+constexpr double kMinEdge = 0.25;
+
+// Same direction within the sine given, both longer than 0.005 (the generator's tangency test).
+bool sameWay(P u, P v, double maxSine)
+{
+    const double lu = length(u.x, u.y), lv = length(v.x, v.y);
+    if (!(lu > 0.005) || !(lv > 0.005))
+        return false;
+    return std::fabs(u.x * v.y - u.y * v.x) / (lu * lv) < maxSine && (u.x * v.x + u.y * v.y) > 0;
+}
+constexpr double kTangentSine = 0.02;
+
+bool inBox(P p) { return p.x >= 0 && p.y >= 0 && p.x <= kViewBox && p.y <= kViewBox; }
+
+// Largest d >= 0 with o + u * d inside the view box (o inside it), or a negative value when o
+// lies outside.
+double reachInBox(P o, P u)
+{
+    if (!inBox(o))
+        return -1;
+    double d = std::numeric_limits<double>::infinity();
+    for (const auto &[at, step] : {std::pair{o.x, u.x}, std::pair{o.y, u.y}}) {
+        if (step > 1e-12)
+            d = std::min(d, (kViewBox - at) / step);
+        else if (step < -1e-12)
+            d = std::min(d, -at / step);
+    }
+    return d;
+}
 
 } // namespace
 
@@ -306,6 +346,73 @@ QStringView TextArena::number(double value)
     return QStringView(at, n);
 }
 
+std::optional<std::pair<P, P>> cutTip(P p0, P corner, P e)
+{
+    const P in = minus(corner, p0), outEdge = minus(e, corner);
+    const double lin = length(in.x, in.y), lout = length(outEdge.x, outEdge.y);
+    if (!(lin > 0) || !(lout > 0))
+        return std::nullopt;
+    const P uin{in.x / lin, in.y / lin}, uout{outEdge.x / lout, outEdge.y / lout};
+    const P bis{uin.x - uout.x, uin.y - uout.y};
+    const double lb = length(bis.x, bis.y);
+    if (!(lb > 1e-9))
+        return std::nullopt;
+    const P outward{bis.x / lb, bis.y / lb};
+    // cos of half the turn is the sine of half the corner's own angle.
+    const double cosHalfTurn = std::sqrt(std::max(0.0, (1 + uin.x * uout.x + uin.y * uout.y) / 2));
+    const double sinHalfTurn = std::sqrt(std::max(0.0, (1 - uin.x * uout.x - uin.y * uout.y) / 2));
+    if (!(cosHalfTurn > 1e-9) || !(sinHalfTurn > 1e-9))
+        return std::nullopt;
+    const double ratio = 1 / cosHalfTurn; // miter length per half width
+    const double reach = kHalfStroke * (ratio <= kMiterLimit ? ratio : 1);
+    const P tip{corner.x + outward.x * reach, corner.y + outward.y * reach};
+    if (inBox(corner) && inBox(tip))
+        return std::nullopt;
+
+    // The rounding's circle: tangent to both edges at the legs' mean length from the corner.
+    const double leg = (lin + lout) / 2;
+    const double r = leg * cosHalfTurn / sinHalfTurn;
+    const double toCorner = r * ratio; // from the centre to the corner point
+    const P centre{corner.x - outward.x * toCorner, corner.y - outward.y * toCorner};
+    // Sharp up to where a miter of the limit would be cut (the rounding's radius as the half
+    // width), and never so far that the line drawn along the cut leaves the view box; at least
+    // to the round corner's own apex.
+    // The point itself is what reached out (its miter, beyond the line), so a cut stays, at
+    // least wide enough for the numbers' two decimals to show it.
+    double d = std::min(kMiterLimit * r, reachInBox(centre, outward) - kHalfStroke);
+    d = std::max(r, std::min(d, toCorner - 0.05));
+    if (!(d < toCorner - 0.01))
+        return std::nullopt;
+    // The bevel's ends, for a cut at distance d from the centre.
+    auto ends = [&](double at) {
+        const double back = (toCorner - at) / sinHalfTurn; // along each edge from the corner point
+        return std::pair{P{corner.x - uin.x * back, corner.y - uin.y * back},
+                         P{corner.x + uout.x * back, corner.y + uout.y * back}};
+    };
+    // A slanted bevel reaches further along an axis at its ends than at its middle: the cut
+    // moves in until the line along it stays inside there too, but no further than the apex.
+    auto inside = [](P p) {
+        return p.x >= kHalfStroke && p.y >= kHalfStroke && p.x <= kViewBox - kHalfStroke
+               && p.y <= kViewBox - kHalfStroke;
+    };
+    auto fits = [&](double at) {
+        const auto [a, b] = ends(at);
+        return inside(a) && inside(b);
+    };
+    if (!fits(d)) {
+        double lo = r, hi = d;
+        for (int i = 0; i < 40 && hi - lo > 1e-4; ++i) {
+            const double mid = (lo + hi) / 2;
+            (fits(mid) ? lo : hi) = mid;
+        }
+        d = lo;
+    }
+    const double back = (toCorner - d) / sinHalfTurn;
+    if (back > lin || back > lout)
+        return std::nullopt;
+    return ends(d);
+}
+
 bool foldSubpath(const std::vector<Seg> &segs, size_t a, size_t b, Output &out)
 {
     const std::optional<P> start = end(segs[a]);
@@ -332,53 +439,43 @@ bool foldSubpath(const std::vector<Seg> &segs, size_t a, size_t b, Output &out)
     const bool closed = segs[b - 1].cmd == u'Z';
     const size_t lastDrawing = closed ? b - 2 : b - 1;
 
-    bool folded = false;
-    for (size_t k = a + 1; k < b; ++k) {
+    // Folds the curve k, or the run of cubics k to last, into out.segs when it is a corner.
+    auto foldRun = [&](size_t k, size_t last) -> bool {
         const Seg &seg = segs[k];
         const bool quad = seg.cmd == u'Q';
-        if (!quad && seg.cmd != u'A')
-            continue;
-
+        const bool cubic = seg.cmd == u'C';
         const P P0 = penAt(k - 1);
-        if (!ends[qsizetype(k - a)])
-            continue;
-        const P E = *ends[qsizetype(k - a)];
+        if (!ends[qsizetype(k - a)] || !ends[qsizetype(last - a)])
+            return false;
+        const P E = *ends[qsizetype(last - a)];
 
-        P din;
+        std::optional<P> edgeIn;
         if (k - 1 != a) {
-            if (segs[k - 1].cmd != u'L')
-                continue;
-            din = minus(penAt(k - 1), penAt(k - 2));
-        } else {
-            if (!closed || lastDrawing <= a)
-                continue;
+            if (segs[k - 1].cmd == u'L')
+                edgeIn = minus(penAt(k - 1), penAt(k - 2));
+        } else if (closed && lastDrawing > a) {
             const P W = penAt(lastDrawing);
-            if (dist(W, S) > 0.01) {
-                din = minus(S, W);
-            } else {
-                if (segs[lastDrawing].cmd != u'L')
-                    continue;
-                din = minus(W, penAt(lastDrawing - 1));
+            if (dist(W, S) > 0.01)
+                edgeIn = minus(S, W);
+            else if (segs[lastDrawing].cmd == u'L')
+                edgeIn = minus(W, penAt(lastDrawing - 1));
+        }
+        std::optional<P> edgeOut;
+        if (last + 1 < b) {
+            const QChar next = segs[last + 1].cmd;
+            if (next == u'L') {
+                edgeOut = minus(penAt(last + 1), penAt(last));
+            } else if (next == u'Z') {
+                if (dist(penAt(last), S) > 0.01)
+                    edgeOut = minus(S, penAt(last));
+                else if (segs[a + 1].cmd == u'L')
+                    edgeOut = minus(penAt(a + 1), S);
             }
         }
-
-        if (k + 1 >= b)
-            continue;
-        P dout;
-        const QChar next = segs[k + 1].cmd;
-        if (next == u'L') {
-            dout = minus(penAt(k + 1), penAt(k));
-        } else if (next == u'Z') {
-            if (dist(penAt(k), S) > 0.01) {
-                dout = minus(S, penAt(k));
-            } else {
-                if (segs[a + 1].cmd != u'L')
-                    continue;
-                dout = minus(penAt(a + 1), S);
-            }
-        } else {
-            continue;
-        }
+        // A cubic may also meet its edge inside itself: a run that starts or ends straight
+        // (its first two control points in line with its end), as the set's smooth corners do.
+        if (!cubic && (!edgeIn || !edgeOut))
+            return false;
 
         // Read only now: most curves already failed a cheaper test above.
         QVarLengthArray<double, 7> v;
@@ -387,22 +484,76 @@ bool foldSubpath(const std::vector<Seg> &segs, size_t a, size_t b, Output &out)
             if (readNumber(t, x))
                 v.append(x);
         }
+        // The run's last control points, from the second cubic when there are two.
+        QVarLengthArray<double, 7> w;
+        if (last != k)
+            for (QStringView t : segs[last].nums) {
+                double x;
+                if (readNumber(t, x))
+                    w.append(x);
+            }
+        if (cubic && (v.size() != 6 || (last != k && w.size() != 6)))
+            return false;
+        const bool drawnIn = !edgeIn, drawnOut = !edgeOut;
+        if (drawnIn) {
+            const P c1{v[0], v[1]}, c2{v[2], v[3]};
+            if (!sameWay(minus(c1, P0), minus(c2, P0), kTangentSine))
+                return false;
+            edgeIn = minus(c1, P0);
+        }
+        if (drawnOut) {
+            const QVarLengthArray<double, 7> &lastCubic = last != k ? w : v;
+            const P c1{lastCubic[0], lastCubic[1]}, c2{lastCubic[2], lastCubic[3]};
+            if (!sameWay(minus(E, c2), minus(E, c1), kTangentSine))
+                return false;
+            edgeOut = minus(E, c2);
+        }
+        const P din = *edgeIn, dout = *edgeOut;
 
         P C;
         double limit;
-        if (quad) {
+        if (cubic) {
+            // One cubic tangent to both edges, its control points on the legs to the corner
+            // point: the set's own rounding, kept as a cubic where an arc would not do.
+            if ((!drawnIn && length(din.x, din.y) < kMinEdge) || (!drawnOut && length(dout.x, dout.y) < kMinEdge))
+                return false;
+            const double X = din.x * dout.y - din.y * dout.x;
+            if (!(std::fabs(X) > 0.000001))
+                return false;
+            const double t = ((E.x - P0.x) * dout.y - (E.y - P0.y) * dout.x) / X;
+            C = {P0.x + t * din.x, P0.y + t * din.y};
+            P c1{v[0], v[1]};
+            if (dist(c1, P0) <= 0.005)
+                c1 = {v[2], v[3]};
+            P c2 = last != k ? P{w[2], w[3]} : P{v[2], v[3]};
+            if (dist(c2, E) <= 0.005)
+                c2 = last != k ? P{w[0], w[1]} : P{v[0], v[1]};
+            if (!sameWay(din, minus(c1, P0), kTangentSine) || !sameWay(minus(E, c2), dout, kTangentSine))
+                return false;
+            // Where two cubics meet lies inside the corner: on the inner side of both legs.
+            if (last != k) {
+                const P M{v[4], v[5]};
+                const double side = X > 0 ? 1 : -1;
+                auto inner = [&](P from, P dir, P p) {
+                    return side * (dir.x * (p.y - from.y) - dir.y * (p.x - from.x)) >= -0.01;
+                };
+                if (!inner(P0, din, M) || !inner(E, dout, M))
+                    return false;
+            }
+            limit = kViewBox; // any size of rounding the view box holds
+        } else if (quad) {
             if (v.size() != 4)
-                continue;
+                return false;
             C = {v[0], v[1]};
             limit = 3;
         } else {
             if (v.size() != 7 || !(std::fabs(v[0] - v[1]) < 0.01) || v[3] != 0)
-                continue;
+                return false;
             const double X = din.x * dout.y - din.y * dout.x;
             if (!(std::fabs(X) > 0.000001))
-                continue;
+                return false;
             if (v[4] == 1 ? !(X > 0) : !(X < 0))
-                continue;
+                return false;
             const double t = ((E.x - P0.x) * dout.y - (E.y - P0.y) * dout.x) / X;
             C = {P0.x + t * din.x, P0.y + t * din.y};
             limit = 8;
@@ -411,12 +562,50 @@ bool foldSubpath(const std::vector<Seg> &segs, size_t a, size_t b, Output &out)
         const double l1 = dist(P0, C);
         const double l2 = dist(C, E);
         const double m = std::max(l1, l2);
+        // A cubic corner's legs may differ: the set eases some in over a longer stretch.
         if (!(l1 > 0.01) || !(l2 > 0.01) || !(m <= limit)
-            || !(std::fabs(l1 - l2) <= 0.06 * m + 0.02))
-            continue;
+            || !(cubic || std::fabs(l1 - l2) <= 0.06 * m + 0.02))
+            return false;
         if (!inLine(din, minus(C, P0)) || !inLine(minus(E, C), dout))
-            continue;
+            return false;
+        // A bend so tight that a stroke's miter limit would cut its join (under 29 degrees, the
+        // rounded bottom of a cup) is a rounded end rather than a corner, and stays round.
+        if (cubic) {
+            const double cosTurn = (din.x * dout.x + din.y * dout.y) / (length(din.x, din.y) * length(dout.x, dout.y));
+            if (!(std::sqrt(std::max(0.0, (1 + cosTurn) / 2)) * kMiterLimit >= 1))
+                return false;
+        }
 
+        if (cubic) {
+            // The corner point and the tangent point; where the point is cut, the bevel's two
+            // ends instead of the corner point. The tangent point may be left out after a bevel
+            // when a straight edge follows (it lies on that edge), and must stay when a curve
+            // starts there.
+            QVarLengthArray<P, 3> points{C, E};
+            if (const std::optional<std::pair<P, P>> cut = cutTip(P0, C, E))
+                points = {cut->first, cut->second, E};
+            if (points.size() == 3 && last == k) {
+                if (drawnOut)
+                    return false;
+                points.removeLast();
+            }
+            auto write = [&](Seg &to, const P *from, qsizetype count) {
+                to = Seg{QChar(u'L'), {}};
+                for (qsizetype i = 0; i < count; ++i) {
+                    if (i > 0)
+                        to.nums.append(lineText);
+                    to.nums.append(out.texts.number(from[i].x));
+                    to.nums.append(out.texts.number(from[i].y));
+                }
+            };
+            if (last == k) {
+                write(out.segs[k], points.data(), points.size());
+            } else {
+                write(out.segs[k], points.data(), points.size() - 1);
+                write(out.segs[last], points.data() + points.size() - 1, 1);
+            }
+            return true;
+        }
         Seg corner{QChar(u'L'), {}};
         corner.nums.append(out.texts.number(C.x));
         corner.nums.append(out.texts.number(C.y));
@@ -424,12 +613,29 @@ bool foldSubpath(const std::vector<Seg> &segs, size_t a, size_t b, Output &out)
         corner.nums.append(out.texts.number(E.x));
         corner.nums.append(out.texts.number(E.y));
         out.segs[k] = std::move(corner);
-        folded = true;
+        return true;
+    };
+
+    bool folded = false;
+    for (size_t k = a + 1; k < b; ++k) {
+        const QChar cmd = segs[k].cmd;
+        if (cmd != u'Q' && cmd != u'A' && cmd != u'C')
+            continue;
+        if (foldRun(k, k)) {
+            folded = true;
+        } else if (cmd == u'C' && k + 1 < b && segs[k + 1].cmd == u'C' && foldRun(k, k + 1)) {
+            // A cubic rounding may be drawn as two cubics, as the tips of a star are.
+            folded = true;
+            ++k;
+        }
     }
     return folded;
 }
 
-bool fold(QStringView d, QString &result)
+namespace {
+
+// One pass over the path: every corner folded against the segments as written.
+bool foldOnce(QStringView d, QString &result)
 {
     std::optional<std::vector<Seg>> parsed = parse(d);
     if (!parsed)
@@ -479,6 +685,26 @@ bool fold(QStringView d, QString &result)
             w += t.size();
         }
     }
+    return true;
+}
+
+} // namespace
+
+bool fold(QStringView d, QString &result)
+{
+    // A cubic corner that meets its edge inside the curve leaves a straight edge when it folds,
+    // and the curve beside it may then be a corner between straight edges too: the path is
+    // folded again until nothing more folds (a few passes; each one folds at least one curve).
+    QString folded;
+    if (!foldOnce(d, folded))
+        return false;
+    for (int pass = 1; pass < 8; ++pass) {
+        QString again;
+        if (!foldOnce(folded, again))
+            break;
+        folded = std::move(again);
+    }
+    result += folded;
     return true;
 }
 

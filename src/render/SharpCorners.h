@@ -6,11 +6,15 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Folds the small rounding curves of path corners into sharp corners. Conservative: anything
 // outside the known commands, or a curve that is not a small symmetric rounding between two
-// straight edges, stays exactly as written. Linear in the path length, no recursion.
+// straight edges, stays exactly as written. Q and A fold to their corner point; a cubic (the set
+// keeps one where an arc would not fit, or where its point would leave the view box) folds the
+// same way, its point cut with a short bevel where it would leave the view box. Linear in the
+// path length, no recursion.
 namespace SharpCorners {
 
 // Numbers per segment of the six absolute commands that are understood; -1 for every other
@@ -97,6 +101,12 @@ struct Output {
     std::vector<Seg> segs;
     TextArena texts;
 };
+
+// A cubic rounding from p0 to e whose sharp point (with the set's 1.5 line and its miter)
+// would leave the 24 view box: where the point is cut instead, as a stroke's miter limit cuts a
+// join (a flat bevel across the corner's bisector), given as the bevel's ends on the edge in and
+// the edge out. No value when the whole point stays inside.
+std::optional<std::pair<P, P>> cutTip(P p0, P corner, P e);
 
 // Folds the corners of the sub-path segs[a, b) into out.segs; true if anything folded.
 bool foldSubpath(const std::vector<Seg> &segs, size_t a, size_t b, Output &out);

@@ -6,12 +6,22 @@
 #include <QSettings>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <cstdio>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(PictavoPlugin)
 
 int main(int argc, char *argv[])
 {
+    // Without a display Qt aborts with advice to reinstall, which sends people the wrong way.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        std::fputs("pictavo: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.\n"
+                   "Start it from a desktop session, under xvfb-run, or with QT_QPA_PLATFORM set\n"
+                   "(QT_QPA_PLATFORM=offscreen starts it without showing anything). pictavo-cli needs no display.\n",
+                   stderr);
+        return 1;
+    }
     // QApplication, not QGuiApplication: the tray menu is a widget menu.
     QApplication app(argc, argv);
     // A drawing that does not decode shows as an empty tile; QtSvg need not say so on stderr.

@@ -182,6 +182,50 @@ TEST_F(ExportTest, MissingDrawingIsStatusTwoAfterTheOthers)
     EXPECT_EQ(tree(out()), QStringList({"star-line.svg"}));
 }
 
+// A problem with one icon never costs the others their files; each problem is its own line.
+TEST_F(ExportTest, UnknownIconsAreReportedAndTheOthersWritten)
+{
+    const struct {
+        const char *name;
+        QStringList icons;
+        QStringList files;
+        QStringList errors;
+    } cases[] = {
+        {"first unknown", {"nosuch", "bell"}, {"bell-line.svg"}, {"no such icon: nosuch"}},
+        {"two unknown around one", {"nope", "star", "misc/nothing"}, {"star-line.svg"},
+         {"no such icon: nope", "no such icon: misc/nothing"}},
+        {"only unknown", {"nope"}, {}, {"no such icon: nope"}},
+    };
+    for (const auto &c : cases) {
+        const QString dir = out(QString::fromUtf8(c.name));
+        const CliRun r = cli.run(QStringList{"export"} + c.icons + QStringList{"--out", dir});
+        EXPECT_EQ(r.status, 2) << c.name;
+        EXPECT_EQ(tree(dir), c.files) << c.name;
+        QStringList lines = r.err.split(u'\n', Qt::SkipEmptyParts);
+        for (QString &line : lines)
+            line.remove(QStringLiteral("pictavo-cli: "));
+        EXPECT_EQ(lines, c.errors) << c.name << ": " << r.err.toStdString();
+    }
+}
+
+TEST_F(ExportTest, UnknownIconAndUnwrittenFileEndWithFour)
+{
+    ASSERT_EQ(cli.run({"export", "bell", "--out", out()}).status, 0);
+    const CliRun r = cli.run({"export", "nope", "bell", "star", "--out", out()});
+    EXPECT_EQ(r.status, 4) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("no such icon: nope"));
+    EXPECT_TRUE(r.err.contains("kept "));
+    EXPECT_EQ(tree(out()), QStringList({"bell-line.svg", "star-line.svg"}));
+}
+
+TEST_F(ExportTest, EmptyCategoryIsNothingToExportAndSaysSo)
+{
+    const CliRun r = cli.run({"export", "--category", "empty", "--out", out()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, QStringLiteral("pictavo-cli: no icons in category empty\n"));
+    EXPECT_TRUE(tree(out()).isEmpty());
+}
+
 TEST_F(ExportTest, PngFiles)
 {
     const CliRun r = cli.run({"export", "bell", "star", "--png", "--pixels", "40", "--out", out(), "--style", "solid"});

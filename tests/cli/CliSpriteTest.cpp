@@ -201,6 +201,7 @@ TEST(CliSprite, UsageAndLookupErrors)
         {{"sprite", "bell", "nope"}, 2, "no such icon: nope"},
         {{"sprite", "--category", "nope"}, 2, "no such category: nope"},
         {{"sprite", "--query", "zebra"}, 2, "no icon matches the query \"zebra\""},
+        {{"sprite", "--category", "empty"}, 2, "no icons in category empty"},
     };
     for (const auto &c : cases) {
         const CliRun r = cli.run(c.args);

@@ -90,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(Cli, CommandTest, ::testing::Values(
                 "no drawing of arrows/arrow-up for style solid at size 16"},
     CommandCase{"CodeUnknownIcon", {"code", "nope", "--format", "vue"}, 2, QByteArray(), "no such icon: nope"},
     CommandCase{"PngUnknownIcon", {"png", "nope", "-o", "x.png"}, 2, QByteArray(), "no such icon: nope"},
-    CommandCase{"ExportUnknownIcon", {"export", "bell", "nope", "--out", "o"}, 2, QByteArray(), "no such icon: nope"},
+    // The others are still written; the unknown one is reported and makes the status 2.
+    CommandCase{"ExportUnknownIcon", {"export", "bell", "nope", "--out", "o"}, 2, QByteArray("o/bell-line.svg\n"),
+                "no such icon: nope"},
     CommandCase{"ExportUnknownCategory", {"export", "--category", "nope", "--out", "o"}, 2, QByteArray(),
                 "no such category: nope"},
     CommandCase{"ExportQueryMatchesNothing", {"export", "--query", "zebra", "--out", "o"}, 2, QByteArray(),
@@ -146,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Cli, UsageTest, ::testing::Values(
     UsageCase{"OptionOfAnotherCommand", {"list", "--style", "solid"}, "\"--style\" does not apply to list"},
     UsageCase{"MissingValue", {"svg", "bell", "--size"}, "\"--size\" needs a value"},
     UsageCase{"FlagWithValue", {"svg", "bell", "--dark=yes"}, "\"--dark\" takes no value"},
-    UsageCase{"BadStyle", {"svg", "bell", "--style", "Line"}, "--style: expected line, duo, duotone or solid, got \"Line\""},
+    UsageCase{"BadStyle", {"svg", "bell", "--style", "outline"}, "--style: expected line, two-tone (duo), duotone or fill (solid), got \"outline\""},
+    UsageCase{"StyleWithSpace", {"svg", "bell", "--style", "two tone"}, "--style: expected"},
     UsageCase{"SizeNotANumber", {"svg", "bell", "--size", "abc"}, "--size: expected a whole number from 1 to 2048, got \"abc\""},
     UsageCase{"SizeZero", {"svg", "bell", "--size=0"}, "--size: expected a whole number from 1 to 2048, got \"0\""},
     UsageCase{"SizeTooLarge", {"svg", "bell", "--size", "4096"}, "got \"4096\""},
@@ -156,9 +159,15 @@ INSTANTIATE_TEST_SUITE_P(Cli, UsageTest, ::testing::Values(
     UsageCase{"StrokeNotFinite", {"svg", "bell", "--stroke", "inf"}, "--stroke: expected a positive number, got \"inf\""},
     UsageCase{"StrokeNaN", {"svg", "bell", "--stroke", "nan"}, "got \"nan\""},
     UsageCase{"BadCorners", {"svg", "bell", "--corners", "square"}, "--corners: expected round or sharp"},
-    UsageCase{"ColourName", {"svg", "bell", "--color", "red"}, "--color: expected #RRGGBB or auto, got \"red\""},
-    UsageCase{"ColourShort", {"svg", "bell", "--color", "#FFF"}, "--color: expected #RRGGBB"},
-    UsageCase{"ColourNoHash", {"svg", "bell", "--tint", "112233"}, "--tint: expected #RRGGBB or auto"},
+    UsageCase{"ColourName", {"svg", "bell", "--color", "red"}, "--color: expected a hex colour (#RRGGBB, RRGGBB, #RGB or RGB) or auto, got \"red\""},
+    // Only what the app's hex field takes: nothing else reaches the drawing.
+    UsageCase{"ColourTrailingNewline", {"svg", "bell", "--color", "#000000\n"}, "--color: expected a hex colour"},
+    UsageCase{"ColourInnerSpace", {"svg", "bell", "--color", "#00 0000"}, "--color: expected a hex colour"},
+    UsageCase{"ColourCarriageReturn", {"svg", "bell", "--tint", "fff\r"}, "--tint: expected a hex colour"},
+    UsageCase{"ColourFourDigits", {"svg", "bell", "--tint", "#FFFF"}, "--tint: expected a hex colour"},
+    UsageCase{"ColourSevenDigits", {"svg", "bell", "--color", "#1234567"}, "--color: expected a hex colour"},
+    UsageCase{"ColourNotHex", {"svg", "bell", "--color", "#GGGGGG"}, "--color: expected a hex colour"},
+    UsageCase{"ColourOnlyHash", {"svg", "bell", "--color", "#"}, "--color: expected a hex colour"},
     UsageCase{"AlphaAboveOne", {"svg", "bell", "--alpha", "1.5"}, "--alpha: expected a number from 0 to 1, got \"1.5\""},
     UsageCase{"TintAlphaNegative", {"svg", "bell", "--tint-alpha", "-0.1"}, "--tint-alpha: expected a number from 0 to 1"},
     UsageCase{"BadFormat", {"code", "bell", "--format", "jsx"}, "--format: expected svg, react, react-native, vue, react-ts, svelte, solid, angular, data-uri or symbol"},
@@ -241,6 +250,22 @@ INSTANTIATE_TEST_SUITE_P(Cli, SvgTest, ::testing::Values(
               with([](StyleSettings &s) { s.style = IconStyle::Solid; s.colorAlpha = 0; })},
     StyleCase{"DarkWithColourKeepsColour", "alarm", "alerts/alarm", {"--dark", "--color", "#ABCDEF"},
               with([](StyleSettings &s) { s.colorHex = "#ABCDEF"; }), true},
+    // The app's words for the styles and the forms its hex field takes.
+    StyleCase{"StyleFill", "bell", "alerts/bell", {"--style", "fill"},
+              with([](StyleSettings &s) { s.style = IconStyle::Solid; })},
+    StyleCase{"StyleTwoToneAnyCase", "bell-ring", "alerts/bell-ring", {"--style", "Two-Tone"},
+              with([](StyleSettings &s) { s.style = IconStyle::Duo; })},
+    StyleCase{"StyleRawUpperCase", "bell", "alerts/bell", {"--style=DUOTONE"},
+              with([](StyleSettings &s) { s.style = IconStyle::Duotone; })},
+    StyleCase{"StyleLabelLine", "bell", "alerts/bell", {"--style", "solid", "--style", "Line"}, StyleSettings()},
+    StyleCase{"ColourThreeDigits", "bell", "alerts/bell", {"--color", "f00"},
+              with([](StyleSettings &s) { s.colorHex = "#FF0000"; })},
+    StyleCase{"ColourThreeDigitsHash", "bell-ring", "alerts/bell-ring", {"--style", "duo", "--tint", "#fff"},
+              with([](StyleSettings &s) { s.style = IconStyle::Duo; s.duoHex = "#FFFFFF"; })},
+    StyleCase{"ColourWithoutHash", "bell", "alerts/bell", {"--color", "FF0000"},
+              with([](StyleSettings &s) { s.colorHex = "#FF0000"; })},
+    StyleCase{"ColourTrimmedAsTheField", "bell", "alerts/bell", {"--color", " \t#2f6bff  "},
+              with([](StyleSettings &s) { s.colorHex = "#2F6BFF"; })},
     StyleCase{"LastValueWins", "bell", "alerts/bell", {"--style", "solid", "--style", "line", "--color", "#111111", "--color", "auto"},
               StyleSettings()}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -461,6 +486,31 @@ TEST(Cli, PngIntoAMissingFolderIsStatusFour)
     EXPECT_FALSE(QFile::exists(out));
 }
 
+// A drawing that does not draw is a problem of the icon (2), not of writing (4), and the file
+// it was for is not written.
+TEST(Cli, DrawingThatCannotBeRenderedIsStatusTwo)
+{
+    CliProcess cli;
+    QByteArray json = readAll(CliProcess::fixturePath());
+    const QByteArray star = "<path d=\\\"M12 3L15 9L21 10L16 14L18 21L12 17L6 21L8 14L3 10L9 9Z\\\"/>";
+    ASSERT_TRUE(json.contains(star));
+    json.replace(star, "<path d=\\\"M12 3L15 9");
+    const QString broken = QDir(cli.rootDir()).filePath("broken.json");
+    writeFile(broken, json);
+    const QString png = QDir(cli.workDir()).filePath("star.png");
+    CliRun r = cli.run({"png", "star", "-o", png, "--catalog", broken});
+    EXPECT_EQ(r.status, 2) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("the drawing of misc/star could not be rendered")) << r.err.toStdString();
+    expectOneLine(r);
+    EXPECT_FALSE(QFile::exists(png));
+
+    const QString dir = QDir(cli.workDir()).filePath("icons");
+    r = cli.run({"export", "star", "bell", "--png", "--out", dir, "--catalog", broken});
+    EXPECT_EQ(r.status, 2) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("skipped misc/star: the drawing could not be rendered")) << r.err.toStdString();
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList({"bell-line.png"}));
+}
+
 TEST(Cli, StdoutThatCannotBeWrittenIsStatusFour)
 {
     if (!QFile::exists("/dev/full"))
@@ -473,6 +523,49 @@ TEST(Cli, StdoutThatCannotBeWrittenIsStatusFour)
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 4);
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("cannot write to standard output"));
+}
+
+// On a terminal svg and code end with a line break, so the prompt starts on a line of its own;
+// through a pipe (every other test here) the bytes stay exactly the app's.
+TEST(Cli, TextOnATerminalEndsWithALineBreak)
+{
+    if (!QFile::exists("/usr/bin/script"))
+        GTEST_SKIP() << "needs script(1) for a terminal";
+    CliProcess cli;
+    const QByteArray piped = cli.run({"svg", "bell"}).out;
+    ASSERT_FALSE(piped.endsWith('\n'));
+    const struct {
+        QStringList args;
+        QByteArray expected;
+    } cases[] = {
+        {{"svg", "bell"}, piped + "\n"},
+        {{"code", "bell", "--format", "data-uri"}, cli.run({"code", "bell", "--format", "data-uri"}).out + "\n"},
+    };
+    for (const auto &c : cases) {
+        ASSERT_FALSE(c.expected.endsWith("\n\n")) << "the piped text already ends with a line break";
+        // script runs the command on a new terminal and copies what it shows to a file; the
+        // terminal turns each line break into CR LF.
+        QString command = QStringLiteral(PICTAVO_CLI);
+        for (const QString &a : c.args)
+            command += QStringLiteral(" '") + a + u'\'';
+        const QString typescript = QDir(cli.workDir()).filePath("typescript");
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PICTAVO_CATALOG", CliProcess::fixturePath());
+        env.insert("HOME", cli.rootDir());
+        env.insert("XDG_CONFIG_HOME", cli.rootDir());
+        p.setProcessEnvironment(env);
+        p.start("/usr/bin/script", {"-q", "-e", "-c", command, typescript});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        QByteArray shown = readAll(typescript);
+        // script frames the session with a header line and, after a line break, a footer.
+        const qsizetype start = shown.indexOf('\n') + 1;
+        const qsizetype end = shown.lastIndexOf("\nScript done");
+        shown = shown.mid(start, end < 0 ? -1 : end - start);
+        shown.replace("\r\n", "\n");
+        EXPECT_EQ(shown.toStdString(), c.expected.toStdString()) << c.args.join(' ').toStdString();
+    }
 }
 
 } // namespace

@@ -265,6 +265,7 @@ std::optional<CornerArcs::Corner> CornerArcs::corner(const QList<PathSeg> &path,
         // From here on the run is a rounded corner between two edges, converted or not.
         Corner c;
         c.count = n;
+        c.miterRatio = 1 / std::cos(turn / 2);
         // The folded point and its miter must stay in the view box, or sharp mode draws a spike
         // cut off at the edge (the wide bends of a route, the tips of a play triangle).
         {
@@ -371,6 +372,25 @@ CornerArcs::Outline CornerArcs::outline(const QList<PathSeg> &sub) const
         o.folds = curves(sub) - curves(*folded);
     for (qsizetype k = 1; k < sub.size(); ++k)
         o.round += corner(sub, 0, sub.size(), k).has_value();
+    return o;
+}
+
+CornerArcs::Outline CornerArcs::sharpOutline(const QList<PathSeg> &sub) const
+{
+    auto curves = [](const QList<PathSeg> &path) {
+        int n = 0;
+        for (const PathSeg &s : path)
+            n += s.cmd == 'A' || s.cmd == 'Q' || s.cmd == 'C';
+        return n;
+    };
+    const QList<PathSeg> folded = PathData::parse(SharpCorners::fold(PathData::write(sub))).value_or(sub);
+    Outline o;
+    o.folds = curves(sub) - curves(folded);
+    // A bend past the miter limit is a rounded end, which sharp mode leaves round.
+    for (qsizetype k = 1; k < folded.size(); ++k) {
+        const std::optional<Corner> c = corner(folded, 0, folded.size(), k);
+        o.round += c && c->miterRatio <= kMiterLimit;
+    }
     return o;
 }
 

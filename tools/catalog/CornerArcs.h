@@ -27,6 +27,7 @@ public:
         std::optional<QList<PathSeg>> replacement;
         double deviation = 0;
         bool fitted = false;
+        double miterRatio = 1; // miter length per half width at the corner point
     };
     // How sharp mode treats one closed outline: arcs and quadratics the app's folder makes
     // sharp, and rounded corners (as corner() finds them) it leaves round.
@@ -35,6 +36,10 @@ public:
         int round = 0;
     };
     Outline outline(const QList<PathSeg> &closedSubpath) const;
+    // The same as sharp mode draws it now: every curve the folder rewrites (cubic corners
+    // too) folds, and only rounded corners still there after the fold stay round. outline()
+    // is the rule the conversion keeps to, so that round drawings stay as they were.
+    Outline sharpOutline(const QList<PathSeg> &closedSubpath) const;
 
     // The corner whose run starts at segment k of the sub-path [a, b), or no value when that
     // segment starts none.

@@ -46,7 +46,7 @@ SharpConsistency::Result SharpConsistency::measure(const Catalog &catalog)
                     ++b;
                 ++outline;
                 if ((*path)[b - 1].cmd == 'Z') {
-                    const CornerArcs::Outline o = corners.outline(path->mid(a, b - a));
+                    const CornerArcs::Outline o = corners.sharpOutline(path->mid(a, b - a));
                     const QString where = QStringLiteral("%1 (outline %2)").arg(icon.name).arg(outline);
                     if (o.folds > 0 && o.round > 0)
                         mixed.append(where);

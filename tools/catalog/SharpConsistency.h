@@ -11,7 +11,7 @@ struct Catalog;
 // whose corners all stay round (a squircle frame no circle fits) is listed as an exception.
 namespace SharpConsistency {
 // Share of line icons sharp mode must change.
-constexpr double kFloorChanged = 0.57;
+constexpr double kFloorChanged = 0.62;
 
 struct Result {
     int icons = 0;

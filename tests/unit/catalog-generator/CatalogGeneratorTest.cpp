@@ -188,6 +188,7 @@ struct CornerCase {
     const char *in;
     bool arcs;   // becomes foldable
     bool fitted; // through the closest circular corner rather than the run's own tangent points
+    int sharp = -1; // whether sharp mode changes it; -1: when it became arcs
 };
 
 class Corners : public testing::TestWithParam<CornerCase> {};
@@ -201,8 +202,9 @@ TEST_P(Corners, ArcsFoldAndStayWithinTheBound)
     EXPECT_EQ(stats.corners > 0, GetParam().arcs) << out.toStdString();
     EXPECT_EQ(stats.fitted > 0, GetParam().fitted) << out.toStdString();
     EXPECT_LE(stats.maxDeviation, 0.1);
-    // What was written as arcs is what the app's corner folder makes sharp; the rest stays round.
-    EXPECT_EQ(SharpCorners::fold(out) != out, GetParam().arcs) << out.toStdString();
+    // Arcs fold, and so do the cubic corners between straight edges left as cubics.
+    const bool sharp = GetParam().sharp < 0 ? GetParam().arcs : GetParam().sharp == 1;
+    EXPECT_EQ(SharpCorners::fold(out) != out, sharp) << out.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -217,13 +219,14 @@ INSTANTIATE_TEST_SUITE_P(
         // A cubic that leaves the edge at an angle is a shape, not a rounding.
         CornerCase{"not_tangent", "M2 2H10C11 3 12 3 12 4V10", false, false},
         // Unequal legs: the folder would refuse the arc.
-        CornerCase{"unequal_legs", "M2 2H10C11.1 2 14 2.9 14 4V10", false, false},
+        CornerCase{"unequal_legs", "M2 2H10C11.1 2 14 2.9 14 4V10", false, false, 1},
         // A cubic at the open end of a path has no edge to fold against.
         CornerCase{"open_end", "M2 2H10C11.1046 2 12 2.89543 12 4", false, false},
         // An edge too short to have a direction of its own: the curve runs on from a stub.
         CornerCase{"stub_edge", "M12 3.1V3C12 2.44772 12.4477 2 13 2H14", false, false},
         // The wide bend of a route: its folded point and miter would land outside the view box.
-        CornerCase{"fold_leaves_view_box", "M12 5H16.1316C18.1325 5 18.8934 7.61309 17.2054 8.68732L6.7941 15.3127", false, false},
+        // Sharp mode folds it all the same, its point cut short of the edge.
+        CornerCase{"fold_leaves_view_box", "M12 5H16.1316C18.1325 5 18.8934 7.61309 17.2054 8.68732L6.7941 15.3127", false, false, 1},
         // The same bend well inside the view box folds.
         CornerCase{"fold_inside_view_box", "M6 5H10.1316C12.1325 5 12.8934 7.61309 11.2054 8.68732L0.7941 15.3127", true, false},
         // A half circle turns too far for a corner.
@@ -555,15 +558,24 @@ TEST(CornersOfOutlines, AClosedOutlineFoldsEveryCornerOrNone)
 
 TEST(SharpConsistency, FailsMixedOutlinesAndListsRoundOnes)
 {
-    const Catalog c = tinyCatalog({// One corner an arc the folder makes sharp, one a cubic it leaves round.
-                                   {"mixed", "M3 2L10 2A1 1 0 0 1 11 3L11 10C11 10.5523 10.5523 11 10 11L3 11Z", "M2 2H11V11Z"},
+    const Catalog c = tinyCatalog({// One corner an arc the folder makes sharp, one a cubic tip whose point would
+                                   // leave the view box and whose edge out runs on into a curve: no
+                                   // bevel can be written there, so it stays round.
+                                   {"mixed", "M8.4 7.6L11.4 1.6C12 0.4 12.3 1 12.6 1.6C12.9 2.2 13.8 4 15 6.4L15 10L10 10"
+                                             "A1 1 0 0 1 9 9L9 8.8Z", "M2 2H11V11Z"},
+                                   // An arc and a cubic corner fold together.
+                                   {"cubic", "M3 2L10 2A1 1 0 0 1 11 3L11 10C11 10.5523 10.5523 11 10 11L3 11Z", "M2 2H11V11Z"},
+                                   // Its edges run straight into its curves, and fold as edges.
                                    {"frame", kSquircle, "M2 2H22V22Z"},
+                                   // The tip alone: no corner of the outline folds.
+                                   {"tip", "M8.4 7.6L11.4 1.6C12 0.4 12.3 1 12.6 1.6C12.9 2.2 13.8 4 15 6.4L15 10L9 10Z",
+                                    "M2 2H11V11Z"},
                                    {"sharp", "M3 2L10 2A1 1 0 0 1 11 3L11 11L3 11Z", "M2 2H11V11Z"},
                                    {"dot", "M8.475 8.5L8.525 8.5", "M2 2H11V11Z"}});
     const SharpConsistency::Result r = SharpConsistency::measure(c);
-    EXPECT_EQ(r.icons, 4);
-    EXPECT_EQ(r.changed, 2); // mixed and sharp
+    EXPECT_EQ(r.icons, 6);
+    EXPECT_EQ(r.changed, 4); // mixed, cubic, frame and sharp
     EXPECT_EQ(r.mixed, (QStringList{QStringLiteral("mixed (outline 1)")}));
-    EXPECT_EQ(r.round, (QStringList{QStringLiteral("frame (outline 1)")}));
+    EXPECT_EQ(r.round, (QStringList{QStringLiteral("tip (outline 1)")}));
     EXPECT_EQ(r.roundIcons, 1);
 }

@@ -61,7 +61,35 @@ INSTANTIATE_TEST_SUITE_P(
         FoldCase{"curve ending at the start point", u"M6 4 L20 4 L20 20 L4 20 L4 6 Q4 4 6 4 Z",
                  u"M6 4 L20 4 L20 20 L4 20 L4 6 L4 4 L 6 4 Z"},
         FoldCase{"no edge after the arc", u"M4 2 L18 2 A2 2 0 0 1 20 4", nullptr},
-        FoldCase{"cubic never folds", u"M4 2 L18 2 C19 2 20 3 20 4 L20 20", nullptr},
+        FoldCase{"cubic rounding between edges", u"M4 2 L18 2 C19 2 20 3 20 4 L20 20",
+                 u"M4 2 L18 2 L20 2 L 20 4 L20 20"},
+        FoldCase{"cubic rounding of unequal legs", u"M2 2 L10 2 C11.1 2 14 2.9 14 4 L14 10",
+                 u"M2 2 L10 2 L14 2 L 14 4 L14 10"},
+        FoldCase{"two cubics as one rounding", u"M4 2 L18 2 C19 2 19.5 2.5 19.7 3 C19.9 3.5 20 4 20 5 L20 20",
+                 u"M4 2 L18 2 L20 2 L20 5 L20 20"},
+        FoldCase{"tip inside the view box", u"M8 12 L11.5 5 C11.7 4.6 12.3 4.6 12.5 5 L16 12",
+                 u"M8 12 L11.5 5 L12 4 L 12.5 5 L16 12"},
+        // The same tip at the top of the view box: its point would touch the edge and its miter
+        // leave it, so the point is cut flat, here at the round corner's own apex (the line
+        // along the cut reaches no further than the round corner's did).
+        FoldCase{"tip cut short of the edge", u"M8 8 L11.5 1 C11.7 0.6 12.3 0.6 12.5 1 L16 8",
+                 u"M8 8 L11.5 1 L11.65 0.69 L 12.35 0.69 L16 8"},
+        // Lower, only the miter would leave: a short flat bevel just inside the point.
+        FoldCase{"tip cut at the edge", u"M8 9 L11.5 2 C11.7 1.6 12.3 1.6 12.5 2 L16 9",
+                 u"M8 9 L11.5 2 L11.98 1.05 L 12.03 1.05 L16 9"},
+        // The play triangle: its slanted bevels end where the line along them meets the view
+        // box's edge, along x at the right tip and along y at the other two.
+        FoldCase{"play triangle's tips cut inside the view box",
+                 u"M3 5.033L3 18.967C3 21.276 5.534 22.736 7.597 21.615L20.409 14.647C22.531 13.494 "
+                 u"22.531 10.507 20.409 9.353L7.597 2.385C5.534 1.264 3 2.724 3 5.033Z",
+                 u"M3 5.033 L3 18.967 L3 22.3 L 4.59 23.25 L20.409 14.647 L23.25 13.1 L 23.25 10.9 "
+                 u"L7.597 2.385 L4.59 0.75 L 3 1.7 Z"},
+        FoldCase{"edges running into the curve", u"M2 10 C2 6 2 4 4 3 C5 2.5 7 2 10 2 L20 2",
+                 u"M2 10 L2 2 L10 2 L20 2"},
+        FoldCase{"bend past the miter limit stays round", u"M2 12 L20 11 C21 10.94 21 13.06 20 13 Z",
+                 nullptr},
+        FoldCase{"cubic after a stub stays", u"M12 3.1 L12 3 C12 2.44772 12.4477 2 13 2 L14 2", nullptr},
+        FoldCase{"cubic off the edge's line stays", u"M4 2 L18 2 C19 2.5 20 3 20 4 L20 20", nullptr},
         FoldCase{"H and V unknown", u"M4 2 H18 A2 2 0 0 1 20 4 V20", nullptr},
         FoldCase{"relative commands unknown", u"m4 2 l14 0 a2 2 0 0 1 2 2 l0 16", nullptr}));
 
