@@ -272,6 +272,8 @@ Item {
         }
 
         function test_theColourPickerByKeyboard() {
+            // The one swatch fades in after a two-colour style; hidden, it is no Tab stop.
+            tryCompare(find("mainSwatch"), "opacity", 1);
             tabTo("mainSwatch");
             keyClick(Qt.Key_Space);
             compare(view.open, "color");
