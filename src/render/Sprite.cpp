@@ -88,18 +88,6 @@ QString baseId(const QString &name)
     return id;
 }
 
-// The component name in a React text: `export const NAME = `.
-QString exportedName(const QString &code)
-{
-    constexpr QStringView marker = u"export const ";
-    const qsizetype at = code.indexOf(marker);
-    if (at < 0)
-        return {};
-    const qsizetype start = at + marker.size();
-    const qsizetype end = code.indexOf(u' ', start);
-    return end < 0 ? QString() : code.mid(start, end - start);
-}
-
 } // namespace
 
 QStringList symbolIds(const QList<Drawing> &drawings)
@@ -175,23 +163,23 @@ QString components(CodeFormat format, const QList<Drawing> &drawings, const Styl
 {
     if (format == CodeFormat::Svg)
         return build(drawings);
-    // Each drawing under a name no other has: the React text names the component as every
-    // format would, and another icon of the same name gets the name "<name>-2" would have.
+    // Each component under a name no other in the text has: the icon's, then with 2, 3, … after
+    // it in order (BellIcon, BellIcon2). A numbered name never ends in Icon, so it is never
+    // another icon's own.
     const QStringList ids = symbolIds(drawings);
     QSet<QString> taken;
-    QStringList names;
     QStringList components;
     for (const Drawing &d : drawings) {
-        QString name = d.name;
-        QString component = exportedName(CodeFormats::code(CodeFormat::React, name, d.svg, look).text);
-        for (int n = 2; taken.contains(component); ++n) {
-            name = d.name + u'-' + QString::number(n);
-            component = exportedName(CodeFormats::code(CodeFormat::React, name, d.svg, look).text);
-        }
+        const QString wanted = CodeFormats::componentName(d.name);
+        QString component = wanted;
+        for (int n = 2; taken.contains(component); ++n)
+            component = wanted + QString::number(n);
         taken.insert(component);
-        names.append(name);
         components.append(component);
     }
+    const auto code = [&](qsizetype k, const QString &name) {
+        return CodeFormats::code(format, name, drawings[k].svg, look, components[k]).text;
+    };
 
     QStringList parts;
     parts.reserve(drawings.size());
@@ -199,20 +187,20 @@ QString components(CodeFormat format, const QList<Drawing> &drawings, const Styl
     case CodeFormat::Symbol:
         // The symbols of a sprite, each with its <use>, in the sprite's element.
         for (qsizetype k = 0; k < drawings.size(); ++k)
-            parts.append(CodeFormats::code(format, ids[k], drawings[k].svg, look).text);
+            parts.append(code(k, ids[k]));
         return QStringLiteral("<svg xmlns=\"") + svgNamespace + QStringLiteral("\">\n") + parts.join(u'\n')
             + QStringLiteral("</svg>\n");
     case CodeFormat::DataUri:
         // One line each, named.
         for (qsizetype k = 0; k < drawings.size(); ++k)
-            parts.append(ids[k] + QStringLiteral(": ") + CodeFormats::code(format, names[k], drawings[k].svg, look).text);
+            parts.append(ids[k] + QStringLiteral(": ") + code(k, drawings[k].name));
         return parts.join(u'\n') + u'\n';
     case CodeFormat::Vue:
     case CodeFormat::Svelte:
         // A component is a file of its own: each is headed by its file's name.
         for (qsizetype k = 0; k < drawings.size(); ++k)
             parts.append(QStringLiteral("<!-- ") + components[k] + u'.' + CodeFormats::ext(format)
-                         + QStringLiteral(" -->\n") + CodeFormats::code(format, names[k], drawings[k].svg, look).text);
+                         + QStringLiteral(" -->\n") + code(k, drawings[k].name));
         return parts.join(u'\n');
     default:
         break;
@@ -222,7 +210,7 @@ QString components(CodeFormat format, const QList<Drawing> &drawings, const Styl
     QStringList imports;
     bool blankAfterImports = false;
     for (qsizetype k = 0; k < drawings.size(); ++k) {
-        QString text = CodeFormats::code(format, names[k], drawings[k].svg, look).text;
+        QString text = code(k, drawings[k].name);
         qsizetype at = 0;
         while (QStringView(text).sliced(at).startsWith(u"import ")) {
             const qsizetype end = text.indexOf(u'\n', at);
