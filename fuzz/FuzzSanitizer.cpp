@@ -98,9 +98,11 @@ constexpr QStringView ownExpressions[] = {
 void checkComponent(CodeFormat format, const QString &text)
 {
     const qsizetype start = text.indexOf(format == CodeFormat::ReactNative ? u"<Svg" : u"<svg");
-    const qsizetype end = std::max(text.lastIndexOf(u"</svg>"), text.lastIndexOf(u"</Svg>"));
-    check(start >= 0 && end > start);
-    QString markup = text.sliced(start, end + 6 - start);
+    // An empty root closes itself: the markup runs to the end of the text.
+    const qsizetype close = std::max(text.lastIndexOf(u"</svg>"), text.lastIndexOf(u"</Svg>"));
+    check(start >= 0);
+    const qsizetype end = close > start ? close + 6 : text.size();
+    QString markup = text.sliced(start, end - start);
     for (QStringView own : ownExpressions)
         markup.replace(own.toString(), QStringLiteral("E"));
     checkMarkupNames(markup);
@@ -147,11 +149,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
         case CodeFormat::Svg: check(code == *finished); break;
         case CodeFormat::DataUri: break;
         case CodeFormat::Symbol:
-            checkSubset(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\">") + code + QStringLiteral("</svg>"), true);
+            // A symbol leaves the namespaces to the sprite it goes into.
+            checkSubset(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">")
+                            + code + QStringLiteral("</svg>"),
+                        true);
             break;
         default: checkComponent(format, code); break;
         }
     }
-    checkSubset(Sprite::build({{icon.name, *finished}, {icon.name, *finished}}), false);
+    const QList<Sprite::Drawing> two = {{icon.name, *finished}, {icon.name, *finished}};
+    checkSubset(Sprite::build(two), false);
+    checkSubset(Sprite::components(CodeFormat::Symbol, two, look), true);
     return 0;
 }

@@ -9,6 +9,7 @@ namespace Sprite {
 namespace {
 
 const QString svgNamespace = QStringLiteral("http://www.w3.org/2000/svg");
+const QString xlinkNamespace = QStringLiteral("http://www.w3.org/1999/xlink");
 
 // The parts of a drawing: its root element's attributes as written, and what lies between
 // the root's start and end tags.
@@ -186,10 +187,13 @@ QString components(CodeFormat format, const QList<Drawing> &drawings, const Styl
     switch (format) {
     case CodeFormat::Symbol:
         // The symbols of a sprite, each with its <use>, in the sprite's element.
+        // xlink is the one prefix a drawing keeps (SvgSanitizer); its symbols leave the
+        // declaration to the sprite.
         for (qsizetype k = 0; k < drawings.size(); ++k)
             parts.append(code(k, ids[k]));
-        return QStringLiteral("<svg xmlns=\"") + svgNamespace + QStringLiteral("\">\n") + parts.join(u'\n')
-            + QStringLiteral("</svg>\n");
+        return QStringLiteral("<svg xmlns=\"") + svgNamespace
+            + (parts.join(QString()).contains(u"xlink:") ? QStringLiteral("\" xmlns:xlink=\"") + xlinkNamespace : QString())
+            + QStringLiteral("\">\n") + parts.join(u'\n') + QStringLiteral("</svg>\n");
     case CodeFormat::DataUri:
         // One line each, named.
         for (qsizetype k = 0; k < drawings.size(); ++k)

@@ -132,6 +132,20 @@ TEST(Sprite, ComponentNamesAreUniqueInOneText)
         EXPECT_EQ(vue.count(QStringLiteral("<!-- %1.vue -->").arg(QString::fromLatin1(n))), 1) << n;
 }
 
+// A drawing that links with xlink:href still makes a well-formed sprite of symbols.
+TEST(Sprite, SymbolsOfLinkingDrawingsAreWellFormed)
+{
+    const QString linked = QStringLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox=\"0 0 16 16\">"
+        "<path id=\"p\" d=\"M0 0\"/><use xlink:href=\"#p\"/></svg>");
+    const QString symbols = Sprite::components(CodeFormat::Symbol, {{"a", linked}, {"b", line}}, StyleSettings());
+    EXPECT_TRUE(symbols.startsWith("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n"));
+    QXmlStreamReader xml(symbols);
+    while (!xml.atEnd())
+        xml.readNext();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+}
+
 // The other formats: each module's imports once, at the top; a file's worth each for Svelte;
 // the symbols inside one sprite; data URIs one a line.
 TEST(Sprite, EveryFormatJoinsItsComponentsOnce)
