@@ -267,8 +267,13 @@ QString Cli::writeFailure(const QString &path, const AtomicFile::Failure &failur
 
 QString Cli::noDrawing(const Icon &icon, const StyleSettings &s) const
 {
-    return QStringLiteral("no drawing of ") + icon.id + QStringLiteral(" for style ")
-        + IconStyles::raw(s.style) + QStringLiteral(" at size ") + QString::number(s.size);
+    const QString which = icon.id + QStringLiteral(" for style ") + IconStyles::raw(s.style)
+        + QStringLiteral(" at size ") + QString::number(s.size);
+    // There is one, but the gate refused it (IconStyling::styledSVG).
+    if (icon.svg(s.style, s.size))
+        return QStringLiteral("refused the drawing of ") + which
+            + QStringLiteral(": not well-formed XML, a DTD or an entity, or no <svg> root");
+    return QStringLiteral("no drawing of ") + which;
 }
 
 CliStatus Cli::list(const Catalog &catalog)
