@@ -421,15 +421,20 @@ struct StartTag {
     bool changed = false;
 };
 
-StartTag readStartTag(const QXmlStreamReader &xml)
+// With `keep` false only whether anything goes is found.
+StartTag readStartTag(const QXmlStreamReader &xml, bool keep)
 {
     StartTag tag;
+    const auto add = [&](QString name, QString value) {
+        if (keep)
+            tag.attributes.append({std::move(name), std::move(value)});
+    };
     const QStringView element = xml.name();
     for (const QXmlStreamNamespaceDeclaration &ns : xml.namespaceDeclarations()) {
         if (ns.prefix().isEmpty() && ns.namespaceUri() == svgNamespace)
-            tag.attributes.append({QStringLiteral("xmlns"), ns.namespaceUri().toString()});
+            add(QStringLiteral("xmlns"), ns.namespaceUri().toString());
         else if (ns.prefix() == u"xlink" && ns.namespaceUri() == xlinkNamespace)
-            tag.attributes.append({QStringLiteral("xmlns:xlink"), ns.namespaceUri().toString()});
+            add(QStringLiteral("xmlns:xlink"), ns.namespaceUri().toString());
         else
             tag.changed = true;
     }
@@ -439,7 +444,7 @@ StartTag readStartTag(const QXmlStreamReader &xml)
         if (!a.prefix().isEmpty()) {
             if (linking && a.qualifiedName() == u"xlink:href" && a.namespaceUri() == xlinkNamespace
                 && valid(Grammar::href, value))
-                tag.attributes.append({a.qualifiedName().toString(), value.toString()});
+                add(a.qualifiedName().toString(), value.toString());
             else
                 tag.changed = true;
             continue;
@@ -454,11 +459,11 @@ StartTag readStartTag(const QXmlStreamReader &xml)
             const QString kept = style(value, &unchanged);
             tag.changed = tag.changed || !unchanged;
             if (!kept.isEmpty())
-                tag.attributes.append({a.name().toString(), kept});
+                add(a.name().toString(), kept);
             continue;
         }
         if (valid(rule->grammar, value))
-            tag.attributes.append({a.name().toString(), value.toString()});
+            add(a.name().toString(), value.toString());
         else
             tag.changed = true;
     }
@@ -477,29 +482,33 @@ bool isAttribute(QStringView name)
     return name == u"xlink:href" || name == u"xmlns" || name == u"xmlns:xlink" || ruleOf(name);
 }
 
-std::optional<QString> sanitize(const QString &svg)
+namespace {
+
+enum class Outcome { same, changed, refused };
+
+// One pass of the reader. Without `out` it only looks, and stops at the first thing to drop;
+// with it, it writes what is kept.
+Outcome read(const QString &svg, QString *out)
 {
     QXmlStreamReader xml(svg);
-    QString out;
-    out.reserve(svg.size());
+    QString ignored;
+    QString &o = out ? *out : ignored;
     bool changed = false;
+    bool rooted = false;
     bool pending = false; // a start tag written without its '>'
     int depth = 0;        // of the kept elements
     int textOnly = 0;     // depth of the innermost title or desc, 0 outside them
-    qsizetype before = 0; // where the current token starts in the text
 
     const auto closePending = [&] {
         if (pending)
-            out.append(u'>');
+            o.append(u'>');
         pending = false;
     };
 
     while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        const qsizetype after = std::clamp(xml.characterOffset(), before, svg.size());
-        const QStringView raw = QStringView(svg).sliced(before, after - before);
-        before = after;
-        switch (token) {
+        if (changed && !out)
+            return Outcome::changed;
+        switch (xml.readNext()) {
         case QXmlStreamReader::StartDocument:
             if (!xml.documentVersion().isEmpty())
                 changed = true;
@@ -507,7 +516,7 @@ std::optional<QString> sanitize(const QString &svg)
         case QXmlStreamReader::DTD:
         case QXmlStreamReader::EntityReference:
         case QXmlStreamReader::Invalid:
-            return std::nullopt;
+            return Outcome::refused;
         case QXmlStreamReader::Comment:
         case QXmlStreamReader::ProcessingInstruction:
             changed = true;
@@ -517,26 +526,32 @@ std::optional<QString> sanitize(const QString &svg)
             const bool known = xml.prefix().isEmpty() && isElement(name)
                 && (xml.namespaceUri().isEmpty() || xml.namespaceUri() == svgNamespace);
             if (depth == 0 && (!known || name != u"svg"))
-                return std::nullopt;
+                return Outcome::refused;
             if (!known || textOnly > 0 || (depth > 0 && name == u"svg")) {
                 changed = true;
                 xml.skipCurrentElement();
                 if (xml.hasError())
-                    return std::nullopt;
-                before = std::clamp(xml.characterOffset(), before, svg.size());
+                    return Outcome::refused;
                 break;
             }
-            const StartTag tag = readStartTag(xml);
+            const StartTag tag = readStartTag(xml, out);
             changed = changed || tag.changed;
+            rooted = true;
+            if (!out) {
+                ++depth;
+                if (textOnly == 0 && (name == u"title" || name == u"desc"))
+                    textOnly = depth;
+                break;
+            }
             closePending();
-            out.append(u'<');
-            out.append(name);
+            o.append(u'<');
+            o.append(name);
             for (const Kept &a : tag.attributes) {
-                out.append(u' ');
-                out.append(a.name);
-                out.append(u"=\"");
-                appendEscaped(out, a.value);
-                out.append(u'"');
+                o.append(u' ');
+                o.append(a.name);
+                o.append(u"=\"");
+                appendEscaped(o, a.value);
+                o.append(u'"');
             }
             pending = true;
             ++depth;
@@ -545,13 +560,14 @@ std::optional<QString> sanitize(const QString &svg)
             break;
         }
         case QXmlStreamReader::EndElement:
-            if (pending) {
-                out.append(u"/>");
+            if (!out) {
+            } else if (pending) {
+                o.append(u"/>");
                 pending = false;
             } else {
-                out.append(u"</");
-                out.append(xml.name());
-                out.append(u'>');
+                o.append(u"</");
+                o.append(xml.name());
+                o.append(u'>');
             }
             if (textOnly == depth)
                 textOnly = 0;
@@ -564,19 +580,39 @@ std::optional<QString> sanitize(const QString &svg)
                 changed = true; // text only a text element would draw
                 break;
             }
-            // A quote in the text would be read as the end of an attribute by the text rewrites.
-            if (xml.isCDATA() || raw.contains(u'"'))
+            // A quote in the text, however written, would be read as the end of an attribute by
+            // the text rewrites after the gate: it is written as &quot;.
+            if (xml.isCDATA() || xml.text().contains(u'"'))
                 changed = true;
-            closePending();
-            appendEscaped(out, xml.text());
+            if (out) {
+                closePending();
+                appendEscaped(o, xml.text());
+            }
             break;
         default:
             break;
         }
     }
-    if (xml.hasError() || depth != 0 || out.isEmpty())
+    if (xml.hasError() || depth != 0 || !rooted)
+        return Outcome::refused;
+    return changed ? Outcome::changed : Outcome::same;
+}
+
+} // namespace
+
+std::optional<QString> sanitize(const QString &svg)
+{
+    // Looking is cheaper than writing, and every catalog drawing needs only the look.
+    switch (read(svg, nullptr)) {
+    case Outcome::same: return svg;
+    case Outcome::refused: return std::nullopt;
+    case Outcome::changed: break;
+    }
+    QString out;
+    out.reserve(svg.size());
+    if (read(svg, &out) == Outcome::refused)
         return std::nullopt;
-    return changed ? out : svg;
+    return out;
 }
 
 } // namespace SvgSanitizer
