@@ -842,8 +842,9 @@ QString symbol(const QString &id, const QString &svg, const StyleSettings &look)
         for (const Attr &a : d.attrsOf(node)) {
             if (!isPlainAttribute(a.name))
                 continue;
-            // The sprite's <svg> and each <use> give the size; the namespace is the sprite's.
-            if (root && (a.role == Role::size || a.name == u"xmlns" || a.name.startsWith(u"xmlns:")))
+            // The sprite's <svg> and each <use> give the size; the namespace is the sprite's; the
+            // symbol's id replaces the drawing's own.
+            if (root && (a.role == Role::size || a.name == u"xmlns" || a.name.startsWith(u"xmlns:") || a.name == u"id"))
                 continue;
             out.append(u' ');
             out.append(a.name);

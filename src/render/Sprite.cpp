@@ -133,8 +133,9 @@ QString build(const QList<Drawing> &drawings)
         symbols += QStringLiteral("<symbol id=\"") + ids[k] + u'"';
         if (parts.ok) {
             for (const Parts::Attribute &a : parts.attributes) {
+                // The symbol's id replaces the drawing's own.
                 if (a.name == u"xmlns" || a.name == u"width" || a.name == u"height"
-                    || a.name == u"version")
+                    || a.name == u"version" || a.name == u"id")
                     continue;
                 if (a.name.startsWith(u"xmlns:")) {
                     const QString declaration = a.text.trimmed().toString();

@@ -146,6 +146,23 @@ TEST(Sprite, SymbolsOfLinkingDrawingsAreWellFormed)
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
 }
 
+// A drawing with an id on its root: the symbol's id replaces it, so no tag has two.
+TEST(Sprite, TheSymbolIdReplacesTheDrawingsOwn)
+{
+    const QString withId = QStringLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" id=\"g\" viewBox=\"0 0 24 24\"><path d=\"M0 0\"/></svg>");
+    const QString expected = QStringLiteral("<symbol id=\"bell\" viewBox=\"0 0 24 24\"><path d=\"M0 0\"/></symbol>");
+    const QString sprite = Sprite::build({{"bell", withId}});
+    const QString symbols = Sprite::components(CodeFormat::Symbol, {{"bell", withId}}, StyleSettings());
+    for (const QString &text : {sprite, symbols}) {
+        EXPECT_TRUE(text.contains(expected)) << text.toStdString();
+        QXmlStreamReader xml(text);
+        while (!xml.atEnd())
+            xml.readNext();
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    }
+}
+
 // The other formats: each module's imports once, at the top; a file's worth each for Svelte;
 // the symbols inside one sprite; data URIs one a line.
 TEST(Sprite, EveryFormatJoinsItsComponentsOnce)
