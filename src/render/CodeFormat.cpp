@@ -4,6 +4,7 @@
 #include "render/IconStyling.h"
 
 #include <QChar>
+#include <QSet>
 
 #include <cstddef>
 #include <iterator>
@@ -174,6 +175,22 @@ QString componentName(const QString &name)
     if (stem.front().isDigit())
         stem.prepend(QStringLiteral("Icon"));
     return stem + QStringLiteral("Icon");
+}
+
+QStringList uniqueComponentNames(const QStringList &names)
+{
+    QSet<QString> taken;
+    QStringList out;
+    out.reserve(names.size());
+    for (const QString &name : names) {
+        const QString wanted = componentName(name);
+        QString component = wanted;
+        for (int n = 2; taken.contains(component); ++n)
+            component = wanted + QString::number(n);
+        taken.insert(component);
+        out.append(component);
+    }
+    return out;
 }
 
 // ([a-z]+)-([a-z])

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 #include <QObject>
 #include <QString>
 #include <QStringView>
@@ -55,6 +56,10 @@ QString pascal(const QString &name);
 // reduced to their ASCII base (Über: Uber, ß: ss), whatever has none dropped, Icon in front of
 // a leading digit and after the stem: bell -> BellIcon, 3d-cube -> Icon3dCubeIcon.
 QString componentName(const QString &name);
+// The component names of icons that go out together (one text, or one export), in order: each
+// the icon's, with 2, 3, … after it when an earlier one has it (bell, Bell: BellIcon, BellIcon2).
+// A numbered name never ends in Icon, so it is never another icon's own.
+QStringList uniqueComponentNames(const QStringList &names);
 // stroke-width -> strokeWidth, everywhere in the text.
 QString camelAttrs(const QString &text);
 } // namespace CodeFormats

@@ -165,20 +165,12 @@ QString components(CodeFormat format, const QList<Drawing> &drawings, const Styl
 {
     if (format == CodeFormat::Svg)
         return build(drawings);
-    // Each component under a name no other in the text has: the icon's, then with 2, 3, … after
-    // it in order (BellIcon, BellIcon2). A numbered name never ends in Icon, so it is never
-    // another icon's own.
+    // Each component under a name no other in the text has.
     const QStringList ids = symbolIds(drawings);
-    QSet<QString> taken;
-    QStringList components;
-    for (const Drawing &d : drawings) {
-        const QString wanted = CodeFormats::componentName(d.name);
-        QString component = wanted;
-        for (int n = 2; taken.contains(component); ++n)
-            component = wanted + QString::number(n);
-        taken.insert(component);
-        components.append(component);
-    }
+    QStringList names;
+    for (const Drawing &d : drawings)
+        names.append(d.name);
+    const QStringList components = CodeFormats::uniqueComponentNames(names);
     const auto code = [&](qsizetype k, const QString &name) {
         return CodeFormats::code(format, name, drawings[k].svg, look, components[k]).text;
     };

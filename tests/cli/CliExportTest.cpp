@@ -79,6 +79,43 @@ TEST_F(ExportTest, CodeFormatsGiveTheirTextAndExtension)
     }
 }
 
+// Names that make one component name: the files of one export still declare different ones,
+// in order, and the Angular selectors follow them.
+TEST_F(ExportTest, ComponentNamesAreUniqueWithinOneExport)
+{
+    const QString shape = *CliProcess::fixtureIcon("arrows/arrow-up").svg(IconStyle::Line, 20);
+    QJsonArray icons;
+    for (const char *name : {"bell", "Bell", "bell_"})
+        icons.append(QJsonObject{{"name", name}, {"keywords", QJsonArray()}, {"svgs", QJsonObject{{"line-20", shape}}}});
+    const QJsonObject catalog{{"sizes", QJsonArray{20}},
+                              {"categories", QJsonArray{QJsonObject{{"id", "bells"}, {"label", "Bells"}, {"rep", "bell"},
+                                                                    {"icons", icons}}}}};
+    const QString catalogPath = QDir(cli.rootDir()).filePath("bells.json");
+    writeFile(catalogPath, QJsonDocument(catalog).toJson());
+    const struct {
+        const char *format;
+        const char *declares; // %1: the component name
+    } cases[] = {
+        {"react", "export const %1 = "},
+        {"react-ts", "export const %1 = forwardRef"},
+        {"solid", "export function %1("},
+        {"angular", "export class %1 {"},
+    };
+    for (const auto &c : cases) {
+        const CliRun r = cli.run({"export", "--category", "bells", "--catalog", catalogPath, "--out", out(c.format),
+                                  "--format", c.format, "--pattern", "{name}"});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        const QString ext = CodeFormats::ext(*CodeFormats::fromRaw(QString::fromLatin1(c.format)));
+        const QStringList files = {"bell", "Bell", "bell_"};
+        const QStringList names = {"BellIcon", "BellIcon2", "BellIcon3"};
+        for (qsizetype k = 0; k < files.size(); ++k) {
+            const QByteArray text = readAll(QDir(out(c.format)).filePath(files[k] + u'.' + ext));
+            EXPECT_TRUE(text.contains(QString::fromLatin1(c.declares).arg(names[k]).toUtf8()))
+                << c.format << ' ' << names[k].toStdString() << '\n' << text.toStdString();
+        }
+    }
+}
+
 TEST_F(ExportTest, PatternFromOptionThenSavedSettingsThenDefault)
 {
     cli.saveSettings({{"exportPattern", "{style}_{name}"}});
