@@ -188,7 +188,7 @@ TEST(ComponentCodeHostile, NamesAreNeverCodeAndTextNeverAnExpression)
 {
     const QString hostile = QStringLiteral(
         "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 24 24\" x{...alert(1)}y=\"1\" onload=\"alert(2)\">"
-        "<path{...alert(3)} d=\"M0 0\"/>"
+        "<path{...alert(3)} d=\"M0 0\"/><path x{...alert(16)}y=\"1\" d=\"M2 2\"/>"
         "<path (click)=\"alert(4)\" [innerHTML]=\"alert(5)\" *ngIf=\"alert(6)\" :d=\"alert(7)\" v-html=\"alert(8)\" "
         "@click=\"alert(9)\" on-click=\"alert(10)\" bind-innerHTML=\"alert(13)\" #r=\"alert(14)\" d=\"M1 1\"/>"
         "<text>{alert(11)} {{alert(12)}} a>b</text><!-- {alert(15)} --></svg>");
@@ -198,12 +198,12 @@ TEST(ComponentCodeHostile, NamesAreNeverCodeAndTextNeverAnExpression)
             continue; // the drawing as it is: the gate in front decides what it holds
         const QString text = CodeFormats::code(format, QStringLiteral("bell"), hostile, look).text;
         const std::string what = CodeFormats::raw(format).toStdString();
-        for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15})
+        for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16})
             EXPECT_FALSE(text.contains(QStringLiteral("alert(%1)").arg(n))) << what << ' ' << n << '\n' << text.toStdString();
         for (const char *code : {"{...alert", "onLoad", "onload", "(click)", "[innerHTML]", "*ngIf", ":d=", "v-html",
                                  "@click", "on-click", "onClick"})
             EXPECT_FALSE(text.contains(QString::fromLatin1(code))) << what << ' ' << code;
-        EXPECT_TRUE(text.contains("d=\"M1 1\"")) << what;
+        EXPECT_TRUE(text.contains("d=\"M1 1\"") && text.contains("d=\"M2 2\"")) << what;
         if (format == CodeFormat::Symbol)
             continue; // XML: braces in text are text
         // The text stays, as text.
