@@ -225,9 +225,15 @@ void BatchExport::run(bool replaceExisting)
     struct Job {
         QString path;
         Icon icon;
+        QString component;
         AtomicFile::Taken taken;
         qsizetype slot;
     };
+    // One export is one set of components: no two share a name.
+    QStringList names;
+    for (const Icon &icon : m_request.icons)
+        names.append(icon.name);
+    const QStringList components = CodeFormats::uniqueComponentNames(names);
     auto jobs = std::make_shared<std::vector<Job>>();
     for (size_t k = 0; k < m_plan.size(); ++k) {
         const Planned &p = m_plan[k];
@@ -240,7 +246,7 @@ void BatchExport::run(bool replaceExisting)
         }
         // Only the names the person agreed to replace are replaced; one that turns up
         // meanwhile is kept.
-        jobs->push_back({joined(m_request.folder, p.name), m_request.icons[p.icon],
+        jobs->push_back({joined(m_request.folder, p.name), m_request.icons[p.icon], components[p.icon],
                          exists ? AtomicFile::Taken::replace : AtomicFile::Taken::keep, qsizetype(k)});
     }
 
@@ -273,7 +279,7 @@ void BatchExport::run(bool replaceExisting)
             o.failure = QStringLiteral("no drawing");
             return;
         }
-        const QByteArray bytes = CodeFormats::code(format, job.icon.name, *svg, settings).text.toUtf8();
+        const QByteArray bytes = CodeFormats::code(format, job.icon.name, *svg, settings, job.component).text.toUtf8();
         if (const auto failure = AtomicFile::place(job.path, bytes, job.taken)) {
             if (failure->taken)
                 o.kept = true;

@@ -267,8 +267,13 @@ QString Cli::writeFailure(const QString &path, const AtomicFile::Failure &failur
 
 QString Cli::noDrawing(const Icon &icon, const StyleSettings &s) const
 {
-    return QStringLiteral("no drawing of ") + icon.id + QStringLiteral(" for style ")
-        + IconStyles::raw(s.style) + QStringLiteral(" at size ") + QString::number(s.size);
+    const QString which = icon.id + QStringLiteral(" for style ") + IconStyles::raw(s.style)
+        + QStringLiteral(" at size ") + QString::number(s.size);
+    // There is one, but the gate refused it (IconStyling::styledSVG).
+    if (icon.svg(s.style, s.size))
+        return QStringLiteral("refused the drawing of ") + which
+            + QStringLiteral(": not well-formed XML, a DTD or an entity, or no <svg> root");
+    return QStringLiteral("no drawing of ") + which;
 }
 
 CliStatus Cli::list(const Catalog &catalog)
@@ -467,8 +472,18 @@ CliStatus Cli::exportFiles(const Catalog &catalog)
     bool drawingMissing = false;
     QHash<QString, QString> written; // file name -> id of the icon it was written for
     QByteArray lines;
-    for (const Icon &entry : std::as_const(icons)) {
-        const Icon *icon = &entry;
+    // One export is one set of components: no two share a name. Numbered over the icons with a
+    // drawing, as the app's export numbers them.
+    QStringList drawn;
+    for (const Icon &icon : icons)
+        if (icon.svg(s.style, s.size))
+            drawn.append(icon.name);
+    const QStringList named = CodeFormats::uniqueComponentNames(drawn);
+    QStringList components;
+    for (qsizetype k = 0, next = 0; k < icons.size(); ++k)
+        components.append(icons[k].svg(s.style, s.size) ? named[next++] : QString());
+    for (qsizetype k = 0; k < icons.size(); ++k) {
+        const Icon *icon = &icons[k];
         const std::optional<QString> svg = IconStyling::styledSVG(*icon, s);
         if (!svg) {
             report(noDrawing(*icon, s));
@@ -487,7 +502,7 @@ CliStatus Cli::exportFiles(const Catalog &catalog)
             bytes = std::move(*png);
             ext = QStringLiteral("png");
         } else {
-            CodeFormats::Code code = CodeFormats::code(format, icon->name, *svg, s);
+            CodeFormats::Code code = CodeFormats::code(format, icon->name, *svg, s, components[k]);
             bytes = code.text.toUtf8();
             ext = code.ext;
         }

@@ -4,6 +4,7 @@
 #include "render/IconStyling.h"
 
 #include <QChar>
+#include <QSet>
 
 #include <cstddef>
 #include <iterator>
@@ -76,17 +77,6 @@ void removeXmlns(QString &text)
     text = out;
 }
 
-QString componentName(const QString &name)
-{
-    QString stem = pascal(name);
-    if (stem.isEmpty())
-        return QStringLiteral("IconIcon");
-    // A JavaScript identifier cannot start with a digit; the fallback word keeps it one.
-    if (QChar::isDigit(QStringView(stem).toUcs4().front()))
-        stem.prepend(QStringLiteral("Icon"));
-    return stem + QStringLiteral("Icon");
-}
-
 } // namespace
 
 QString pascal(const QString &name)
@@ -129,6 +119,80 @@ QString pascal(const QString &name)
     return out;
 }
 
+namespace {
+
+bool isAsciiAlnum(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+// Letters with no decomposition to an ASCII base.
+QStringView spelled(char32_t c)
+{
+    switch (c) {
+    case U'\u00df': return u"ss";
+    case U'\u1e9e': return u"SS";
+    case U'\u00e6': return u"ae";
+    case U'\u00c6': return u"AE";
+    case U'\u0153': return u"oe";
+    case U'\u0152': return u"OE";
+    case U'\u00f8': return u"o";
+    case U'\u00d8': return u"O";
+    case U'\u0142': return u"l";
+    case U'\u0141': return u"L";
+    case U'\u0111': return u"d";
+    case U'\u0110': return u"D";
+    case U'\u00fe': return u"th";
+    case U'\u00de': return u"Th";
+    case U'\u0131': return u"i";
+    default: return {};
+    }
+}
+
+} // namespace
+
+QString componentName(const QString &name)
+{
+    // Only ASCII: the compilers disagree on which other characters an identifier may hold
+    // (TypeScript's ES5 target takes none outside the BMP).
+    QString stem;
+    const QString full = pascal(name);
+    for (const char32_t c : full.toUcs4()) {
+        if (isAsciiAlnum(c)) {
+            stem.append(QChar(char16_t(c)));
+        } else if (const QStringView s = spelled(c); !s.isEmpty()) {
+            stem.append(s);
+        } else if (QChar::category(c) == QChar::Number_DecimalDigit) {
+            stem.append(QChar(u'0' + QChar::digitValue(c))); // digits of any script
+        } else {
+            for (const char32_t base : QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD).toUcs4())
+                if (isAsciiAlnum(base))
+                    stem.append(QChar(char16_t(base)));
+        }
+    }
+    if (stem.isEmpty())
+        return QStringLiteral("IconIcon");
+    // What went before the first kept letter may have been the one upper-cased.
+    stem[0] = stem[0].toUpper();
+    // A JavaScript identifier cannot start with a digit; the fallback word keeps it one.
+    if (stem.front().isDigit())
+        stem.prepend(QStringLiteral("Icon"));
+    return stem + QStringLiteral("Icon");
+}
+
+QStringList uniqueComponentNames(const QStringList &names)
+{
+    QSet<QString> taken;
+    QStringList out;
+    out.reserve(names.size());
+    for (const QString &name : names) {
+        const QString wanted = componentName(name);
+        QString component = wanted;
+        for (int n = 2; taken.contains(component); ++n)
+            component = wanted + QString::number(n);
+        taken.insert(component);
+        out.append(component);
+    }
+    return out;
+}
+
 // ([a-z]+)-([a-z])
 QString camelAttrs(const QString &text)
 {
@@ -167,23 +231,23 @@ namespace {
 // The conversions: the icon's name, the finished SVG text and the look it was made with to the
 // format's text.
 
-QString svgText(const QString &, const QString &svg, const StyleSettings &)
+QString svgText(const QString &, const QString &, const QString &svg, const StyleSettings &)
 {
     return svg;
 }
 
-QString reactText(const QString &name, const QString &svg, const StyleSettings &)
+QString reactText(const QString &component, const QString &, const QString &svg, const StyleSettings &)
 {
-    QString body = camelAttrs(svg);
+    QString body = camelAttrs(ComponentCode::guarded(svg));
     replaceAll(body, u" class=\"", u" className=\"");
     replaceFirst(body, u"<svg ", u"<svg {...props} ");
-    return QStringLiteral("export const ") + componentName(name)
+    return QStringLiteral("export const ") + component
         + QStringLiteral(" = (props) => (\n  ") + body + QStringLiteral("\n);\n");
 }
 
-QString reactNativeText(const QString &name, const QString &svg, const StyleSettings &)
+QString reactNativeText(const QString &component, const QString &, const QString &svg, const StyleSettings &)
 {
-    QString body = camelAttrs(svg);
+    QString body = camelAttrs(ComponentCode::guarded(svg));
     removeXmlns(body);
     replaceAll(body, u"<svg", u"<Svg");
     replaceAll(body, u"</svg>", u"</Svg>");
@@ -196,43 +260,43 @@ QString reactNativeText(const QString &name, const QString &svg, const StyleSett
     replaceFirst(body, u"<Svg ", u"<Svg {...props} ");
     return QStringLiteral("import Svg, { Path, Circle, Rect, G } from 'react-native-svg';\n"
                           "export const ")
-        + componentName(name) + QStringLiteral(" = (props) => (\n  ") + body
+        + component + QStringLiteral(" = (props) => (\n  ") + body
         + QStringLiteral("\n);\n");
 }
 
-QString vueText(const QString &, const QString &svg, const StyleSettings &)
+QString vueText(const QString &, const QString &, const QString &svg, const StyleSettings &)
 {
-    QString body = svg;
+    QString body = ComponentCode::guarded(svg);
     replaceFirst(body, u"<svg ", u"<svg v-bind=\"$attrs\" ");
     return QStringLiteral("<template>\n  ") + body + QStringLiteral("\n</template>\n");
 }
 
-QString reactTsText(const QString &name, const QString &svg, const StyleSettings &look)
+QString reactTsText(const QString &component, const QString &, const QString &svg, const StyleSettings &look)
 {
-    return ComponentCode::reactTs(componentName(name), svg, look);
+    return ComponentCode::reactTs(component, svg, look);
 }
 
-QString svelteText(const QString &, const QString &svg, const StyleSettings &look)
+QString svelteText(const QString &, const QString &, const QString &svg, const StyleSettings &look)
 {
     return ComponentCode::svelte(svg, look);
 }
 
-QString solidText(const QString &name, const QString &svg, const StyleSettings &look)
+QString solidText(const QString &component, const QString &, const QString &svg, const StyleSettings &look)
 {
-    return ComponentCode::solid(componentName(name), svg, look);
+    return ComponentCode::solid(component, svg, look);
 }
 
-QString angularText(const QString &name, const QString &svg, const StyleSettings &look)
+QString angularText(const QString &component, const QString &, const QString &svg, const StyleSettings &look)
 {
-    return ComponentCode::angular(componentName(name), svg, look);
+    return ComponentCode::angular(component, svg, look);
 }
 
-QString dataUriText(const QString &, const QString &svg, const StyleSettings &)
+QString dataUriText(const QString &, const QString &, const QString &svg, const StyleSettings &)
 {
     return ComponentCode::dataUri(svg);
 }
 
-QString symbolText(const QString &name, const QString &svg, const StyleSettings &look)
+QString symbolText(const QString &, const QString &name, const QString &svg, const StyleSettings &look)
 {
     return ComponentCode::symbol(name, svg, look);
 }
@@ -241,7 +305,7 @@ struct Format {
     std::u16string_view raw;
     std::u16string_view label;
     std::u16string_view ext;
-    QString (*text)(const QString &name, const QString &svg, const StyleSettings &look);
+    QString (*text)(const QString &component, const QString &name, const QString &svg, const StyleSettings &look);
 };
 
 // The formats, in the order the settings list shows them. A new format is a row here and its
@@ -328,8 +392,14 @@ QString exportTitle(CodeFormat format)
 
 Code code(CodeFormat format, const QString &name, const QString &svg, const StyleSettings &look)
 {
+    return code(format, name, svg, look, componentName(name));
+}
+
+Code code(CodeFormat format, const QString &name, const QString &svg, const StyleSettings &look,
+          const QString &component)
+{
     const Format &f = row(format);
-    return {toQString(f.ext), f.text(name, svg, look)};
+    return {toQString(f.ext), f.text(component, name, svg, look)};
 }
 
 } // namespace CodeFormats

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 #include <QObject>
 #include <QString>
 #include <QStringView>
@@ -46,8 +47,19 @@ struct Code {
 // made with: the component formats read which colours are automatic, the stroke width and the
 // style from it (svg, react, react-native and vue ignore it). Never fails.
 Code code(CodeFormat format, const QString &name, const QString &svg, const StyleSettings &look);
+// The same under a component name the caller chose (one of several in one text).
+Code code(CodeFormat format, const QString &name, const QString &svg, const StyleSettings &look,
+          const QString &component);
 // Icon name to component-name stem: arrow-left -> ArrowLeft.
 QString pascal(const QString &name);
+// Icon name to component name, always an ASCII JavaScript identifier: the stem with letters
+// reduced to their ASCII base (Über: Uber, ß: ss), whatever has none dropped, Icon in front of
+// a leading digit and after the stem: bell -> BellIcon, 3d-cube -> Icon3dCubeIcon.
+QString componentName(const QString &name);
+// The component names of icons that go out together (one text, or one export), in order: each
+// the icon's, with 2, 3, … after it when an earlier one has it (bell, Bell: BellIcon, BellIcon2).
+// A numbered name never ends in Icon, so it is never another icon's own.
+QStringList uniqueComponentNames(const QStringList &names);
 // stroke-width -> strokeWidth, everywhere in the text.
 QString camelAttrs(const QString &text);
 } // namespace CodeFormats

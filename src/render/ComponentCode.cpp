@@ -335,6 +335,7 @@ void appendEscaped(QString &out, QStringView text, bool braces, bool markup, boo
 
 void appendAttr(QString &out, const Attr &a, const Syntax &x)
 {
+    Q_ASSERT(isPlainAttribute(a.name));
     QStringView expr;
     switch (a.role) {
     case Role::fixed: break;
@@ -377,9 +378,11 @@ void appendAttr(QString &out, const Attr &a, const Syntax &x)
 void appendMarkup(QString &out, const Drawing &d, const Syntax &x, int indent)
 {
     const Node &root = d.root();
+    // Names that could be read as code are never written (the sanitizer in front keeps none).
+    const QStringView rootName = isPlainElement(root.name) ? root.name : QStringView(u"svg");
     pad(out, indent);
     out.append(u'<');
-    out.append(root.name);
+    out.append(rootName);
     out.append(u'\n');
     const auto line = [&](QStringView text) {
         pad(out, indent + 2);
@@ -389,6 +392,8 @@ void appendMarkup(QString &out, const Drawing &d, const Syntax &x, int indent)
     for (QStringView text : x.first)
         line(text);
     for (const Attr &a : d.attrsOf(root)) {
+        if (!isPlainAttribute(a.name))
+            continue;
         pad(out, indent + 2);
         appendAttr(out, a, x);
         out.append(u'\n');
@@ -401,12 +406,16 @@ void appendMarkup(QString &out, const Drawing &d, const Syntax &x, int indent)
         line(x.title);
     for (std::size_t k = 1; k + 1 < d.nodes.size(); ++k) {
         const Node &node = d.nodes[k];
+        if (node.kind != Node::Kind::text && !isPlainElement(node.name))
+            continue;
         pad(out, indent + 2 * node.depth);
         switch (node.kind) {
         case Node::Kind::open:
             out.append(u'<');
             out.append(node.name);
             for (const Attr &a : d.attrsOf(node)) {
+                if (!isPlainAttribute(a.name))
+                    continue;
                 out.append(u' ');
                 appendAttr(out, a, x);
             }
@@ -426,7 +435,7 @@ void appendMarkup(QString &out, const Drawing &d, const Syntax &x, int indent)
     }
     pad(out, indent);
     out.append(u"</");
-    out.append(root.name);
+    out.append(rootName);
     out.append(u'>');
 }
 
@@ -491,7 +500,135 @@ void appendPropsInterface(QString &out, const QString &component, QStringView ba
     out.append(u"  title?: string;\n}\n\n");
 }
 
+bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The end of a tag starting at i ('<'): just past its '>', quoted values skipped.
+qsizetype tagEnd(QStringView s, qsizetype i)
+{
+    QChar quote;
+    for (++i; i < s.size(); ++i) {
+        if (!quote.isNull()) {
+            if (s[i] == quote)
+                quote = QChar();
+        } else if (s[i] == u'"' || s[i] == u'\'') {
+            quote = s[i];
+        } else if (s[i] == u'>') {
+            return i + 1;
+        }
+    }
+    return s.size();
+}
+
+// One start or end tag with only its plain attributes; `changed` when one went.
+void appendGuardedTag(QString &out, QStringView tag, bool *changed)
+{
+    const bool end = tag.startsWith(u"</");
+    qsizetype i = end ? 2 : 1;
+    const qsizetype nameStart = i;
+    while (i < tag.size() && !isSpace(tag[i]) && tag[i] != u'/' && tag[i] != u'>')
+        ++i;
+    if (!isPlainElement(tag.sliced(nameStart, i - nameStart))) {
+        *changed = true;
+        return;
+    }
+    qsizetype done = 0;
+    while (i < tag.size()) {
+        const qsizetype attrStart = i;
+        while (i < tag.size() && isSpace(tag[i]))
+            ++i;
+        if (i >= tag.size() || tag[i] == u'/' || tag[i] == u'>')
+            break;
+        const qsizetype name = i;
+        while (i < tag.size() && !isSpace(tag[i]) && tag[i] != u'=' && tag[i] != u'/' && tag[i] != u'>')
+            ++i;
+        const QStringView attrName = tag.sliced(name, i - name);
+        bool quoted = false;
+        if (i < tag.size() && tag[i] == u'=' && i + 1 < tag.size() && (tag[i + 1] == u'"' || tag[i + 1] == u'\'')) {
+            const qsizetype close = tag.indexOf(tag[i + 1], i + 2);
+            i = close < 0 ? tag.size() : close + 1;
+            quoted = close >= 0;
+        } else {
+            while (i < tag.size() && !isSpace(tag[i]) && tag[i] != u'>')
+                ++i;
+        }
+        if (!quoted || !isPlainAttribute(attrName)) {
+            out.append(tag.sliced(done, attrStart - done));
+            done = i;
+            *changed = true;
+        }
+    }
+    out.append(tag.sliced(done));
+}
+
 } // namespace
+
+bool isPlainElement(QStringView name)
+{
+    if (name.isEmpty() || !isAsciiLetter(name[0]))
+        return false;
+    for (QChar c : name)
+        if (!isAsciiLetter(c) && !isAsciiDigit(c))
+            return false;
+    return true;
+}
+
+bool isPlainAttribute(QStringView name)
+{
+    QStringView local = name;
+    for (QStringView prefix : {u"xlink:", u"xmlns:", u"xml:"})
+        if (name.startsWith(prefix))
+            local = name.sliced(prefix.size());
+    if (local.isEmpty() || !isAsciiLetter(local[0]))
+        return false;
+    for (QChar c : local)
+        if (!isAsciiLetter(c) && !isAsciiDigit(c) && c != u'-')
+            return false;
+    // Handlers, and the names frameworks read as bindings or directives.
+    for (QStringView code : {u"on", u"v-", u"bind-", u"bindon-", u"let-", u"ref-"})
+        if (local.startsWith(code, Qt::CaseInsensitive))
+            return false;
+    return true;
+}
+
+QString guarded(const QString &markup)
+{
+    const QStringView s(markup);
+    QString out;
+    out.reserve(s.size() + 16);
+    bool changed = false;
+    qsizetype i = 0;
+    while (i < s.size()) {
+        if (s[i] == u'<') {
+            const QStringView rest = s.sliced(i);
+            if (rest.startsWith(u"<!--") || rest.startsWith(u"<?") || rest.startsWith(u"<!")) {
+                // Neither JSX nor a template shows these as the drawing did.
+                const QStringView terminator = rest.startsWith(u"<!--") ? u"-->" : rest.startsWith(u"<?") ? u"?>" : u">";
+                const qsizetype at = s.indexOf(terminator, i + 2);
+                i = at < 0 ? s.size() : at + terminator.size();
+                changed = true;
+                continue;
+            }
+            const qsizetype end = tagEnd(s, i);
+            appendGuardedTag(out, s.sliced(i, end - i), &changed);
+            i = end;
+            continue;
+        }
+        qsizetype end = s.indexOf(u'<', i);
+        if (end < 0)
+            end = s.size();
+        for (const QChar c : s.sliced(i, end - i)) {
+            switch (c.unicode()) {
+            case u'{': out.append(u"&#123;"); changed = true; break;
+            case u'}': out.append(u"&#125;"); changed = true; break;
+            case u'>': out.append(u"&gt;"); changed = true; break;
+            default: out.append(c);
+            }
+        }
+        i = end;
+    }
+    return changed ? out : markup;
+}
 
 QString reactTs(const QString &component, const QString &svg, const StyleSettings &look)
 {
@@ -703,8 +840,11 @@ QString symbol(const QString &id, const QString &svg, const StyleSettings &look)
     out.append(u'"');
     const auto appendAttrs = [&](const Node &node, bool root) {
         for (const Attr &a : d.attrsOf(node)) {
-            // The sprite's <svg> and each <use> give the size; the namespace is the sprite's.
-            if (root && (a.role == Role::size || a.name == u"xmlns" || a.name.startsWith(u"xmlns:")))
+            if (!isPlainAttribute(a.name))
+                continue;
+            // The sprite's <svg> and each <use> give the size; the namespace is the sprite's; the
+            // symbol's id replaces the drawing's own.
+            if (root && (a.role == Role::size || a.name == u"xmlns" || a.name.startsWith(u"xmlns:") || a.name == u"id"))
                 continue;
             out.append(u' ');
             out.append(a.name);
@@ -718,6 +858,8 @@ QString symbol(const QString &id, const QString &svg, const StyleSettings &look)
     out.append(u'>');
     for (std::size_t k = 1; k + 1 < d.nodes.size(); ++k) {
         const Node &node = d.nodes[k];
+        if (node.kind != Node::Kind::text && !isPlainElement(node.name))
+            continue;
         switch (node.kind) {
         case Node::Kind::open:
             out.append(u'<');

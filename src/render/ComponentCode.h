@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 struct StyleSettings;
 
@@ -25,6 +26,16 @@ QString angular(const QString &component, const QString &svg, const StyleSetting
 QString symbol(const QString &id, const QString &svg, const StyleSettings &look);
 // url("data:image/svg+xml,...") with the SVG text percent-encoded as UTF-8.
 QString dataUri(const QString &svg);
+// The markup the literal formats (React, React Native, Vue) copy, made safe for JSX and Vue
+// templates alike: tags and attributes whose names could be read as code (anything but plain
+// SVG names, handlers, bindings and directives) are dropped, comments and declarations too, and
+// the braces and > of text become character references, so no part of the drawing is read as
+// an expression. The input itself when nothing changes.
+QString guarded(const QString &markup);
+// A name the writers copy: an ASCII letter, then letters, digits and '-', or xlink:, xmlns: or
+// xml: before one; never a handler (on…) or a framework's binding or directive.
+bool isPlainElement(QStringView name);
+bool isPlainAttribute(QStringView name);
 // BellIcon -> bell-icon, Icon3dCubeIcon -> icon3d-cube-icon; anything outside a-z and 0-9 is
 // written as u and its code point in hex, so the selector is always one CSS name.
 QString selector(const QString &component);

@@ -1,6 +1,7 @@
 #include "render/IconStyling.h"
 
 #include "render/Renderer.h"
+#include "render/SvgSanitizer.h"
 
 #include <cmath>
 
@@ -31,7 +32,11 @@ QString tintHex(const StyleSettings &s)
 
 std::optional<QString> styledSVG(const Icon &icon, const StyleSettings &s)
 {
-    std::optional<QString> svg = icon.svg(s.style, s.size);
+    const std::optional<QString> stored = icon.svg(s.style, s.size);
+    if (!stored)
+        return std::nullopt;
+    // The gate: every output starts here, so nothing reads a drawing outside the subset.
+    std::optional<QString> svg = SvgSanitizer::sanitize(*stored);
     if (!svg)
         return std::nullopt;
     QString text = std::move(*svg);

@@ -37,7 +37,8 @@ QString inkHex(const StyleSettings &s);
 // Tint: duoHex, else the ink.
 QString tintHex(const StyleSettings &s);
 // The finished SVG text of the icon in the look, or no value when the catalog has no drawing
-// for its style and size.
+// for its style and size or SvgSanitizer refuses it. The drawing passes the sanitizer first,
+// so the text is always inside its subset.
 std::optional<QString> styledSVG(const Icon &icon, const StyleSettings &s);
 // The file name pattern before the user sets one.
 QString defaultPattern();

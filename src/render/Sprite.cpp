@@ -9,6 +9,7 @@ namespace Sprite {
 namespace {
 
 const QString svgNamespace = QStringLiteral("http://www.w3.org/2000/svg");
+const QString xlinkNamespace = QStringLiteral("http://www.w3.org/1999/xlink");
 
 // The parts of a drawing: its root element's attributes as written, and what lies between
 // the root's start and end tags.
@@ -88,18 +89,6 @@ QString baseId(const QString &name)
     return id;
 }
 
-// The component name in a React text: `export const NAME = `.
-QString exportedName(const QString &code)
-{
-    constexpr QStringView marker = u"export const ";
-    const qsizetype at = code.indexOf(marker);
-    if (at < 0)
-        return {};
-    const qsizetype start = at + marker.size();
-    const qsizetype end = code.indexOf(u' ', start);
-    return end < 0 ? QString() : code.mid(start, end - start);
-}
-
 } // namespace
 
 QStringList symbolIds(const QList<Drawing> &drawings)
@@ -144,8 +133,9 @@ QString build(const QList<Drawing> &drawings)
         symbols += QStringLiteral("<symbol id=\"") + ids[k] + u'"';
         if (parts.ok) {
             for (const Parts::Attribute &a : parts.attributes) {
+                // The symbol's id replaces the drawing's own.
                 if (a.name == u"xmlns" || a.name == u"width" || a.name == u"height"
-                    || a.name == u"version")
+                    || a.name == u"version" || a.name == u"id")
                     continue;
                 if (a.name.startsWith(u"xmlns:")) {
                     const QString declaration = a.text.trimmed().toString();
@@ -175,44 +165,39 @@ QString components(CodeFormat format, const QList<Drawing> &drawings, const Styl
 {
     if (format == CodeFormat::Svg)
         return build(drawings);
-    // Each drawing under a name no other has: the React text names the component as every
-    // format would, and another icon of the same name gets the name "<name>-2" would have.
+    // Each component under a name no other in the text has.
     const QStringList ids = symbolIds(drawings);
-    QSet<QString> taken;
     QStringList names;
-    QStringList components;
-    for (const Drawing &d : drawings) {
-        QString name = d.name;
-        QString component = exportedName(CodeFormats::code(CodeFormat::React, name, d.svg, look).text);
-        for (int n = 2; taken.contains(component); ++n) {
-            name = d.name + u'-' + QString::number(n);
-            component = exportedName(CodeFormats::code(CodeFormat::React, name, d.svg, look).text);
-        }
-        taken.insert(component);
-        names.append(name);
-        components.append(component);
-    }
+    for (const Drawing &d : drawings)
+        names.append(d.name);
+    const QStringList components = CodeFormats::uniqueComponentNames(names);
+    const auto code = [&](qsizetype k, const QString &name) {
+        return CodeFormats::code(format, name, drawings[k].svg, look, components[k]).text;
+    };
 
     QStringList parts;
     parts.reserve(drawings.size());
     switch (format) {
     case CodeFormat::Symbol:
         // The symbols of a sprite, each with its <use>, in the sprite's element.
+        // xlink is the one prefix a drawing keeps (SvgSanitizer); its symbols leave the
+        // declaration to the sprite.
         for (qsizetype k = 0; k < drawings.size(); ++k)
-            parts.append(CodeFormats::code(format, ids[k], drawings[k].svg, look).text);
-        return QStringLiteral("<svg xmlns=\"") + svgNamespace + QStringLiteral("\">\n") + parts.join(u'\n')
-            + QStringLiteral("</svg>\n");
+            parts.append(code(k, ids[k]));
+        return QStringLiteral("<svg xmlns=\"") + svgNamespace
+            + (parts.join(QString()).contains(u"xlink:") ? QStringLiteral("\" xmlns:xlink=\"") + xlinkNamespace : QString())
+            + QStringLiteral("\">\n") + parts.join(u'\n') + QStringLiteral("</svg>\n");
     case CodeFormat::DataUri:
         // One line each, named.
         for (qsizetype k = 0; k < drawings.size(); ++k)
-            parts.append(ids[k] + QStringLiteral(": ") + CodeFormats::code(format, names[k], drawings[k].svg, look).text);
+            parts.append(ids[k] + QStringLiteral(": ") + code(k, drawings[k].name));
         return parts.join(u'\n') + u'\n';
     case CodeFormat::Vue:
     case CodeFormat::Svelte:
         // A component is a file of its own: each is headed by its file's name.
         for (qsizetype k = 0; k < drawings.size(); ++k)
             parts.append(QStringLiteral("<!-- ") + components[k] + u'.' + CodeFormats::ext(format)
-                         + QStringLiteral(" -->\n") + CodeFormats::code(format, names[k], drawings[k].svg, look).text);
+                         + QStringLiteral(" -->\n") + code(k, drawings[k].name));
         return parts.join(u'\n');
     default:
         break;
@@ -222,7 +207,7 @@ QString components(CodeFormat format, const QList<Drawing> &drawings, const Styl
     QStringList imports;
     bool blankAfterImports = false;
     for (qsizetype k = 0; k < drawings.size(); ++k) {
-        QString text = CodeFormats::code(format, names[k], drawings[k].svg, look).text;
+        QString text = code(k, drawings[k].name);
         qsizetype at = 0;
         while (QStringView(text).sliced(at).startsWith(u"import ")) {
             const qsizetype end = text.indexOf(u'\n', at);

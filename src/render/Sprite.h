@@ -19,8 +19,8 @@ struct Drawing {
 
 // <svg xmlns="http://www.w3.org/2000/svg">, then one line per drawing,
 // <symbol id="name" viewBox="…">…</symbol>, then </svg> and a line break. Each symbol keeps
-// its drawing's root attributes except the namespace and the size (so the view box and any
-// paint stay) and its content byte for byte; namespaces the drawings declare move to the
+// its drawing's root attributes except the namespace, the size and the id (so the view box and
+// any paint stay) and its content byte for byte; namespaces the drawings declare move to the
 // outer element. Ids are unique: see symbolIds.
 QString build(const QList<Drawing> &drawings);
 
@@ -31,8 +31,8 @@ QString build(const QList<Drawing> &drawings);
 QStringList symbolIds(const QList<Drawing> &drawings);
 
 // The drawings as the components of a code format in one text, made with `look`: each
-// component once, under a name no other has (the second of two "bell" icons is named as
-// "bell-2" would be). Modules (React, React Native, React + TypeScript, Solid, Angular) have
+// component once, under a name no other has (names that make the same component name get 2,
+// 3, … after it in order: bell, Bell and bell_ are BellIcon, BellIcon2 and BellIcon3). Modules (React, React Native, React + TypeScript, Solid, Angular) have
 // their import lines once at the top, then the components a blank line apart; Vue and Svelte
 // components, a file each, are headed by a comment with the file's name; sprite symbols come
 // inside one sprite element, data URIs one a line after their name. SVG gives build().

@@ -79,6 +79,43 @@ TEST_F(ExportTest, CodeFormatsGiveTheirTextAndExtension)
     }
 }
 
+// Names that make one component name: the files of one export still declare different ones,
+// in order, and the Angular selectors follow them.
+TEST_F(ExportTest, ComponentNamesAreUniqueWithinOneExport)
+{
+    const QString shape = *CliProcess::fixtureIcon("arrows/arrow-up").svg(IconStyle::Line, 20);
+    QJsonArray icons;
+    for (const char *name : {"bell", "Bell", "bell_"})
+        icons.append(QJsonObject{{"name", name}, {"keywords", QJsonArray()}, {"svgs", QJsonObject{{"line-20", shape}}}});
+    const QJsonObject catalog{{"sizes", QJsonArray{20}},
+                              {"categories", QJsonArray{QJsonObject{{"id", "bells"}, {"label", "Bells"}, {"rep", "bell"},
+                                                                    {"icons", icons}}}}};
+    const QString catalogPath = QDir(cli.rootDir()).filePath("bells.json");
+    writeFile(catalogPath, QJsonDocument(catalog).toJson());
+    const struct {
+        const char *format;
+        const char *declares; // %1: the component name
+    } cases[] = {
+        {"react", "export const %1 = "},
+        {"react-ts", "export const %1 = forwardRef"},
+        {"solid", "export function %1("},
+        {"angular", "export class %1 {"},
+    };
+    for (const auto &c : cases) {
+        const CliRun r = cli.run({"export", "--category", "bells", "--catalog", catalogPath, "--out", out(c.format),
+                                  "--format", c.format, "--pattern", "{name}"});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        const QString ext = CodeFormats::ext(*CodeFormats::fromRaw(QString::fromLatin1(c.format)));
+        const QStringList files = {"bell", "Bell", "bell_"};
+        const QStringList names = {"BellIcon", "BellIcon2", "BellIcon3"};
+        for (qsizetype k = 0; k < files.size(); ++k) {
+            const QByteArray text = readAll(QDir(out(c.format)).filePath(files[k] + u'.' + ext));
+            EXPECT_TRUE(text.contains(QString::fromLatin1(c.declares).arg(names[k]).toUtf8()))
+                << c.format << ' ' << names[k].toStdString() << '\n' << text.toStdString();
+        }
+    }
+}
+
 TEST_F(ExportTest, PatternFromOptionThenSavedSettingsThenDefault)
 {
     cli.saveSettings({{"exportPattern", "{style}_{name}"}});
@@ -241,8 +278,8 @@ TEST_F(ExportTest, PngFiles)
     EXPECT_EQ(big.dotsPerMeterX(), 15118);
 }
 
-// Shapes are drawn with no GUI application; a drawing with text gets one when it comes, and
-// the shapes drawn before and after it are the same bytes as ever. No display either way.
+// Shapes are drawn with no GUI application and no display. Text is outside the drawing subset:
+// a drawing with text between shapes is drawn as its shapes alone.
 TEST_F(ExportTest, PngOfADrawingWithTextBetweenShapes)
 {
     const QString shape = *CliProcess::fixtureIcon("arrows/arrow-up").svg(IconStyle::Line, 20);
@@ -266,15 +303,8 @@ TEST_F(ExportTest, PngOfADrawingWithTextBetweenShapes)
     EXPECT_EQ(readAll(out("before-line.png")), shapePng);
     EXPECT_EQ(readAll(out("after-line.png")), shapePng);
 
-    // The text is drawn: the glyphs cover pixels the shape leaves clear.
-    const QImage withText(out("label-line.png"), "PNG");
-    const QImage shapeOnly = QImage::fromData(shapePng, "PNG");
-    ASSERT_EQ(withText.size(), QSize(80, 80));
-    int textPixels = 0;
-    for (int y = 0; y < 80; ++y)
-        for (int x = 0; x < 80; ++x)
-            textPixels += qAlpha(withText.pixel(x, y)) > qAlpha(shapeOnly.pixel(x, y)) + 64;
-    EXPECT_GT(textPixels, 100);
+    // The text is dropped: the same pixels as the shape alone.
+    EXPECT_EQ(readAll(out("label-line.png")), shapePng);
 
     // The png command alone draws it the same.
     const QString single = QDir(cli.workDir()).filePath("label.png");

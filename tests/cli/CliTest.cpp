@@ -363,6 +363,51 @@ TEST(Cli, CatalogOptionOverridesTheLocationRules)
     EXPECT_TRUE(viaOption.out.startsWith("arrows\tArrows\t2\n"));
 }
 
+// An icon set written by anyone: what the CLI writes is the drawing subset, and a drawing it
+// cannot read safely is refused like a missing one.
+TEST(Cli, DrawingsFromAnIconSetPassTheGate)
+{
+    CliProcess cli;
+    const QString hostile = QStringLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\" viewBox=\"0 0 24 24\" onload=\"alert(0)\">"
+        "<?xml-stylesheet href=\"a.css\"?><script>alert(1)</script><path onclick=\"alert(2)\" d=\"M4 4L20 20\"/>"
+        "<foreignObject><div xmlns=\"http://www.w3.org/1999/xhtml\">alert(3)</div></foreignObject>"
+        "<use href=\"http://x.test/a.svg#b\"/></svg>");
+    const QString entities = QStringLiteral("<!DOCTYPE svg [<!ENTITY e \"alert(4)\">]>"
+                                            "<svg xmlns=\"http://www.w3.org/2000/svg\"><title>&e;</title></svg>");
+    const QString catalog = QStringLiteral(
+        "{\"sizes\": [20], \"categories\": [{\"id\": \"odd\", \"label\": \"Odd\", \"rep\": \"hostile\", \"icons\": ["
+        "{\"name\": \"hostile\", \"keywords\": [], \"svgs\": {\"line-20\": %1}},"
+        "{\"name\": \"entities\", \"keywords\": [], \"svgs\": {\"line-20\": %2}}]}]}");
+    const auto quoted = [](const QString &s) {
+        return QString(u'"' + QString(s).replace(u'"', QStringLiteral("\\\"")) + u'"');
+    };
+    const QString path = QDir(cli.rootDir()).filePath("odd.json");
+    writeFile(path, catalog.arg(quoted(hostile), quoted(entities)).toUtf8());
+
+    for (const char *format : {"svg", "react", "react-ts", "vue", "svelte", "solid", "angular", "symbol"}) {
+        const CliRun r = cli.run({"code", "hostile", "--format", format, "--catalog", path});
+        ASSERT_EQ(r.status, 0) << format << ' ' << r.err.toStdString();
+        for (const char *active : {"alert", "onload", "onclick", "onClick", "<script>alert", "foreignObject", "<?", "x.test"})
+            EXPECT_FALSE(r.out.contains(active)) << format << ' ' << active << '\n' << r.out.toStdString();
+    }
+    EXPECT_EQ(cli.run({"svg", "hostile", "--catalog", path}).out,
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\" viewBox=\"0 0 24 24\">"
+              "<path d=\"M4 4L20 20\"/><use/></svg>");
+
+    const CliRun refused = cli.run({"svg", "entities", "--catalog", path});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_TRUE(refused.out.isEmpty());
+    EXPECT_TRUE(refused.err.startsWith("pictavo-cli: refused the drawing of odd/entities for style line at size 20: "))
+        << refused.err.toStdString();
+    expectOneLine(refused);
+    // The sprite leaves it out and stays well-formed.
+    const CliRun sprite = cli.run({"sprite", "--category", "odd", "--catalog", path});
+    EXPECT_EQ(sprite.status, 2);
+    EXPECT_TRUE(sprite.out.contains("<symbol id=\"hostile\" ") && !sprite.out.contains("entities")
+                && !sprite.out.contains("DOCTYPE")) << sprite.out.toStdString();
+}
+
 TEST(Cli, UndecodableCatalogIsStatusThree)
 {
     CliProcess cli;

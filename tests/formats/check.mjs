@@ -404,3 +404,85 @@ test('symbol: the drawing in one <symbol>, the automatic colours as currentColor
             + `<!-- <svg width="${look.size}" height="${look.size}"><use href="#${name}"/></svg> -->\n`, icon.label);
     }
 });
+
+// ---- hostile drawings ------------------------------------------------------------------------
+
+// Drawings and names written to run code in each framework: handlers, scripts, foreign content,
+// expressions in text. pictavo-cli writes every format of them; each still compiles, renders
+// (nothing of it is defined, so an evaluated expression would throw) and keeps none of it.
+test('a hostile drawing compiles in every framework and runs nothing', async (t) => {
+    const drawing = '<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20" viewBox="0 0 24 24" onload="alert(0)">'
+        + '<script>alert(1)</script><path onclick="alert(2)" fill="none" stroke="currentColor" stroke-width="1.5" d="M4 4L20 20"/>'
+        + '<foreignObject><div xmlns="http://www.w3.org/1999/xhtml">alert(3)</div></foreignObject>'
+        + '<title>{pwned4()} {{pwned5()}} ${pwned6()} `x` @if (pwned7) {b} a&gt;b</title></svg>';
+    const names = ['\u2e2f', '\u{1D7D8}math', 'hostile'];
+    const catalog = {
+        sizes: [20],
+        categories: [{ id: 'odd', label: 'Odd', rep: 'hostile',
+            icons: names.map((name) => ({ name, keywords: [], svgs: { 'line-20': drawing } })) }],
+    };
+    const dir = path.join(work, 'hostile');
+    fs.mkdirSync(dir, { recursive: true });
+    const file = path.join(dir, 'catalog.json');
+    fs.writeFileSync(file, JSON.stringify(catalog));
+    const out = (format) => path.join(dir, format);
+    for (const format of formats)
+        await run(arg.cli, ['export', '--category', 'odd', '--catalog', file, '--out', out(format), '--format', format, '--pattern', '{name}']);
+    const text = (format, name) => fs.readFileSync(path.join(out(format), `${name}.${extension[format]}`), 'utf8');
+    // Rendered markup is HTML: its character references are the text it shows.
+    const shown = (markup) => markup.replace(/&#(\d+);/g, (_, n) => String.fromCodePoint(Number(n)))
+        .replace(/&#x([0-9a-f]+);/gi, (_, n) => String.fromCodePoint(parseInt(n, 16)))
+        .replaceAll('&gt;', '>').replaceAll('&lt;', '<').replaceAll('&quot;', '"').replaceAll('&#39;', "'").replaceAll('&amp;', '&');
+    const inert = (markup, label) => {
+        assert.doesNotMatch(markup, /\son\w*=|<script|foreignObject|alert\(/i, label);
+        assert.match(shown(markup), /\{pwned4\(\)\} \{\{pwned5\(\)\}\} \$\{pwned6\(\)\}/, `${label}: the title is text`);
+    };
+    const { parseTemplate } = await import('@angular/compiler');
+    const host = { dir };
+    for (const name of names) {
+        await t.test(name, async () => {
+            const component = /export const (\w+) =/.exec(text('react', name))[1];
+            assert.match(component, /^[A-Za-z_$][A-Za-z0-9_$]*$/, 'an ASCII identifier');
+            for (const format of ['react-ts', 'solid', 'angular']) assert.equal(componentOf({ file: (f) => path.join(out(f), `${name}.${extension[f]}`) }, format), component);
+
+            const preset = [['@babel/preset-react', { runtime: 'automatic' }]];
+            babelled(text('react-native', name), `${name}.jsx`, preset);
+            const react = only(await load(host, babelled(text('react', name), `${name}.jsx`, preset)));
+            inert(renderToStaticMarkup(React.createElement(react)), 'react');
+            const reactTs = only(await load(host, transpiled(text('react-ts', name), ts.JsxEmit.ReactJSX)));
+            inert(renderToStaticMarkup(React.createElement(reactTs, { title: undefined })), 'react-ts');
+
+            const jsx = transpiled(text('solid', name), ts.JsxEmit.Preserve);
+            babelled(jsx, 'solid.jsx', [['babel-preset-solid', { generate: 'dom' }]]);
+            const solid = only(await load(host, babelled(jsx, 'solid.jsx', [['babel-preset-solid', { generate: 'ssr', hydratable: false }]])));
+            inert(solidWeb.renderToString(() => solidWeb.createComponent(solid, {})), 'solid');
+
+            const svelteSource = text('svelte', name);
+            svelte4.compile(svelteSource, { generate: 'ssr', sveltePath: 'svelte4' });
+            const five = (await load(host, svelte5.compile(svelteSource, { generate: 'server' }).js.code)).default;
+            inert(svelteRender(five, { props: {} }).body, 'svelte');
+
+            const { descriptor } = vueSfc.parse(text('vue', name));
+            const compiled = vueSfc.compileTemplate({ source: descriptor.template.content, filename: 'x.vue', id: 'x' });
+            assert.deepEqual(compiled.errors, []);
+            const { render } = await load(host, compiled.code);
+            inert(await vueRender(vue.createSSRApp({ render })), 'vue');
+
+            // Angular: the template binds only the component's own inputs, reads only its title.
+            const template = /template: `([\s\S]*)`,\n/.exec(text('angular', name))[1].replace(/\\([\\`$])/g, '$1');
+            const parsed = parseTemplate(template, 'x.html');
+            assert.deepEqual(parsed.errors ?? [], []);
+            const visit = (node) => {
+                if (!node || typeof node !== 'object') return;
+                assert.deepEqual(node.outputs ?? [], [], 'no event binding');
+                for (const input of node.inputs ?? []) assert.match(input.sourceSpan.toString(), /^\[attr\./);
+                if (node.constructor?.name === 'BoundText') assert.equal(node.value.source.trim(), '{{ title }}');
+                for (const key of ['children', 'branches']) for (const child of node[key] ?? []) visit(child);
+            };
+            parsed.nodes.forEach(visit);
+            assert.doesNotMatch(template, /\son\w*=|<script|foreignObject|alert\(/i);
+
+            for (const format of ['svg', 'symbol']) assert.doesNotMatch(text(format, name), /\son\w*=|<script|foreignObject|alert\(/i, format);
+        });
+    }
+});

@@ -154,7 +154,7 @@ Item {
                 compare(text.split("<symbol ").length - 1, 3);
             } else {
                 compare(text.split("export const ").length - 1, 3);
-                verify(text.indexOf("export const DupIcon = ") >= 0 && text.indexOf("export const Dup2Icon = ") >= 0);
+                verify(text.indexOf("export const DupIcon = ") >= 0 && text.indexOf("export const DupIcon2 = ") >= 0);
             }
             // Return in the grid is the same copy.
             AppModel.app.flash("before");

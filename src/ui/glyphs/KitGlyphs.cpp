@@ -2,6 +2,7 @@
 
 #include "catalog/Catalog.h"
 #include "render/Renderer.h"
+#include "render/SvgSanitizer.h"
 
 #include <QHash>
 #include <QIcon>
@@ -70,7 +71,8 @@ QImage KitGlyphs::image(const QString &name, qreal size, qreal dpr, const Catalo
     const Icon *icon = catalog.icon(name);
     if (!icon)
         return {};
-    const std::optional<QString> svg = icon->svg(IconStyle::Line, 24);
+    const std::optional<QString> stored = icon->svg(IconStyle::Line, 24);
+    const std::optional<QString> svg = stored ? SvgSanitizer::sanitize(*stored) : std::nullopt;
     if (!svg)
         return {};
     const QImage drawn = withScale(Renderer::rasterise(glyphSVG(*svg), pixelsFor(size, dpr)), dpr);

@@ -287,6 +287,20 @@ TEST_F(BatchTest, SameNamesAreBothNumberedAndSlashesStayOut)
     EXPECT_FALSE(QFileInfo::exists(out("bell")));
 }
 
+// One export is one set of components: the two bells declare BellIcon and BellIcon2.
+TEST_F(BatchTest, ComponentNamesAreUniqueWithinOneExport)
+{
+    select({"alerts/bell", "more/bell", "more/bell-1"});
+    model().setExportPattern(QStringLiteral("{name}"));
+    model().setCodeFormat(CodeFormat::React);
+    exportAndWait();
+    ASSERT_EQ(filesBelow(out()), QStringList({"bell-1.jsx", "bell-2.jsx", "bell-3.jsx"}));
+    const QByteArray bells = readFile(out("bell-2.jsx")) + readFile(out("bell-3.jsx"));
+    EXPECT_EQ(bells.count("export const BellIcon = "), 1) << bells.toStdString();
+    EXPECT_EQ(bells.count("export const BellIcon2 = "), 1) << bells.toStdString();
+    EXPECT_TRUE(readFile(out("bell-1.jsx")).contains("export const Bell1Icon = "));
+}
+
 TEST_F(BatchTest, AMissingFolderIsSaidAtOnce)
 {
     select({"alerts/4k", "more/circle"});

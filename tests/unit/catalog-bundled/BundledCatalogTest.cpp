@@ -2,6 +2,7 @@
 
 #include "catalog/Catalog.h"
 #include "render/Renderer.h"
+#include "render/SvgSanitizer.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -51,6 +52,20 @@ TEST(BundledCatalog, EveryIconHasFourStylesAtThreeSizes)
                 ASSERT_TRUE(svg) << icon.name.toStdString() << ' ' << size;
                 EXPECT_TRUE(svg->startsWith(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 24 24\">").arg(size)))
                     << icon.name.toStdString();
+            }
+}
+
+// Every output of the bundled catalog stays what it was: its drawings are inside the subset.
+TEST(BundledCatalog, EveryDrawingPassesTheSanitizerAsItIs)
+{
+    for (const Icon &icon : bundled().icons)
+        for (IconStyle style : IconStyles::all)
+            for (int size : {16, 20, 24}) {
+                const auto svg = icon.svg(style, size);
+                ASSERT_TRUE(svg);
+                const std::optional<QString> safe = SvgSanitizer::sanitize(*svg);
+                ASSERT_TRUE(safe) << icon.name.toStdString();
+                EXPECT_EQ(safe->constData(), svg->constData()) << icon.name.toStdString() << ' ' << size;
             }
 }
 

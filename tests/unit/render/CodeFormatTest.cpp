@@ -1,6 +1,8 @@
 #include "render/CodeFormat.h"
 #include "render/IconStyling.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,6 +33,35 @@ TEST(CodeFormatPascal, SplitsCapitalisesAndFilters)
         EXPECT_EQ(CodeFormats::pascal(QString::fromUtf16(c.name)).toStdString(),
                   QString::fromUtf16(c.stem).toStdString())
             << QString::fromUtf16(c.name).toStdString();
+}
+
+// Component names are ASCII identifiers whatever the icon is called; catalog names keep theirs.
+TEST(CodeFormatComponentName, IsAlwaysAnAsciiIdentifier)
+{
+    const struct {
+        const char16_t *name;
+        const char *component;
+    } cases[] = {
+        {u"bell", "BellIcon"},
+        {u"arrow-left", "ArrowLeftIcon"},
+        {u"3d-cube", "Icon3dCubeIcon"},
+        {u"", "IconIcon"},
+        {u"ⸯ", "IconIcon"},                 // a letter no identifier may start with
+        {u"ⸯbell", "BellIcon"},
+        {u"𝟘math", "Icon0mathIcon"},    // a digit outside ASCII, then the rule for digits
+        {u"٣d", "Icon3dIcon"},
+        {u"über-straße", "UberStrasseIcon"},
+        {u"école", "EcoleIcon"},
+        {u"𐐨-b", "BIcon"},              // no ASCII base: dropped
+        {u"æon-łódź", "AEonLodzIcon"},
+        {u"x{...alert(1)}y", "Xalert1yIcon"},
+    };
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_$][A-Za-z0-9_$]*$"));
+    for (const auto &c : cases) {
+        const QString component = CodeFormats::componentName(QString::fromUtf16(c.name));
+        EXPECT_EQ(component.toStdString(), c.component) << QString::fromUtf16(c.name).toStdString();
+        EXPECT_TRUE(identifier.match(component).hasMatch()) << component.toStdString();
+    }
 }
 
 TEST(CodeFormatCamel, JoinsLowercaseWordsAcrossHyphens)

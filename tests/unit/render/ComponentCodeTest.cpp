@@ -179,3 +179,62 @@ TEST(ComponentCodeDataUri, PercentEncodedUtf8)
 }
 
 } // namespace
+
+namespace {
+
+// The writers alone, fed markup the sanitizer would never let through: no name becomes code
+// and no text an expression in any framework.
+TEST(ComponentCodeHostile, NamesAreNeverCodeAndTextNeverAnExpression)
+{
+    const QString hostile = QStringLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 24 24\" x{...alert(1)}y=\"1\" onload=\"alert(2)\">"
+        "<path{...alert(3)} d=\"M0 0\"/><path x{...alert(16)}y=\"1\" d=\"M2 2\"/>"
+        "<path (click)=\"alert(4)\" [innerHTML]=\"alert(5)\" *ngIf=\"alert(6)\" :d=\"alert(7)\" v-html=\"alert(8)\" "
+        "@click=\"alert(9)\" on-click=\"alert(10)\" bind-innerHTML=\"alert(13)\" #r=\"alert(14)\" d=\"M1 1\"/>"
+        "<text>{alert(11)} {{alert(12)}} a>b</text><!-- {alert(15)} --></svg>");
+    const StyleSettings look;
+    for (CodeFormat format : CodeFormats::all) {
+        if (format == CodeFormat::Svg || format == CodeFormat::DataUri)
+            continue; // the drawing as it is: the gate in front decides what it holds
+        const QString text = CodeFormats::code(format, QStringLiteral("bell"), hostile, look).text;
+        const std::string what = CodeFormats::raw(format).toStdString();
+        for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16})
+            EXPECT_FALSE(text.contains(QStringLiteral("alert(%1)").arg(n))) << what << ' ' << n << '\n' << text.toStdString();
+        for (const char *code : {"{...alert", "onLoad", "onload", "(click)", "[innerHTML]", "*ngIf", ":d=", "v-html",
+                                 "@click", "on-click", "onClick"})
+            EXPECT_FALSE(text.contains(QString::fromLatin1(code))) << what << ' ' << code;
+        EXPECT_TRUE(text.contains("d=\"M1 1\"") && text.contains("d=\"M2 2\"")) << what;
+        if (format == CodeFormat::Symbol)
+            continue; // XML: braces in text are text
+        // The text stays, as text.
+        EXPECT_FALSE(text.contains("{alert")) << what;
+        EXPECT_TRUE(text.contains("&#123;alert(11)&#125;")) << what << '\n' << text.toStdString();
+        EXPECT_TRUE(text.contains("&#123;&#123;alert(12)&#125;&#125;")) << what;
+        EXPECT_TRUE(text.contains("a&gt;b")) << what;
+    }
+}
+
+// A drawing of plain names and text is copied as it is.
+TEST(ComponentCodeHostile, PlainMarkupPassesTheGuardUnchanged)
+{
+    const QString plain = QStringLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"20\" "
+        "viewBox='0 0 24 24'><path class=\"secondary\" stroke-width=\"1.5\" d=\"M0 0\"/><use xlink:href=\"#a\"/>"
+        "<title>Bell &amp; ring</title></svg>");
+    const QString out = ComponentCode::guarded(plain);
+    EXPECT_EQ(out, plain);
+    EXPECT_EQ(out.constData(), plain.constData());
+    const struct {
+        const char *name;
+        bool plain;
+    } names[] = {
+        {"stroke-width", true}, {"xlink:href", true}, {"xmlns:xlink", true}, {"viewBox", true},
+        {"onclick", false}, {"onLoad", false}, {"on-click", false}, {"v-html", false}, {"v-on:click", false},
+        {":d", false}, {"@click", false}, {"(click)", false}, {"[innerHTML]", false}, {"*ngIf", false},
+        {"#ref", false}, {"bind-innerHTML", false}, {"bind:this", false}, {"x{...a}", false}, {"", false},
+    };
+    for (const auto &n : names)
+        EXPECT_EQ(ComponentCode::isPlainAttribute(QString::fromLatin1(n.name)), n.plain) << n.name;
+}
+
+} // namespace

@@ -85,7 +85,7 @@ TEST(Sprite, ComponentsHaveTheirImportsOnceAndUniqueNames)
     EXPECT_TRUE(react.startsWith("export const BellIcon = (props) => (\n  <svg {...props} "));
     EXPECT_EQ(react.count("export const "), 3);
     EXPECT_TRUE(react.contains("\n);\n\nexport const ArrowUpIcon = "));
-    EXPECT_TRUE(react.contains("export const Bell2Icon = "));
+    EXPECT_TRUE(react.contains("export const BellIcon2 = "));
     EXPECT_FALSE(react.contains("import"));
 
     const QString native = Sprite::components(CodeFormat::ReactNative, drawings, look);
@@ -101,9 +101,66 @@ TEST(Sprite, ComponentsHaveTheirImportsOnceAndUniqueNames)
     EXPECT_TRUE(vue.startsWith("<!-- BellIcon.vue -->\n<template>\n  <svg v-bind=\"$attrs\" "));
     EXPECT_EQ(vue.count("<template>"), 3);
     EXPECT_TRUE(vue.contains("\n</template>\n\n<!-- ArrowUpIcon.vue -->\n"));
-    EXPECT_TRUE(vue.contains("<!-- Bell2Icon.vue -->"));
+    EXPECT_TRUE(vue.contains("<!-- BellIcon2.vue -->"));
 
     EXPECT_EQ(Sprite::components(CodeFormat::Svg, drawings, look), Sprite::build(drawings));
+}
+
+// Names that differ only in case or separators make one component name; each gets its own.
+TEST(Sprite, ComponentNamesAreUniqueInOneText)
+{
+    const QList<Sprite::Drawing> drawings = named({"bell", "Bell", "bell_", "arrow-up", "bell"});
+    const StyleSettings look;
+    const char *names[] = {"BellIcon", "BellIcon2", "BellIcon3", "ArrowUpIcon", "BellIcon4"};
+    for (CodeFormat format : {CodeFormat::React, CodeFormat::ReactNative, CodeFormat::ReactTs, CodeFormat::Solid}) {
+        const QString text = Sprite::components(format, drawings, look);
+        qsizetype at = 0;
+        for (const char *n : names) {
+            const QString declared = (format == CodeFormat::Solid ? QStringLiteral("export function ")
+                                                                   : QStringLiteral("export const "))
+                + QString::fromLatin1(n) + (format == CodeFormat::Solid ? u'(' : u' ');
+            const qsizetype next = text.indexOf(declared, at);
+            EXPECT_GE(next, at) << CodeFormats::raw(format).toStdString() << ' ' << n;
+            at = next < 0 ? at : next;
+        }
+    }
+    const QString angular = Sprite::components(CodeFormat::Angular, drawings, look);
+    for (const char *selector : {"'bell-icon'", "'bell-icon2'", "'bell-icon3'", "'bell-icon4'"})
+        EXPECT_EQ(angular.count(QString::fromLatin1(selector)), 1) << selector;
+    const QString vue = Sprite::components(CodeFormat::Vue, drawings, look);
+    for (const char *n : names)
+        EXPECT_EQ(vue.count(QStringLiteral("<!-- %1.vue -->").arg(QString::fromLatin1(n))), 1) << n;
+}
+
+// A drawing that links with xlink:href still makes a well-formed sprite of symbols.
+TEST(Sprite, SymbolsOfLinkingDrawingsAreWellFormed)
+{
+    const QString linked = QStringLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox=\"0 0 16 16\">"
+        "<path id=\"p\" d=\"M0 0\"/><use xlink:href=\"#p\"/></svg>");
+    const QString symbols = Sprite::components(CodeFormat::Symbol, {{"a", linked}, {"b", line}}, StyleSettings());
+    EXPECT_TRUE(symbols.startsWith("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n"));
+    QXmlStreamReader xml(symbols);
+    while (!xml.atEnd())
+        xml.readNext();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+}
+
+// A drawing with an id on its root: the symbol's id replaces it, so no tag has two.
+TEST(Sprite, TheSymbolIdReplacesTheDrawingsOwn)
+{
+    const QString withId = QStringLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" id=\"g\" viewBox=\"0 0 24 24\"><path d=\"M0 0\"/></svg>");
+    const QString expected = QStringLiteral("<symbol id=\"bell\" viewBox=\"0 0 24 24\"><path d=\"M0 0\"/></symbol>");
+    const QString sprite = Sprite::build({{"bell", withId}});
+    const QString symbols = Sprite::components(CodeFormat::Symbol, {{"bell", withId}}, StyleSettings());
+    for (const QString &text : {sprite, symbols}) {
+        EXPECT_TRUE(text.contains(expected)) << text.toStdString();
+        QXmlStreamReader xml(text);
+        while (!xml.atEnd())
+            xml.readNext();
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    }
 }
 
 // The other formats: each module's imports once, at the top; a file's worth each for Svelte;
@@ -126,13 +183,13 @@ TEST(Sprite, EveryFormatJoinsItsComponentsOnce)
         EXPECT_TRUE(text.startsWith(QString::fromUtf8(m.starts))) << CodeFormats::raw(m.format).toStdString();
         EXPECT_EQ(text.count(QStringLiteral("import ")), 1) << CodeFormats::raw(m.format).toStdString();
         EXPECT_EQ(text.count(QString::fromUtf8(m.each)), 3) << CodeFormats::raw(m.format).toStdString();
-        EXPECT_TRUE(text.contains("Bell2Icon")) << CodeFormats::raw(m.format).toStdString();
+        EXPECT_TRUE(text.contains("BellIcon2")) << CodeFormats::raw(m.format).toStdString();
         EXPECT_FALSE(text.contains("\n\n\n")) << "one blank line between components";
     }
 
     const QString svelte = Sprite::components(CodeFormat::Svelte, drawings, look);
     EXPECT_TRUE(svelte.startsWith("<!-- BellIcon.svelte -->\n<script>"));
-    EXPECT_TRUE(svelte.contains("\n<!-- Bell2Icon.svelte -->\n<script>"));
+    EXPECT_TRUE(svelte.contains("\n<!-- BellIcon2.svelte -->\n<script>"));
     EXPECT_EQ(svelte.count("<script>"), 3);
 
     const QString symbols = Sprite::components(CodeFormat::Symbol, drawings, look);
