@@ -291,8 +291,8 @@ TEST_F(BatchTest, SameNamesAreBothNumberedAndSlashesStayOut)
 TEST_F(BatchTest, ComponentNamesAreUniqueWithinOneExport)
 {
     select({"alerts/bell", "more/bell", "more/bell-1"});
-    model().setExportPattern(QStringLiteral("{name}"));
-    model().setCodeFormat(CodeFormat::React);
+    model().actions()->setExportPattern(QStringLiteral("{name}"));
+    model().actions()->setCodeFormat(CodeFormat::React);
     exportAndWait();
     ASSERT_EQ(filesBelow(out()), QStringList({"bell-1.jsx", "bell-2.jsx", "bell-3.jsx"}));
     const QByteArray bells = readFile(out("bell-2.jsx")) + readFile(out("bell-3.jsx"));
