@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QFutureWatcher>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -153,6 +154,9 @@ double median(std::vector<double> v)
 void StartToDrawnGrid(benchmark::State &state)
 {
     std::vector<double> bare, load, first, drawn, peak, loadPeak;
+    // The first start builds the catalog's store; the rounds time the starts after it.
+    Run warm{};
+    runOnce("app", warm);
     for (auto _ : state) {
         Run b{}, l{}, a{};
         if (!runOnce("bare", b) || !runOnce("load", l) || !runOnce("app", a)) {
@@ -181,5 +185,9 @@ BENCHMARK(StartToDrawnGrid)->UseManualTime()->Unit(benchmark::kMillisecond)->Ite
 
 int main(int argc, char **argv)
 {
+    // The children keep the catalog's store in a scratch folder, never the user's cache.
+    static QTemporaryDir cache;
+    if (!qEnvironmentVariableIsSet("XDG_CACHE_HOME") || argc < 2 || std::strcmp(argv[1], "child") != 0)
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
     return ProcessFigures::main(argc, argv, 2, runChild);
 }
