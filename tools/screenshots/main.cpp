@@ -370,6 +370,8 @@ int main(int argc, char **argv)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     qreal scale = 1;
     const Shot shot = parse(arguments, scale);
+    // The pictures come from the JSON as it is; the tool leaves nothing in the user's cache.
+    qputenv("PICTAVO_STORE", "off");
     // Read when the application starts, so set before it.
     if (scale != 1)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
