@@ -13,6 +13,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QQmlIncubationController>
+#include <QQmlProperty>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QWindow>
@@ -143,6 +144,7 @@ void Shell::openMain()
         return;
     }
     m_window = window;
+    QQmlProperty(window, QStringLiteral("content")).connectNotifySignal(this, SLOT(windowContentChanged()));
     if (first) {
         connect(window, &QQuickWindow::frameSwapped, this,
                 [this] {
@@ -196,6 +198,14 @@ void Shell::openMain()
         // A window that never draws (never mapped) still gets its tray item and menu.
         QTimer::singleShot(startGraceMs, this, &Shell::finishStart);
     }
+}
+
+void Shell::windowContentChanged()
+{
+    if (m_reportedContent || !m_window || !m_window->property("content").value<QObject *>())
+        return;
+    m_reportedContent = true;
+    Q_EMIT contentBuilt();
 }
 
 void Shell::startTask()

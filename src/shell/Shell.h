@@ -37,8 +37,13 @@ public:
 Q_SIGNALS:
     // Emitted once the main window has drawn its first frame, whatever it shows.
     void firstFrame();
+    // Emitted once the first window's content (the bar, the states, the grid's place) is built.
+    void contentBuilt();
     // Emitted once the main window has drawn its first frame with the catalog settled.
     void firstLoadedFrame();
+
+private Q_SLOTS:
+    void windowContentChanged();
 
 private:
     void openMain();
@@ -62,6 +67,7 @@ private:
     bool m_reportedFrame = false;
     bool m_reportedFirstFrame = false;
     bool m_taskStarted = false;
+    bool m_reportedContent = false;
     bool m_started = false;
     // The catalog's first load has ended (read or failed).
     bool m_loaded = false;
