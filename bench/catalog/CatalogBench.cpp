@@ -4,12 +4,16 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QDir>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -106,8 +110,18 @@ void BM_Filter(benchmark::State &state, const char *query)
 // turn with it: a process that only parses the same file with simdjson. The file is
 // PICTAVO_BENCH_CATALOG, else the bundled catalog. Reports the median of each process's own
 // time from its start and its peak resident set, and the file's size.
+// Arg: 0 the JSON alone (PICTAVO_STORE=off), 1 the first load, which builds the store (a fresh
+// cache folder each time; whole_ms is the process to its exit, the store written and synced),
+// 2 a load from the store built before.
 void BM_FreshProcess(benchmark::State &state)
 {
+    const int mode = int(state.range(0));
+    QTemporaryDir cache;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), cache.path());
+    if (mode == 0)
+        env.insert(QStringLiteral("PICTAVO_STORE"), QStringLiteral("off"));
+    std::vector<double> whole;
     const QString file = qEnvironmentVariableIsSet("PICTAVO_BENCH_CATALOG")
         ? qEnvironmentVariable("PICTAVO_BENCH_CATALOG") : QStringLiteral(PICTAVO_BUNDLED_CATALOG);
     if (!QFile::exists(file)) {
@@ -115,11 +129,21 @@ void BM_FreshProcess(benchmark::State &state)
         return;
     }
     std::vector<double> load, parse, loadPeak, parsePeak;
+    const int modeArg = mode;
     const auto run = [&](const char *mode, std::vector<double> &ms, std::vector<double> &peak) {
         QProcess p;
+        const bool probe = std::strcmp(mode, "load") == 0;
+        if (probe) {
+            if (modeArg == 1)
+                QDir(cache.path() + QStringLiteral("/pictavo")).removeRecursively();
+            p.setProcessEnvironment(env);
+        }
+        const auto start = std::chrono::steady_clock::now();
         p.start(QStringLiteral(PICTAVO_CATALOG_PROBE), {QString::fromLatin1(mode), file});
         if (!p.waitForFinished(120000) || p.exitCode() != 0)
             return false;
+        if (probe)
+            whole.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
         if (f.size() < 2)
             return false;
@@ -127,6 +151,13 @@ void BM_FreshProcess(benchmark::State &state)
         peak.push_back(f[1].toDouble());
         return true;
     };
+    if (mode == 2 && !run("load", load, loadPeak)) { // builds the store the rounds read
+        state.SkipWithError("catalog_probe failed");
+        return;
+    }
+    load.clear();
+    loadPeak.clear();
+    whole.clear();
     for (auto _ : state) {
         if (!run("load", load, loadPeak) || !run("parse", parse, parsePeak)) {
             state.SkipWithError("catalog_probe failed");
@@ -146,11 +177,12 @@ void BM_FreshProcess(benchmark::State &state)
     state.counters["load_peak_MiB"] = median(loadPeak);
     state.counters["floor_parse_peak_MiB"] = median(parsePeak);
     state.counters["load_peak_per_file"] = median(loadPeak) / fileMiB;
+    state.counters["whole_ms"] = median(whole);
 }
 
 } // namespace
 
-BENCHMARK(BM_FreshProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_FreshProcess)->ArgName("store")->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK(BM_Decode)->Arg(1500)->Arg(15000)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_LoadFile)->Arg(1500)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Footprint)->Arg(1500)->Arg(15000)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -34,6 +34,8 @@ QTemporaryDir &scratch()
 const QString &catalogPath()
 {
     static const QString path = [] {
+        if (qEnvironmentVariableIsSet("PICTAVO_BENCH_CATALOG"))
+            return qEnvironmentVariable("PICTAVO_BENCH_CATALOG");
         const QString bundled = QStringLiteral(PICTAVO_BUNDLED_CATALOG);
         if (QFile::exists(bundled)) {
             std::fprintf(stderr, "catalog: bundled %s (%lld bytes)\n", qPrintable(bundled),
@@ -77,16 +79,28 @@ double secondsOf(const QString &program, const QStringList &args)
     return std::chrono::duration<double>(end - start).count();
 }
 
+void againstFloor(benchmark::State &state, const QStringList &args, const QString &floorProgram,
+                  const QStringList &floor);
+
 // The command and the floor in turn; the iteration's time is the command's.
 void againstFloor(benchmark::State &state, const QStringList &args)
 {
-    const QStringList command = args + QStringList{QStringLiteral("--catalog"), catalogPath()};
     const QStringList floor{QStringLiteral("parse"), catalogPath()};
+    againstFloor(state, args, QStringLiteral(PICTAVO_CATALOG_PROBE), floor);
+}
+
+// The same against any floor process. A first run before the rounds builds the catalog's
+// store, so the rounds time what every later call costs.
+void againstFloor(benchmark::State &state, const QStringList &args, const QString &floorProgram,
+                  const QStringList &floor)
+{
+    const QStringList command = args + QStringList{QStringLiteral("--catalog"), catalogPath()};
+    secondsOf(QStringLiteral(PICTAVO_CLI), command);
     double commandTotal = 0;
     double floorTotal = 0;
     for (auto _ : state) {
         const double c = secondsOf(QStringLiteral(PICTAVO_CLI), command);
-        const double f = secondsOf(QStringLiteral(PICTAVO_CATALOG_PROBE), floor);
+        const double f = secondsOf(floorProgram, floor);
         if (c < 0 || f < 0) {
             state.SkipWithError(c < 0 ? "pictavo-cli failed" : "catalog_probe failed");
             return;
@@ -137,6 +151,25 @@ void BM_ListBell(benchmark::State &state)
 {
     againstFloor(state, {QStringLiteral("list"), QStringLiteral("bell")});
     state.counters["peak_MB"] = peakMB({QStringLiteral("list"), QStringLiteral("bell")});
+    state.counters["peak_per_file"] = state.counters["peak_MB"] / (double(QFile(catalogPath()).size()) / (1024.0 * 1024.0));
+}
+
+// The PNG against rsvg-convert drawing the same finished SVG at the same size into a file.
+void BM_PngBellVsRsvg(benchmark::State &state)
+{
+    const QString svg = scratch().filePath(QStringLiteral("bell.svg"));
+    QFile f(svg);
+    if (!f.open(QIODevice::WriteOnly) || f.write(runCli({QStringLiteral("svg"), QStringLiteral("bell")}, state)) <= 0) {
+        state.SkipWithError("no bell.svg");
+        return;
+    }
+    f.close();
+    againstFloor(state,
+                 {QStringLiteral("png"), QStringLiteral("bell"), QStringLiteral("-o"),
+                  scratch().filePath(QStringLiteral("bell.png")), QStringLiteral("--force")},
+                 QStringLiteral("rsvg-convert"),
+                 {QStringLiteral("-w"), QStringLiteral("80"), QStringLiteral("-h"), QStringLiteral("80"),
+                  QStringLiteral("-o"), scratch().filePath(QStringLiteral("rsvg.png")), svg});
 }
 
 void BM_SvgBell(benchmark::State &state)
@@ -185,11 +218,14 @@ void BM_ExportAll(benchmark::State &state, const QString &format)
 BENCHMARK(BM_Version)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_ListBell)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SvgBell)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PngBellVsRsvg)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PngBell)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ExportReact100)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {
+    // The catalog's store in the scratch folder, never the user's cache.
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(scratch().filePath(QStringLiteral("cache"))));
     for (const CodeFormat format : CodeFormats::all)
         benchmark::RegisterBenchmark(("BM_ExportAll/" + CodeFormats::raw(format)).toStdString().c_str(), BM_ExportAll,
                                      CodeFormats::raw(format))

@@ -24,15 +24,28 @@ inline double sinceProcessStart()
     return now.tv_sec * 1000.0 + now.tv_nsec / 1e6 - ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }
 
-// The process's peak resident memory so far.
-inline double peakMiB()
+// A line of /proc/self/status in kB, as MiB.
+inline double statusMiB(const char *key)
 {
     std::ifstream status("/proc/self/status");
     std::string line;
+    const std::string prefix = std::string(key) + ':';
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
+        if (line.rfind(prefix, 0) == 0)
+            return std::stod(line.substr(prefix.size())) / 1024.0;
     return 0;
+}
+
+// The process's peak resident memory so far.
+inline double peakMiB()
+{
+    return statusMiB("VmHWM");
+}
+
+// The process's resident memory now: its own pages and the file pages it has touched.
+inline double residentMiB()
+{
+    return statusMiB("VmRSS");
 }
 
 } // namespace ProcessFigures

@@ -107,7 +107,26 @@ void AppModel::load(std::function<void()> done)
             });
     const QString path = *where;
     QThreadPool *pool = m_loadPool ? m_loadPool : QThreadPool::globalInstance();
-    watcher->setFuture(QtConcurrent::run(pool, [path] { return Catalog::load(path); }));
+    auto begin = [watcher, pool, path] {
+        watcher->setFuture(QtConcurrent::run(pool, [path] { return Catalog::load(path); }));
+    };
+    if (!m_loadsHeld) {
+        begin();
+        return;
+    }
+    // Only the newest load is ever published: an older held one never needs to start, and its
+    // watcher, which then never finishes, goes with the model.
+    m_heldLoad = std::move(begin);
+}
+
+void AppModel::holdLoads(bool held)
+{
+    m_loadsHeld = held;
+    if (held || !m_heldLoad)
+        return;
+    std::function<void()> begin = std::move(m_heldLoad);
+    m_heldLoad = nullptr;
+    begin();
 }
 
 QVariantList AppModel::firstIcons(int count) const

@@ -59,6 +59,9 @@ public:
     // newer call is dropped without publishing and without calling its `done`.
     Q_INVOKABLE void load();
     void load(std::function<void()> done);
+    // While held, a load still locates the file (a missing one fails at once) but its decode
+    // waits until released: the shell keeps the first frame's cores to itself.
+    void holdLoads(bool held);
 
     LoadState state() const { return m_state; }
     QString failureMessage() const { return m_failure; }
@@ -86,6 +89,8 @@ private:
     std::unique_ptr<QSettings> m_d;
     std::function<std::optional<QString>()> m_locate;
     QThreadPool *m_loadPool = nullptr;
+    bool m_loadsHeld = false;
+    std::function<void()> m_heldLoad; // starts the decode a hold keeps back
     LoadState m_state = Loading;
     QString m_failure;
     Catalog m_catalog = Catalog::placeholder();

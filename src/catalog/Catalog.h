@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -20,6 +21,8 @@ struct Catalog {
     QList<Category> categories;
     QList<Icon> icons;
     QList<qint64> sizes;
+    // The mapped store the catalog was read from, or null when it was decoded from the JSON.
+    std::shared_ptr<const void> store;
 
     // What the model holds before the file is read: nothing, sizes 16, 20, 24.
     static Catalog placeholder();
@@ -29,7 +32,9 @@ struct Catalog {
     static std::optional<QString> locate();
     // The same search with the installed resource directory given (empty: none).
     static std::optional<QString> locate(const QString &resourceDir);
-    // Reads and decodes the whole file; never a partial catalog. Thread-safe, no globals.
+    // Reads and decodes the whole file; never a partial catalog. Thread-safe. The first load of
+    // a file writes its compiled store into the user's cache (CatalogStore.h), on a thread of its
+    // own; later ones map that store instead, when it still matches the file exactly.
     static std::variant<Catalog, CatalogError> load(const QString &path);
     // What a person is told when there is no catalog, or when it could not be read.
     static QString missingMessage();

@@ -1,4 +1,5 @@
 #include "catalog/CatalogDecoding.h"
+#include "catalog/CatalogStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,7 +15,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <new>
 #include <vector>
@@ -209,6 +212,36 @@ std::variant<Catalog, CatalogError> Catalog::load(const QString &path)
     if (quint64(st.st_size) > CatalogDecoding::maxBytes)
         return readError(CatalogDecoding::tooLarge(quint64(st.st_size)));
 
+    // The compiled store, when there is one that matches this very file.
+    const QString storeDir = CatalogStore::folder();
+    std::optional<CatalogStore::Source> source;
+    bool settled = false;
+    if (!storeDir.isEmpty()) {
+        if (char *real = ::realpath(QFile::encodeName(path).constData(), nullptr)) {
+            source = CatalogStore::Source::of(QByteArray(real), st);
+            std::free(real);
+        }
+        if (source) {
+            if (std::optional<Catalog> stored = CatalogStore::open(storeDir, *source))
+                return std::move(*stored);
+            // A write in the same clock tick as the last one leaves ctime as it is: a store is
+            // only built from a file whose ctime is already in the past, so that any write
+            // after this moment moves it.
+            timespec now {};
+            ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+            settled = qint64(now.tv_sec) * 1000000000 + now.tv_nsec > source->ctimeNs;
+        }
+    }
+    // Built only from what the decoders accepted, and only when the file is still the one
+    // whose identity the store will carry.
+    const auto keep = [&](std::variant<Catalog, CatalogError> &&result) {
+        struct stat after {};
+        if (source && settled && std::holds_alternative<Catalog>(result) && ::fstat(fd, &after) == 0
+            && CatalogStore::Source::of(source->path, after) == *source)
+            CatalogStore::writeLater(storeDir, *source, std::get<Catalog>(result));
+        return std::move(result);
+    };
+
     const auto read = [&]() -> std::variant<QByteArray, CatalogError> {
         try {
             std::variant<QByteArray, QString> got = readPadded(fd, qsizetype(st.st_size));
@@ -226,7 +259,7 @@ std::variant<Catalog, CatalogError> Catalog::load(const QString &path)
             return *error;
         // Decoded where it lies: the catalog's drawings are slices of this buffer.
         if (std::optional<Catalog> fast = CatalogDecoding::decodeInPlace(std::get<QByteArray>(buffer)))
-            return std::move(*fast);
+            return keep(std::move(*fast));
     }
     // Not a catalog the fast path takes whole: the strict decoder judges the file as it is on
     // disk (the fast path may have rewritten drawings in the buffer) and says what is wrong.
@@ -236,8 +269,8 @@ std::variant<Catalog, CatalogError> Catalog::load(const QString &path)
     std::optional<QByteArray> buffer = std::move(std::get<QByteArray>(again));
     // Once parsed, the document holds its own copies of the strings: the file's bytes go
     // before the catalog is built, so the two are never in memory together.
-    return CatalogDecoding::decodeBuffer(buffer->constData(), size_t(buffer->size()), true,
-                                         [&buffer] { buffer.reset(); });
+    return keep(CatalogDecoding::decodeBuffer(buffer->constData(), size_t(buffer->size()), true,
+                                              [&buffer] { buffer.reset(); }));
 }
 
 QString Catalog::missingMessage()

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -21,6 +22,9 @@ struct Icon {
     // the loaded catalog; converted to QString only when a step needs it.
     QList<std::pair<QString, QByteArray>> svgs;
     QString searchText; // lowercase name words and keywords, for search
+    // The compiled store the drawings are slices of, when read from one: every copy of the
+    // icon keeps its pages mapped, so no drawing outlives them.
+    std::shared_ptr<const void> backing;
 
     // The stored document for that style and size, or no value. No fallback, no scaling.
     std::optional<QString> svg(IconStyle style, int size) const;

@@ -12,6 +12,8 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QQmlIncubationController>
+#include <QQmlProperty>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QWindow>
@@ -23,12 +25,47 @@ namespace {
 
 // How long the tray item and the global menu wait for a first frame that does not come.
 constexpr int startGraceMs = 3000;
+// One slice of building the window's content between two turns of the event loop.
+constexpr int incubationSliceMs = 8;
 
 } // namespace
 
+// Builds what the window loads asynchronously, in slices from the event loop, but only once
+// the window's first frame is out: before it, the main thread is the first frame's. (The
+// window's own controller would build a few milliseconds a frame, and a still window draws
+// no frames.)
+class Shell::Incubator : public QObject, public QQmlIncubationController {
+public:
+    void open()
+    {
+        m_open = true;
+        schedule();
+    }
+
+protected:
+    void incubatingObjectCountChanged(int) override { schedule(); }
+
+private:
+    void schedule()
+    {
+        if (!m_open || m_queued || incubatingObjectCount() == 0)
+            return;
+        m_queued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_queued = false;
+            incubateFor(incubationSliceMs);
+            schedule();
+        });
+    }
+
+    bool m_open = false;
+    bool m_queued = false;
+};
+
 Shell::Shell(AppModel *model, QObject *parent)
-    : QObject(parent), m_model(model), m_commands(model)
+    : QObject(parent), m_model(model), m_commands(model), m_incubator(std::make_unique<Incubator>())
 {
+    m_engine.setIncubationController(m_incubator.get());
     connect(&m_commands, &CommandTable::windowRequested, this, &Shell::showMain);
 }
 
@@ -91,15 +128,42 @@ QQuickWindow *Shell::mainWindow() const
 
 void Shell::openMain()
 {
-    // First, so the catalog decodes on the thread pool while the window's views are built
-    // (building them takes longer than the decode).
+    // The first window's first frame comes before the catalog: the load finds the file now (a
+    // missing one shows at once) but decodes only once that frame is out, so its threads never
+    // take a core from building and drawing it, whatever the catalog's size.
+    const bool first = !m_taskStarted;
+    m_taskStarted = true;
+    if (first)
+        m_model->holdLoads(true);
     startTask();
     m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Pictavo/Main.qml")));
     const auto roots = m_engine.rootObjects();
     auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.last());
-    if (!window)
+    if (!window) {
+        m_model->holdLoads(false);
         return;
+    }
     m_window = window;
+    QQmlProperty(window, QStringLiteral("content")).connectNotifySignal(this, SLOT(windowContentChanged()));
+    if (first) {
+        connect(window, &QQuickWindow::frameSwapped, this,
+                [this] {
+                    if (m_reportedFrame)
+                        return;
+                    m_reportedFrame = true;
+                    Q_EMIT firstFrame();
+                    m_model->holdLoads(false);
+                    m_incubator->open();
+                },
+                Qt::QueuedConnection);
+        // A window that is never drawn still gets its content and catalog.
+        QTimer::singleShot(startGraceMs, this, [this] {
+            m_model->holdLoads(false);
+            m_incubator->open();
+        });
+    } else {
+        m_incubator->open();
+    }
     // A window opened again after the first has everything at once.
     if (m_started)
         window->setProperty("started", true);
@@ -113,9 +177,11 @@ void Shell::openMain()
         connect(m_model, &AppModel::stateChanged, window, markSettled);
         // A missing catalog is known at once, before the window existed.
         markSettled();
+        // The content must be built too (the main thread waits while the scene syncs, so the
+        // window's property is read safely here).
         connect(window, &QQuickWindow::afterSynchronizing, window,
-                [settled, synced] {
-                    if (settled->load())
+                [window, settled, synced] {
+                    if (settled->load() && window->property("content").value<QObject *>())
                         synced->store(true);
                 },
                 Qt::DirectConnection);
@@ -132,6 +198,14 @@ void Shell::openMain()
         // A window that never draws (never mapped) still gets its tray item and menu.
         QTimer::singleShot(startGraceMs, this, &Shell::finishStart);
     }
+}
+
+void Shell::windowContentChanged()
+{
+    if (m_reportedContent || !m_window || !m_window->property("content").value<QObject *>())
+        return;
+    m_reportedContent = true;
+    Q_EMIT contentBuilt();
 }
 
 void Shell::startTask()

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QQmlApplicationEngine>
 
+#include <memory>
+
 class AppModel;
 class QQuickWindow;
 class StatusMenu;
@@ -33,8 +35,15 @@ public:
     void showMain();
 
 Q_SIGNALS:
+    // Emitted once the main window has drawn its first frame, whatever it shows.
+    void firstFrame();
+    // Emitted once the first window's content (the bar, the states, the grid's place) is built.
+    void contentBuilt();
     // Emitted once the main window has drawn its first frame with the catalog settled.
     void firstLoadedFrame();
+
+private Q_SLOTS:
+    void windowContentChanged();
 
 private:
     void openMain();
@@ -45,13 +54,20 @@ private:
     // check. Runs once, after the first frame with the catalog, or after a while without one.
     void finishStart();
 
+    class Incubator;
+
     AppModel *m_model;
     // Before the engine, which holds bindings to it, so it outlives the views.
     CommandTable m_commands;
+    // Before the engine, which uses it until it is destroyed.
+    std::unique_ptr<Incubator> m_incubator;
     QQmlApplicationEngine m_engine;
     QPointer<QQuickWindow> m_window;
     StatusMenu *m_tray = nullptr;
+    bool m_reportedFrame = false;
     bool m_reportedFirstFrame = false;
+    bool m_taskStarted = false;
+    bool m_reportedContent = false;
     bool m_started = false;
     // The catalog's first load has ended (read or failed).
     bool m_loaded = false;

@@ -66,6 +66,8 @@ QmlFixture::QmlFixture()
 {
     // The global-menu fallback of the commands needs widgets, as in the app; Quick Test only
     // makes a QGuiApplication when none exists yet.
+    // Catalog stores go to the run's own folder, never into the user's cache.
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("cache"))));
     static int argc = 1;
     static char name[] = "tst_qml";
     static char *argv[] = {name, nullptr};

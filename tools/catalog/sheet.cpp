@@ -52,6 +52,8 @@ QImage difference(const QString &here, const QString &there, int px)
 
 int main(int argc, char **argv)
 {
+    // A build-time tool: it reads the JSON as it is and leaves nothing in the user's cache.
+    qputenv("PICTAVO_STORE", "off");
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Renders a PNG sample sheet of a Pictavo catalog."));

@@ -33,7 +33,7 @@ Q_IMPORT_QML_PLUGIN(PictavoPlugin)
 
 namespace {
 
-// When each step runs: the scene at 2 s after the window opened, or later when the catalog has
+// When each step runs: the scene at 2 s after the window's content was built, or later when the catalog has
 // taken longer to settle (a loaded machine), the rest after the scene; the tour's entrance and
 // the flyouts' fades are over well before the grab.
 constexpr int kSceneAt = 2000;
@@ -374,6 +374,8 @@ int main(int argc, char **argv)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     qreal scale = 1;
     const Shot shot = parse(arguments, scale);
+    // The pictures come from the JSON as it is; the tool leaves nothing in the user's cache.
+    qputenv("PICTAVO_STORE", "off");
     // Read when the application starts, so set before it.
     if (scale != 1)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
@@ -420,10 +422,13 @@ int main(int argc, char **argv)
         if (waited)
             play();
     });
-    QTimer::singleShot(kSceneAt, &app, [&] {
-        waited = true;
-        if (settled)
-            play();
+    // Timed from the content's arrival, as it was from the window's when the two came at once.
+    QObject::connect(&shell, &Shell::contentBuilt, &app, [&] {
+        QTimer::singleShot(kSceneAt, &app, [&] {
+            waited = true;
+            if (settled)
+                play();
+        });
     });
     return app.exec();
 }

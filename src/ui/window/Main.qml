@@ -16,7 +16,8 @@ Window {
     color: Tokens.current.bg
     visible: true
 
-    readonly property alias content: content
+    // The content view, once built (null before).
+    readonly property Item content: contentPlace.item
     // Set by the shell once the first frame with the catalog is out; what that frame does not
     // show waits for it.
     property bool started: false
@@ -34,9 +35,27 @@ Window {
         anchors.right: parent.right
     }
 
-    ContentView {
-        id: content
+    // By address and asynchronously, so the first frame is the bare window: the content's
+    // types load on the loader thread meanwhile, and the shell builds it once that frame is out.
+    Loader {
+        id: contentPlace
         anchors.fill: parent
+        asynchronous: true
+        source: "ContentView.qml"
+        onLoaded: {
+            if (root.settingsPending)
+                contentPlace.item.settingsRequested();
+            root.settingsPending = false;
+        }
+    }
+    // Settings asked for before the content is built open once it is.
+    property bool settingsPending: false
+    Connections {
+        target: CommandTable
+        enabled: contentPlace.item === null
+        function onSettingsRequested() {
+            root.settingsPending = true;
+        }
     }
 
     WindowButtons {

@@ -3,6 +3,9 @@
 // the last test is done.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #if PICTAVO_TEST_QT_APP >= 1
 #include <QCoreApplication>
 #include <QNetworkProxy>
@@ -18,6 +21,10 @@
 int main(int argc, char **argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    // Catalog stores go to a folder of this run's own (the children it starts inherit it),
+    // never into the user's cache.
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
 #if PICTAVO_TEST_QT_APP == 0
     return RUN_ALL_TESTS();
 #else

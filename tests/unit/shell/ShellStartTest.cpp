@@ -72,6 +72,7 @@ bool hasMenuBar(QObject *root)
 // One shell per process: the QML singletons are registered once.
 TEST_F(ShellStartTest, TheWindowAndCommandsAtOnceTheRestAfterTheFirstFrame)
 {
+    QSignalSpy bareFrame(m_shell.get(), &Shell::firstFrame);
     QSignalSpy firstFrame(m_shell.get(), &Shell::firstLoadedFrame);
     startOffline();
     QQuickWindow *window = m_shell->mainWindow();
@@ -81,20 +82,25 @@ TEST_F(ShellStartTest, TheWindowAndCommandsAtOnceTheRestAfterTheFirstFrame)
     EXPECT_FALSE(window->property("started").toBool());
     EXPECT_FALSE(hasMenuBar(window));
 
-    // A command used before the first frame: its shortcut is there and the window answers it.
+    // The first frame is the bare window: the content and the catalog come after it.
+    EXPECT_EQ(window->property("content").value<QQuickItem *>(), nullptr);
+    EXPECT_EQ(m_model->state(), AppModel::Loading);
+    // A command used before the first frame: its shortcut is there and the window answers it
+    // once the content is built.
     EXPECT_NE(window->findChild<QObject *>(QStringLiteral("settingsShortcut")), nullptr);
-    auto *content = window->property("content").value<QQuickItem *>();
-    ASSERT_NE(content, nullptr);
     m_shell->commands()->command(QStringLiteral("settings"))->trigger();
-    EXPECT_EQ(content->property("open").toString(), QStringLiteral("settings"));
     // Asked for the window again before it drew: the same window, not a second one.
     m_shell->showMain();
     EXPECT_EQ(m_shell->mainWindow(), window);
     EXPECT_EQ(QGuiApplication::topLevelWindows().count(), 1);
     EXPECT_EQ(lastCheck().toDateTime(), m_lastCheck);
 
-    ASSERT_TRUE(firstFrame.wait(20000));
+    ASSERT_TRUE(bareFrame.count() > 0 || bareFrame.wait(20000));
+    ASSERT_TRUE(firstFrame.count() > 0 || firstFrame.wait(20000));
     EXPECT_EQ(m_model->state(), AppModel::Ready);
+    auto *content = window->property("content").value<QQuickItem *>();
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->property("open").toString(), QStringLiteral("settings"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return m_shell->isStarted(); }, 5000));
     EXPECT_EQ(m_shell->mainWindow(), window);
     EXPECT_TRUE(window->property("started").toBool());
