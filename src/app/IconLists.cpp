@@ -4,6 +4,8 @@
 #include "app/Selection.h"
 #include "app/StoredSettings.h"
 
+#include <QDebug>
+
 IconLists::IconLists(QSettings &store, const CatalogIndex &catalog, Search *search,
                      const Selection *selection, QObject *parent)
     : QObject(parent), m_store(store), m_catalog(catalog), m_search(search), m_selection(selection)
@@ -22,22 +24,18 @@ IconList &IconLists::listOf(IconCollection collection)
 
 void IconLists::editList(IconCollection collection, const std::function<bool(IconList &)> &edit)
 {
-    // pictavo-cli may have changed the stored list since it was read here; the change applies
-    // to that list, so neither is lost. sync() re-reads the file only when it changed.
-    m_store.sync();
-    IconList stored = StoredSettings::iconList(m_store, collection);
+    // Under the store's lock, on the list as stored right now: a change pictavo-cli made
+    // meanwhile is kept, and so is this one when it runs beside us.
+    StoredSettings::ListChange change = StoredSettings::changeIconList(m_store, collection, edit);
+    if (change.failure) {
+        qWarning().noquote() << *change.failure;
+        return;
+    }
     IconList &list = listOf(collection);
-    bool changed = false;
-    if (!(stored == list)) {
-        list = std::move(stored);
-        changed = true;
-    }
-    if (edit(list)) {
-        StoredSettings::storeIconList(m_store, collection, list);
-        changed = true;
-    }
-    if (changed)
-        announceList(collection);
+    if (change.list == list)
+        return;
+    list = std::move(change.list);
+    announceList(collection);
 }
 
 void IconLists::announceList(IconCollection collection)

@@ -66,8 +66,9 @@ Q_SIGNALS:
 
 private:
     IconList &listOf(IconCollection collection);
-    // Runs `edit` on the list as stored now (a change pictavo-cli made meanwhile included);
-    // stores and announces the result when it changed.
+    // Runs `edit` on the list as stored now (a change pictavo-cli made meanwhile included),
+    // under the store's lock (StoredSettings::changeIconList); stores and announces the result
+    // when it changed. A refused change is logged and leaves the list as it was.
     void editList(IconCollection collection, const std::function<bool(IconList &)> &edit);
     void announceList(IconCollection collection);
     void refreshSelectedFavourite();

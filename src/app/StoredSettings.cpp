@@ -1,12 +1,24 @@
 #include "app/StoredSettings.h"
 
 #include "colour/Color.h"
+#include "util/AtomicFile.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QMetaType>
+#include <QRandomGenerator>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QThread>
 #include <QVariant>
 
 #include <cmath>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -249,6 +261,20 @@ QString listKey(IconCollection collection)
     return {};
 }
 
+// QLockFile's own wait doubles its sleep up to seconds: eight runs at once would take that
+// long for a lock each holds for milliseconds. Polled often instead, for up to 20 s.
+bool takeLock(QLockFile &lock)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || waited.elapsed() > 20000)
+            return false;
+        QThread::msleep(2 + QRandomGenerator::global()->bounded(8));
+    }
+    return true;
+}
+
 } // namespace
 
 std::span<const LookKey> StoredSettings::lookKeys()
@@ -294,4 +320,79 @@ void StoredSettings::storeIconList(QSettings &store, IconCollection collection, 
         store.remove(key);
     else
         store.setValue(key, list.ids());
+}
+
+std::optional<QString> StoredSettings::unfitFile(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    // Followed: a symlink to a regular file is a settings file like any other.
+    if (::stat(native.constData(), &st) != 0 || S_ISDIR(st.st_mode))
+        return std::nullopt;
+    if (!S_ISREG(st.st_mode))
+        return QStringLiteral("the settings file %1 is %2, not a regular file").arg(path, AtomicFile::kindOf(st.st_mode));
+    if (st.st_size > maxFileBytes)
+        return QStringLiteral("the settings file %1 is larger than 1 MiB").arg(path);
+    return std::nullopt;
+}
+
+QString StoredSettings::userFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Pictavo/Pictavo.conf");
+}
+
+std::unique_ptr<QSettings> StoredSettings::openUserStore(std::optional<QString> &problem)
+{
+    // Checked before QSettings opens it: its constructor reads the whole file.
+    problem = unfitFile(userFile());
+    if (!problem)
+        return std::make_unique<QSettings>(QStringLiteral("Pictavo"), QStringLiteral("Pictavo"));
+    auto *empty = new QTemporaryFile;
+    empty->open();
+    auto store = std::make_unique<QSettings>(empty->fileName(), QSettings::NativeFormat);
+    empty->setParent(store.get()); // removed after the store's last write
+    return store;
+}
+
+StoredSettings::ListChange StoredSettings::changeIconList(QSettings &store, IconCollection collection,
+                                                          const std::function<bool(IconList &)> &edit)
+{
+    ListChange change;
+    const QString path = store.fileName();
+    const QString refused = collection == IconCollection::Favourites ? QStringLiteral("favourites not changed: ")
+                                                                     : QStringLiteral("recent icons not changed: ");
+    if (std::optional<QString> unfit = unfitFile(path)) {
+        change.failure = refused + *unfit;
+        return change;
+    }
+    // QSettings locks only its own write, and writes this process's whole list over whatever
+    // another one stored since the read: the read, the edit and the write go under one lock.
+    // Its own name: QSettings takes path.lock for each sync() below.
+    QDir().mkpath(QFileInfo(path).path());
+    QLockFile lock(path + QStringLiteral(".lists.lock"));
+    lock.setStaleLockTime(10000); // a holder is done in milliseconds; one that died leaves it
+    if (!takeLock(lock)) {
+        change.failure = refused + QStringLiteral("the settings file %1 stays locked (%1.lists.lock)").arg(path);
+        return change;
+    }
+    store.sync(); // takes in what another process stored meanwhile
+    // Sections are parsed when first read; every one, so a fault anywhere is known now.
+    (void)store.allKeys();
+    if (store.status() == QSettings::FormatError) {
+        // Writing now would keep what parsed and drop the rest, the lists among it.
+        change.failure = refused + QStringLiteral("the settings file %1 is not in the settings format; it is left as it is").arg(path);
+        return change;
+    }
+    change.list = iconList(store, collection);
+    if (!edit(change.list))
+        return change;
+    storeIconList(store, collection, change.list);
+    store.sync();
+    if (store.status() != QSettings::NoError) {
+        change.failure = QStringLiteral("cannot write the settings file ") + path;
+        return change;
+    }
+    change.stored = true;
+    return change;
 }

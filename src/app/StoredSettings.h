@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <variant>
@@ -63,4 +65,31 @@ struct StoredSettings {
     static IconList iconList(const QSettings &store, IconCollection collection);
     // Stores the list at once (an empty one as no key).
     static void storeIconList(QSettings &store, IconCollection collection, const IconList &list);
+
+    // The outcome of changeIconList: the list as stored afterwards, or why nothing changed.
+    struct ListChange {
+        IconList list;
+        bool stored = false; // the edit changed the list and it was written
+        std::optional<QString> failure;
+    };
+    // The one way the app and pictavo-cli change a list: under a lock beside the settings file
+    // (store.fileName() + ".lists.lock") held from the read to the write, so that of several
+    // processes changing it at once none loses another's change. `edit` runs on the list as
+    // stored now and says whether it changed it. Refused, with nothing written, when the file
+    // is unfit (unfitFile), is one QSettings cannot parse, or stays locked.
+    static ListChange changeIconList(QSettings &store, IconCollection collection,
+                                     const std::function<bool(IconList &)> &edit);
+
+    // The settings file is read only when it is a regular file (a symlink to one counts) of at
+    // most this size: a FIFO would hang the read, a huge file take the memory.
+    static constexpr qint64 maxFileBytes = 1024 * 1024;
+    // Why the file at `path` must not be read, or no value when it may be (or does not exist,
+    // or is a folder, which reads as empty and cannot be written over).
+    static std::optional<QString> unfitFile(const QString &path);
+    // Where QSettings(organisation, application) keeps the app's store.
+    static QString userFile();
+    // The app's store, QSettings("Pictavo", "Pictavo"). When its file is unfit, `problem` says
+    // why and the store returned is an empty one of its own: the defaults, and nothing is ever
+    // written over the user's file.
+    static std::unique_ptr<QSettings> openUserStore(std::optional<QString> &problem);
 };

@@ -203,9 +203,15 @@ std::variant<Catalog, CliFailure> Cli::loadCatalog() const
 
 QSettings &Cli::store()
 {
-    // The app's own store. Only `favourites add` and `remove` write it.
-    if (!m_store)
-        m_store = std::make_unique<QSettings>(QStringLiteral("Pictavo"), QStringLiteral("Pictavo"));
+    // The app's own store. Only `favourites add` and `remove` write it. A file that is not
+    // read leaves the defaults: a change says so itself, any other command says it here.
+    if (!m_store) {
+        m_store = StoredSettings::openUserStore(m_unfitStore);
+        const bool changing = m_options.command == CliCommand::favourites
+            && m_options.favouritesAction != FavouritesAction::list;
+        if (m_unfitStore && !changing)
+            report(*m_unfitStore + QStringLiteral("; it is not read, and the defaults are used"));
+    }
     return *m_store;
 }
 
@@ -561,14 +567,17 @@ CliStatus Cli::favourites(const Catalog &catalog)
             return fail({CliStatus::notFound, QStringLiteral("no such icon: ") + ref});
         ids.append(icon ? icon->id : ref);
     }
-    bool changed = false;
-    for (const QString &id : std::as_const(ids))
-        changed = (adding ? list.append(id) : list.remove(id)) || changed;
-    if (!changed)
-        return CliStatus::ok;
-    StoredSettings::storeIconList(settings, IconCollection::Favourites, list);
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        return fail({CliStatus::write, QStringLiteral("cannot write the settings file ") + settings.fileName()});
+    if (m_unfitStore)
+        return fail({CliStatus::write, QStringLiteral("favourites not changed: ") + *m_unfitStore});
+    // On the list as stored when the lock is ours, so a run beside this one loses nothing.
+    const StoredSettings::ListChange change
+        = StoredSettings::changeIconList(settings, IconCollection::Favourites, [&](IconList &stored) {
+              bool changed = false;
+              for (const QString &id : std::as_const(ids))
+                  changed = (adding ? stored.append(id) : stored.remove(id)) || changed;
+              return changed;
+          });
+    if (change.failure)
+        return fail({CliStatus::write, *change.failure});
     return CliStatus::ok;
 }

@@ -77,6 +77,7 @@ private:
     CliOptions m_options;
     std::function<void()> m_needFonts;
     std::unique_ptr<QSettings> m_store;
+    std::optional<QString> m_unfitStore; // why the user's settings file is not read
     std::optional<StoredSettings> m_saved;
     bool m_outFailed = false;
     bool m_iconMissing = false; // export: a named icon is not in the catalog

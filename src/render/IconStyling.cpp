@@ -52,9 +52,24 @@ QString defaultPattern()
 
 QString fileName(const QString &pattern, const QString &name, IconStyle style)
 {
-    QString out = pattern;
-    out.replace(QStringLiteral("{name}"), name);
-    out.replace(QStringLiteral("{style}"), IconStyles::raw(style));
+    // One pass over the pattern: a word inside the substituted name ("{style}" as an icon's
+    // name) is text, never expanded in its turn.
+    static const QString nameWord = QStringLiteral("{name}");
+    static const QString styleWord = QStringLiteral("{style}");
+    const QString styleText = IconStyles::raw(style);
+    QString out;
+    out.reserve(pattern.size() + name.size());
+    for (qsizetype i = 0; i < pattern.size();) {
+        if (QStringView(pattern).sliced(i).startsWith(nameWord)) {
+            out += name;
+            i += nameWord.size();
+        } else if (QStringView(pattern).sliced(i).startsWith(styleWord)) {
+            out += styleText;
+            i += styleWord.size();
+        } else {
+            out += pattern[i++];
+        }
+    }
     return out;
 }
 

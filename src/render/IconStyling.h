@@ -42,7 +42,7 @@ QString tintHex(const StyleSettings &s);
 std::optional<QString> styledSVG(const Icon &icon, const StyleSettings &s);
 // The file name pattern before the user sets one.
 QString defaultPattern();
-// File name (without extension) from the pattern: {name} first, then {style}; literal, every
-// occurrence, nothing cleaned.
+// File name (without extension) from the pattern: every {name} and {style} in it replaced, in
+// one pass (braces in the name stay as they are); nothing cleaned.
 QString fileName(const QString &pattern, const QString &name, IconStyle style);
 } // namespace IconStyling

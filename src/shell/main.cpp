@@ -1,7 +1,9 @@
 #include "app/AppModel.h"
+#include "app/StoredSettings.h"
 #include "shell/Shell.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QLoggingCategory>
 #include <QSettings>
 #include <QtQml/qqmlextensionplugin.h>
@@ -31,7 +33,11 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(PICTAVO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("app.pictavo.Pictavo"));
 
-    AppModel model(std::make_unique<QSettings>(QStringLiteral("Pictavo"), QStringLiteral("Pictavo")));
+    std::optional<QString> unfit;
+    std::unique_ptr<QSettings> store = StoredSettings::openUserStore(unfit);
+    if (unfit)
+        qWarning().noquote() << *unfit + QStringLiteral("; it is not read, and the defaults are used");
+    AppModel model(std::move(store));
     Shell shell(&model);
     shell.start();
     return app.exec();

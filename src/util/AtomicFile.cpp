@@ -68,6 +68,7 @@ Failure systemFailure(int error)
 
 const QString directoryMessage = QStringLiteral("Filename refers to a directory");
 
+
 // Every byte, then on disk: a later rename must never put a partial file under the name.
 std::optional<Failure> writeAll(Fd &fd, const QByteArray &data)
 {
@@ -133,6 +134,25 @@ std::optional<Failure> createExclusive(int dir, const QByteArray &name, const QB
 
 } // namespace
 
+QString kindOf(unsigned mode)
+{
+    if (S_ISREG(mode))
+        return QStringLiteral("a regular file");
+    if (S_ISDIR(mode))
+        return QStringLiteral("a directory");
+    if (S_ISLNK(mode))
+        return QStringLiteral("a symlink");
+    if (S_ISCHR(mode))
+        return QStringLiteral("a character device");
+    if (S_ISBLK(mode))
+        return QStringLiteral("a block device");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a FIFO");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("a special file");
+}
+
 std::optional<Failure> place(const QString &path, const QByteArray &data, Taken taken)
 {
     return place(path, data, taken, Claim::renameNoReplace);
@@ -163,6 +183,10 @@ std::optional<Failure> place(const QString &path, const QByteArray &data, Taken 
             return Failure{qt_error_string(EEXIST), true}; // the cheap answer; the claim below decides races
         if (S_ISDIR(existing.st_mode))
             return Failure{directoryMessage};
+        // A device or a FIFO is someone's endpoint, not a file of ours: renaming over it would
+        // take /dev/full away from everyone, or leave a FIFO's reader with nothing.
+        if (!S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode))
+            return Failure{QStringLiteral("it is %1, not a regular file or a symlink").arg(kindOf(existing.st_mode))};
         // As the save dialog's writer does: a file made read-only is not replaced behind its back.
         if (S_ISREG(existing.st_mode) && ::faccessat(dir.get(), name.constData(), W_OK, AT_EACCESS) != 0)
             return Failure{QStringLiteral("Existing file %1 is not writable").arg(path)};

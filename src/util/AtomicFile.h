@@ -28,10 +28,14 @@ enum class Claim { renameNoReplace, link, exclusiveCreate };
 // name itself, so nothing outside that folder is ever created or changed:
 // - replace: renamed over whatever entry holds the name; a symlink there is replaced, never
 //   followed, and a regular file keeps its permissions (one that is not writable is refused);
+//   a folder, a device, a FIFO or a socket is never replaced;
 // - keep: the name is claimed only if nobody holds it, decided by the file system in one
 //   step, so of several writers racing for one name exactly one wins and the others get
 //   `taken`.
 // `path` is in SystemPath form. Returns why it failed, or no value.
 std::optional<Failure> place(const QString &path, const QByteArray &data, Taken taken);
 std::optional<Failure> place(const QString &path, const QByteArray &data, Taken taken, Claim first);
+
+// What a file of this st_mode is, for a message: "a FIFO", "a character device", ...
+QString kindOf(unsigned mode);
 } // namespace AtomicFile

@@ -18,8 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -417,6 +419,75 @@ INSTANTIATE_TEST_SUITE_P(
                       LinkCase{"ToAFileInTheWorkFolder", "work/kept.svg", true},
                       LinkCase{"ToAFolderOutside", "elsewhere", false}),
     [](const auto &info) { return std::string(info.param.label); });
+
+// --force replaces a file or a link, never a device, a FIFO, a socket or a folder: as root,
+// renaming over /dev/full would take it away from every program.
+TEST_F(ExportTest, ForceNeverReplacesASpecialFile)
+{
+    struct Kind {
+        const char *label;
+        std::function<bool(const QString &)> make;
+        QString said; // after "cannot write PATH: "
+    };
+    const Kind kinds[] = {
+        {"fifo", [](const QString &p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+         "it is a FIFO, not a regular file or a symlink"},
+        {"device",
+         [](const QString &p) { return ::mknod(QFile::encodeName(p).constData(), S_IFCHR | 0600, makedev(1, 7)) == 0; },
+         "it is a character device, not a regular file or a symlink"},
+        {"folder", [](const QString &p) { return QDir().mkpath(p); }, "Filename refers to a directory"},
+    };
+    QDir().mkpath(out());
+    for (const Kind &kind : kinds) {
+        struct Run {
+            QStringList args;
+            QString entry;
+        };
+        const Run runs[] = {
+            {{"png", "bell", "-o", out("bell.png"), "--force"}, out("bell.png")},
+            {{"sprite", "bell", "-o", out("sprite.svg"), "--force"}, out("sprite.svg")},
+            {{"export", "bell", "--out", out(), "--force"}, out("bell-line.svg")},
+        };
+        for (const Run &run : runs) {
+            SCOPED_TRACE(std::string(kind.label) + " " + run.args.first().toStdString());
+            if (!kind.make(run.entry)) {
+                EXPECT_STREQ(kind.label, "device") << "only a device node needs root";
+                continue;
+            }
+            struct stat before {};
+            ASSERT_EQ(::lstat(QFile::encodeName(run.entry).constData(), &before), 0);
+            const CliRun r = cli.run(run.args);
+            EXPECT_EQ(r.status, 4);
+            EXPECT_TRUE(r.out.isEmpty());
+            EXPECT_EQ(r.err, "pictavo-cli: cannot write " + run.entry + ": " + kind.said + "\n");
+            struct stat after {};
+            ASSERT_EQ(::lstat(QFile::encodeName(run.entry).constData(), &after), 0);
+            EXPECT_EQ(after.st_ino, before.st_ino) << "the entry is still the one made";
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            QFile::remove(run.entry);
+            QDir().rmdir(run.entry);
+        }
+    }
+    EXPECT_EQ(tree(out()), QStringList());
+}
+
+// The pattern is expanded once: a word in an icon's name is part of the name.
+TEST_F(ExportTest, ThePatternsWordsInANameAreNotExpanded)
+{
+    const QString svg = *CliProcess::fixtureIcon("arrows/arrow-up").svg(IconStyle::Line, 20);
+    QJsonArray icons;
+    for (const char *name : {"{style}", "{name}", "a{name}b{style}"})
+        icons.append(QJsonObject{{"name", name}, {"keywords", QJsonArray()}, {"svgs", QJsonObject{{"line-20", svg}}}});
+    const QJsonObject catalog{{"sizes", QJsonArray{20}},
+                              {"categories", QJsonArray{QJsonObject{{"id", "braces"}, {"label", "Braces"}, {"icons", icons}}}}};
+    const QString catalogPath = QDir(cli.rootDir()).filePath("braces.json");
+    writeFile(catalogPath, QJsonDocument(catalog).toJson());
+    const CliRun r = cli.run({"export", "--category", "braces", "--catalog", catalogPath, "--out", out(),
+                              "--pattern", "{name}.{style}.{name}"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(tree(out()), QStringList({"a{name}b{style}.line.a{name}b{style}.svg", "{name}.line.{name}.svg",
+                                        "{style}.line.{style}.svg"}));
+}
 
 // In a folder every user can write to (sticky, like /tmp) someone else plants a link named
 // like an output file, pointing at a file of the user who exports. As an ordinary user the run

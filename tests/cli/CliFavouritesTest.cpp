@@ -6,9 +6,21 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSettings>
 
 #include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -161,6 +173,127 @@ TEST(CliFavourites, ASettingsFileThatCannotBeWrittenIsReported)
     const CliRun r = cli.run({"favourites", "add", "bell"});
     EXPECT_EQ(r.status, 4);
     EXPECT_EQ(r.err, "pictavo-cli: cannot write the settings file " + storePath(cli) + "\n");
+}
+
+// Eight runs at once, each adding (then removing) an icon of its own: QSettings alone would
+// write each run's whole list over the others'.
+TEST(CliFavourites, ConcurrentChangesAreAllKept)
+{
+    const QStringList ids{"arrows/arrow-up", "arrows/arrow-left", "alerts/bell", "alerts/bell-ring",
+                          "alerts/door-bell", "alerts/alarm", "misc/star", "misc/blank"};
+    CliProcess cli;
+    const auto together = [&](const char *action) {
+        std::vector<std::unique_ptr<QProcess>> runs;
+        for (const QString &id : ids)
+            runs.push_back(cli.start({"favourites", action, id}));
+        for (auto &run : runs) {
+            const CliRun r = CliProcess::finish(*run);
+            EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        }
+    };
+    for (int round = 0; round < 4; ++round) {
+        together("add");
+        QStringList stored = appFavourites(cli);
+        stored.sort();
+        QStringList expected = ids;
+        expected.sort();
+        EXPECT_EQ(stored, expected) << "round " << round;
+        together("remove");
+        EXPECT_EQ(appFavourites(cli), QStringList()) << "round " << round;
+    }
+}
+
+// A settings file that is no regular file, or is far too large, is never read (a FIFO would
+// hang the run) nor written over.
+TEST(CliFavourites, ASettingsFileThatIsNoFileOrTooLargeIsLeftAlone)
+{
+    struct Case {
+        const char *label;
+        std::function<void(const QString &)> make;
+        QString kind; // what the message says the file is
+    };
+    const Case cases[] = {
+        {"fifo", [](const QString &path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+         "is a FIFO, not a regular file"},
+        {"socket",
+         [](const QString &path) {
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             const QByteArray native = QFile::encodeName(path);
+             ASSERT_LT(size_t(native.size()), sizeof address.sun_path);
+             std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+             ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+             ::close(fd);
+         },
+         "is a socket, not a regular file"},
+        {"huge",
+         [](const QString &path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("favourites=alerts/bell\n");
+             ASSERT_TRUE(file.resize(3LL << 30)); // sparse: no disk taken
+         },
+         "is larger than 1 MiB"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        CliProcess cli;
+        // Short enough for a socket's name.
+        QDir().mkpath(QDir(cli.rootDir()).filePath("config/Pictavo"));
+        c.make(storePath(cli));
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(storePath(cli)).constData(), &before), 0);
+        const QString why = "the settings file " + storePath(cli) + ' ' + c.kind;
+
+        CliRun r = cli.run({"favourites", "add", "bell"});
+        EXPECT_EQ(r.status, 4);
+        EXPECT_EQ(r.err, "pictavo-cli: favourites not changed: " + why + "\n");
+        for (const QStringList &args : {QStringList{"favourites"}, QStringList{"list", "--favourites"}}) {
+            r = cli.run(args);
+            EXPECT_EQ(r.status, 0) << args.join(' ').toStdString();
+            EXPECT_EQ(r.out, QByteArray());
+            EXPECT_EQ(r.err, "pictavo-cli: " + why + "; it is not read, and the defaults are used\n");
+        }
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(storePath(cli)).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "nothing was written over it";
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_size, before.st_size);
+    }
+}
+
+TEST(CliFavourites, ASymlinkToASettingsFileIsFollowed)
+{
+    CliProcess cli;
+    const QString real = QDir(cli.rootDir()).filePath("real.conf");
+    writeFile(real, "[General]\nfavourites=alerts/alarm\n");
+    QDir().mkpath(QFileInfo(storePath(cli)).path());
+    ASSERT_TRUE(QFile::link(real, storePath(cli)));
+    EXPECT_EQ(cli.run({"favourites"}).out, lines({"alerts/alarm"}));
+    const CliRun r = cli.run({"favourites", "add", "bell"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(cli.run({"favourites"}).out, lines({"alerts/alarm", "alerts/bell"}));
+}
+
+// A file QSettings cannot parse would be written back with only what parsed: the lists and
+// every other setting after the fault would be gone.
+TEST(CliFavourites, ASettingsFileThatDoesNotParseIsNotRewritten)
+{
+    for (const QByteArray &garbage : {QByteArray("\x89PNG\r\n\x1a\n[IHDR\x00\x01\nfavourites=alerts/bell\nrecent=misc/star\n"),
+                                      QByteArray("[General]\nfavourites=alerts/bell\nnot a setting\nonboarded=true\n"),
+                                      QByteArray("[General]\nfavourites=alerts/bell\n[Other]\njunk\nrecent=misc/star\n")}) {
+        CliProcess cli;
+        QDir().mkpath(QFileInfo(storePath(cli)).path());
+        writeFile(storePath(cli), garbage);
+        for (const QStringList &args : {QStringList{"favourites", "add", "alarm"}, QStringList{"favourites", "remove", "bell"}}) {
+            const CliRun r = cli.run(args);
+            EXPECT_EQ(r.status, 4) << args.join(' ').toStdString() << ": " << garbage.toStdString();
+            EXPECT_EQ(r.err, "pictavo-cli: favourites not changed: the settings file " + storePath(cli)
+                                 + " is not in the settings format; it is left as it is\n");
+            EXPECT_EQ(storeText(cli), garbage);
+        }
+    }
 }
 
 } // namespace

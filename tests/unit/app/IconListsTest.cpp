@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -177,6 +178,32 @@ TEST_F(ListsAlone, EditAndStoreWithoutASearchOrASelection)
     EXPECT_EQ(recent.first(), QStringLiteral("arrows/arrow-down"));
     EXPECT_EQ(recent.last(), QStringLiteral("set/icon-1")) << "the oldest fell off";
     EXPECT_EQ(m_lists.recentIds(), QStringList({"arrows/arrow-down"}));
+}
+
+// The file turns to garbage (or to no file) while the app runs: a toggle must not write back
+// what parsed of it and drop the user's lists and other settings.
+TEST_F(ListsAlone, AChangeToAFileThatIsNoLongerFitIsRefusedAndWritesNothing)
+{
+    const QByteArray garbage("[General]\nfavourites=shapes/circle\nrecent=shapes/circle\n\x01\x02 no setting\nonboarded=true\n");
+    writeText(m_file.path(), garbage);
+    m_lists.setFavourite("arrows/arrow-up", true);
+    m_lists.noteUsed("arrows/arrow-up");
+    QFile file(m_file.path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), garbage);
+    EXPECT_FALSE(m_lists.isFavourite("arrows/arrow-up"));
+
+    ASSERT_TRUE(QFile::remove(m_file.path()));
+    ASSERT_TRUE(QFile(m_file.path()).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile(m_file.path()).resize(StoredSettings::maxFileBytes + 1));
+    m_lists.setFavourite("arrows/arrow-up", true);
+    EXPECT_EQ(QFileInfo(m_file.path()).size(), StoredSettings::maxFileBytes + 1);
+    EXPECT_FALSE(m_lists.isFavourite("arrows/arrow-up"));
+}
+
+TEST(UserStore, IsWhereQSettingsKeepsTheAppsStore)
+{
+    EXPECT_EQ(StoredSettings::userFile(), QSettings(QStringLiteral("Pictavo"), QStringLiteral("Pictavo")).fileName());
 }
 
 // A new catalog recounts both lists and tells of both, though neither list changed.
