@@ -18,6 +18,7 @@
 
 #include <cmath>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -355,6 +356,17 @@ std::unique_ptr<QSettings> StoredSettings::openUserStore(std::optional<QString> 
     return store;
 }
 
+namespace {
+// The file's modification time as QSettings compares it, or -1 when there is none.
+qint64 modifiedMs(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+}
+} // namespace
+
 StoredSettings::ListChange StoredSettings::changeIconList(QSettings &store, IconCollection collection,
                                                           const std::function<bool(IconList &)> &edit)
 {
@@ -376,6 +388,7 @@ StoredSettings::ListChange StoredSettings::changeIconList(QSettings &store, Icon
         change.failure = refused + QStringLiteral("the settings file %1 stays locked (%1.lists.lock)").arg(path);
         return change;
     }
+    const qint64 before = modifiedMs(path);
     store.sync(); // takes in what another process stored meanwhile
     // Sections are parsed when first read; every one, so a fault anywhere is known now.
     (void)store.allKeys();
@@ -392,6 +405,14 @@ StoredSettings::ListChange StoredSettings::changeIconList(QSettings &store, Icon
     if (store.status() != QSettings::NoError) {
         change.failure = QStringLiteral("cannot write the settings file ") + path;
         return change;
+    }
+    // QSettings takes in another process's write only when the file's size or modification
+    // time (in milliseconds) changed: a write of the same size within the same millisecond
+    // would look like none, and the next writer would store its stale lists over it. Keep the
+    // lock until this write's time is its own.
+    for (int i = 0; i < 100 && before >= 0 && modifiedMs(path) == before; ++i) {
+        QThread::msleep(1);
+        ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), nullptr, 0);
     }
     change.stored = true;
     return change;
