@@ -55,6 +55,9 @@ public:
     Q_INVOKABLE QString clipboard(const QString &format) const;
     // How long an export runs before its progress shows.
     Q_INVOKABLE void setExportProgressDelay(int ms);
+    // A key press to the item's window, as the desktop sends while a key is held down
+    // (`autoRepeat`), or a first press; Quick Test's own keys are never repeats.
+    Q_INVOKABLE void pressKey(QQuickItem *item, int key, int modifiers, bool autoRepeat) const;
 
 Q_SIGNALS:
     void loaded();
