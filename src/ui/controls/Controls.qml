@@ -109,8 +109,8 @@ Item {
             symbol: "settings"
             label: "Settings"
             active: root.open === Flyout.settings
-            onAction: root.toggle(Flyout.settings)
-            onKeyAction: root.openByKey(Flyout.settings)
+            onActivated: root.toggle(Flyout.settings)
+            onKeyActivated: root.openByKey(Flyout.settings)
             KeyNavigation.tab: menuButton
             KeyNavigation.backtab: swatchView.fill
 
@@ -138,8 +138,8 @@ Item {
             symbol: "menu"
             label: "Menu"
             active: root.open === Flyout.menu
-            onAction: root.toggle(Flyout.menu)
-            onKeyAction: root.openByKey(Flyout.menu)
+            onActivated: root.toggle(Flyout.menu)
+            onKeyActivated: root.openByKey(Flyout.menu)
             KeyNavigation.tab: root.tabNext
             KeyNavigation.backtab: settingsButton
 
@@ -182,8 +182,8 @@ Item {
             flyout: Flyout.style
             open: root.open
             keyboard: root.keyOpened === Flyout.style
-            onAction: root.toggle(Flyout.style)
-            onKeyAction: root.openByKey(Flyout.style)
+            onActivated: root.toggle(Flyout.style)
+            onKeyActivated: root.openByKey(Flyout.style)
             KeyNavigation.tab: sizeDropdown
             KeyNavigation.backtab: search.segment
             label: root.styleLabel(AppModel.style)
@@ -212,8 +212,8 @@ Item {
             flyout: Flyout.size
             open: root.open
             keyboard: root.keyOpened === Flyout.size
-            onAction: root.toggle(Flyout.size)
-            onKeyAction: root.openByKey(Flyout.size)
+            onActivated: root.toggle(Flyout.size)
+            onKeyActivated: root.openByKey(Flyout.size)
             KeyNavigation.tab: cornerDropdown
             KeyNavigation.backtab: styleDropdown
             label: AppModel.size + "px"
@@ -242,8 +242,8 @@ Item {
             flyout: Flyout.corner
             open: root.open
             keyboard: root.keyOpened === Flyout.corner
-            onAction: root.toggle(Flyout.corner)
-            onKeyAction: root.openByKey(Flyout.corner)
+            onActivated: root.toggle(Flyout.corner)
+            onKeyActivated: root.openByKey(Flyout.corner)
             KeyNavigation.tab: strokeDropdown
             KeyNavigation.backtab: sizeDropdown
             label: AppModel.round !== 0 ? "Round" : "Sharp"
@@ -272,8 +272,8 @@ Item {
             flyout: Flyout.stroke
             open: root.open
             keyboard: root.keyOpened === Flyout.stroke
-            onAction: root.toggle(Flyout.stroke)
-            onKeyAction: root.openByKey(Flyout.stroke)
+            onActivated: root.toggle(Flyout.stroke)
+            onKeyActivated: root.openByKey(Flyout.stroke)
             KeyNavigation.tab: swatchView.single
             KeyNavigation.backtab: cornerDropdown
             label: StrokeOption.label(AppModel.stroke)

@@ -3,8 +3,9 @@ import QtQuick
 import Pictavo
 
 // A setting's button in the second row: the value's glyph, the value at its natural width and a
-// chevron that turns while the menu is open. Centred in whatever width the row gives it.
-Item {
+// chevron that turns while the menu is open. Centred in whatever width the row gives it. A
+// click asks for its menu with `activated`; Space, Return or Down with `keyActivated`.
+KeyControl {
     id: root
 
     property string label
@@ -17,10 +18,6 @@ Item {
     readonly property bool hover: hoverShape.hovered
         && root.capsuleContains(hoverShape.point.position)
     readonly property alias content: content
-
-    signal action()
-    // Space, Return or Down while it has the focus: open the menu for the keyboard.
-    signal keyAction()
 
     onGlyphChanged: glyphSlot.rebuild()
 
@@ -35,22 +32,10 @@ Item {
 
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: root.tip + ", " + root.label
-    Accessible.onPressAction: root.action()
 
-    activeFocusOnTab: true
-    Keys.onPressed: (event) => {
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
-                || event.key === Qt.Key_Down) {
-            root.keyAction();
-            event.accepted = true;
-        }
-    }
-
-    FocusRing {
-        shown: root.activeFocus
-        gap: 0
-        radius: height / 2
-    }
+    opens: true
+    focusRing.gap: 0
+    focusRing.radius: root.focusRing.height / 2
 
     // Hover lights the capsule at once; opening and closing fade it with the chevron.
     Rectangle {
@@ -141,7 +126,7 @@ Item {
                 return root.capsuleContains(point);
             }
         }
-        onClicked: root.action()
+        onClicked: root.activated()
     }
 
     Tip {
