@@ -260,7 +260,7 @@ Item {
             const menu = openCategoryMenu();
             const names = [];
             for (let i = 0; i < 4; ++i)
-                names.push(menu.rows.itemAt(i).item.id);
+                names.push(menu.rows[i].key);
             compare(names, ["_favourites", "_recent", "_lists", "_all"], "above the categories, then a rule");
             const favRow = find("menuRow__favourites", menu);
             const recentRow = find("menuRow__recent", menu);

@@ -9,8 +9,9 @@ KeyControl {
     id: root
 
     property string label
-    // The option glyph of the current value, built at 14 x 14.
-    property Component glyph
+    // The current value and the option it is of, drawn at 14 x 14 by its glyph.
+    property int option: ValueGlyph.Style
+    property var value
     property string tip
     property bool active: false
     // A hover handler, not the mouse area: the tip stacked over the button takes the hover
@@ -18,8 +19,6 @@ KeyControl {
     readonly property bool hover: hoverShape.hovered
         && root.capsuleContains(hoverShape.point.position)
     readonly property alias content: content
-
-    onGlyphChanged: glyphSlot.rebuild()
 
     // The open state, eased over 0.24 s; the chevron's turn and the open background follow it.
     property real openness: root.active ? 1 : 0
@@ -61,23 +60,14 @@ KeyControl {
         anchors.centerIn: parent
         spacing: 4
 
-        Item {
-            id: glyphSlot
-
+        ValueGlyph {
             objectName: "dropdownGlyph"
-            property Item built: null
-
-            function rebuild() {
-                if (glyphSlot.built)
-                    glyphSlot.built.destroy();
-                glyphSlot.built = root.glyph
-                    ? root.glyph.createObject(glyphSlot, { width: 14, height: 14 }) : null;
-            }
-
             anchors.verticalCenter: parent.verticalCenter
             width: 14
             height: 14
-            Component.onCompleted: glyphSlot.rebuild()
+            option: root.option
+            value: root.value
+            color: Tokens.current.txt
         }
         Text {
             objectName: "dropdownLabel"
