@@ -1,0 +1,55 @@
+#include "ui/shared/DeferredType.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlInfo>
+#include <QUrl>
+
+DeferredType::DeferredType(QObject *parent) : QObject(parent) {}
+
+void DeferredType::setTypeName(const QString &name)
+{
+    if (m_typeName == name)
+        return;
+    m_typeName = name;
+    if (m_component) {
+        delete m_component;
+        Q_EMIT componentChanged();
+    }
+    Q_EMIT typeNameChanged();
+    make();
+}
+
+void DeferredType::setActive(bool active)
+{
+    if (m_active == active)
+        return;
+    m_active = active;
+    Q_EMIT activeChanged();
+    make();
+}
+
+void DeferredType::make()
+{
+    if (!m_active || m_component || m_typeName.isEmpty())
+        return;
+    QQmlContext *context = qmlContext(this);
+    if (!context)
+        return;
+    // A document of one Component of the type: the module finds the type, wherever its file
+    // lies, and a name it lacks is an error here. Made in this object's context, the component
+    // has a creation context, which a layer's effect needs.
+    QQmlComponent document(context->engine());
+    document.setData("import QtQml\nimport Pictavo\nComponent { " + m_typeName.toUtf8() + " {} }\n",
+                     QUrl(QStringLiteral("qrc:/qt/qml/Pictavo/DeferredType/%1.qml").arg(m_typeName)));
+    QObject *made = document.isReady() ? document.create(context) : nullptr;
+    auto *component = qobject_cast<QQmlComponent *>(made);
+    if (!component) {
+        delete made;
+        qmlWarning(this) << document.errorString();
+        return;
+    }
+    component->setParent(this);
+    m_component = component;
+    Q_EMIT componentChanged();
+}
