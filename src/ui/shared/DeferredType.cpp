@@ -12,9 +12,11 @@ void DeferredType::setTypeName(const QString &name)
     if (m_typeName == name)
         return;
     m_typeName = name;
-    if (m_component) {
-        delete m_component;
+    // Whoever holds the old component lets it go before it goes.
+    if (QQmlComponent *old = m_component.data()) {
+        m_component = nullptr;
         Q_EMIT componentChanged();
+        delete old;
     }
     Q_EMIT typeNameChanged();
     make();
