@@ -27,6 +27,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QSaveFile>
 #include <QQmlEngine>
 #include <QSettings>
@@ -179,6 +180,16 @@ void QmlFixture::setStored(const QString &key, const QVariant &value)
 void QmlFixture::setDesktopDark(bool dark)
 {
     ColorScheme::instance()->setSystemDark(dark);
+}
+
+void QmlFixture::pressKey(QQuickItem *item, int key, int modifiers, bool autoRepeat) const
+{
+    if (!item || !item->window())
+        return;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString(), autoRepeat);
+    QCoreApplication::sendEvent(item->window(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::KeyboardModifiers(modifiers), QString(), autoRepeat);
+    QCoreApplication::sendEvent(item->window(), &release);
 }
 
 void QmlFixture::answerFolder(const QString &folder)

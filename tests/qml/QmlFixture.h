@@ -59,6 +59,9 @@ public:
     // ("IconStyle", "CodeFormat", "ThemePref", "IconCollection", "ColorChannel"), or "" for
     // a value it does not have.
     Q_INVOKABLE QString rawText(const QString &enumName, int value) const;
+    // A key press to the item's window, as the desktop sends while a key is held down
+    // (`autoRepeat`), or a first press; Quick Test's own keys are never repeats.
+    Q_INVOKABLE void pressKey(QQuickItem *item, int key, int modifiers, bool autoRepeat) const;
 
 Q_SIGNALS:
     void loaded();

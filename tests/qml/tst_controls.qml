@@ -36,16 +36,41 @@ Item {
         Item { objectName: "fixed"; implicitWidth: 20; implicitHeight: 20 }
     }
 
-    // A menu panel fed directly, for widths and the secondary text.
+    // Menu panels with rows of their own, for widths, the secondary text and scrolling.
     MenuList {
         id: looseMenu
         y: 1100
         minWidth: 150
-        items: [
-            { id: "short", name: "A", on: false, action: () => {} },
-            { id: "sub", name: "B", sub: "a secondary text much longer than the room it gets here",
-              on: false, action: () => {} },
-        ]
+        MenuRow { key: "short"; label: "A" }
+        MenuRow { key: "sub"; label: "B"; sub: "a secondary text much longer than the room it gets here" }
+    }
+    MenuList {
+        id: longMenu
+        y: 1100
+        minWidth: 150
+        MenuRow { key: "long"; label: "A category name that is much wider than the panel" }
+    }
+    MenuList {
+        id: tallMenu
+        y: 1100
+        minWidth: 150
+        maxHeight: 300
+        Repeater {
+            model: 20
+            MenuRow {
+                id: tallRow
+                required property int index
+                key: "c" + tallRow.index
+                label: "Category " + tallRow.index
+                on: tallRow.index === 0
+            }
+        }
+    }
+
+    // A panel of the module's own, with its initial value.
+    Component {
+        id: categoryPanel
+        CategoryMenu { open: "category" }
     }
 
     // A bare panel over something that counts clicks.
@@ -374,10 +399,10 @@ Item {
             verify(panel);
             const rows = panel.rows;
             const lit = [];
-            for (let i = 0; i < rows.count; ++i) {
-                const r = rows.itemAt(i);
+            for (let i = 0; i < rows.length; ++i) {
+                const r = rows[i];
                 if (r.on) {
-                    lit.push(r.item.id);
+                    lit.push(r.key);
                     compare(find("rowBackground", r).color, Tokens.current.sel);
                     verify(r.Accessible.selected);
                 }
@@ -407,9 +432,9 @@ Item {
             verify(panel);
             const names = [];
             const ids = [];
-            for (let i = 0; i < panel.rows.count; ++i) {
-                names.push(panel.rows.itemAt(i).item.name);
-                ids.push(panel.rows.itemAt(i).item.id);
+            for (let i = 0; i < panel.rows.length; ++i) {
+                names.push(panel.rows[i].label);
+                ids.push(panel.rows[i].key);
             }
             compare(names, row.names);
             compare(ids, row.ids);
@@ -418,6 +443,34 @@ Item {
                 compare(panel.height, row.height);
             else
                 compare(panel.height, 10 + row.names.length * 32 + (row.names.length - 1) * 2);
+        }
+
+        // Each choice of an option menu is named as the dropdown names its value once chosen,
+        // and lit then; a stroke width's name is the stroke label's for any width.
+        function test_rows_name_their_values_as_the_dropdown_does_data() {
+            return [
+                { tag: "style", open: "style", place: "stylePlace", dropdown: "styleDropdown", key: "style" },
+                { tag: "size", open: "size", place: "sizePlace", dropdown: "sizeDropdown", key: "size" },
+                { tag: "corner", open: "corner", place: "cornerPlace", dropdown: "cornerDropdown", key: "round" },
+                { tag: "stroke", open: "stroke", place: "strokePlace", dropdown: "strokeDropdown", key: "stroke",
+                  label: (value) => StrokeOption.label(value) },
+            ];
+        }
+
+        function test_rows_name_their_values_as_the_dropdown_does(row) {
+            view.open = row.open;
+            const panel = panelOf(row.place);
+            verify(panel);
+            const label = find("dropdownLabel", find(row.dropdown));
+            verify(panel.rows.length > 1);
+            for (let i = 0; i < panel.rows.length; ++i) {
+                const r = panel.rows[i];
+                holder(row.key)[row.key] = r.value;
+                compare(label.text, r.label, r.key);
+                verify(r.on, r.key + " is lit");
+                if (row.label)
+                    compare(r.label, row.label(r.value), r.key);
+            }
         }
 
         // Where each panel hangs: its corner on the control's, then straight down.
@@ -463,11 +516,11 @@ Item {
             barePlace.shown = false;
         }
 
-        // Views that live in their own files are built by name with their initial properties;
-        // a name the module lacks leaves the place empty.
-        function test_place_builds_views_by_name() {
-            barePlace.view = "CategoryMenu.qml";
-            barePlace.properties = { open: "category" };
+        // A view of the module, given as its type, is built with its initial properties; a place
+        // without a panel stays empty.
+        function test_place_builds_typed_views() {
+            const bare = barePlace.panel;
+            barePlace.panel = categoryPanel;
             try {
                 barePlace.shown = true;
                 verify(barePlace.item);
@@ -475,13 +528,12 @@ Item {
                 compare(barePlace.item.open, "category");
                 barePlace.shown = false;
                 tryCompare(barePlace, "item", null);
-                barePlace.view = "NoSuchPanel.qml";
+                barePlace.panel = null;
                 barePlace.shown = true;
                 compare(barePlace.item, null);
                 barePlace.shown = false;
             } finally {
-                barePlace.view = "";
-                barePlace.properties = {};
+                barePlace.panel = bare;
             }
         }
 
@@ -639,11 +691,9 @@ Item {
             verify(sub.truncated);
             compare(sub.elide, Text.ElideRight);
             // A name longer than the minimum widens the panel instead of being cut.
-            looseMenu.items = [{ id: "long", name: "A category name that is much wider than the panel",
-                                 on: false, action: () => {} }];
-            const name = find("rowName", looseMenu);
+            const name = find("rowName", longMenu);
             verify(!name.truncated);
-            compare(looseMenu.width, 10 + 8 + name.implicitWidth + 9 + 8);
+            compare(longMenu.width, 10 + 8 + name.implicitWidth + 9 + 8);
         }
 
         function test_category_menu_is_300_high() {
@@ -654,23 +704,14 @@ Item {
         }
 
         function test_tall_menu_scrolls() {
-            const items = [];
-            for (let i = 0; i < 20; ++i)
-                items.push({ id: "c" + i, name: "Category " + i, on: i === 0, action: () => {} });
-            looseMenu.items = items;
-            looseMenu.maxHeight = 300;
-            try {
-                compare(looseMenu.height, 300);
-                const flick = find("menuScroll", looseMenu);
-                tryVerify(() => flick.contentHeight === 10 + 20 * 32 + 19 * 2);
-                verify(flick.interactive);
-                flick.contentY = flick.contentHeight - flick.height;
-                const last = find("menuRow_c19", looseMenu);
-                const bottom = last.mapToItem(looseMenu, 0, last.height).y;
-                compare(bottom, 300 - 5);
-            } finally {
-                looseMenu.maxHeight = -1;
-            }
+            compare(tallMenu.height, 300);
+            const flick = find("menuScroll", tallMenu);
+            tryVerify(() => flick.contentHeight === 10 + 20 * 32 + 19 * 2);
+            verify(flick.interactive);
+            flick.contentY = flick.contentHeight - flick.height;
+            const last = find("menuRow_c19", tallMenu);
+            const bottom = last.mapToItem(tallMenu, 0, last.height).y;
+            compare(bottom, 300 - 5);
         }
 
         function test_segment_backing_and_tip() {

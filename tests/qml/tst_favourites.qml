@@ -202,25 +202,26 @@ Item {
             const fav = cell("arrows/arrow-up");
             const other = cell("arrows/arrow-00");
             const mark = find("favouriteMark", fav);
-            compare(mark.active, false, "at rest the grid stays calm");
+            compare(mark.count, 0, "at rest the grid stays calm");
             let at = centre(fav);
             mouseMove(top, at.x, at.y);
-            tryCompare(mark, "active", true);
-            tryVerify(() => mark.item !== null);
-            compare(mark.item.color, Tokens.current.muted);
-            tryCompare(mark.item, "shown", "plugin");
+            tryCompare(mark, "count", 1);
+            tryVerify(() => mark.itemAt(0) !== null);
+            const star = mark.itemAt(0);
+            compare(star.color, Tokens.current.muted);
+            tryCompare(star, "shown", "plugin");
             // In the tile's top right corner.
             const tile = find("tile", fav);
-            compare(mark.mapToItem(tile, mark.width, 0).x, tile.width - 5);
-            compare(mark.mapToItem(tile, 0, 0).y, 5);
+            compare(star.mapToItem(tile, star.width, 0).x, tile.width - 5);
+            compare(star.mapToItem(tile, 0, 0).y, 5);
             at = centre(other);
             mouseMove(top, at.x, at.y);
-            tryCompare(mark, "active", false);
-            compare(find("favouriteMark", other).active, false, "not a favourite");
+            tryCompare(mark, "count", 0);
+            compare(find("favouriteMark", other).count, 0, "not a favourite");
             AppModel.selection.lead = "arrows/arrow-up";
-            compare(mark.active, true);
+            compare(mark.count, 1);
             AppModel.lists.setFavourite("arrows/arrow-up", false);
-            compare(mark.active, false);
+            compare(mark.count, 0);
         }
 
         function test_recentOrderAndCap() {
@@ -260,7 +261,7 @@ Item {
             const menu = openCategoryMenu();
             const names = [];
             for (let i = 0; i < 4; ++i)
-                names.push(menu.rows.itemAt(i).item.id);
+                names.push(menu.rows[i].key);
             compare(names, ["_favourites", "_recent", "_lists", "_all"], "above the categories, then a rule");
             const favRow = find("menuRow__favourites", menu);
             const recentRow = find("menuRow__recent", menu);

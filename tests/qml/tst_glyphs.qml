@@ -27,6 +27,10 @@ Item {
         StyleGlyph { color: "black" }
     }
     Component {
+        id: valueGlyph
+        ValueGlyph { color: "black" }
+    }
+    Component {
         id: kitIcon
         KitIcon {}
     }
@@ -178,6 +182,38 @@ Item {
             expect(data.ring, 24, 9);
             expect(data.upper, 24, 18);
             expect(data.lower, 24, 30);
+        }
+
+        // The dropdowns and their menus draw a value of any option with ValueGlyph: it must be
+        // that option's own glyph, pixel for pixel, and another value must look different.
+        function test_valueGlyphIsTheOptionsGlyph_data() {
+            return [
+                { tag: "style duo", option: ValueGlyph.Style, value: "duo", glyph: styleGlyph,
+                  props: { style: "duo" }, other: "line" },
+                { tag: "style duotone", option: ValueGlyph.Style, value: "duotone", glyph: styleGlyph,
+                  props: { style: "duotone" }, other: "solid" },
+                { tag: "size 16", option: ValueGlyph.Size, value: 16, glyph: sizeGlyph,
+                  props: { size: 16 }, other: 24 },
+                { tag: "size 24", option: ValueGlyph.Size, value: 24, glyph: sizeGlyph,
+                  props: { size: 24 }, other: 20 },
+                { tag: "round", option: ValueGlyph.Corner, value: 2, glyph: cornerGlyph,
+                  props: { round: 2 }, other: 0 },
+                { tag: "sharp", option: ValueGlyph.Corner, value: 0, glyph: cornerGlyph,
+                  props: { round: 0 }, other: 1 },
+                { tag: "stroke 1.25", option: ValueGlyph.Stroke, value: 1.25, glyph: strokeGlyph,
+                  props: { strokeWidth: 1.25 }, other: 2 },
+                { tag: "stroke 2", option: ValueGlyph.Stroke, value: 2, glyph: strokeGlyph,
+                  props: { strokeWidth: 2 }, other: 1 },
+            ];
+        }
+
+        function test_valueGlyphIsTheOptionsGlyph(data) {
+            // Side by side: a grab is of the window under the item.
+            const own = settle(make(data.glyph, Object.assign({ width: 32, height: 32 }, data.props)));
+            const g = make(valueGlyph, { x: 40, width: 32, height: 32, option: data.option, value: data.value });
+            verify(settle(g).equals(own), "the same drawing");
+            g.value = data.other;
+            verify(!settle(g).equals(own), "another value draws another glyph");
         }
 
         function test_categoryGlyph_data() {

@@ -338,9 +338,9 @@ Item {
             let y = -1;
             for (const name of names) {
                 const r = row(name);
-                compare(r.item.name, name);
-                compare(r.item.on, false);
-                compare(r.item.sub, undefined);
+                compare(r.label, name);
+                compare(r.on, false);
+                compare(r.sub, "");
                 verify(r.mapToItem(menu, 0, 0).y > y, name + " is below the row before it");
                 y = r.mapToItem(menu, 0, 0).y;
             }

@@ -24,14 +24,12 @@ Item {
         id: loose
         x: 400
         y: 600
-        items: [
-            { id: "a", name: "A", on: false, action: () => loose.picked = "a" },
-            { id: "b", name: "B", on: false, enabled: false, action: () => loose.picked = "b" },
-            { id: "rule", separator: true },
-            { id: "c", name: "C", on: true, action: () => loose.picked = "c" },
-            { id: "d", name: "D", on: false, action: () => loose.picked = "d" },
-        ]
         property string picked
+        MenuRow { key: "a"; label: "A"; onTriggered: loose.picked = "a" }
+        MenuRow { key: "b"; label: "B"; enabled: false; onTriggered: loose.picked = "b" }
+        RowRule { key: "rule" }
+        MenuRow { key: "c"; label: "C"; on: true; onTriggered: loose.picked = "c" }
+        MenuRow { key: "d"; label: "D"; onTriggered: loose.picked = "d" }
     }
 
 
@@ -138,8 +136,8 @@ Item {
             compare(menu.keys.index, 0, "on the current choice, Line");
             keyClick(Qt.Key_Down);
             compare(menu.keys.index, 1);
-            verify(menu.rows.itemAt(1).keyCurrent);
-            verify(findChild(menu.rows.itemAt(1), "focusRing").visible);
+            verify(menu.rows[1].keyCurrent);
+            verify(findChild(menu.rows[1], "focusRing").visible);
             keyClick(data.close);
             compare(view.open, "");
             compare(AppModel.look.style, data.style);
@@ -152,7 +150,7 @@ Item {
             compare(loose.keys.index, 3, "starts on the current choice");
             keyClick(Qt.Key_Up);
             compare(loose.keys.index, 0, "the rule is no row, B is off");
-            verify(!loose.rows.itemAt(1).enabled);
+            verify(!loose.rows[1].enabled);
             keyClick(Qt.Key_Up);
             compare(loose.keys.index, 0, "no wrapping");
             keyClick(Qt.Key_End);
@@ -171,7 +169,7 @@ Item {
             tryVerify(() => focused() === "categoryMenu");
             const menu = find("categoryMenu");
             keyClick(Qt.Key_End);
-            const last = menu.rows.itemAt(menu.rows.count - 1);
+            const last = menu.rows[menu.rows.length - 1];
             verify(last.keyCurrent);
             const bottom = last.mapToItem(menu.flick, 0, last.height).y;
             verify(bottom <= menu.flick.height, "the last row is in view");

@@ -34,21 +34,6 @@ MenuList {
         model: AppModel
     }
 
-    Component {
-        id: glyph
-        CategoryGlyph {
-            color: Tokens.current.txt
-        }
-    }
-
-    Component {
-        id: collectionGlyph
-        CollectionGlyph {
-            size: 15
-            color: Tokens.current.txt
-        }
-    }
-
     ContextMenu {
         id: recentMenu
 
@@ -60,27 +45,60 @@ MenuList {
         }
     }
 
-    items: {
-        const current = AppModel.search.categoryID;
-        const collection = AppModel.search.collection;
-        const known = lists.categories;
-        const out = [
-            { id: "_favourites", name: "Favourites", glyph: collectionGlyph,
-              glyphProps: { collection: "favourites" }, sub: String(AppModel.lists.favouriteCount),
-              on: collection === "favourites", action: () => root.show("favourites") },
-            { id: "_recent", name: "Recent", glyph: collectionGlyph,
-              glyphProps: { collection: "recent" }, sub: String(AppModel.lists.recentCount),
-              on: collection === "recent", action: () => root.show("recent"),
-              context: (row, x, y) => recentMenu.popup(row, x, y) },
-            { id: "_lists", separator: true },
-            { id: "_all", name: "All Categories", glyph: glyph, glyphProps: { categoryId: "" },
-              on: collection === "" && current === "", action: () => root.choose("") },
-        ];
-        for (const c of known) {
-            const id = c.id;
-            out.push({ id: id, name: c.label, glyph: glyph, glyphProps: { categoryId: id },
-                       on: collection === "" && current === id, action: () => root.choose(id) });
+    MenuRow {
+        key: "_favourites"
+        label: "Favourites"
+        sub: String(AppModel.lists.favouriteCount)
+        on: AppModel.search.collection === "favourites"
+        onTriggered: root.show("favourites")
+
+        CollectionGlyph {
+            collection: "favourites"
+            size: 15
+            color: Tokens.current.txt
         }
-        return out;
+    }
+    MenuRow {
+        id: recentRow
+        key: "_recent"
+        label: "Recent"
+        sub: String(AppModel.lists.recentCount)
+        on: AppModel.search.collection === "recent"
+        hasContext: true
+        onTriggered: root.show("recent")
+        onContextRequested: (x, y) => recentMenu.popup(recentRow, x, y)
+
+        CollectionGlyph {
+            collection: "recent"
+            size: 15
+            color: Tokens.current.txt
+        }
+    }
+    RowRule {
+        key: "_lists"
+    }
+    MenuRow {
+        key: "_all"
+        label: "All Categories"
+        on: AppModel.search.collection === "" && AppModel.search.categoryID === ""
+        onTriggered: root.choose("")
+
+        CategoryGlyph {
+            categoryId: ""
+            color: Tokens.current.txt
+        }
+    }
+    Repeater {
+        model: lists.categories
+        MenuRow {
+            id: categoryRow
+            on: AppModel.search.collection === "" && AppModel.search.categoryID === categoryRow.key
+            onTriggered: root.choose(categoryRow.key)
+
+            CategoryGlyph {
+                categoryId: categoryRow.key
+                color: Tokens.current.txt
+            }
+        }
     }
 }

@@ -109,8 +109,8 @@ Item {
             symbol: "settings"
             label: "Settings"
             active: root.open === Flyout.settings
-            onAction: root.toggle(Flyout.settings)
-            onKeyAction: root.openByKey(Flyout.settings)
+            onActivated: root.toggle(Flyout.settings)
+            onKeyActivated: root.openByKey(Flyout.settings)
             KeyNavigation.tab: menuButton
             KeyNavigation.backtab: swatchView.fill
 
@@ -126,7 +126,7 @@ Item {
                 keyboard: root.keyOpened === Flyout.settings
                 corner: Qt.TopRightCorner
                 drop: 39
-                view: "SettingsPanel.qml"
+                panel: SettingsPanel {}
             }
         }
 
@@ -138,8 +138,8 @@ Item {
             symbol: "menu"
             label: "Menu"
             active: root.open === Flyout.menu
-            onAction: root.toggle(Flyout.menu)
-            onKeyAction: root.openByKey(Flyout.menu)
+            onActivated: root.toggle(Flyout.menu)
+            onKeyActivated: root.openByKey(Flyout.menu)
             KeyNavigation.tab: root.tabNext
             KeyNavigation.backtab: settingsButton
 
@@ -156,8 +156,7 @@ Item {
                 keyboard: root.keyOpened === Flyout.menu
                 corner: Qt.TopRightCorner
                 drop: 39
-                view: "SupMenu.qml"
-                properties: ({ open: root.open })
+                panel: SupMenu {}
             }
             OpenLink {
                 view: menuPlace.item
@@ -180,26 +179,19 @@ Item {
         OptionDropdown {
             id: styleDropdown
             flyout: Flyout.style
+            options: lists.styles
+            option: ValueGlyph.Style
+            current: AppModel.look.style
+            fallbackLabel: AppModel.look.style
+            onChosen: (value) => root.choose(() => AppModel.look.style = value)
             open: root.open
             keyboard: root.keyOpened === Flyout.style
-            onAction: root.toggle(Flyout.style)
-            onKeyAction: root.openByKey(Flyout.style)
+            onActivated: root.toggle(Flyout.style)
+            onKeyActivated: root.openByKey(Flyout.style)
             KeyNavigation.tab: sizeDropdown
             KeyNavigation.backtab: search.segment
-            label: root.styleLabel(AppModel.look.style)
-            glyph: Component {
-                StyleGlyph {
-                    style: AppModel.look.style
-                    color: Tokens.current.txt
-                }
-            }
             tip: "Style"
             menuWidth: 150
-            entries: lists.styles.map(s => ({
-                id: s.id, name: s.label, glyph: styleGlyph, glyphProps: { style: s.id },
-                on: s.id === AppModel.look.style,
-                action: () => root.choose(() => AppModel.look.style = s.id)
-            }))
         }
 
         RowDivider {
@@ -210,26 +202,19 @@ Item {
         OptionDropdown {
             id: sizeDropdown
             flyout: Flyout.size
+            options: lists.sizes
+            option: ValueGlyph.Size
+            current: AppModel.look.size
+            fallbackLabel: AppModel.look.size + "px"
+            onChosen: (value) => root.choose(() => AppModel.look.size = value)
             open: root.open
             keyboard: root.keyOpened === Flyout.size
-            onAction: root.toggle(Flyout.size)
-            onKeyAction: root.openByKey(Flyout.size)
+            onActivated: root.toggle(Flyout.size)
+            onKeyActivated: root.openByKey(Flyout.size)
             KeyNavigation.tab: cornerDropdown
             KeyNavigation.backtab: styleDropdown
-            label: AppModel.look.size + "px"
-            glyph: Component {
-                SizeGlyph {
-                    size: AppModel.look.size
-                    color: Tokens.current.txt
-                }
-            }
             tip: "Size"
             menuWidth: 150
-            entries: lists.sizes.map(s => ({
-                id: String(s), name: s + "px", glyph: sizeGlyph, glyphProps: { size: s },
-                on: s === AppModel.look.size,
-                action: () => root.choose(() => AppModel.look.size = s)
-            }))
         }
 
         RowDivider {
@@ -240,26 +225,20 @@ Item {
         OptionDropdown {
             id: cornerDropdown
             flyout: Flyout.corner
+            options: lists.corners
+            option: ValueGlyph.Corner
+            current: AppModel.look.round
+            // Any rounding the menu does not offer is still round.
+            fallbackLabel: AppModel.look.round !== 0 ? "Round" : "Sharp"
+            onChosen: (value) => root.choose(() => AppModel.look.round = value)
             open: root.open
             keyboard: root.keyOpened === Flyout.corner
-            onAction: root.toggle(Flyout.corner)
-            onKeyAction: root.openByKey(Flyout.corner)
+            onActivated: root.toggle(Flyout.corner)
+            onKeyActivated: root.openByKey(Flyout.corner)
             KeyNavigation.tab: strokeDropdown
             KeyNavigation.backtab: sizeDropdown
-            label: AppModel.look.round !== 0 ? "Round" : "Sharp"
-            glyph: Component {
-                CornerGlyph {
-                    round: AppModel.look.round
-                    color: Tokens.current.txt
-                }
-            }
             tip: "Corner"
             menuWidth: 130
-            entries: [[2, "Round"], [0, "Sharp"]].map(([value, text]) => ({
-                id: text, name: text, glyph: cornerGlyph, glyphProps: { round: value },
-                on: value === AppModel.look.round,
-                action: () => root.choose(() => AppModel.look.round = value)
-            }))
         }
 
         RowDivider {
@@ -270,27 +249,19 @@ Item {
         OptionDropdown {
             id: strokeDropdown
             flyout: Flyout.stroke
+            options: lists.strokes
+            option: ValueGlyph.Stroke
+            current: AppModel.look.stroke
+            fallbackLabel: StrokeOption.label(AppModel.look.stroke)
+            onChosen: (value) => root.choose(() => AppModel.look.stroke = value)
             open: root.open
             keyboard: root.keyOpened === Flyout.stroke
-            onAction: root.toggle(Flyout.stroke)
-            onKeyAction: root.openByKey(Flyout.stroke)
+            onActivated: root.toggle(Flyout.stroke)
+            onKeyActivated: root.openByKey(Flyout.stroke)
             KeyNavigation.tab: swatchView.single
             KeyNavigation.backtab: cornerDropdown
-            label: StrokeOption.label(AppModel.look.stroke)
-            glyph: Component {
-                StrokeGlyph {
-                    strokeWidth: AppModel.look.stroke
-                    color: Tokens.current.txt
-                }
-            }
             tip: "Line thickness"
             menuWidth: 130
-            entries: StrokeOption.values.map(w => ({
-                id: Number.isInteger(w) ? w.toFixed(1) : String(w),
-                name: StrokeOption.label(w), glyph: strokeGlyph, glyphProps: { strokeWidth: w },
-                on: w === AppModel.look.stroke,
-                action: () => root.choose(() => AppModel.look.stroke = w)
-            }))
         }
 
         RowDivider {
@@ -348,42 +319,9 @@ Item {
         }
     }
 
-    Component {
-        id: styleGlyph
-        StyleGlyph {
-            color: Tokens.current.txt
-        }
-    }
-    Component {
-        id: sizeGlyph
-        SizeGlyph {
-            color: Tokens.current.txt
-        }
-    }
-    Component {
-        id: cornerGlyph
-        CornerGlyph {
-            color: Tokens.current.txt
-        }
-    }
-    Component {
-        id: strokeGlyph
-        StrokeGlyph {
-            color: Tokens.current.txt
-        }
-    }
-
     // A menu entry applies its choice, then closes the menu.
     function choose(apply) {
         apply();
         root.open = Flyout.none;
-    }
-
-    function styleLabel(raw: string): string {
-        for (const s of lists.styles) {
-            if (s.id === raw)
-                return s.label;
-        }
-        return raw;
     }
 }

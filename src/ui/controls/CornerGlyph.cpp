@@ -31,9 +31,14 @@ QPainterPath CornerGlyph::path(int round)
 
 void CornerGlyph::draw(QPainter &painter, const QColor &color) const
 {
+    drawCorner(painter, m_round, color);
+}
+
+void CornerGlyph::drawCorner(QPainter &painter, int round, const QColor &color)
+{
     QPen pen(color, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     pen.setMiterLimit(10);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path(m_round));
+    painter.drawPath(path(round));
 }

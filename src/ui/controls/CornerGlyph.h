@@ -23,6 +23,8 @@ public:
     static qreal radiusFor(int round) { return round <= 0 ? 0 : round == 1 ? 5 : 9; }
     // The open path in units.
     static QPainterPath path(int round);
+    // Its drawing, in units.
+    static void drawCorner(QPainter &painter, int round, const QColor &color);
 
 Q_SIGNALS:
     void roundChanged();

@@ -3,13 +3,15 @@ import QtQuick
 import Pictavo
 
 // A setting's button in the second row: the value's glyph, the value at its natural width and a
-// chevron that turns while the menu is open. Centred in whatever width the row gives it.
-Item {
+// chevron that turns while the menu is open. Centred in whatever width the row gives it. A
+// click asks for its menu with `activated`; Space, Return or Down with `keyActivated`.
+KeyControl {
     id: root
 
     property string label
-    // The option glyph of the current value, built at 14 x 14.
-    property Component glyph
+    // The current value and the option it is of, drawn at 14 x 14 by its glyph.
+    property int option: ValueGlyph.Style
+    property var value
     property string tip
     property bool active: false
     // A hover handler, not the mouse area: the tip stacked over the button takes the hover
@@ -17,12 +19,6 @@ Item {
     readonly property bool hover: hoverShape.hovered
         && root.capsuleContains(hoverShape.point.position)
     readonly property alias content: content
-
-    signal action()
-    // Space, Return or Down while it has the focus: open the menu for the keyboard.
-    signal keyAction()
-
-    onGlyphChanged: glyphSlot.rebuild()
 
     // The open state, eased over 0.24 s; the chevron's turn and the open background follow it.
     property real openness: root.active ? 1 : 0
@@ -35,22 +31,10 @@ Item {
 
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: root.tip + ", " + root.label
-    Accessible.onPressAction: root.action()
 
-    activeFocusOnTab: true
-    Keys.onPressed: (event) => {
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
-                || event.key === Qt.Key_Down) {
-            root.keyAction();
-            event.accepted = true;
-        }
-    }
-
-    FocusRing {
-        shown: root.activeFocus
-        gap: 0
-        radius: height / 2
-    }
+    opens: true
+    focusRing.gap: 0
+    focusRing.radius: root.focusRing.height / 2
 
     // Hover lights the capsule at once; opening and closing fade it with the chevron.
     Rectangle {
@@ -76,23 +60,14 @@ Item {
         anchors.centerIn: parent
         spacing: 4
 
-        Item {
-            id: glyphSlot
-
+        ValueGlyph {
             objectName: "dropdownGlyph"
-            property Item built: null
-
-            function rebuild() {
-                if (glyphSlot.built)
-                    glyphSlot.built.destroy();
-                glyphSlot.built = root.glyph
-                    ? root.glyph.createObject(glyphSlot, { width: 14, height: 14 }) : null;
-            }
-
             anchors.verticalCenter: parent.verticalCenter
             width: 14
             height: 14
-            Component.onCompleted: glyphSlot.rebuild()
+            option: root.option
+            value: root.value
+            color: Tokens.current.txt
         }
         Text {
             objectName: "dropdownLabel"
@@ -141,7 +116,7 @@ Item {
                 return root.capsuleContains(point);
             }
         }
-        onClicked: root.action()
+        onClicked: root.activated()
     }
 
     Tip {

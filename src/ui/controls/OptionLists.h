@@ -1,22 +1,26 @@
 #pragma once
 
 #include "app/AppModel.h"
+#include "ui/shared/OptionModel.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-// What the controls bar's menus offer: the four styles in declaration order (each as {id, label},
-// id the raw value), and from the catalog, in file order, the icon sizes and the categories
-// (each as {id, label}). The catalog lists follow every load of the model.
+// What the controls bar's menus offer, each list an OptionModel (key, label, value): the four
+// styles in declaration order (key and value the raw value); from the catalog, in file order,
+// the icon sizes (value the size in pixels) and the categories (key and value the id); and the
+// two corner choices and the stroke widths of the tables in OptionLists.cpp. The catalog's
+// lists follow every load of the model.
 class OptionLists : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(AppModel *model READ model WRITE setModel NOTIFY modelChanged)
-    Q_PROPERTY(QVariantList styles READ styles CONSTANT)
-    Q_PROPERTY(QVariantList sizes READ sizes NOTIFY catalogChanged)
-    Q_PROPERTY(QVariantList categories READ categories NOTIFY catalogChanged)
+    Q_PROPERTY(OptionModel *styles READ styles CONSTANT)
+    Q_PROPERTY(OptionModel *sizes READ sizes CONSTANT)
+    Q_PROPERTY(OptionModel *corners READ corners CONSTANT)
+    Q_PROPERTY(OptionModel *strokes READ strokes CONSTANT)
+    Q_PROPERTY(OptionModel *categories READ categories CONSTANT)
 
 public:
     explicit OptionLists(QObject *parent = nullptr);
@@ -24,14 +28,26 @@ public:
     AppModel *model() const { return m_model.data(); }
     void setModel(AppModel *model);
 
-    static QVariantList styles();
-    QVariantList sizes() const;
-    QVariantList categories() const;
+    OptionModel *styles() { return &m_styles; }
+    OptionModel *sizes() { return &m_sizes; }
+    OptionModel *corners() { return &m_corners; }
+    OptionModel *strokes() { return &m_strokes; }
+    OptionModel *categories() { return &m_categories; }
+
+    static QList<OptionModel::Option> styleOptions();
+    static QList<OptionModel::Option> cornerOptions();
+    static QList<OptionModel::Option> strokeOptions();
 
 Q_SIGNALS:
     void modelChanged();
-    void catalogChanged();
 
 private:
+    void readCatalog();
+
     QPointer<AppModel> m_model;
+    OptionModel m_styles;
+    OptionModel m_sizes;
+    OptionModel m_corners;
+    OptionModel m_strokes;
+    OptionModel m_categories;
 };

@@ -2,8 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pictavo
 
-// A 34-point round key with a catalog glyph, lit while hovered or while its flyout is open.
-Item {
+// A 34-point round key with a catalog glyph, lit while hovered or while its flyout is open. A
+// click asks for its flyout with `activated`; Space, Return or Down with `keyActivated`.
+KeyControl {
     id: root
 
     property string symbol
@@ -13,30 +14,14 @@ Item {
     // events a MouseArea would need.
     readonly property alias hover: hoverShape.hovered
 
-    signal action()
-    // Space, Return or Down while it has the focus: open its flyout for the keyboard.
-    signal keyAction()
-
     implicitWidth: 34
     implicitHeight: 34
 
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: root.label
-    Accessible.onPressAction: root.action()
 
-    activeFocusOnTab: true
-    Keys.onPressed: (event) => {
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
-                || event.key === Qt.Key_Down) {
-            root.keyAction();
-            event.accepted = true;
-        }
-    }
-
-    FocusRing {
-        shown: root.activeFocus
-        radius: width / 2 + 4
-    }
+    opens: true
+    focusRing.radius: root.focusRing.width / 2 + 4
 
     SoftShadow {
         objectName: "discShadow"
@@ -79,6 +64,6 @@ Item {
 
     MouseArea {
         anchors.fill: parent
-        onClicked: root.action()
+        onClicked: root.activated()
     }
 }

@@ -70,7 +70,7 @@ Item {
         color: Tokens.current.panel
     }
 
-    Item {
+    KeyControl {
         id: segment
 
         objectName: "categorySegment"
@@ -118,28 +118,19 @@ Item {
 
         Accessible.role: Accessible.ButtonMenu
         Accessible.name: "Category, " + AppModel.search.categoryLabel
-        Accessible.onPressAction: root.toggleCategory()
 
+        opens: true
+        onActivated: root.toggleCategory()
+        onKeyActivated: root.categoryKey()
         activeFocusOnTab: !root.mock
         KeyNavigation.tab: root.tabNext
         KeyNavigation.backtab: field
-        Keys.onPressed: (event) => {
-            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
-                    || event.key === Qt.Key_Down) {
-                root.categoryKey();
-                event.accepted = true;
-            }
-        }
-
-        FocusRing {
-            shown: segment.activeFocus
-            gap: -2
-            radius: height / 2
-        }
+        focusRing.gap: -2
+        focusRing.radius: segment.focusRing.height / 2
 
         MouseArea {
             anchors.fill: parent
-            onClicked: root.toggleCategory()
+            onClicked: segment.activated()
         }
 
         Tip {

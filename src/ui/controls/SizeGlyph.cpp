@@ -19,7 +19,12 @@ void SizeGlyph::setPixels(int pixels)
 
 void SizeGlyph::draw(QPainter &painter, const QColor &color) const
 {
-    const qreal s = sideUnits(m_pixels);
+    drawSize(painter, m_pixels, color);
+}
+
+void SizeGlyph::drawSize(QPainter &painter, int pixels, const QColor &color)
+{
+    const qreal s = sideUnits(pixels);
     const qreal origin = (24 - s) / 2;
     // The pen is centred on the outline, as the square's side is measured.
     painter.setPen(QPen(color, 2));

@@ -18,6 +18,8 @@ public:
     qreal side() const { return sideUnits(m_pixels) * unit(); }
 
     static qreal sideUnits(int pixels) { return 0.33 * pixels + 4; }
+    // The drawing for a size in pixels, in units.
+    static void drawSize(QPainter &painter, int pixels, const QColor &color);
 
 Q_SIGNALS:
     void sizeChanged();

@@ -19,7 +19,12 @@ void StrokeGlyph::setStrokeWidth(qreal width)
 
 void StrokeGlyph::draw(QPainter &painter, const QColor &color) const
 {
-    QPen pen(color, 1.8 * m_strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
+    drawStroke(painter, m_strokeWidth, color);
+}
+
+void StrokeGlyph::drawStroke(QPainter &painter, qreal strokeWidth, const QColor &color)
+{
+    QPen pen(color, 1.8 * strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
     pen.setMiterLimit(10);
     painter.setPen(pen);
     painter.drawLine(QPointF(4, 12), QPointF(20, 12));

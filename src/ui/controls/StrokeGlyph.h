@@ -18,6 +18,9 @@ public:
     void setStrokeWidth(qreal width);
     qreal lineWidth() const { return 1.8 * m_strokeWidth * unit(); }
 
+    // The drawing for a stroke width in pixels, in units.
+    static void drawStroke(QPainter &painter, qreal strokeWidth, const QColor &color);
+
 Q_SIGNALS:
     void strokeWidthChanged();
     void lineWidthChanged();

@@ -2,10 +2,9 @@ pragma Singleton
 pragma ComponentBehavior: Bound
 import QtQml
 
-// The stroke widths the stroke menu offers, in pixels, and how a width is read out.
+// How a stroke width is read out, "1.25px": the stroke dropdown's label, and the names of the
+// stroke menu's rows (OptionLists).
 QtObject {
-    readonly property var values: [1, 1.25, 1.5, 1.75, 2]
-
     // The renderer's two-decimal rule: halves away from zero, integers without a point,
     // otherwise the shortest numeral that reads back the same (JavaScript's own).
     function num(value: real): string {

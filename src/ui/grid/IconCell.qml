@@ -103,14 +103,14 @@ Item {
 
     // A favourite's star in the tile's corner, only while hovered or selected so the grid stays
     // calm; built only then, as most cells never show one.
-    Loader {
+    Repeater {
         objectName: "favouriteMark"
-        active: root.favourite && (root.hover || root.selected)
-        anchors.top: tile.top
-        anchors.right: tile.right
-        anchors.margins: 5
-        source: "FavouriteMark.qml"
-        Accessible.ignored: true
+        model: root.favourite && (root.hover || root.selected) ? 1 : 0
+        FavouriteMark {
+            anchors.top: tile.top
+            anchors.right: tile.right
+            anchors.margins: 5
+        }
     }
 
     // The ring lies wholly inside the tile's edge.

@@ -7,16 +7,12 @@ import Pictavo
 // `shown` (and for its exit), is built afresh at every opening, and enters and leaves with a
 // fade and a scale from 0.97 anchored at that corner.
 //
-// The panel is `panel` (a Component) or, for views that live in their own files, `view` (a
-// file name beside this one); either way `properties` are its initial values. A view file the
-// module does not have leaves the place empty.
+// The panel is `panel`, a Component of the owner's: `panel: SettingsPanel {}`.
 Item {
     id: root
 
     property bool shown: false
     property Component panel
-    property string view
-    property var properties: ({})
     // Qt.TopLeftCorner or Qt.TopRightCorner.
     property int corner: Qt.TopLeftCorner
     property real drop: 0
@@ -39,18 +35,12 @@ Item {
         }
     }
 
-    // Created here, not by a Loader: bound components may only be built from their own file's
-    // context, which createObject keeps.
+    // Created here, not by a Loader or a Repeater: in Qt 6.4 both build a bound component of
+    // another file in the wrong context; createObject keeps its own.
     function build() {
         root.discard();
-        let component = root.panel;
-        if (root.view !== "") {
-            component = Qt.createComponent(Qt.resolvedUrl(root.view));
-            if (component.status !== Component.Ready)
-                return;
-        }
-        if (component)
-            root.item = component.createObject(holder, root.properties);
+        if (root.panel)
+            root.item = root.panel.createObject(holder);
         // Once the place is live (its holder enabled): a disabled item takes no focus.
         if (root.item && root.keyboard)
             Qt.callLater(root.startKeys, root.item);

@@ -33,7 +33,7 @@ QtObject {
     function select(i) {
         root.index = i;
         for (let k = 0; k < root.rows.length; ++k) {
-            if (root.rows[k])
+            if (root.rows[k] && root.rows[k].rule !== true)
                 root.rows[k].keyCurrent = k === i;
         }
         const row = i >= 0 ? root.rows[i] : null;

@@ -3,20 +3,34 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Pictavo
 
-// A menu panel on the flyout surface: one MenuRow per item, 2 points apart, 5 points of padding.
-// At least minWidth wide, else as wide as its widest row; as high as its rows, or exactly
-// maxHeight and scrolling when that is given (>= 0). With the focus (opened from the keyboard)
-// Up and Down move through the rows from the current choice, passing over those that are off,
-// and Return picks; the scrolling menu keeps the row in view.
+// A menu panel on the flyout surface: its rows (MenuRows and RowRules, given as its children,
+// or by Repeaters of them) 2 points apart, 5 points of padding. At least minWidth wide, else as
+// wide as its widest row; as high as its rows, or exactly maxHeight and scrolling when that is
+// given (>= 0). With the focus (opened from the keyboard) Up and Down move through the rows from
+// the current choice, passing over those that are off, and Return picks; the scrolling menu
+// keeps the row in view.
+//
+// The owner writes the Repeater of its rows itself: in Qt 6.4 a Repeater here would build a
+// delegate of the owner's file (a bound component) in this file's context.
+//     MenuList { Repeater { model: options; MenuRow { required property var value; … } } }
 Item {
     id: root
 
     objectName: "menuList"
 
-    property var items: []
+    default property alias content: column.data
     property real minWidth: 0
     property real maxHeight: -1
-    readonly property alias rows: rows
+    // The rows and rules in their order.
+    readonly property list<Item> rows: {
+        const out = [];
+        for (let i = 0; i < column.children.length; ++i) {
+            const child = column.children[i];
+            if (child instanceof MenuRow || child instanceof RowRule)
+                out.push(child);
+        }
+        return out;
+    }
     readonly property alias flick: flick
     readonly property alias keys: keys
 
@@ -30,21 +44,19 @@ Item {
 
     // The keys start on the current choice, else on the first row.
     function keyboardStart() {
-        const list = [];
         let chosen = 0;
-        for (let i = 0; i < rows.count; ++i) {
-            list.push(rows.itemAt(i));
-            if (root.items[i] && root.items[i].on === true)
+        for (let i = 0; i < root.rows.length; ++i) {
+            if (root.rows[i] instanceof MenuRow && (root.rows[i] as MenuRow).on)
                 chosen = i;
         }
-        keys.rows = list;
+        keys.rows = root.rows;
         root.forceActiveFocus();
         keys.start(chosen);
     }
 
     // Scrolls the least that shows row i.
     function reveal(i) {
-        const row = i >= 0 ? rows.itemAt(i) : null;
+        const row = i >= 0 ? root.rows[i] : null;
         if (!row || !flick.interactive)
             return;
         const top = column.y + row.y - 5;
@@ -64,11 +76,8 @@ Item {
     // The widest row's own width; rows are then stretched to the panel.
     readonly property real widest: {
         let w = 0;
-        for (let i = 0; i < rows.count; ++i) {
-            const row = rows.itemAt(i);
-            if (row)
-                w = Math.max(w, row.implicitWidth);
-        }
+        for (let i = 0; i < root.rows.length; ++i)
+            w = Math.max(w, root.rows[i].implicitWidth);
         return w;
     }
 
@@ -104,16 +113,6 @@ Item {
                 y: 5
                 width: root.width - 10
                 spacing: 2
-
-                Repeater {
-                    id: rows
-                    model: root.items
-                    MenuRow {
-                        required property var modelData
-                        item: modelData
-                        width: column.width
-                    }
-                }
             }
         }
     }

@@ -359,7 +359,7 @@ Item {
                 }
 
                 // Pulled 5 points toward the edge.
-                Item {
+                KeyControl {
                     id: copyButton
 
                     objectName: "copyButton"
@@ -370,22 +370,12 @@ Item {
                     height: 22
                     Accessible.role: Accessible.Button
                     Accessible.name: "Copy hex"
-                    Accessible.onPressAction: root.session.copyHex()
+                    onActivated: root.session.copyHex()
 
-                    activeFocusOnTab: true
                     KeyNavigation.tab: headerReset
                     KeyNavigation.backtab: hexField
-                    Keys.onPressed: (event) => {
-                        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                            root.session.copyHex();
-                            event.accepted = true;
-                        }
-                    }
-                    FocusRing {
-                        shown: copyButton.activeFocus
-                        gap: -1
-                        radius: 6
-                    }
+                    focusRing.gap: -1
+                    focusRing.radius: 6
 
                     KitIcon {
                         objectName: "copyGlyph"
@@ -398,7 +388,7 @@ Item {
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: root.session.copyHex()
+                        onClicked: copyButton.activated()
                     }
                     Tip {
                         text: "Copy hex"

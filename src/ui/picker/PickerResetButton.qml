@@ -3,11 +3,10 @@ import QtQuick
 import Pictavo
 
 // Puts the active colour back to its default; the panel leaves it out while it is there.
-Item {
+KeyControl {
     id: root
 
     objectName: "resetButton"
-    signal activated
 
     implicitWidth: 22
     implicitHeight: 22
@@ -15,21 +14,8 @@ Item {
     height: 22
     Accessible.role: Accessible.Button
     Accessible.name: "Reset colour"
-    Accessible.onPressAction: root.activated()
-
-    activeFocusOnTab: true
-    Keys.onPressed: (event) => {
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-            root.activated();
-            event.accepted = true;
-        }
-    }
-
-    FocusRing {
-        shown: root.activeFocus
-        gap: -1
-        radius: 6
-    }
+    focusRing.gap: -1
+    focusRing.radius: 6
 
     KitIcon {
         anchors.centerIn: parent

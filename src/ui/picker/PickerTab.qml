@@ -5,7 +5,7 @@ import Pictavo
 // One tab of the picker's strip: a dot of the channel's colour and its label. The selected
 // tab is a sheet of the panel's surface joined to the body below; the other is part of the
 // strip. The first tab's top-leading corner follows the panel's radius.
-Item {
+KeyControl {
     id: root
 
     required property string label
@@ -24,21 +24,9 @@ Item {
     Accessible.name: root.label
     Accessible.selectable: true
     Accessible.selected: root.selected
-    Accessible.onPressAction: root.choose()
-
-    activeFocusOnTab: true
-    Keys.onPressed: (event) => {
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-            root.choose();
-            event.accepted = true;
-        }
-    }
-
-    FocusRing {
-        shown: root.activeFocus
-        gap: -3
-        radius: 6
-    }
+    onActivated: root.choose()
+    focusRing.gap: -3
+    focusRing.radius: 6
 
     function choose() {
         if (PickerState.channel !== root.channel)
@@ -105,6 +93,6 @@ Item {
 
     MouseArea {
         anchors.fill: parent
-        onClicked: root.choose()
+        onClicked: root.activated()
     }
 }

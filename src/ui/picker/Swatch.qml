@@ -3,8 +3,9 @@ import QtQuick
 import Pictavo
 
 // One colour sample: checkerboard, the colour at its opacity, a thin inner border. A swatch
-// that `lifts` grows, rises and casts a shadow while hovered, and springs back when left.
-Item {
+// that `lifts` grows, rises and casts a shadow while hovered, and springs back when left. A
+// click asks for the picker with `activated`; Space, Return or Down with `keyActivated`.
+KeyControl {
     id: root
 
     property string hex
@@ -14,7 +15,6 @@ Item {
     property bool lifts: false
     // Follows the pointer; read onHoverChanged for the `onHover` callback.
     property bool hover: false
-    signal activated
 
     readonly property bool dark: Tokens.isDark
     readonly property bool lifted: root.lifts && root.hover
@@ -27,24 +27,10 @@ Item {
     height: root.side
 
     Accessible.role: Accessible.ButtonDropDown
-    Accessible.onPressAction: root.activated()
 
-    // Space or Return while it has the focus: the picker opens for the keyboard.
-    signal keyActivated()
-    activeFocusOnTab: true
-    Keys.onPressed: (event) => {
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
-                || event.key === Qt.Key_Down) {
-            root.keyActivated();
-            event.accepted = true;
-        }
-    }
-
-    FocusRing {
-        shown: root.activeFocus
-        gap: 1
-        radius: root.radius + 3
-    }
+    opens: true
+    focusRing.gap: 1
+    focusRing.radius: root.radius + 3
 
     // Raised with an ease-out, let go with a spring (response 0.32 s, damping fraction 0.62:
     // Qt steps the spring every 16 ms, so spring = 0.016 w^2 and damping = 0.016 * 2 z w).

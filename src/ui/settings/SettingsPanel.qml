@@ -47,13 +47,6 @@ FlyoutStyle {
     width: 236
     height: stack.height + 12
 
-    Component {
-        id: kitGlyph
-        KitIcon {
-            color: Tokens.current.txt
-        }
-    }
-
     Column {
         id: stack
         x: 6
@@ -68,29 +61,31 @@ FlyoutStyle {
 
             MenuRow {
                 id: formatRow
-                width: stack.width
-                item: ({
-                    id: "fmt",
-                    name: "Copy & export format",
-                    glyph: kitGlyph,
-                    glyphProps: { name: "code", size: 15, fallback: "questionmark" },
-                    sub: ExportFormats.label(AppModel.actions.codeFormat),
-                    on: false,
-                    action: () => root.page = "format"
-                })
+                key: "fmt"
+                label: "Copy & export format"
+                sub: ExportFormats.label(AppModel.actions.codeFormat)
+                onTriggered: root.page = "format"
+
+                KitIcon {
+                    name: "code"
+                    size: 15
+                    fallback: "questionmark"
+                    color: Tokens.current.txt
+                }
             }
             MenuRow {
                 id: nameRow
-                width: stack.width
-                item: ({
-                    id: "name",
-                    name: "File export name",
-                    glyph: kitGlyph,
-                    glyphProps: { name: "download", size: 15, fallback: "questionmark" },
-                    sub: AppModel.actions.exportPattern,
-                    on: false,
-                    action: () => root.page = "exportName"
-                })
+                key: "name"
+                label: "File export name"
+                sub: AppModel.actions.exportPattern
+                onTriggered: root.page = "exportName"
+
+                KitIcon {
+                    name: "download"
+                    size: 15
+                    fallback: "questionmark"
+                    color: Tokens.current.txt
+                }
             }
             AdvSep {
                 width: stack.width
@@ -139,17 +134,12 @@ FlyoutStyle {
                         out.push(formatRepeater.itemAt(i));
                     return out;
                 }
-                model: ExportFormats.cases
+                model: ExportFormats.formats
                 MenuRow {
-                    required property var modelData
-                    width: stack.width
-                    item: ({
-                        id: modelData.id,
-                        name: modelData.label,
-                        glyph: null,
-                        on: AppModel.actions.codeFormat === modelData.id,
-                        action: () => AppModel.actions.codeFormat = modelData.id
-                    })
+                    id: formatChoice
+                    required property var value
+                    on: AppModel.actions.codeFormat === formatChoice.value
+                    onTriggered: AppModel.actions.codeFormat = formatChoice.value
                 }
             }
         }
@@ -249,7 +239,7 @@ FlyoutStyle {
             return;
         keys.rows = root.pageRows(page);
         if (page === "format")
-            keys.start(1 + Math.max(0, ExportFormats.cases.findIndex((c) => c.id === AppModel.actions.codeFormat)));
+            keys.start(1 + Math.max(0, ExportFormats.formats.indexOf(AppModel.actions.codeFormat)));
         else if (page === "exportName")
             keys.start(1);
         else

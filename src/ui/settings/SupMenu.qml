@@ -30,12 +30,7 @@ FlyoutStyle {
 
     // Opened from the keyboard: Up and Down go through the rows, Return runs one.
     function keyboardStart() {
-        const rows = [];
-        for (let i = 0; i < helpRepeater.count; ++i)
-            rows.push(helpRepeater.itemAt(i));
-        for (let i = 0; i < linkRepeater.count; ++i)
-            rows.push(linkRepeater.itemAt(i));
-        keys.rows = rows;
+        keys.rows = [tourRow, updatesRow, websiteRow, shareRow, requestRow];
         root.forceActiveFocus();
         keys.start(0);
     }
@@ -49,37 +44,18 @@ FlyoutStyle {
         command.trigger();
     }
 
-    // Each row: its command and its glyph's SVG elements. The command's support text is the
-    // row's name and id.
-    readonly property var helpRows: [
-        { command: "howItWorks",
-          paths: '<circle cx="12" cy="12" r="8.5"/><path d="m10.2 8.6 6 3.4-6 3.4Z"/>' },
-        { command: "checkForUpdates",
-          paths: '<circle cx="12" cy="12" r="8.5"/><path d="M12 7.8v8.2M8.6 12.7 12 16.1l3.4-3.4"/>' },
-    ]
-    readonly property var linkRows: [
-        { command: "website",
-          paths: '<path d="M3.5 12 A8.5 8.5 0 1 0 20.5 12 A8.5 8.5 0 1 0 3.5 12 Z"/><path d="M4 12 L 20 12"/><path d="M12 3.5 A4.2 8.5 0 0 0 12 20.5 M12 3.5 A4.2 8.5 0 0 1 12 20.5"/>' },
-        { command: "share",
-          paths: '<circle cx="18" cy="5.5" r="2.5"/><circle cx="6" cy="12" r="2.5"/><circle cx="18" cy="18.5" r="2.5"/><path d="M8.2 10.8 15.8 6.7M8.2 13.2 15.8 17.3"/>' },
-        { command: "requestIcon",
-          paths: '<path d="M8.7 19.4 A8 8 0 1 0 5.1 16 L3.89 19.32 Q3.2 21.2 5.1 20.58 L8.7 19.4 Z"/>' },
-    ]
+    // A row that runs one of the window's commands: named and keyed by the command's support
+    // text, its glyph drawn from SVG elements.
+    component CommandRow: MenuRow {
+        id: commandRow
+        required property string command
+        required property string paths
+        readonly property Command entry: CommandTable.command(commandRow.command)
+        key: commandRow.entry.supportText
+        label: commandRow.entry.supportText
 
-    readonly property var listRows: [
-        { command: "clearRecent",
-          paths: '<path d="M4.6 13.2A7.5 7.5 0 1 0 6.7 6.7"/><path d="M4.4 4.6v3.7h3.7"/><path d="M12 8.3V12l2.6 1.7"/>' },
-    ]
-
-    function menuItem(row) {
-        const command = CommandTable.command(row.command);
-        return { id: command.supportText, name: command.supportText, glyph: pluginGlyph,
-                 glyphProps: { paths: row.paths }, on: false, action: () => root.run(command) };
-    }
-
-    Component {
-        id: pluginGlyph
         PluginGlyph {
+            paths: commandRow.paths
             size: 16
             stroke: 1.8
             color: Tokens.current.txt
@@ -93,37 +69,47 @@ FlyoutStyle {
         width: root.width - 12
         spacing: 0
 
-        Repeater {
-            id: helpRepeater
-            model: root.helpRows
-            MenuRow {
-                required property var modelData
-                width: stack.width
-                item: root.menuItem(modelData)
-            }
+        CommandRow {
+            id: tourRow
+            command: "howItWorks"
+            paths: '<circle cx="12" cy="12" r="8.5"/><path d="m10.2 8.6 6 3.4-6 3.4Z"/>'
+            onTriggered: root.run(tourRow.entry)
+        }
+        CommandRow {
+            id: updatesRow
+            command: "checkForUpdates"
+            paths: '<circle cx="12" cy="12" r="8.5"/><path d="M12 7.8v8.2M8.6 12.7 12 16.1l3.4-3.4"/>'
+            onTriggered: root.run(updatesRow.entry)
         }
         AdvSep {
             width: stack.width
         }
-        Repeater {
-            id: linkRepeater
-            model: root.linkRows
-            MenuRow {
-                required property var modelData
-                width: stack.width
-                item: root.menuItem(modelData)
-            }
+        CommandRow {
+            id: websiteRow
+            command: "website"
+            paths: '<path d="M3.5 12 A8.5 8.5 0 1 0 20.5 12 A8.5 8.5 0 1 0 3.5 12 Z"/><path d="M4 12 L 20 12"/><path d="M12 3.5 A4.2 8.5 0 0 0 12 20.5 M12 3.5 A4.2 8.5 0 0 1 12 20.5"/>'
+            onTriggered: root.run(websiteRow.entry)
+        }
+        CommandRow {
+            id: shareRow
+            command: "share"
+            paths: '<circle cx="18" cy="5.5" r="2.5"/><circle cx="6" cy="12" r="2.5"/><circle cx="18" cy="18.5" r="2.5"/><path d="M8.2 10.8 15.8 6.7M8.2 13.2 15.8 17.3"/>'
+            onTriggered: root.run(shareRow.entry)
+        }
+        CommandRow {
+            id: requestRow
+            command: "requestIcon"
+            paths: '<path d="M8.7 19.4 A8 8 0 1 0 5.1 16 L3.89 19.32 Q3.2 21.2 5.1 20.58 L8.7 19.4 Z"/>'
+            onTriggered: root.run(requestRow.entry)
         }
         AdvSep {
             width: stack.width
         }
-        Repeater {
-            model: root.listRows
-            MenuRow {
-                required property var modelData
-                width: stack.width
-                item: root.menuItem(modelData)
-            }
+        CommandRow {
+            id: clearRecentRow
+            command: "clearRecent"
+            paths: '<path d="M4.6 13.2A7.5 7.5 0 1 0 6.7 6.7"/><path d="M4.4 4.6v3.7h3.7"/><path d="M12 8.3V12l2.6 1.7"/>'
+            onTriggered: root.run(clearRecentRow.entry)
         }
 
         // Selectable, so it can be copied into a bug report.

@@ -6,11 +6,12 @@ import Pictavo
 Item {
     id: root
 
-    required property string theme  // "light", "dark" or "system"
+    // "light", "dark" or "system"; its name ("Light") and its catalog glyph ("sun").
+    required property string theme
+    required property string word
+    required property string glyph
 
     readonly property bool current: AppModel.app.theme === root.theme
-    readonly property string word: root.theme.charAt(0).toUpperCase() + root.theme.slice(1)
-    readonly property string glyph: ({ light: "sun", dark: "moon", system: "desktop" })[root.theme] ?? ""
 
     objectName: "theme-" + root.theme
     width: 28

@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pictavo
 
-// The segmented theme control: light, dark and system, the current one raised.
+// The segmented theme control: light, dark and system (the value AppModel.app.theme takes, its
+// word and its glyph), the current one raised.
 Rectangle {
     id: root
 
@@ -12,7 +13,7 @@ Rectangle {
     Accessible.name: "Theme"
     // The three segments, for the keys.
     function buttons() {
-        return [buttonRepeater.itemAt(0), buttonRepeater.itemAt(1), buttonRepeater.itemAt(2)];
+        return [light, dark, system];
     }
     width: segments.width + 4
     height: segments.height + 4
@@ -25,13 +26,23 @@ Rectangle {
         y: 2
         spacing: 2
 
-        Repeater {
-            id: buttonRepeater
-            model: ["light", "dark", "system"]
-            ThemeButton {
-                required property string modelData
-                theme: modelData
-            }
+        ThemeButton {
+            id: light
+            theme: "light"
+            word: "Light"
+            glyph: "sun"
+        }
+        ThemeButton {
+            id: dark
+            theme: "dark"
+            word: "Dark"
+            glyph: "moon"
+        }
+        ThemeButton {
+            id: system
+            theme: "system"
+            word: "System"
+            glyph: "desktop"
         }
     }
 }

@@ -4,7 +4,13 @@
 
 #include <QVariantMap>
 
-ExportFormats::ExportFormats(QObject *parent) : QObject(parent) {}
+ExportFormats::ExportFormats(QObject *parent) : QObject(parent)
+{
+    QList<OptionModel::Option> formats;
+    for (CodeFormat f : CodeFormats::all)
+        formats.append({CodeFormats::raw(f), CodeFormats::label(f), CodeFormats::raw(f)});
+    m_formats.setOptions(formats);
+}
 
 QVariantList ExportFormats::cases() const
 {

@@ -24,11 +24,16 @@ Item {
 
     // The software renderer draws no shader effects: fall back to a plain rectangular clip.
     readonly property bool effects: GraphicsInfo.api !== GraphicsInfo.Software
-    // The card's rounded clip, loaded by address the first time the card shows: the replace
+    // The card's rounded clip, its type made the first time the card shows: the replace
     // question builds a shell at start that most runs never show, and the effects module it
     // needs stays out of the start (`shown`: not before the owners' bindings hide it).
-    readonly property Component cardMask: root.effects && root.shown && root.visible
-        ? Qt.createComponent("CardMask.qml") : null
+    readonly property bool masked: root.effects && root.shown && root.visible
+    readonly property Component cardMask: root.masked ? maskType.component : null
+    DeferredType {
+        id: maskType
+        typeName: "CardMask"
+        active: root.masked
+    }
 
     Component.onCompleted: root.shown = true
 

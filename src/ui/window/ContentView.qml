@@ -310,13 +310,18 @@ Item {
         }
     }
 
-    // Built only while the blur shows: most starts never open the tour. Loaded by address, so
-    // the effects module behind it is not loaded at start.
+    // Built only while the blur shows: most starts never open the tour. Its type comes when
+    // first wanted, so the effects module behind it is not loaded at start.
+    DeferredType {
+        id: blurType
+        typeName: "BackdropBlur"
+        active: root.blurring
+    }
     Loader {
         active: root.blurring
         width: scene.width
         height: scene.height
-        source: "BackdropBlur.qml"
+        sourceComponent: blurType.component
         onLoaded: {
             item.scene = scene;
             item.deviation = Qt.binding(() => root.blur);
@@ -361,15 +366,20 @@ Item {
             acceptedButtons: Qt.NoButton
         }
 
-        // By address, not by type: the tour's cards use the effects module, which is not
-        // loaded until the tour first shows.
+        // Its type comes when first wanted: the tour's cards use the effects module, which is
+        // not loaded until the tour first shows.
+        DeferredType {
+            id: tourType
+            typeName: "Onboarding"
+            active: onboarding.visible
+        }
         Loader {
             id: tourLoader
 
             active: onboarding.visible
             anchors.fill: parent
             focus: true
-            source: "Onboarding.qml"
+            sourceComponent: tourType.component
             onLoaded: tourLoader.item.focus = true
         }
         Connections {

@@ -35,13 +35,19 @@ Window {
         anchors.right: parent.right
     }
 
-    // By address and asynchronously, so the first frame is the bare window: the content's
-    // types load on the loader thread meanwhile, and the shell builds it once that frame is out.
+    // Asynchronously, so the first frame is the bare window: the content's types load on the
+    // loader thread meanwhile, and the shell builds it once that frame is out.
+    DeferredType {
+        id: contentType
+        typeName: "ContentView"
+        asynchronous: true
+        active: true
+    }
     Loader {
         id: contentPlace
         anchors.fill: parent
         asynchronous: true
-        source: "ContentView.qml"
+        sourceComponent: contentType.component
         onLoaded: {
             if (root.settingsPending)
                 contentPlace.item.settingsRequested();
