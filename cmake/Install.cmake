@@ -52,6 +52,11 @@ endif()
 install(DIRECTORY "${PICTAVO_BUILD_DATA_DIR}/" DESTINATION ${PICTAVO_DATA_SUBDIR} OPTIONAL
         FILES_MATCHING REGEX "${_notice_regex}")
 
+# The translations (cmake/Translations.cmake), beside the catalog; never the pseudo-locale.
+if(PICTAVO_QM_FILES)
+  install(FILES ${PICTAVO_QM_FILES} DESTINATION ${PICTAVO_DATA_SUBDIR}/translations)
+endif()
+
 # Desktop entry, AppStream metadata, app icon.
 install(FILES "${_pictavo_res}/${PICTAVO_APP_ID}.desktop" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
@@ -201,7 +206,8 @@ set(_deb_depends
   qml6-module-qtquick-dialogs qml6-module-qt-labs-platform qml6-module-qt5compat-graphicaleffects
   fonts-inter fonts-dejavu-core)
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS ${_deb_depends})
-# Wayland sessions run natively with it, and through XWayland without.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Wayland sessions run natively with it, and through XWayland without; Japanese and Chinese
+# need the CJK fonts, which are too large to impose on everyone.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -1,5 +1,6 @@
 #include "app/AppState.h"
 
+#include "app/Languages.h"
 #include "app/StoredSettings.h"
 
 #include <QMetaType>
@@ -45,6 +46,18 @@ AppState::AppState(QSettings &store, QObject *parent)
     connect(m_toastTimer, &QTimer::timeout, this, [this] { setToast(std::nullopt); });
     if (const std::optional<ThemePref> theme = StoredSettings::read(m_store).theme)
         setTheme(*theme);
+    m_language = StoredSettings::read(m_store).language.value_or(Languages::system.toString());
+    m_startLanguage = m_language;
+}
+
+void AppState::setLanguage(const QString &language)
+{
+    const std::optional<QString> choice = Languages::fromRaw(language);
+    if (!choice || *choice == m_language)
+        return;
+    m_language = *choice;
+    m_store.setValue(SettingsKeys::language, m_language);
+    Q_EMIT languageChanged();
 }
 
 // The key is written on every write, observers hear only of changes.

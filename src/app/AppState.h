@@ -18,6 +18,10 @@ class AppState : public QObject {
     Q_PROPERTY(QString theme READ themeText WRITE setThemeText NOTIFY themeChanged)
     Q_PROPERTY(bool showOnboarding READ showOnboarding WRITE setShowOnboarding NOTIFY showOnboardingChanged)
     Q_PROPERTY(QString toast READ toastText NOTIFY toastChanged)
+    // The language chosen for the next start ("system" or a code); `language` is stored at
+    // once, `startLanguage` is the one this run shows.
+    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
+    Q_PROPERTY(QString startLanguage READ startLanguage CONSTANT)
 
 public:
     // How long a toast shows unless told otherwise.
@@ -37,6 +41,11 @@ public:
     // Stores "onboarded" = true so the tour does not come back at the next start.
     Q_INVOKABLE void markOnboarded();
 
+    QString language() const { return m_language; }
+    // Stores a choice Languages::fromRaw takes; anything else is ignored.
+    void setLanguage(const QString &language);
+    QString startLanguage() const { return m_startLanguage; }
+
     std::optional<QString> toast() const { return m_toast; }
     // Shows the text as the toast for 1.6 s; a newer toast restarts the time.
     Q_INVOKABLE void flash(const QString &text);
@@ -47,6 +56,7 @@ Q_SIGNALS:
     void themeChanged();
     void showOnboardingChanged();
     void toastChanged();
+    void languageChanged();
 
 private:
     QString themeText() const { return ThemePrefs::raw(m_theme); }
@@ -57,6 +67,8 @@ private:
     QSettings &m_store;
     ThemePref m_theme = ThemePref::System;
     bool m_showOnboarding = false;
+    QString m_language;
+    QString m_startLanguage;
     std::optional<QString> m_toast;
     QTimer *m_toastTimer; // the pending clearing task
 };

@@ -21,7 +21,8 @@ constexpr int progressDelayMs = 500;
 
 QString files(qsizetype n)
 {
-    return QString::number(n) + (n == 1 ? QStringLiteral(" file") : QStringLiteral(" files"));
+    // English words one file apart from several; the catalogues have their own forms for both.
+    return n == 1 ? BatchExport::tr("%n file", nullptr, int(n)) : BatchExport::tr("%n files", nullptr, int(n));
 }
 
 QString joined(const QString &folder, const QString &name)
@@ -64,21 +65,22 @@ QString BatchExport::question() const
 {
     if (!m_asking)
         return {};
-    return QStringLiteral("Replace ") + files(m_existing.size()) + u'?';
+    const int n = int(m_existing.size());
+    return n == 1 ? tr("Replace %n file?", nullptr, n) : tr("Replace %n files?", nullptr, n);
 }
 
 std::optional<QString> BatchExport::unfitName(const QString &name)
 {
     if (name.isEmpty() || name == u"." || name == u"..")
-        return QStringLiteral("it is not a file name");
+        return tr("it is not a file name");
     // One entry of the folder, so no pattern or icon name reaches outside it.
     if (name.contains(u'/'))
-        return QStringLiteral("the name holds a slash");
+        return tr("the name holds a slash");
     if (name.contains(QChar(0)))
-        return QStringLiteral("the name holds a NUL character");
+        return tr("the name holds a NUL character");
     for (const QChar c : name)
         if (isControl(c))
-            return QStringLiteral("the name holds a control character");
+            return tr("the name holds a control character");
     return std::nullopt;
 }
 
@@ -163,14 +165,13 @@ void BatchExport::start(Request request)
     const QByteArray native = SystemPath::encode(m_request.folder);
     const int dir = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) {
-        Q_EMIT finished(QStringLiteral("Could not export to ") + m_where + QStringLiteral(": ")
-                            + qt_error_string(errno), true);
+        //: %1: the folder; %2: why.
+        Q_EMIT finished(tr("Could not export to %1: %2").arg(m_where, qt_error_string(errno)), true);
         return;
     }
     if (::faccessat(dir, ".", W_OK | X_OK, AT_EACCESS) != 0) {
         ::close(dir);
-        Q_EMIT finished(QStringLiteral("Could not export to ") + m_where
-                            + QStringLiteral(": the folder is not writable"), true);
+        Q_EMIT finished(tr("Could not export to %1: %2").arg(m_where, tr("the folder is not writable")), true);
         return;
     }
     m_existing.clear();
@@ -276,7 +277,7 @@ void BatchExport::run(bool replaceExisting)
         Outcome &o = (*outcomes)[size_t(job.slot)];
         const std::optional<QString> svg = IconStyling::styledSVG(job.icon, settings);
         if (!svg) {
-            o.failure = QStringLiteral("no drawing");
+            o.failure = tr("no drawing");
             return;
         }
         const QByteArray bytes = CodeFormats::code(format, job.icon.name, *svg, settings, job.component).text.toUtf8();
@@ -324,19 +325,21 @@ void BatchExport::finish()
 
     QString message;
     if (cancelled) {
-        message = QStringLiteral("Export cancelled: ") + files(written) + QStringLiteral(" written to ") + m_where;
+        //: %1: how many files, "3 files"; %2: the folder.
+        message = tr("Export cancelled: %1 written to %2").arg(files(written), m_where);
     } else if (written == 0 && kept == 0 && reasons.size() == 1) {
-        message = QStringLiteral("Could not export to ") + m_where + QStringLiteral(": ") + *reasons.cbegin();
+        message = tr("Could not export to %1: %2").arg(m_where, *reasons.cbegin());
     } else {
-        message = QStringLiteral("Exported ") + (problems.isEmpty() && kept == 0 ? files(written)
-                                                   : QString::number(written) + QStringLiteral(" of ") + files(planned))
-            + QStringLiteral(" to ") + m_where;
+        //: %1: how many files, "3 files"; %2: the folder.
+        message = problems.isEmpty() && kept == 0 ? tr("Exported %1 to %2").arg(files(written), m_where)
+                                                  //: %1: a number; %2: how many files, "3 files"; %3: the folder.
+                                                  : tr("Exported %1 of %2 to %3").arg(QString::number(written), files(planned), m_where);
         if (kept > 0)
-            message += QStringLiteral(", kept ") + QString::number(kept) + QStringLiteral(" that existed");
+            message += tr(", kept %n that existed", nullptr, int(kept));
         if (!problems.isEmpty()) {
-            message += QStringLiteral(". Not written: ") + problems.first();
-            if (problems.size() > 1)
-                message += QStringLiteral(" and ") + QString::number(problems.size() - 1) + QStringLiteral(" more");
+            const QString first = problems.first();
+            //: The first file that was not written, then how many more: "a.svg (…) and 2 more".
+            message += tr(". Not written: %1").arg(problems.size() > 1 ? tr("%1 and %n more", nullptr, int(problems.size() - 1)).arg(first) : first);
         }
     }
     m_outcomes.reset();

@@ -6,6 +6,7 @@
 #include "app/IconLists.h"
 #include "app/Look.h"
 #include "app/Selection.h"
+#include "app/ShownText.h"
 #include "app/StoredSettings.h"
 #include "util/AtomicFile.h"
 
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLocale>
 #include <QMimeData>
 #include <QPointer>
 #include <QUrl>
@@ -46,7 +48,10 @@ bool putOnClipboard(QMimeData *data, const QString &format, const QByteArray &by
     return held && held->data(format) == bytes;
 }
 
-const QString copyFailed = QStringLiteral("Could not copy to the clipboard");
+QString copyFailed()
+{
+    return IconActions::tr("Could not copy to the clipboard");
+}
 
 
 // A name that stays inside the folder it is joined to.
@@ -183,7 +188,7 @@ void IconActions::setExportPattern(const QString &pattern)
 
 QString IconActions::exportTitle() const
 {
-    return CodeFormats::exportTitle(m_codeFormat);
+    return ShownText::exportTitle(m_codeFormat);
 }
 
 // The actions.
@@ -203,11 +208,12 @@ void IconActions::copyIcon(const Icon &icon)
     data->setText(*svg);
     data->setData(svgMime, bytes);
     if (!putOnClipboard(data, svgMime, bytes)) {
-        flash(copyFailed);
+        flash(copyFailed());
         return;
     }
     noteUsed(icon.id);
-    flash(QStringLiteral("Copied ") + icon.name);
+    //: %1: the icon's name.
+    flash(tr("Copied %1").arg(icon.name));
 }
 
 QList<Sprite::Drawing> IconActions::drawings(const QList<Icon> &icons) const
@@ -236,10 +242,10 @@ void IconActions::copySprite()
     data->setText(sprite);
     data->setData(svgMime, bytes);
     if (!putOnClipboard(data, svgMime, bytes)) {
-        flash(copyFailed);
+        flash(copyFailed());
         return;
     }
-    flash(QStringLiteral("Copied ") + QString::number(list.size()) + QStringLiteral(" icons as an SVG sprite"));
+    flash(tr("Copied %n icons as an SVG sprite", nullptr, int(list.size())));
 }
 
 void IconActions::copySelection()
@@ -260,11 +266,11 @@ void IconActions::copySelection()
     auto *data = new QMimeData;
     data->setText(text);
     if (!putOnClipboard(data, QStringLiteral("text/plain"), text.toUtf8())) {
-        flash(copyFailed);
+        flash(copyFailed());
         return;
     }
-    flash(QStringLiteral("Copied ") + QString::number(list.size()) + QStringLiteral(" icons as ")
-          + CodeFormats::label(m_codeFormat));
+    //: %1: a code format, such as React.
+    flash(tr("Copied %n icons as %1", nullptr, int(list.size())).arg(ShownText::formatLabel(m_codeFormat)));
 }
 
 void IconActions::saveSprite()
@@ -287,12 +293,12 @@ void IconActions::copyPNG(const Icon &icon)
     auto *data = new QMimeData;
     data->setData(pngMime, *png);
     if (!putOnClipboard(data, pngMime, *png)) {
-        flash(copyFailed);
+        flash(copyFailed());
         return;
     }
     noteUsed(icon.id);
-    flash(QStringLiteral("Copied ") + icon.name + QStringLiteral(" as PNG (")
-          + QString::number(pixels) + QStringLiteral(" px)"));
+    //: %1: the icon's name; %2: its width in pixels.
+    flash(tr("Copied %1 as PNG (%2 px)").arg(icon.name, QLocale().toString(pixels)));
 }
 
 void IconActions::exportIcon(const Icon &icon)
@@ -305,11 +311,11 @@ void IconActions::exportIcon(const Icon &icon)
         auto *data = new QMimeData;
         data->setText(code.text);
         if (!putOnClipboard(data, QStringLiteral("text/plain"), code.text.toUtf8())) {
-            flash(copyFailed);
+            flash(copyFailed());
             return;
         }
         noteUsed(icon.id);
-        flash(QStringLiteral("Copied as ") + CodeFormats::label(m_codeFormat));
+        flash(tr("Copied as %1").arg(ShownText::formatLabel(m_codeFormat)));
         return;
     }
     save(fileStem(icon) + u'.' + code.ext, SaveType::svg, code.text.toUtf8(), icon);
@@ -347,7 +353,8 @@ void IconActions::exportSelection()
     m_folderOpen = true;
     BatchExport::Request request{QString(), icons, m_look.styleSettings(), m_codeFormat, m_exportPattern};
     QPointer<IconActions> self(this);
-    const QString title = QStringLiteral("Export ") + QString::number(icons.size()) + QStringLiteral(" Icons");
+    //: The folder dialog's title.
+    const QString title = tr("Export %n Icons", nullptr, int(icons.size()));
     const bool shown = m_folderDialog->ask(title, [self, request](std::optional<QString> folder) mutable {
         if (!self)
             return;
@@ -397,13 +404,15 @@ void IconActions::writeSaved(const QString &path, const QByteArray &data, const 
     if (!failure) {
         if (!iconId.isEmpty()) // a sprite is no one icon's use
             noteUsed(iconId);
-        flash(QStringLiteral("Saved ") + QFileInfo(path).fileName());
+        //: %1: the file's name.
+        flash(tr("Saved %1").arg(QFileInfo(path).fileName()));
         return;
     }
     QString reason = *failure;
     if (reason.isEmpty() || reason == QLatin1String("Unknown error"))
-        reason = QStringLiteral("the file could not be written");
-    flash(QStringLiteral("Could not save: ") + reason);
+        reason = tr("the file could not be written");
+    //: %1: why, from the system.
+    flash(tr("Could not save: %1").arg(reason));
 }
 
 QString IconActions::dragFolder()
@@ -434,7 +443,7 @@ QMimeData *IconActions::dragData(const Icon &icon)
     const QByteArray bytes = svg->toUtf8();
     // Written like an export: a new file renamed over the entry, never through a link there.
     if (!folder || AtomicFile::place(path, bytes, AtomicFile::Taken::replace)) {
-        flash(QStringLiteral("Could not prepare the drag"));
+        flash(tr("Could not prepare the drag"));
         return data;
     }
     data->setUrls({QUrl::fromLocalFile(path)});
@@ -469,7 +478,7 @@ QMimeData *IconActions::dragData(const QList<Icon> &icons)
         }
     }
     if (urls.isEmpty()) {
-        flash(QStringLiteral("Could not prepare the drag"));
+        flash(tr("Could not prepare the drag"));
         return data;
     }
     data->setUrls(urls);

@@ -1,5 +1,7 @@
 #include "app/IconList.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 QString IconCollections::raw(IconCollection collection)
@@ -23,8 +25,8 @@ std::optional<IconCollection> IconCollections::fromRaw(QStringView text)
 QString IconCollections::label(IconCollection collection)
 {
     switch (collection) {
-    case IconCollection::Favourites: return QStringLiteral("Favourites");
-    case IconCollection::Recent: return QStringLiteral("Recent");
+    case IconCollection::Favourites: return QCoreApplication::translate("IconCollections", "Favourites");
+    case IconCollection::Recent: return QCoreApplication::translate("IconCollections", "Recent");
     }
     return {};
 }

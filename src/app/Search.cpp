@@ -111,7 +111,7 @@ QString Search::categoryLabel() const
 {
     if (m_collection)
         return IconCollections::label(*m_collection);
-    const QString all = QStringLiteral("All Categories");
+    const QString all = tr("All Categories");
     if (!m_categoryID)
         return all;
     for (const Category &c : m_catalog.catalog().categories)

@@ -22,6 +22,8 @@ inline constexpr QLatin1StringView codeFormat{"codeFormat"};
 inline constexpr QLatin1StringView exportPattern{"exportPattern"};
 inline constexpr QLatin1StringView theme{"theme"};
 inline constexpr QLatin1StringView onboarded{"onboarded"};
+// The language: "system" or a code of Languages::all; read once, at start.
+inline constexpr QLatin1StringView language{"language"};
 
 // The two icon lists (StoredSettings::iconList), lists of icon ids.
 inline constexpr QLatin1StringView favourites{"favourites"};

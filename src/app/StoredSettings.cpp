@@ -1,5 +1,7 @@
 #include "app/StoredSettings.h"
 
+#include "app/Languages.h"
+
 #include "colour/Color.h"
 #include "util/AtomicFile.h"
 
@@ -305,6 +307,9 @@ StoredSettings StoredSettings::read(const QSettings &store)
 
     if (auto t = readText(store, SettingsKeys::theme))
         s.theme = ThemePrefs::fromRaw(*t);
+
+    if (auto t = readText(store, SettingsKeys::language))
+        s.language = Languages::fromRaw(*t);
     return s;
 }
 

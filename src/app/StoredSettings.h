@@ -49,6 +49,7 @@ struct StoredSettings {
     std::optional<CodeFormat> codeFormat;
     std::optional<QString> exportPattern; // never empty
     std::optional<ThemePref> theme;
+    std::optional<QString> language; // "system" or a code of Languages::all
 
     static StoredSettings read(const QSettings &store);
 

@@ -2,6 +2,7 @@
 
 #include "shell/WidgetTheme.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,8 +14,9 @@ namespace {
 
 QString nameFilter(SaveType type)
 {
-    return type == SaveType::svg ? QStringLiteral("SVG image (*.svg)")
-                                 : QStringLiteral("PNG image (*.png)");
+    //: The save dialog's file type; keep the pattern in brackets.
+    return type == SaveType::svg ? QCoreApplication::translate("FileSaveDialog", "SVG image (*.svg)")
+                                 : QCoreApplication::translate("FileSaveDialog", "PNG image (*.png)");
 }
 
 QString suffix(SaveType type)

@@ -1,4 +1,5 @@
 #include "app/AppModel.h"
+#include "app/Languages.h"
 #include "app/StoredSettings.h"
 #include "shell/Shell.h"
 
@@ -37,6 +38,8 @@ int main(int argc, char *argv[])
     std::unique_ptr<QSettings> store = StoredSettings::openUserStore(unfit);
     if (unfit)
         qWarning().noquote() << *unfit + QStringLiteral("; it is not read, and the defaults are used");
+    // Before anything makes a text: the command table and the views read theirs once.
+    Languages::install(StoredSettings::read(*store).language.value_or(Languages::system.toString()));
     AppModel model(std::move(store));
     Shell shell(&model);
     shell.start();

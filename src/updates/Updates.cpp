@@ -243,10 +243,12 @@ void Updates::finish(QNetworkReply *reply, bool silent, const Services &services
     if (!release) {
         if (silent)
             return;
-        const Alert alert{QStringLiteral("Couldn\u2019t check for updates"),
-                          QStringLiteral("Check your connection, or get the latest version from ")
-                              + services.website.host() + QLatin1Char('.'),
-                          {QStringLiteral("Visit website"), QStringLiteral("OK")}};
+        const Alert alert{QCoreApplication::translate("Updates", "Couldn’t check for updates"),
+                          //: %1: the website's host name.
+                          QCoreApplication::translate("Updates", "Check your connection, or get the latest version from %1.")
+                              .arg(services.website.host()),
+                          {QCoreApplication::translate("CommandTable", "Visit website"),
+                           QCoreApplication::translate("Updates", "OK")}};
         if (present(services, alert) == 0)
             open(services, services.website);
         return;
@@ -260,11 +262,13 @@ void Updates::finish(QNetworkReply *reply, bool silent, const Services &services
                 return;
         }
         const Alert alert{
-            QStringLiteral("Pictavo ") + release->version + QStringLiteral(" is available"),
-            QStringLiteral("You have ") + services.current + QStringLiteral(". ")
+            //: %1: the new version.
+            QCoreApplication::translate("Updates", "Pictavo %1 is available").arg(release->version),
+            //: %1: the version running; the release notes or a hint follow.
+            QCoreApplication::translate("Updates", "You have %1. ").arg(services.current)
                 + (release->notes ? shownNotes(*release->notes)
-                                  : QStringLiteral("Download the new version and install it.")),
-            {QStringLiteral("Download"), QStringLiteral("Later")}};
+                                  : QCoreApplication::translate("Updates", "Download the new version and install it.")),
+            {QCoreApplication::translate("Updates", "Download"), QCoreApplication::translate("Updates", "Later")}};
         const int pressed = present(services, alert);
         if (pressed == 0)
             open(services, *url);
@@ -275,8 +279,8 @@ void Updates::finish(QNetworkReply *reply, bool silent, const Services &services
 
     if (silent)
         return;
-    present(services, Alert{QStringLiteral("You\u2019re up to date"),
-                            QStringLiteral("Pictavo ") + services.current
-                                + QStringLiteral(" is the newest version."),
-                            {QStringLiteral("OK")}});
+    present(services, Alert{QCoreApplication::translate("Updates", "You’re up to date"),
+                            //: %1: the version running.
+                            QCoreApplication::translate("Updates", "Pictavo %1 is the newest version.").arg(services.current),
+                            {QCoreApplication::translate("Updates", "OK")}});
 }

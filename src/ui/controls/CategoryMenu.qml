@@ -47,7 +47,7 @@ MenuList {
 
     MenuRow {
         key: "_favourites"
-        label: "Favourites"
+        label: qsTranslate("IconCollections", "Favourites")
         sub: String(AppModel.lists.favouriteCount)
         on: AppModel.search.collection === "favourites"
         onTriggered: root.show("favourites")
@@ -61,7 +61,7 @@ MenuList {
     MenuRow {
         id: recentRow
         key: "_recent"
-        label: "Recent"
+        label: qsTranslate("IconCollections", "Recent")
         sub: String(AppModel.lists.recentCount)
         on: AppModel.search.collection === "recent"
         hasContext: true
@@ -79,7 +79,7 @@ MenuList {
     }
     MenuRow {
         key: "_all"
-        label: "All Categories"
+        label: qsTranslate("Search", "All Categories")
         on: AppModel.search.collection === "" && AppModel.search.categoryID === ""
         onTriggered: root.choose("")
 

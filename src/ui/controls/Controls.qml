@@ -107,7 +107,7 @@ Item {
             objectName: "settingsButton"
             x: search.width + 8
             symbol: "settings"
-            label: "Settings"
+            label: qsTr("Settings")
             active: root.open === Flyout.settings
             onActivated: root.toggle(Flyout.settings)
             onKeyActivated: root.openByKey(Flyout.settings)
@@ -115,7 +115,7 @@ Item {
             KeyNavigation.backtab: swatchView.fill
 
             Tip {
-                text: "Settings"
+                text: qsTr("Settings")
                 edge: Qt.AlignHCenter
                 hidden: root.open === Flyout.settings
             }
@@ -136,7 +136,7 @@ Item {
             objectName: "menuButton"
             x: settingsButton.x + 34 + 8
             symbol: "menu"
-            label: "Menu"
+            label: qsTr("Menu")
             active: root.open === Flyout.menu
             onActivated: root.toggle(Flyout.menu)
             onKeyActivated: root.openByKey(Flyout.menu)
@@ -144,7 +144,7 @@ Item {
             KeyNavigation.backtab: settingsButton
 
             Tip {
-                text: "Menu"
+                text: qsTr("Menu")
                 edge: Qt.AlignRight
                 hidden: root.open === Flyout.menu
             }
@@ -190,7 +190,8 @@ Item {
             onKeyActivated: root.openByKey(Flyout.style)
             KeyNavigation.tab: sizeDropdown
             KeyNavigation.backtab: search.segment
-            tip: "Style"
+            //: The icons' style: line, two-tone, duotone or fill.
+            tip: qsTr("Style")
             menuWidth: 150
         }
 
@@ -213,7 +214,7 @@ Item {
             onKeyActivated: root.openByKey(Flyout.size)
             KeyNavigation.tab: cornerDropdown
             KeyNavigation.backtab: styleDropdown
-            tip: "Size"
+            tip: qsTr("Size")
             menuWidth: 150
         }
 
@@ -229,7 +230,7 @@ Item {
             option: ValueGlyph.Corner
             current: AppModel.look.round
             // Any rounding the menu does not offer is still round.
-            fallbackLabel: AppModel.look.round !== 0 ? "Round" : "Sharp"
+            fallbackLabel: AppModel.look.round !== 0 ? qsTranslate("OptionLists", "Round") : qsTranslate("OptionLists", "Sharp")
             onChosen: (value) => root.choose(() => AppModel.look.round = value)
             open: root.open
             keyboard: root.keyOpened === Flyout.corner
@@ -237,7 +238,8 @@ Item {
             onKeyActivated: root.openByKey(Flyout.corner)
             KeyNavigation.tab: strokeDropdown
             KeyNavigation.backtab: sizeDropdown
-            tip: "Corner"
+            //: The shape of the icons' corners: round or sharp.
+            tip: qsTr("Corner")
             menuWidth: 130
         }
 
@@ -260,7 +262,7 @@ Item {
             onKeyActivated: root.openByKey(Flyout.stroke)
             KeyNavigation.tab: swatchView.single
             KeyNavigation.backtab: cornerDropdown
-            tip: "Line thickness"
+            tip: qsTr("Line thickness")
             menuWidth: 130
         }
 

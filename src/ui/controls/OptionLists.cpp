@@ -1,6 +1,7 @@
 #include "ui/controls/OptionLists.h"
 
 #include "app/AppModel.h"
+#include "app/ShownText.h"
 #include "catalog/IconStyle.h"
 #include "ui/shared/ModelLink.h"
 
@@ -29,7 +30,7 @@ QList<OptionModel::Option> OptionLists::styleOptions()
 {
     QList<OptionModel::Option> out;
     for (IconStyle s : IconStyles::all)
-        out.append({IconStyles::raw(s), IconStyles::label(s), IconStyles::raw(s)});
+        out.append({IconStyles::raw(s), ShownText::styleLabel(s), IconStyles::raw(s)});
     return out;
 }
 
@@ -37,8 +38,10 @@ QList<OptionModel::Option> OptionLists::styleOptions()
 QList<OptionModel::Option> OptionLists::cornerOptions()
 {
     return {
-        {QStringLiteral("Round"), QStringLiteral("Round"), 2},
-        {QStringLiteral("Sharp"), QStringLiteral("Sharp"), 0},
+        //: Round corners.
+        {QStringLiteral("Round"), tr("Round"), 2},
+        //: Sharp corners.
+        {QStringLiteral("Sharp"), tr("Sharp"), 0},
     };
 }
 

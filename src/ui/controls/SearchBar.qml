@@ -117,7 +117,7 @@ Item {
         }
 
         Accessible.role: Accessible.ButtonMenu
-        Accessible.name: "Category, " + AppModel.search.categoryLabel
+        Accessible.name: qsTr("Category, %1").arg(AppModel.search.categoryLabel)
 
         opens: true
         onActivated: root.toggleCategory()
@@ -134,7 +134,8 @@ Item {
         }
 
         Tip {
-            text: "Showing " + AppModel.search.categoryLabel
+            //: %1: a category, or Favourites or Recent.
+            text: qsTr("Showing %1").arg(AppModel.search.categoryLabel)
             edge: Qt.AlignLeft
             hidden: root.open === Flyout.category
         }
@@ -189,14 +190,14 @@ Item {
         KeyNavigation.backtab: root.tabPrevious
 
         Accessible.role: Accessible.EditableText
-        Accessible.name: "Search icons"
+        Accessible.name: qsTr("Search icons")
 
         Text {
             objectName: "placeholder"
             x: field.leftPadding
             anchors.verticalCenter: parent.verticalCenter
             visible: AppModel.search.query === ""
-            text: "Search icons"
+            text: qsTr("Search icons")
             textFormat: Text.PlainText
             font: field.font
             color: Tokens.current.muted
@@ -222,7 +223,7 @@ Item {
         }
 
         Accessible.role: Accessible.Button
-        Accessible.name: "Clear search"
+        Accessible.name: qsTr("Clear search")
         Accessible.onPressAction: AppModel.search.query = ""
 
         MouseArea {

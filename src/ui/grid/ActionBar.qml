@@ -23,17 +23,18 @@ Item {
     readonly property bool code: AppModel.actions.codeFormat !== "svg"
     readonly property string formatLabel: ExportFormats.label(AppModel.actions.codeFormat)
 
-    readonly property string countText: root.count + " icons"
-    readonly property string exportLabel: !root.many && root.code ? "Copy code" : "Export"
+    readonly property string countText: qsTr("%n icons", "", root.count)
+    readonly property string exportLabel: !root.many && root.code ? qsTr("Copy code") : qsTr("Export")
     readonly property string exportTip: root.many
-        ? "Save " + root.count + " " + root.formatLabel + " files in a folder"
+        //: %1: a code format, such as React or SVG.
+        ? qsTr("Save %n %1 files in a folder", "", root.count).arg(root.formatLabel)
         : !root.code
-        ? "Save " + root.fileName(AppModel.actions.exportPattern, root.iconName, AppModel.look.style) + ".svg"
-        : "Copy as " + root.formatLabel
-    readonly property string copyLabel: !root.many ? "Copy icon" : root.code ? "Copy code" : "Copy sprite"
-    readonly property string copyTip: !root.many ? "Copy as SVG, ready to paste"
-        : root.code ? "Copy the " + root.count + " " + root.formatLabel + " components as one text"
-        : "Copy as one SVG sprite, a symbol per icon"
+        ? qsTr("Save %1").arg(root.fileName(AppModel.actions.exportPattern, root.iconName, AppModel.look.style) + ".svg")
+        : qsTr("Copy as %1").arg(root.formatLabel)
+    readonly property string copyLabel: !root.many ? qsTr("Copy icon") : root.code ? qsTr("Copy code") : qsTr("Copy sprite")
+    readonly property string copyTip: !root.many ? qsTr("Copy as SVG, ready to paste")
+        : root.code ? qsTr("Copy the %n %1 components as one text", "", root.count).arg(root.formatLabel)
+        : qsTr("Copy as one SVG sprite, a symbol per icon")
     readonly property alias exportButton: exportButton
     readonly property alias copyButton: copyButton
     readonly property alias favouriteButton: favouriteButton

@@ -69,7 +69,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: root.name.replace(/-/g, " ")
-    Accessible.description: "Copy SVG"
+    Accessible.description: qsTranslate("CommandTable", "Copy SVG")
     Accessible.selectable: true
     Accessible.selected: root.selected
     Accessible.focusable: true

@@ -121,12 +121,13 @@ Item {
         return icons.indexOf(AppModel.selection.lead);
     }
     readonly property string position: root.leadIndex < 0 ? ""
-        : AppModel.selection.selectedName.replace(/-/g, " ") + ", " + (root.leadIndex + 1) + " of "
-          + AppModel.search.visibleCount
-          + (AppModel.selection.count > 1 ? ", " + AppModel.selection.count + " selected" : "")
+        //: The icon's name, its place and how many icons show: "bell, 3 of 120".
+        : qsTr("%1, %2 of %3").arg(AppModel.selection.selectedName.replace(/-/g, " ")).arg(Number(root.leadIndex + 1).toLocaleString(Qt.locale(), "f", 0))
+              .arg(Number(AppModel.search.visibleCount).toLocaleString(Qt.locale(), "f", 0))
+          + (AppModel.selection.count > 1 ? qsTr(", %n selected", "", AppModel.selection.count) : "")
     Accessible.role: Accessible.List
-    Accessible.name: root.position !== "" ? root.position : "Icons"
-    Accessible.description: "Icons"
+    Accessible.name: root.position !== "" ? root.position : qsTr("Icons")
+    Accessible.description: qsTr("Icons")
     Accessible.focusable: true
 
     // Room the selected icon keeps from the sticky header above and the action bar below.

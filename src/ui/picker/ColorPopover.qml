@@ -35,7 +35,7 @@ Item {
             square.forceActiveFocus();
     }
     Accessible.role: Accessible.Dialog
-    Accessible.name: root.twoPlane ? "Colours" : "Colour"
+    Accessible.name: root.twoPlane ? qsTr("Colours") : qsTr("Colour")
 
     function resetFrom(button) {
         const keyed = button.activeFocus;
@@ -72,7 +72,7 @@ Item {
 
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Color"
+                    text: qsTr("Color")
                     font: Fonts.font(11.5, Font.DemiBold)
                     color: Tokens.current.txt
                 }
@@ -131,7 +131,8 @@ Item {
                             KeyNavigation.right: fillTab
                             KeyNavigation.backtab: stripReset
                             height: parent.height
-                            label: "Line"
+                            //: The tab for the colour of the icon's lines (not the line style).
+                            label: qsTr("Line")
                             channel: "main"
                             first: true
                             dot: ColorValues.color(ColorValues.mainHex(AppModel.look.colorHex, root.dark),
@@ -144,7 +145,8 @@ Item {
                             KeyNavigation.left: lineTab
                             KeyNavigation.backtab: lineTab
                             height: parent.height
-                            label: "Fill"
+                            //: The tab for the colour behind the lines (not the fill style).
+                            label: qsTr("Fill")
                             channel: "duo"
                             dot: ColorValues.color(ColorValues.tintHex(AppModel.look.duoHex, AppModel.look.colorHex,
                                                                        root.dark),
@@ -190,7 +192,7 @@ Item {
                 width: parent.width
                 value: root.editor.h
                 Accessible.role: Accessible.Slider
-                Accessible.name: "Hue"
+                Accessible.name: qsTr("Hue")
                 Accessible.description: Math.round(root.editor.h * 100) + " %"
                 onMoved: (value) => {
                     root.editor.h = value;
@@ -231,7 +233,7 @@ Item {
                     width: parent.width - parent.spacing - percentBox.width
                     value: root.editor.currentAlpha
                     Accessible.role: Accessible.Slider
-                    Accessible.name: "Transparency"
+                    Accessible.name: qsTr("Transparency")
                     Accessible.description: Math.round(root.editor.currentAlpha * 100) + " %"
                     // Whole percent, as the field shows it.
                     onMoved: (value) => root.editor.setAlpha(Math.round(value * 100) / 100)
@@ -295,7 +297,7 @@ Item {
                             selectByMouse: true
                             cursorDelegate: Caret {}
                             text: root.editor.alphaText
-                            Accessible.name: "Transparency"
+                            Accessible.name: qsTr("Transparency")
                             onTextEdited: root.editor.alphaText = text
                             onAccepted: root.editor.commitAlpha()
                         }
@@ -350,7 +352,7 @@ Item {
                     selectByMouse: true
                     cursorDelegate: Caret {}
                     text: root.editor.hexText
-                    Accessible.name: "Hex colour"
+                    Accessible.name: qsTr("Hex colour")
                     onTextEdited: {
                         root.editor.hexText = text;
                         root.editor.liveHex();
@@ -369,7 +371,7 @@ Item {
                     width: 22
                     height: 22
                     Accessible.role: Accessible.Button
-                    Accessible.name: "Copy hex"
+                    Accessible.name: qsTr("Copy hex")
                     onActivated: root.session.copyHex()
 
                     KeyNavigation.tab: headerReset
@@ -391,7 +393,7 @@ Item {
                         onClicked: copyButton.activated()
                     }
                     Tip {
-                        text: "Copy hex"
+                        text: qsTr("Copy hex")
                         edge: Qt.AlignHCenter
                     }
                 }

@@ -61,14 +61,14 @@ Item {
         opacity: 1 - root.pairShown
         visible: opacity > 0
         enabled: !root.twoPlane
-        Accessible.name: "Colour"
+        Accessible.name: qsTr("Colour")
         onActivated: root.tap("main")
         onKeyActivated: root.keyRequest("main")
         KeyNavigation.tab: line
         KeyNavigation.backtab: root.tabPrevious
 
         Tip {
-            text: "Color"
+            text: qsTr("Color")
             edge: Qt.AlignRight
             hidden: root.tipsHidden
             drop: 5
@@ -97,14 +97,15 @@ Item {
             radius: 6.5
             lifts: true
             z: 2
-            Accessible.name: "Line colour"
+            Accessible.name: qsTr("Line colour")
             onActivated: root.tap("main")
             onKeyActivated: root.keyRequest("main")
             KeyNavigation.tab: fill
             KeyNavigation.backtab: single
 
             Tip {
-                text: "Line"
+                //: The colour of the icon's lines (not the line style).
+                text: qsTr("Line")
                 edge: Qt.AlignLeft
                 hidden: root.tipsHidden
                 drop: 8
@@ -123,7 +124,7 @@ Item {
             radius: 5.5
             lifts: true
             z: root.hoverTint || (root.open === Flyout.color && PickerState.channel === "duo") ? 3 : 1
-            Accessible.name: "Fill colour"
+            Accessible.name: qsTr("Fill colour")
             onHoverChanged: root.hoverTint = fill.hover
             onActivated: root.tap("duo")
             onKeyActivated: root.keyRequest("duo")
@@ -131,7 +132,8 @@ Item {
             KeyNavigation.backtab: line
 
             Tip {
-                text: "Fill"
+                //: The colour behind the lines (not the fill style).
+                text: qsTr("Fill")
                 edge: Qt.AlignLeft
                 hidden: root.tipsHidden
                 drop: 0

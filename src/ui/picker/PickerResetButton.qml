@@ -13,7 +13,7 @@ KeyControl {
     width: 22
     height: 22
     Accessible.role: Accessible.Button
-    Accessible.name: "Reset colour"
+    Accessible.name: qsTr("Reset colour")
     focusRing.gap: -1
     focusRing.radius: 6
 
@@ -29,7 +29,7 @@ KeyControl {
         onClicked: root.activated()
     }
     Tip {
-        text: "Reset"
+        text: qsTr("Reset")
         edge: Qt.AlignHCenter
     }
 }

@@ -16,8 +16,9 @@ Item {
     height: 120
     clip: true
     Accessible.role: Accessible.Slider
-    Accessible.name: "Saturation and brightness"
-    Accessible.description: "saturation " + Math.round(root.s * 100) + " %, brightness " + Math.round(root.v * 100) + " %"
+    Accessible.name: qsTr("Saturation and brightness")
+    //: %1 and %2: percentages, 0 to 100.
+    Accessible.description: qsTr("saturation %1 %, brightness %2 %").arg(Math.round(root.s * 100)).arg(Math.round(root.v * 100))
 
     // Left and Right move the saturation, Up and Down the brightness: 1 % a key, 10 % with Shift.
     activeFocusOnTab: true

@@ -33,7 +33,7 @@ Item {
             border.color: Tokens.current.line
 
             Accessible.role: Accessible.Button
-            Accessible.name: "Back"
+            Accessible.name: qsTr("Back")
             Accessible.onPressAction: root.back()
 
             FocusRing {

@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pictavo
 
-// The settings flyout: the copy-and-export format, the file-name pattern and the theme. Every
+// The settings flyout: the copy-and-export format, the file-name pattern, the language and the
+// theme. Every
 // choice goes to the model at once. Made afresh each time it opens, so it starts at `root`.
 // Opened from the keyboard, Up and Down (or Tab, Left and Right) go through the page's rows,
 // Return or Space runs one: a detail page opens on its current choice, the pattern field takes
@@ -10,7 +11,7 @@ import Pictavo
 FlyoutStyle {
     id: root
 
-    // "root", "format" or "exportName"; page changes are immediate.
+    // "root", "format", "exportName" or "language"; page changes are immediate.
     property string page: "root"
 
     objectName: "settingsPanel"
@@ -31,7 +32,9 @@ FlyoutStyle {
             return [formatHead].concat(formatRepeater.rows());
         if (page === "exportName")
             return [nameHead, patternRow];
-        return [formatRow, nameRow].concat(themeSwitch.buttons());
+        if (page === "language")
+            return [languageHead].concat(languageRepeater.rows());
+        return [formatRow, nameRow, languageRow].concat(themeSwitch.buttons());
     }
 
     function keyboardStart() {
@@ -43,7 +46,7 @@ FlyoutStyle {
 
     Keys.onPressed: (event) => event.accepted = keys.handle(event)
     Accessible.role: Accessible.Dialog
-    Accessible.name: "Settings"
+    Accessible.name: qsTr("Settings")
     width: 236
     height: stack.height + 12
 
@@ -62,7 +65,7 @@ FlyoutStyle {
             MenuRow {
                 id: formatRow
                 key: "fmt"
-                label: "Copy & export format"
+                label: qsTr("Copy & export format")
                 sub: ExportFormats.label(AppModel.actions.codeFormat)
                 onTriggered: root.page = "format"
 
@@ -76,7 +79,7 @@ FlyoutStyle {
             MenuRow {
                 id: nameRow
                 key: "name"
-                label: "File export name"
+                label: qsTr("File export name")
                 sub: AppModel.actions.exportPattern
                 onTriggered: root.page = "exportName"
 
@@ -84,6 +87,20 @@ FlyoutStyle {
                     name: "download"
                     size: 15
                     fallback: "questionmark"
+                    color: Tokens.current.txt
+                }
+            }
+            MenuRow {
+                id: languageRow
+                key: "language"
+                label: qsTr("Language")
+                sub: LanguageList.label(AppModel.app.language)
+                onTriggered: root.page = "language"
+
+                PluginGlyph {
+                    paths: '<path d="M3.5 12 A8.5 8.5 0 1 0 20.5 12 A8.5 8.5 0 1 0 3.5 12 Z"/><path d="M4 12 L 20 12"/><path d="M12 3.5 A4.2 8.5 0 0 0 12 20.5 M12 3.5 A4.2 8.5 0 0 1 12 20.5"/>'
+                    size: 15
+                    stroke: 1.8
                     color: Tokens.current.txt
                 }
             }
@@ -98,7 +115,7 @@ FlyoutStyle {
                 Text {
                     x: 8
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Theme"
+                    text: qsTr("Theme")
                     font: Fonts.font(12.5)
                     color: Tokens.current.txt
                 }
@@ -119,12 +136,12 @@ FlyoutStyle {
             DetailHead {
                 id: formatHead
                 width: stack.width
-                title: "Copy & export format"
+                title: qsTr("Copy & export format")
                 onBack: root.page = "root"
             }
             Hint {
                 width: stack.width
-                text: "Used by Export (and copy for a single icon)."
+                text: qsTr("Used by Export (and copy for a single icon).")
             }
             Repeater {
                 id: formatRepeater
@@ -145,6 +162,41 @@ FlyoutStyle {
         }
 
         Column {
+            objectName: "page-language"
+            visible: root.page === "language"
+            width: stack.width
+            spacing: 2
+
+            DetailHead {
+                id: languageHead
+                width: stack.width
+                title: qsTr("Language")
+                onBack: root.page = "root"
+            }
+            Hint {
+                objectName: "languageHint"
+                width: stack.width
+                text: qsTr("Applies after a restart.")
+            }
+            Repeater {
+                id: languageRepeater
+                function rows() {
+                    const out = [];
+                    for (let i = 0; i < languageRepeater.count; ++i)
+                        out.push(languageRepeater.itemAt(i));
+                    return out;
+                }
+                model: LanguageList.options
+                MenuRow {
+                    id: languageChoice
+                    required property var value
+                    on: AppModel.app.language === languageChoice.value
+                    onTriggered: AppModel.app.language = languageChoice.value
+                }
+            }
+        }
+
+        Column {
             objectName: "page-exportName"
             visible: root.page === "exportName"
             width: stack.width
@@ -153,12 +205,13 @@ FlyoutStyle {
             DetailHead {
                 id: nameHead
                 width: stack.width
-                title: "File export name"
+                title: qsTr("File export name")
                 onBack: root.page = "root"
             }
             Hint {
                 width: stack.width
-                text: "Tokens {name}, {style}. For example {name}-{style} exports bell-line.svg."
+                //: {name} and {style} are typed as they are; keep them in English.
+                text: qsTr("Tokens {name}, {style}. For example {name}-{style} exports bell-line.svg.")
             }
             // The field is one of the keys' rows: it takes the typing while it is theirs.
             FocusScope {
@@ -215,7 +268,7 @@ FlyoutStyle {
                         selectionColor: Tokens.current.sel
                         selectedTextColor: Tokens.current.txt
                         Accessible.role: Accessible.EditableText
-                        Accessible.name: "File export name"
+                        Accessible.name: qsTr("File export name")
                     }
                 }
             }
@@ -242,7 +295,9 @@ FlyoutStyle {
             keys.start(1 + Math.max(0, ExportFormats.formats.indexOf(AppModel.actions.codeFormat)));
         else if (page === "exportName")
             keys.start(1);
+        else if (page === "language")
+            keys.start(1 + Math.max(0, LanguageList.options.indexOf(AppModel.app.language)));
         else
-            keys.start(from === "exportName" ? 1 : 0);
+            keys.start(from === "exportName" ? 1 : from === "language" ? 2 : 0);
     }
 }

@@ -37,7 +37,7 @@ FlyoutStyle {
 
     Keys.onPressed: (event) => event.accepted = keys.handle(event)
     Accessible.role: Accessible.PopupMenu
-    Accessible.name: "Menu"
+    Accessible.name: qsTr("Menu")
 
     function run(command) {
         root.open = Flyout.none;
@@ -123,7 +123,7 @@ FlyoutStyle {
             readOnly: true
             selectByMouse: true
             textFormat: TextEdit.PlainText
-            text: "Pictavo v" + root.version
+            text: qsTr("Pictavo v%1").arg(root.version)
             font: Fonts.font(10.5)
             color: Tokens.current.muted
             selectionColor: Tokens.current.sel
@@ -138,7 +138,8 @@ FlyoutStyle {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
-            text: "Icons: Solar by 480 Design, CC BY 4.0"
+            //: Solar is the icon set's name, 480 Design its maker.
+            text: qsTr("Icons: Solar by 480 Design, CC BY 4.0")
             font: Fonts.font(10.5)
             color: Tokens.current.muted
         }

@@ -24,7 +24,8 @@ Item {
     }
 
     Accessible.role: Accessible.Button
-    Accessible.name: root.word + " theme"
+    //: %1: Light, Dark or System.
+    Accessible.name: qsTr("%1 theme").arg(root.word)
     Accessible.selectable: true
     Accessible.selected: root.current
     Accessible.onPressAction: AppModel.app.theme = root.theme

@@ -10,7 +10,7 @@ Rectangle {
 
     objectName: "themeSwitch"
     Accessible.role: Accessible.Grouping
-    Accessible.name: "Theme"
+    Accessible.name: qsTr("Theme")
     // The three segments, for the keys.
     function buttons() {
         return [light, dark, system];
@@ -29,19 +29,22 @@ Rectangle {
         ThemeButton {
             id: light
             theme: "light"
-            word: "Light"
+            //: The light theme.
+            word: qsTr("Light")
             glyph: "sun"
         }
         ThemeButton {
             id: dark
             theme: "dark"
-            word: "Dark"
+            //: The dark theme.
+            word: qsTr("Dark")
             glyph: "moon"
         }
         ThemeButton {
             id: system
             theme: "system"
-            word: "System"
+            //: The theme follows the desktop's.
+            word: qsTr("System")
             glyph: "desktop"
         }
     }

@@ -125,32 +125,32 @@ CommandTable::CommandTable(AppModel *model, QObject *parent)
     };
 
     add({.id = QStringLiteral("open"),
-         .text = QStringLiteral("Open Pictavo"),
+         .text = tr("Open Pictavo"),
          .run = [this](const QString &) { Q_EMIT windowRequested(); }});
     add({.id = QStringLiteral("howItWorks"),
-         .text = QStringLiteral("How It Works"),
-         .supportText = QStringLiteral("Take the tour"),
+         .text = tr("How It Works"),
+         .supportText = tr("Take the tour"),
          .raisesWindow = true,
          .run = [app = model->app()](const QString &) { app->setShowOnboarding(true); }});
     // The one way to the update check; the checker ignores a request while one runs.
     add({.id = QStringLiteral("checkForUpdates"),
-         .text = QStringLiteral("Check for Updates…"),
-         .supportText = QStringLiteral("Check for updates"),
+         .text = tr("Check for Updates…"),
+         .supportText = tr("Check for updates"),
          .raisesWindow = true,
          .run = [](const QString &) { Updates::check(false); }});
     add({.id = QStringLiteral("settings"),
-         .text = QStringLiteral("Settings…"),
+         .text = tr("Settings…"),
          .keys = QStringLiteral("Ctrl+,"),
          .raisesWindow = true,
          .run = [this](const QString &) { Q_EMIT settingsRequested(); }});
     add({.id = QStringLiteral("quit"),
-         .text = QStringLiteral("Quit Pictavo"),
+         .text = tr("Quit Pictavo"),
          .standardKey = QKeySequence::Quit,
          .run = [](const QString &) { QCoreApplication::quit(); }});
 
     add({.id = QStringLiteral("copyIcon"),
-         .text = QStringLiteral("Copy Icon"),
-         .contextText = QStringLiteral("Copy SVG"),
+         .text = tr("Copy Icon"),
+         .contextText = tr("Copy SVG"),
          .keys = QStringLiteral("Ctrl+Shift+C"),
          .gridKeys = {QStringLiteral("Ctrl+C")},
          .forIcon = true,
@@ -158,12 +158,12 @@ CommandTable::CommandTable(AppModel *model, QObject *parent)
     // The action bar's primary button: the icon as SVG, or several as one sprite or, with a
     // code format, as their components.
     Command *copyCommand = add({.id = QStringLiteral("copy"),
-                                .text = QStringLiteral("Copy"),
+                                .text = tr("Copy"),
                                 .gridKeys = {QStringLiteral("Return"), QStringLiteral("Enter")},
                                 .forIcon = true,
                                 .run = onSelection(&IconActions::copyIcon, &IconActions::copySelection)});
     add({.id = QStringLiteral("copyPNG"),
-         .text = QStringLiteral("Copy as PNG"),
+         .text = tr("Copy as PNG"),
          .keys = QStringLiteral("Ctrl+Alt+C"),
          .forIcon = true,
          .single = true,
@@ -176,44 +176,42 @@ CommandTable::CommandTable(AppModel *model, QObject *parent)
                                   .forIcon = true,
                                   .run = onSelection(&IconActions::exportIcon, &IconActions::exportSelection)});
     add({.id = QStringLiteral("saveSVG"),
-         .text = QStringLiteral("Save SVG…"),
+         .text = tr("Save SVG…"),
          .forIcon = true,
          .single = true,
          .run = onIcon(&IconActions::saveSVG)});
     add({.id = QStringLiteral("savePNG"),
-         .text = QStringLiteral("Save PNG…"),
+         .text = tr("Save PNG…"),
          .keys = QStringLiteral("Ctrl+Shift+S"),
          .forIcon = true,
          .single = true,
          .run = onIcon(&IconActions::savePNG)});
     add({.id = QStringLiteral("saveSprite"),
-         .text = QStringLiteral("Save Sprite…"),
-         .contextText = QStringLiteral("Save sprite…"),
+         .text = tr("Save Sprite…"),
+         .contextText = tr("Save sprite…"),
          .forIcon = true,
          .run = [actions](const QString &) { actions->saveSprite(); }});
     // The texts that say how many icons, and in which format, the selection commands take.
     const auto retitle = [selection, actions, exportCommand, copyCommand] {
         const int count = selection->count();
-        exportCommand->setText(count > 1 ? QStringLiteral("Export Icons…") : actions->exportTitle());
-        exportCommand->setContextText(count > 1 ? QStringLiteral("Export ") + QString::number(count)
-                                                      + QStringLiteral(" icons…")
-                                                : QString());
+        exportCommand->setText(count > 1 ? tr("Export Icons…") : actions->exportTitle());
+        exportCommand->setContextText(count > 1 ? tr("Export %n icons…", nullptr, count) : QString());
         copyCommand->setContextText(actions->codeFormat() == CodeFormat::Svg
-                                        ? QStringLiteral("Copy as SVG sprite")
-                                        : QStringLiteral("Copy as ") + CodeFormats::label(actions->codeFormat()));
+                                        ? tr("Copy as SVG sprite")
+                                        : tr("Copy as %1").arg(CodeFormats::label(actions->codeFormat())));
     };
     connect(actions, &IconActions::codeFormatChanged, this, retitle);
     connect(selection, &Selection::idsChanged, this, retitle);
     retitle();
 
     add({.id = QStringLiteral("selectAll"),
-         .text = QStringLiteral("Select All Icons"),
+         .text = tr("Select All Icons"),
          .gridKeys = {QStringLiteral("Ctrl+A")},
          .run = [selection](const QString &) { selection->selectAllVisible(); }});
 
     // One toggle for the icon or for all selected: added unless every one is a favourite.
-    const QString addText = QStringLiteral("Add to Favourites");
-    const QString removeText = QStringLiteral("Remove from Favourites");
+    const QString addText = tr("Add to Favourites");
+    const QString removeText = tr("Remove from Favourites");
     Command *favourite = add({.id = QStringLiteral("favourite"),
                               .text = addText,
                               .keys = QStringLiteral("Ctrl+D"),
@@ -235,17 +233,18 @@ CommandTable::CommandTable(AppModel *model, QObject *parent)
     connect(lists, &IconLists::selectedFavouriteChanged, favourite, &Command::refreshText);
     favourite->refreshText();
     add({.id = QStringLiteral("clearRecent"),
-         .text = QStringLiteral("Clear Recent"),
+         .text = tr("Clear Recent"),
          .run = [lists](const QString &) { lists->clearRecent(); }});
 
     add({.id = QStringLiteral("website"),
-         .text = QStringLiteral("Visit website"),
+         .text = tr("Visit website"),
          .run = openLink(&Support::website)});
     add({.id = QStringLiteral("share"),
-         .text = QStringLiteral("Share on X"),
+         //: X is the social network.
+         .text = tr("Share on X"),
          .run = openLink(&Support::shareAddress)});
     add({.id = QStringLiteral("requestIcon"),
-         .text = QStringLiteral("Request icon"),
+         .text = tr("Request icon"),
          .run = openLink(&Support::iconRequest)});
 }
 

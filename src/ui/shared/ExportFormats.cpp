@@ -1,5 +1,6 @@
 #include "ui/shared/ExportFormats.h"
 
+#include "app/ShownText.h"
 #include "render/CodeFormat.h"
 
 #include <QVariantMap>
@@ -8,7 +9,7 @@ ExportFormats::ExportFormats(QObject *parent) : QObject(parent)
 {
     QList<OptionModel::Option> formats;
     for (CodeFormat f : CodeFormats::all)
-        formats.append({CodeFormats::raw(f), CodeFormats::label(f), CodeFormats::raw(f)});
+        formats.append({CodeFormats::raw(f), ShownText::formatLabel(f), CodeFormats::raw(f)});
     m_formats.setOptions(formats);
 }
 
@@ -17,12 +18,12 @@ QVariantList ExportFormats::cases() const
     QVariantList list;
     for (CodeFormat f : CodeFormats::all)
         list.append(QVariantMap{{QStringLiteral("id"), CodeFormats::raw(f)},
-                                {QStringLiteral("label"), CodeFormats::label(f)}});
+                                {QStringLiteral("label"), ShownText::formatLabel(f)}});
     return list;
 }
 
 QString ExportFormats::label(const QString &raw) const
 {
     const auto f = CodeFormats::fromRaw(raw);
-    return f ? CodeFormats::label(*f) : QString();
+    return f ? ShownText::formatLabel(*f) : QString();
 }

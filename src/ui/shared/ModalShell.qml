@@ -153,7 +153,7 @@ Item {
                 Keys.onReturnPressed: root.close()
                 Keys.onEnterPressed: root.close()
                 Accessible.role: Accessible.Button
-                Accessible.name: "Close"
+                Accessible.name: qsTr("Close")
 
                 FocusRing {
                     shown: closeButton.activeFocus

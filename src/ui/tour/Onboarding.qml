@@ -29,33 +29,35 @@ FocusScope {
     signal close()
 
     // US-English digit grouping, whatever the desktop's locale.
-    readonly property string iconCountText: Number(AppModel.iconCount).toLocaleString(Qt.locale("en_US"), "f", 0)
+    // The C locale groups no digits; English reads "1,234" all the same.
+    readonly property var numbers: Qt.locale().name === "C" ? Qt.locale("en_US") : Qt.locale()
+    readonly property string iconCountText: Number(AppModel.iconCount).toLocaleString(root.numbers, "f", 0)
 
     // Built from the catalog as it is now.
     readonly property var steps: [
-        { title: "Welcome to Pictavo",
-          body: "Thank you for using Pictavo. Here is a short tour of the app, so you know where everything is before you start.",
+        { title: qsTr("Welcome to Pictavo"),
+          body: qsTr("Thank you for using Pictavo. Here is a short tour of the app, so you know where everything is before you start."),
           welcome: true, shot: "top", flyout: Flyout.none },
-        { title: root.iconCountText + " icons, one shape each",
-          body: "Every icon is a single, clean vector, so it pastes into Figma, Inkscape or code ready to use. Line, two-tone, duotone and fill, sharp at every size.",
+        { title: qsTr("%1 icons, one shape each", "", AppModel.iconCount).arg(root.iconCountText),
+          body: qsTr("Every icon is a single, clean vector, so it pastes into Figma, Inkscape or code ready to use. Line, two-tone, duotone and fill, sharp at every size."),
           welcome: false, shot: "top", flyout: Flyout.none },
-        { title: "Find any icon in a keystroke",
-          body: "Keyword search with synonyms across every icon in the library. Results filter as you type.",
+        { title: qsTr("Find any icon in a keystroke"),
+          body: qsTr("Keyword search with synonyms across every icon in the library. Results filter as you type."),
           welcome: false, shot: "top", flyout: Flyout.none },
-        { title: "Organized the way you think",
-          body: String(AppModel.categoryCount) + " categories, from Essentials and Arrows to Commerce and Development. Jump straight to the set you need.",
+        { title: qsTr("Organized the way you think"),
+          body: qsTr("%1 categories, from Essentials and Arrows to Commerce and Development. Jump straight to the set you need.", "", AppModel.categoryCount).arg(Number(AppModel.categoryCount).toLocaleString(root.numbers, "f", 0)),
           welcome: false, shot: "top", flyout: Flyout.category },
-        { title: "Line, two-tone, duotone and fill",
-          body: "Every icon comes in four styles from one shared shape, so they align pixel for pixel when you swap.",
+        { title: qsTr("Line, two-tone, duotone and fill"),
+          body: qsTr("Every icon comes in four styles from one shared shape, so they align pixel for pixel when you swap."),
           welcome: false, shot: "top", flyout: Flyout.style },
-        { title: "Dial it in to the pixel",
-          body: "Set size, stroke weight and round or sharp corners before you copy. The grid re-renders as you change them.",
+        { title: qsTr("Dial it in to the pixel"),
+          body: qsTr("Set size, stroke weight and round or sharp corners before you copy. The grid re-renders as you change them."),
           welcome: false, shot: "top", flyout: Flyout.size },
-        { title: "Recolor to match your palette",
-          body: "Pick any color and the whole grid follows. Two-tone takes two: the icon color in front, and the tint behind it.",
+        { title: qsTr("Recolor to match your palette"),
+          body: qsTr("Pick any color and the whole grid follows. Two-tone takes two: the icon color in front, and the tint behind it."),
           welcome: false, shot: "top", flyout: Flyout.color },
-        { title: "Copy, drag or export",
-          body: "Copy puts the icon on the clipboard as SVG, or drag a cell straight into Figma, Inkscape or your file manager. Export saves a file or copies code, and Settings sets which.",
+        { title: qsTr("Copy, drag or export"),
+          body: qsTr("Copy puts the icon on the clipboard as SVG, or drag a cell straight into Figma, Inkscape or your file manager. Export saves a file or copies code, and Settings sets which."),
           welcome: false, shot: "end", flyout: Flyout.none }
     ]
     readonly property int page: Math.max(0, Math.min(root.at, root.steps.length - 1))
@@ -262,7 +264,7 @@ FocusScope {
                         returnPresses: false
                         KeyNavigation.tab: skip
                         KeyNavigation.backtab: shell.closeButton
-                        title: "See how it works"
+                        title: qsTr("See how it works")
                         primary: true
                         anchors.verticalCenter: parent.verticalCenter
                         width: welcomeRow.width - skip.width - welcomeRow.spacing
@@ -274,7 +276,7 @@ FocusScope {
                         returnPresses: false
                         KeyNavigation.tab: shell.closeButton
                         KeyNavigation.backtab: seeHow
-                        text: "Skip onboarding"
+                        text: qsTr("Skip onboarding")
                         anchors.verticalCenter: parent.verticalCenter
                         onClicked: root.close()
                     }
@@ -298,7 +300,7 @@ FocusScope {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 6
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: "Step " + root.at + " of " + root.stepCount
+                        Accessible.name: qsTr("Step %1 of %2").arg(root.at).arg(root.stepCount)
 
                         Repeater {
                             model: root.stepCount
@@ -332,7 +334,7 @@ FocusScope {
                         PillButton {
                             id: backButton
 
-                            readonly property var look: root.label("Back")
+                            readonly property var look: root.label(qsTr("Back"))
 
                             objectName: "back"
                             KeyNavigation.tab: nextButton
@@ -346,7 +348,7 @@ FocusScope {
                         PillButton {
                             id: nextButton
 
-                            readonly property var look: root.label(root.page + 1 === root.steps.length ? "Get started" : "Next")
+                            readonly property var look: root.label(root.page + 1 === root.steps.length ? qsTr("Get started") : qsTr("Next"))
 
                             objectName: "next"
                             focus: !root.welcomeShown

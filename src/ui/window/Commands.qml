@@ -51,7 +51,8 @@ Item {
                 CommandItem { command: CommandTable.command("quit") }
             }
             Platform.Menu {
-                title: "Icon"
+                //: The menu bar's menu of icon commands.
+                title: qsTr("Icon")
                 CommandItem { command: CommandTable.command("copyIcon") }
                 CommandItem { command: CommandTable.command("copyPNG") }
                 Platform.MenuSeparator {}
@@ -63,7 +64,7 @@ Item {
                 CommandItem { command: CommandTable.command("selectAll") }
             }
             Platform.Menu {
-                title: "Help"
+                title: qsTr("Help")
                 CommandItem { command: CommandTable.command("howItWorks") }
                 Platform.MenuSeparator {}
             }

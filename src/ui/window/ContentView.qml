@@ -176,8 +176,8 @@ Item {
                 Text {
                     objectName: "emptyTitle"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: empty.emptyList === "favourites" ? "No favourites yet"
-                        : empty.emptyList === "recent" ? "No recent icons" : "No icons found"
+                    text: empty.emptyList === "favourites" ? qsTr("No favourites yet")
+                        : empty.emptyList === "recent" ? qsTr("No recent icons") : qsTr("No icons found")
                     font: Fonts.font(13, Font.DemiBold)
                     color: Tokens.current.txt
                 }
@@ -185,10 +185,10 @@ Item {
                     objectName: "emptyHint"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: empty.emptyList === "favourites"
-                        ? "Right-click an icon and choose Add to Favourites, or press Ctrl+D."
+                        ? qsTr("Right-click an icon and choose Add to Favourites, or press Ctrl+D.")
                         : empty.emptyList === "recent"
-                        ? "Icons you copy, save, export or drag show up here."
-                        : "Try another word, or All Categories."
+                        ? qsTr("Icons you copy, save, export or drag show up here.")
+                        : qsTr("Try another word, or All Categories.")
                     font: Fonts.font(12)
                     color: Tokens.current.muted
                 }

@@ -11,7 +11,8 @@ Rectangle {
 
     readonly property QtObject batch: AppModel.actions.batch
     readonly property bool showing: root.batch.progressShown
-    readonly property string text: "Exporting " + root.batch.done + " of " + root.batch.total + " files"
+    //: %1: the files written so far; %n: all the files.
+    readonly property string text: qsTr("Exporting %1 of %n files", "", root.batch.total).arg(Number(root.batch.done).toLocaleString(Qt.locale(), "f", 0))
     readonly property alias cancelButton: cancelButton
 
     opacity: root.showing ? 1 : 0
@@ -65,7 +66,7 @@ Rectangle {
             id: cancelButton
             objectName: "cancelExport"
             anchors.verticalCenter: parent.verticalCenter
-            text: "Cancel"
+            text: qsTr("Cancel")
             onClicked: root.batch.cancel()
         }
     }

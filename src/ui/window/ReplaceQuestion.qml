@@ -18,10 +18,13 @@ Item {
     readonly property string body: {
         const names = root.batch.existing;
         const shown = names.slice(0, root.shownNames);
-        let list = shown.join(", ");
+        let list = shown.join(qsTr(", ", "between file names"));
         if (names.length > shown.length)
-            list += " and " + (names.length - shown.length) + " more";
-        return list + (names.length === 1 ? " already exists in " : " already exist in ") + root.batch.where + ".";
+            //: The file names shown, then how many more there are: "a.svg, b.svg and 3 more".
+            list = qsTr("%1 and %n more", "", names.length - shown.length).arg(list);
+        //: %1: the file names; %2: the folder.
+        return names.length === 1 ? qsTr("%1 already exists in %2.").arg(list).arg(root.batch.where)
+                                  : qsTr("%1 already exist in %2.").arg(list).arg(root.batch.where);
     }
     readonly property alias replaceButton: replaceButton
     readonly property alias skipButton: skipButton
@@ -91,7 +94,7 @@ Item {
                 ModalButton {
                     id: replaceButton
                     objectName: "replaceButton"
-                    title: "Replace"
+                    title: qsTr("Replace")
                     primary: true
                     width: 100
                     onClicked: root.answer("replace")
@@ -102,7 +105,7 @@ Item {
                 ModalButton {
                     id: skipButton
                     objectName: "skipButton"
-                    title: "Skip"
+                    title: qsTr("Skip")
                     width: 100
                     onClicked: root.answer("skip")
                     KeyNavigation.tab: cancelButton
@@ -113,7 +116,7 @@ Item {
                 ModalButton {
                     id: cancelButton
                     objectName: "cancelButton"
-                    title: "Cancel"
+                    title: qsTr("Cancel")
                     width: 100
                     onClicked: root.answer("cancel")
                     KeyNavigation.tab: replaceButton

@@ -15,8 +15,8 @@ Item {
     implicitWidth: 14
     implicitHeight: 14
     Accessible.role: Accessible.Button
-    Accessible.name: root.kind === "close" ? "Close" : root.kind === "minimize" ? "Minimize"
-                     : root.kind === "maximize" ? "Maximize" : "Restore"
+    Accessible.name: root.kind === "close" ? qsTr("Close") : root.kind === "minimize" ? qsTr("Minimize")
+                     : root.kind === "maximize" ? qsTr("Maximize") : qsTr("Restore")
     Accessible.onPressAction: root.activated()
 
     Rectangle {
