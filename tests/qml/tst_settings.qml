@@ -151,6 +151,40 @@ Item {
             }
         }
 
+        function test_language_choice_data() {
+            return [
+                { tag: "de", code: "de", label: "Deutsch" },
+                { tag: "ja", code: "ja", label: "日本語" },
+                { tag: "zh_CN", code: "zh_CN", label: "简体中文" },
+                { tag: "en", code: "en", label: "English" },
+                { tag: "system", code: "system", label: "System" },
+            ];
+        }
+
+        // Each language by its own name; the choice is stored for the next start, which the
+        // page says, and this run keeps the language it started with.
+        function test_language_choice(row) {
+            AppModel.app.language = row.code === "system" ? "de" : "system";
+            const started = AppModel.app.startLanguage;
+            mouseClick(find("menuRow_language"));
+            compare(panel.page, "language");
+            verify(shown("page-language") && !shown("page-root"));
+            compare(onPage("language", "detailTitle").text, "Language");
+            compare(onPage("language", "hintText").text, "Applies after a restart.");
+            const choice = onPage("language", "menuRow_" + row.code);
+            compare(choice.label, row.label);
+            mouseClick(choice);
+            compare(AppModel.app.language, row.code);
+            compare(Fixture.stored("language"), row.code);
+            compare(AppModel.app.startLanguage, started);
+            for (const code of ["system", "en", "de", "fr", "es", "ja", "zh_CN"])
+                compare(onPage("language", "menuRow_" + code).on, code === row.code, code);
+            mouseClick(onPage("language", "backButton"));
+            compare(panel.page, "root");
+            compare(rowSub("language"), row.label);
+            AppModel.app.language = "system";
+        }
+
         function test_format_choice(row) {
             AppModel.actions.codeFormat = row.id === "svg" ? "vue" : "svg";
             mouseClick(find("menuRow_fmt"));

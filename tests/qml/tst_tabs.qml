@@ -209,6 +209,18 @@ Item {
             compare(panel.page, "root", "Return in the field goes back");
             compare(panel.keys.index, 1, "to the row it came from");
             keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Return);
+            compare(panel.page, "language");
+            compare(panel.keys.index, 1, "on the current choice, System");
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Space);
+            compare(AppModel.app.language, "en");
+            keyClick(Qt.Key_Home);
+            keyClick(Qt.Key_Return);
+            compare(panel.page, "root", "Back");
+            compare(panel.keys.index, 2, "to the language row");
+            AppModel.app.language = "system";
+            keyClick(Qt.Key_Down);
             keyClick(Qt.Key_Right);
             keyClick(Qt.Key_Return);
             compare(AppModel.app.theme, "dark");

@@ -39,6 +39,13 @@ const auto onboarded = [](bool expected) {
     return [expected](const AppState &app) { EXPECT_EQ(app.onboarded(), expected); };
 };
 
+const auto language = [](const char *expected) {
+    return [expected](const AppState &app) {
+        EXPECT_EQ(app.language(), QString::fromLatin1(expected));
+        EXPECT_EQ(app.startLanguage(), app.language());
+    };
+};
+
 const std::vector<StoredCase> storedCases{
     {"theme_dark", "theme", "dark", [](const AppState &m) { EXPECT_EQ(m.theme(), ThemePref::Dark); }},
     {"theme_Dark_ignored", "theme", "Dark", [](const AppState &m) { EXPECT_EQ(m.theme(), ThemePref::System); }},
@@ -51,6 +58,14 @@ const std::vector<StoredCase> storedCases{
     {"onboarded_number", "onboarded", 2, onboarded(true)},
     {"onboarded_zero_text", "onboarded", "0.0", onboarded(false)},
     {"onboarded_word", "onboarded", "sure", onboarded(false)},
+    {"language_absent", "language", {}, language("system")},
+    {"language_de", "language", "de", language("de")},
+    {"language_zh_CN", "language", "zh_CN", language("zh_CN")},
+    {"language_system", "language", "system", language("system")},
+    {"language_German_ignored", "language", "German", language("system")},
+    {"language_DE_ignored", "language", "DE", language("system")},
+    {"language_zh_ignored", "language", "zh", language("system")},
+    {"language_number_ignored", "language", 7, language("system")},
 };
 
 INSTANTIATE_TEST_SUITE_P(AppState, AppStateRead, testing::Combine(testing::ValuesIn(storedCases), testing::Bool()),
@@ -106,6 +121,28 @@ TEST(AppState, ThemeIsStoredAtEveryWriteAndAnnouncedOnChange)
     EXPECT_EQ(spy.count(), 1);
     m.setTheme(ThemePref::System);
     EXPECT_EQ(spy.count(), 2);
+}
+
+// The choice is for the next start: stored at once, while the language this run shows stays.
+TEST(AppState, LanguageIsStoredForTheNextStartOnly)
+{
+    StoreFile file;
+    {
+        const auto store = file.open();
+        AppState m(*store);
+        QSignalSpy spy(&m, &AppState::languageChanged);
+        m.setLanguage(QStringLiteral("ja"));
+        EXPECT_EQ(m.language(), QStringLiteral("ja"));
+        EXPECT_EQ(m.startLanguage(), QStringLiteral("system"));
+        EXPECT_EQ(store->value(QStringLiteral("language")).toString(), QStringLiteral("ja"));
+        m.setLanguage(QStringLiteral("Klingon"));
+        m.setLanguage(QStringLiteral("ja"));
+        EXPECT_EQ(spy.count(), 1);
+        EXPECT_EQ(store->value(QStringLiteral("language")).toString(), QStringLiteral("ja"));
+    }
+    const auto store = file.open();
+    AppState next(*store);
+    EXPECT_EQ(next.startLanguage(), QStringLiteral("ja"));
 }
 
 TEST(AppState, MarkOnboardedIsStoredForTheNextStart)
