@@ -1,17 +1,17 @@
 #pragma once
 
 class AppModel;
+class ColorScheme;
 class CommandTable;
-class QObject;
 class QQmlEngine;
 
 // What every engine that shows Pictavo's views needs: the module's import path and the
 // process-wide singletons. The app and the QML tests both go through here.
 namespace QmlSetup {
-// Registers `AppModel`, `ColorScheme` (an object with a `dark` property), the window's
-// `CommandTable` with its `Support`, and the shared `PickerState` in the Pictavo module. Once
-// per process, before the first engine loads a view.
-void exposeSingletons(AppModel *model, QObject *scheme, CommandTable *commands);
+// The instances behind the module's singletons `AppModel`, `ColorScheme`, the window's
+// `CommandTable` with its `Support` (and the shared `PickerState`). Before the first engine
+// loads a view; an engine made later gets the instances given last.
+void exposeSingletons(AppModel *model, ColorScheme *scheme, CommandTable *commands);
 // Lets the engine find the module compiled into the program.
 void prepare(QQmlEngine &engine);
 } // namespace QmlSetup
