@@ -61,7 +61,7 @@ Item {
         target: controls.search
         function onDownPressed() {
             if (root.gridItem)
-                root.gridItem.enter();
+                root.gridItem.enter(); // qmllint disable type
         }
     }
 
@@ -85,7 +85,7 @@ Item {
     Component.onCompleted: AppModel.isDark = root.schemeDark
 
     Shortcut {
-        sequences: [StandardKey.Cancel]
+        sequences: [StandardKey.Cancel] // qmllint disable unqualified
         context: Qt.WindowShortcut
         onActivated: root.escapeAction()
     }
@@ -121,7 +121,7 @@ Item {
             height: implicitHeight
             mock: false
             // The window's Tab order: the bar, the grid, the action bar, round again.
-            tabNext: root.gridItem !== null ? root.gridItem : barView.favouriteButton
+            tabNext: root.gridItem !== null ? root.gridItem : barView.favouriteButton as Item
             tabPrevious: barView.copyButton
         }
         OpenLink {
@@ -330,7 +330,7 @@ Item {
 
         objectName: "onboarding"
         readonly property bool present: AppModel.showOnboarding && AppModel.iconCount > 0
-        readonly property Item tour: tourLoader.item
+        readonly property Item tour: tourLoader.item as Item
         anchors.fill: parent
         opacity: onboarding.present ? 1 : 0
         visible: opacity > 0

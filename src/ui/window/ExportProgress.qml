@@ -9,7 +9,7 @@ Rectangle {
 
     objectName: "exportProgress"
 
-    readonly property QtObject batch: AppModel.batch
+    readonly property BatchExport batch: AppModel.batch
     readonly property bool showing: root.batch.progressShown
     readonly property string text: "Exporting " + root.batch.done + " of " + root.batch.total + " files"
     readonly property alias cancelButton: cancelButton
