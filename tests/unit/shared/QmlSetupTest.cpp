@@ -22,8 +22,8 @@ namespace {
 
 // A model on fresh settings and its command table.
 struct Window {
-    explicit Window(const QTemporaryDir &dir, const char *name)
-        : model(std::make_unique<QSettings>(dir.filePath(QLatin1String(name)), QSettings::IniFormat)),
+    Window(const QTemporaryDir &dir, const char *name)
+        : model(std::make_unique<QSettings>(dir.filePath(name), QSettings::IniFormat)),
           commands(&model)
     {
     }
@@ -56,7 +56,8 @@ Seen seenBy(QQmlEngine &engine)
     if (!root)
         return {};
     const auto object = [&](const char *name) { return root->property(name).value<QObject *>(); };
-    return {object("model"), object("scheme"), object("commands"), object("support"), object("picker")};
+    return {object("model"), object("scheme"), object("commands"), object("support"),
+            object("picker")};
 }
 
 TEST(QmlSetupTest, EachEngineSeesTheInstancesGivenBeforeItFirstAsked)
