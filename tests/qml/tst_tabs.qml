@@ -272,6 +272,8 @@ Item {
         }
 
         function test_theColourPickerByKeyboard() {
+            // The single swatch takes no focus until the cross-fade from a two-colour style ends.
+            tryCompare(find("swatchPair"), "opacity", 0);
             tabTo("mainSwatch");
             keyClick(Qt.Key_Space);
             compare(view.open, "color");
