@@ -55,13 +55,13 @@ Item {
     }
 
     // The grid while there is one (it is made afresh each time it comes back).
-    readonly property Item gridItem: grid.count > 0 ? grid.itemAt(0) : null
+    readonly property IconGrid gridItem: grid.count > 0 ? grid.itemAt(0) as IconGrid : null
 
     Connections {
         target: controls.search
         function onDownPressed() {
             if (root.gridItem)
-                root.gridItem.enter(); // qmllint disable type
+                root.gridItem.enter();
         }
     }
 
