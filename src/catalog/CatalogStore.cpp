@@ -27,7 +27,6 @@
 
 // Silent unless asked for (QT_LOGGING_RULES="pictavo.catalog.debug=true"): the store is a cache,
 // and nothing about it is the user's business while the JSON still answers.
-Q_LOGGING_CATEGORY(lcCatalog, "pictavo.catalog", QtWarningMsg)
 
 namespace {
 

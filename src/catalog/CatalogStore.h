@@ -7,14 +7,14 @@
 
 #include <QByteArray>
 #include <QLoggingCategory>
+#include "catalog/CatalogLog.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <optional>
 
 struct stat;
-
-Q_DECLARE_LOGGING_CATEGORY(lcCatalog)
 
 namespace CatalogStore {
 

@@ -20,7 +20,9 @@ Item {
         anchors.centerIn: parent
         width: root.size
         height: root.size
-        kind: GlyphImage.Grid
+        // By its enumeration: the bare GlyphImage.Grid reads as the Grid positioner's attached
+        // object to the type checker.
+        kind: GlyphImage.Kind.Grid
         glyphSize: root.size
         color: root.color
     }

@@ -20,7 +20,8 @@ Item {
     property bool mockSelected: false
     readonly property bool selected: root.isSelected || root.mockSelected
     // The lead of the selection while the keyboard moves it: the grid says when.
-    readonly property bool focusShown: root.GridView.view !== null && root.GridView.view.focusShown === true
+    property bool gridShowsFocus: false
+    readonly property bool focusShown: root.gridShowsFocus
         && AppModel.selection.lead === root.iconId
     // The icon the grid's context menu is open for, "" while it is closed.
     property string menuIcon

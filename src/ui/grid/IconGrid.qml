@@ -185,7 +185,7 @@ Item {
         const last = icons.count - 1;
         const cols = root.columns;
         if (last < 0 || ![Qt.Key_Left, Qt.Key_Right, Qt.Key_Up, Qt.Key_Down, Qt.Key_Home, Qt.Key_End,
-                          Qt.Key_PageUp, Qt.Key_PageDown].includes(key))
+                          Qt.Key_PageUp, Qt.Key_PageDown].includes(key)) // qmllint disable type
             return -1;
         if (from < 0)
             return key === Qt.Key_End ? last : 0;
@@ -345,6 +345,7 @@ Item {
             width: root.column
             height: root.column
             menuIcon: menu.opened ? menu.iconId : selectionMenu.opened ? selectionMenu.iconId : ""
+            gridShowsFocus: grid.focusShown
             onMenuRequested: (iconId, x, y) => root.openMenu(iconId, this, x, y)
             // The keys go on from the icon clicked.
             onPicked: root.forceActiveFocus()

@@ -11,7 +11,7 @@ Rectangle {
     readonly property TextInput input: caret.parent as TextInput
     property int stopAfter: Motion.caretBlinkStop
     // The desktop's whole on-and-off cycle, in ms; below 2 it does not blink at all.
-    readonly property int cycle: Qt.styleHints.cursorFlashTime
+    readonly property int cycle: Qt.styleHints.cursorFlashTime // qmllint disable type
     readonly property bool blinking: blink.running
     property bool lit: true
     property int elapsed: 0

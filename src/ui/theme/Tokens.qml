@@ -18,7 +18,7 @@ QtObject {
         txt: "#1A1D23"
         muted: "#6B7280"
         accent: "#1A1D23"
-        onAccent: "#FFFFFF"
+        onAccent: "#FFFFFF" // qmllint disable unqualified
         sel: "#EEF3FF"
         selLine: "#2F6BFF"
         fly: "#FFFFFF"
@@ -44,7 +44,7 @@ QtObject {
         txt: "#EDEDED"
         muted: "#9AA0A6"
         accent: "#EDEDED"
-        onAccent: "#1E1E1E"
+        onAccent: "#1E1E1E" // qmllint disable unqualified
         sel: "#2C3A55"
         selLine: "#5B8CFF"
         fly: "#2C2C2C"

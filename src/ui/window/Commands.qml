@@ -40,7 +40,7 @@ Item {
     Instantiator {
         active: root.globalMenu
         delegate: Platform.MenuBar {
-            window: root.window
+            window: root.window // qmllint disable type
 
             Platform.Menu {
                 title: "Pictavo"

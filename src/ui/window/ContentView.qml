@@ -55,7 +55,7 @@ Item {
     }
 
     // The grid while there is one (it is made afresh each time it comes back).
-    readonly property Item gridItem: grid.count > 0 ? grid.itemAt(0) : null
+    readonly property IconGrid gridItem: grid.count > 0 ? grid.itemAt(0) as IconGrid : null
 
     Connections {
         target: controls.search
@@ -85,7 +85,7 @@ Item {
     Component.onCompleted: AppModel.look.isDark = root.schemeDark
 
     Shortcut {
-        sequences: [StandardKey.Cancel]
+        sequences: [StandardKey.Cancel] // qmllint disable unqualified
         context: Qt.WindowShortcut
         onActivated: root.escapeAction()
     }
@@ -121,7 +121,7 @@ Item {
             height: implicitHeight
             mock: false
             // The window's Tab order: the bar, the grid, the action bar, round again.
-            tabNext: root.gridItem !== null ? root.gridItem : barView.favouriteButton
+            tabNext: root.gridItem !== null ? root.gridItem : barView.favouriteButton as Item
             tabPrevious: barView.copyButton
         }
         OpenLink {
@@ -335,7 +335,7 @@ Item {
 
         objectName: "onboarding"
         readonly property bool present: AppModel.app.showOnboarding && AppModel.iconCount > 0
-        readonly property Item tour: tourLoader.item
+        readonly property Item tour: tourLoader.item as Item
         anchors.fill: parent
         opacity: onboarding.present ? 1 : 0
         visible: opacity > 0

@@ -9,7 +9,7 @@ Rectangle {
 
     objectName: "exportProgress"
 
-    readonly property QtObject batch: AppModel.actions.batch
+    readonly property BatchExport batch: AppModel.actions.batch
     readonly property bool showing: root.batch.progressShown
     //: %1: the files written so far; %n: all the files.
     readonly property string text: qsTr("Exporting %1 of %n files", "", root.batch.total).arg(Number(root.batch.done).toLocaleString(Qt.locale(), "f", 0))

@@ -115,7 +115,6 @@ TEST_F(ThemeTest, QtsSaveDialogFollowsTheAppsScheme)
 // The widget palette is made of the QML palette's own colours.
 TEST_F(ThemeTest, PaletteUsesTheInterfaceTokens)
 {
-    qmlRegisterSingletonInstance<QObject>("Pictavo", 1, 0, "ColorScheme", ColorScheme::instance());
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(&engine);
