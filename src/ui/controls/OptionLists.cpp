@@ -29,7 +29,7 @@ QList<OptionModel::Option> OptionLists::styleOptions()
 {
     QList<OptionModel::Option> out;
     for (IconStyle s : IconStyles::all)
-        out.append({IconStyles::raw(s), IconStyles::label(s), IconStyles::raw(s)});
+        out.append({IconStyles::raw(s), IconStyles::label(s), int(s)});
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/shared/ExportFormats.h"
 
+#include "catalog/IconStyle.h"
 #include "render/CodeFormat.h"
 
 #include <QVariantMap>
@@ -8,7 +9,7 @@ ExportFormats::ExportFormats(QObject *parent) : QObject(parent)
 {
     QList<OptionModel::Option> formats;
     for (CodeFormat f : CodeFormats::all)
-        formats.append({CodeFormats::raw(f), CodeFormats::label(f), CodeFormats::raw(f)});
+        formats.append({CodeFormats::raw(f), CodeFormats::label(f), int(f)});
     m_formats.setOptions(formats);
 }
 
@@ -21,8 +22,14 @@ QVariantList ExportFormats::cases() const
     return list;
 }
 
-QString ExportFormats::label(const QString &raw) const
+QString ExportFormats::label(int format) const
 {
-    const auto f = CodeFormats::fromRaw(raw);
-    return f ? CodeFormats::label(*f) : QString();
+    const auto f = CodeFormat(format);
+    return CodeFormats::known(f) ? CodeFormats::label(f) : QString();
+}
+
+QString ExportFormats::styleWord(int style) const
+{
+    const auto s = IconStyle(style);
+    return IconStyles::known(s) ? IconStyles::raw(s) : QString();
 }
