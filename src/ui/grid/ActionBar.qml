@@ -20,7 +20,7 @@ Item {
     property Item tabNext: null
     property Item tabPrevious: null
     readonly property bool many: root.count > 1
-    readonly property bool code: AppModel.actions.codeFormat !== "svg"
+    readonly property bool code: AppModel.actions.codeFormat !== CodeFormat.Svg
     readonly property string formatLabel: ExportFormats.label(AppModel.actions.codeFormat)
 
     readonly property string countText: root.count + " icons"
@@ -28,7 +28,7 @@ Item {
     readonly property string exportTip: root.many
         ? "Save " + root.count + " " + root.formatLabel + " files in a folder"
         : !root.code
-        ? "Save " + root.fileName(AppModel.actions.exportPattern, root.iconName, AppModel.look.style) + ".svg"
+        ? "Save " + root.fileName(AppModel.actions.exportPattern, root.iconName, ExportFormats.styleWord(AppModel.look.style)) + ".svg"
         : "Copy as " + root.formatLabel
     readonly property string copyLabel: !root.many ? "Copy icon" : root.code ? "Copy code" : "Copy sprite"
     readonly property string copyTip: !root.many ? "Copy as SVG, ready to paste"
@@ -97,7 +97,7 @@ Item {
         CollectionGlyph {
             objectName: "favouriteGlyph"
             anchors.centerIn: parent
-            collection: "favourites"
+            collection: IconCollection.Favourites
             filled: AppModel.lists.selectedFavourite
             size: 16
             color: Tokens.current.txt

@@ -30,7 +30,7 @@ Item {
     // arrows move the square, hue and opacity by 1 %, with Shift by 10 %.
     function keyboardStart() {
         if (root.twoPlane)
-            (PickerState.channel === "duo" ? fillTab : lineTab).forceActiveFocus();
+            (PickerState.channel === ColorChannel.Duo ? fillTab : lineTab).forceActiveFocus();
         else
             square.forceActiveFocus();
     }
@@ -132,7 +132,7 @@ Item {
                             KeyNavigation.backtab: stripReset
                             height: parent.height
                             label: "Line"
-                            channel: "main"
+                            channel: ColorChannel.Main
                             first: true
                             dot: ColorValues.color(ColorValues.mainHex(AppModel.look.colorHex, root.dark),
                                                    AppModel.look.colorAlpha)
@@ -145,7 +145,7 @@ Item {
                             KeyNavigation.backtab: lineTab
                             height: parent.height
                             label: "Fill"
-                            channel: "duo"
+                            channel: ColorChannel.Duo
                             dot: ColorValues.color(ColorValues.tintHex(AppModel.look.duoHex, AppModel.look.colorHex,
                                                                        root.dark),
                                                    AppModel.look.duoAlpha)

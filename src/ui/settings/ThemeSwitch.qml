@@ -28,19 +28,22 @@ Rectangle {
 
         ThemeButton {
             id: light
-            theme: "light"
+            theme: ThemePref.Light
+            key: "light"
             word: "Light"
             glyph: "sun"
         }
         ThemeButton {
             id: dark
-            theme: "dark"
+            theme: ThemePref.Dark
+            key: "dark"
             word: "Dark"
             glyph: "moon"
         }
         ThemeButton {
             id: system
-            theme: "system"
+            theme: ThemePref.System
+            key: "system"
             word: "System"
             glyph: "desktop"
         }
