@@ -63,18 +63,14 @@ void AppState::setLanguage(const QString &language)
 // The key is written on every write, observers hear only of changes.
 void AppState::setTheme(ThemePref theme)
 {
+    if (!ThemePrefs::known(theme))
+        return;
     m_store.setValue(SettingsKeys::theme, ThemePrefs::raw(theme));
     const bool changed = theme != m_theme;
     m_theme = theme;
     ThemePrefs::apply(theme);
     if (changed)
         Q_EMIT themeChanged();
-}
-
-void AppState::setThemeText(const QString &t)
-{
-    if (auto p = ThemePrefs::fromRaw(t))
-        setTheme(*p);
 }
 
 void AppState::setShowOnboarding(bool show)

@@ -12,10 +12,10 @@ class QTimer;
 
 // The window's own state: the theme preference, whether the tour shows, and the toast.
 //
-// The theme is exposed to QML by its raw text ("light", "dark", "system"), no toast as "".
+// The theme is exposed to QML as the enum (ThemePref.Dark), no toast as "".
 class AppState : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString theme READ themeText WRITE setThemeText NOTIFY themeChanged)
+    Q_PROPERTY(ThemePrefs::ThemePref theme READ theme WRITE setTheme NOTIFY themeChanged)
     Q_PROPERTY(bool showOnboarding READ showOnboarding WRITE setShowOnboarding NOTIFY showOnboardingChanged)
     Q_PROPERTY(QString toast READ toastText NOTIFY toastChanged)
     // The language chosen for the next start ("system" or a code); `language` is stored at
@@ -30,7 +30,8 @@ public:
     // Reads the stored theme and applies it.
     explicit AppState(QSettings &store, QObject *parent = nullptr);
 
-    // Stored at every write; applied to the colour scheme at once.
+    // Stored at every write; applied to the colour scheme at once. A value that is no theme
+    // (a number from QML) is refused and stores nothing.
     ThemePref theme() const { return m_theme; }
     void setTheme(ThemePref theme);
 
@@ -59,8 +60,6 @@ Q_SIGNALS:
     void languageChanged();
 
 private:
-    QString themeText() const { return ThemePrefs::raw(m_theme); }
-    void setThemeText(const QString &t);
     QString toastText() const { return m_toast.value_or(QString()); }
     void setToast(const std::optional<QString> &text);
 

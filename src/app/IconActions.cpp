@@ -164,17 +164,13 @@ void IconActions::noteUsed(const QString &iconId)
 
 void IconActions::setCodeFormat(CodeFormat format)
 {
+    if (!CodeFormats::known(format))
+        return;
     m_store.setValue(SettingsKeys::codeFormat, CodeFormats::raw(format));
     if (format == m_codeFormat)
         return;
     m_codeFormat = format;
     Q_EMIT codeFormatChanged();
-}
-
-void IconActions::setCodeFormatText(const QString &t)
-{
-    if (auto f = CodeFormats::fromRaw(t))
-        setCodeFormat(*f);
 }
 
 void IconActions::setExportPattern(const QString &pattern)

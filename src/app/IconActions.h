@@ -27,10 +27,10 @@ class Selection;
 // from its SVG in the look; and the stored export settings they use, the code format and the
 // file-name pattern. With no drawing for the style and size, an action does nothing.
 //
-// The code format is exposed to QML by its raw text ("svg", "react-native", ...).
+// The code format is exposed to QML as the enum (CodeFormat.ReactNative).
 class IconActions : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString codeFormat READ codeFormatText WRITE setCodeFormatText NOTIFY codeFormatChanged)
+    Q_PROPERTY(CodeFormats::CodeFormat codeFormat READ codeFormat WRITE setCodeFormat NOTIFY codeFormatChanged)
     Q_PROPERTY(QString exportPattern READ exportPattern WRITE setExportPattern NOTIFY exportPatternChanged)
     Q_PROPERTY(QString exportTitle READ exportTitle NOTIFY codeFormatChanged)
     // The export of several icons into a folder: its question, progress and cancel.
@@ -46,7 +46,8 @@ public:
     // recent list). Without them, nothing is said or noted.
     void reportTo(AppState *app, IconLists *lists);
 
-    // Stored at every write; observers hear only of changes.
+    // Stored at every write; observers hear only of changes. A value that is no format (a
+    // number from QML) is refused and stores nothing.
     CodeFormat codeFormat() const { return m_codeFormat; }
     void setCodeFormat(CodeFormat format);
     QString exportPattern() const { return m_exportPattern; }
@@ -102,9 +103,6 @@ Q_SIGNALS:
     void exportPatternChanged();
 
 private:
-    QString codeFormatText() const { return CodeFormats::raw(m_codeFormat); }
-    void setCodeFormatText(const QString &t);
-
     void flash(const QString &text);
     void noteUsed(const QString &iconId);
     QString fileStem(const Icon &icon) const;

@@ -20,7 +20,7 @@ Q_ENUM_NS(IconCollection)
 using IconCollection = IconCollections::IconCollection;
 
 namespace IconCollections {
-// "favourites", "recent": the QML text of AppModel.collection.
+// "favourites", "recent": the lists as the command line and the screenshot tool name them.
 QString raw(IconCollection collection);
 std::optional<IconCollection> fromRaw(QStringView text);
 // "Favourites", "Recent".

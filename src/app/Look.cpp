@@ -23,12 +23,6 @@ std::optional<QString> Look::styledSVG(const Icon &icon) const
     return IconStyling::styledSVG(icon, m_look);
 }
 
-void Look::setStyleText(const QString &t)
-{
-    if (auto s = IconStyles::fromRaw(t))
-        setStyle(*s);
-}
-
 void Look::setColorHexText(const QString &t)
 {
     setColorHex(t.isEmpty() ? std::nullopt : std::optional<QString>(t));

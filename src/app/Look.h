@@ -14,10 +14,10 @@
 // The look icons are drawn with: one StyleSettings, the stored rendering settings and the
 // appearance. The grid, every icon action and the CLI draw from the same record.
 //
-// The style is exposed to QML by its raw text ("line", "duo", ...), a none colour as "".
+// The style is exposed to QML as the enum (IconStyle.Duo), a none colour as "".
 class Look : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString style READ styleText WRITE setStyleText NOTIFY styleChanged)
+    Q_PROPERTY(IconStyles::IconStyle style READ style WRITE setStyle NOTIFY styleChanged)
     Q_PROPERTY(int size READ size WRITE setSize NOTIFY sizeChanged)
     Q_PROPERTY(double stroke READ stroke WRITE setStroke NOTIFY strokeChanged)
     Q_PROPERTY(int round READ round WRITE setRound NOTIFY roundChanged)
@@ -36,7 +36,12 @@ public:
     // emits the field's signal, then styleSettingsChanged.
     const StyleSettings &styleSettings() const { return m_look; }
     IconStyle style() const { return m_look.style; }
-    void setStyle(IconStyle v) { setLook(&StyleSettings::style, v, &Look::styleChanged); }
+    // A value that is no style (a number from QML) is refused and stores nothing.
+    void setStyle(IconStyle v)
+    {
+        if (IconStyles::known(v))
+            setLook(&StyleSettings::style, v, &Look::styleChanged);
+    }
     int size() const { return m_look.size; }
     void setSize(int v) { setLook(&StyleSettings::size, v, &Look::sizeChanged); }
     double stroke() const { return m_look.stroke; }
@@ -79,9 +84,7 @@ Q_SIGNALS:
     void styleSettingsChanged();
 
 private:
-    // QML-facing text forms: only exact raw values are taken; "" is the none colour.
-    QString styleText() const { return IconStyles::raw(m_look.style); }
-    void setStyleText(const QString &t);
+    // QML-facing text forms of the colours: "" is the none colour.
     QString colorHexText() const { return m_look.colorHex.value_or(QString()); }
     void setColorHexText(const QString &t);
     QString duoHexText() const { return m_look.duoHex.value_or(QString()); }

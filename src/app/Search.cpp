@@ -133,15 +133,24 @@ void Search::setCategoryIDText(const QString &t)
     setCategoryID(t.isEmpty() ? std::nullopt : std::optional<QString>(t));
 }
 
-QString Search::collectionText() const
+Search::Shown Search::shownOf(const std::optional<IconCollection> &collection)
 {
-    return m_collection ? IconCollections::raw(*m_collection) : QString();
+    if (!collection)
+        return Shown::Category;
+    return *collection == IconCollection::Favourites ? Shown::Favourites : Shown::Recent;
 }
 
-void Search::setCollectionText(const QString &t)
+void Search::setShown(Shown shown)
 {
-    if (t.isEmpty())
+    switch (shown) {
+    case Shown::Category:
         setCollection(std::nullopt);
-    else if (auto c = IconCollections::fromRaw(t))
-        setCollection(*c);
+        return;
+    case Shown::Favourites:
+        setCollection(IconCollection::Favourites);
+        return;
+    case Shown::Recent:
+        setCollection(IconCollection::Recent);
+        return;
+    }
 }

@@ -15,17 +15,22 @@
 // the query, best first. Filtered once per change of the query, the category, the list or the
 // catalog, however many read it.
 //
-// The optional texts are exposed to QML as "" for none; `collection` is "favourites", "recent"
-// or "".
+// The category is exposed to QML as "" for none; `collection` as Search.Favourites,
+// Search.Recent or Search.Category (no list: a category, or all of them, is shown).
 class Search : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     Q_PROPERTY(QString categoryID READ categoryIDText WRITE setCategoryIDText NOTIFY categoryIDChanged)
-    Q_PROPERTY(QString collection READ collectionText WRITE setCollectionText NOTIFY collectionChanged)
+    Q_PROPERTY(Shown collection READ shown WRITE setShown NOTIFY collectionChanged)
     Q_PROPERTY(QString categoryLabel READ categoryLabel NOTIFY categoryLabelChanged)
     Q_PROPERTY(int visibleCount READ visibleCount NOTIFY visibleCountChanged)
 
 public:
+    // The optional collection as QML names it: an enum of its own with a value for none, so
+    // IconCollection stays the two lists that C++ picks between.
+    enum class Shown { Category, Favourites, Recent };
+    Q_ENUM(Shown)
+
     // A list's icons as catalog positions, in the list's order.
     using ListSource = std::function<QList<qsizetype>(IconCollection)>;
 
@@ -42,6 +47,10 @@ public:
     std::optional<IconCollection> collection() const { return m_collection; }
     // Shows a list instead of a category; setCategoryID leaves it again.
     void setCollection(const std::optional<IconCollection> &collection);
+    // The same as QML writes it; a value that is none of the three (a number) is refused.
+    Shown shown() const { return shownOf(m_collection); }
+    void setShown(Shown shown);
+    static Shown shownOf(const std::optional<IconCollection> &collection);
 
     // Icons the filter lets through, best first.
     QList<Icon> visibleIcons() const;
@@ -79,8 +88,6 @@ Q_SIGNALS:
 private:
     QString categoryIDText() const { return m_categoryID.value_or(QString()); }
     void setCategoryIDText(const QString &t);
-    QString collectionText() const;
-    void setCollectionText(const QString &t);
 
     const CatalogIndex &m_catalog;
     ListSource m_listSource;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -22,6 +23,8 @@ inline constexpr std::array<ThemePref, 3> all{ThemePref::Light, ThemePref::Dark,
 
 QString raw(ThemePref pref);
 std::optional<ThemePref> fromRaw(QStringView text);
+// One of the three: a number QML writes to a theme need not be.
+inline bool known(ThemePref p) { return std::find(all.begin(), all.end(), p) != all.end(); }
 // Forces the application's effective colour scheme, or releases it to the desktop's.
 void apply(ThemePref pref);
 } // namespace ThemePrefs

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -26,6 +27,8 @@ QString raw(IconStyle style);
 QString label(IconStyle style);
 // Exactly one of the four raw values, case-sensitively; anything else gives no value.
 std::optional<IconStyle> fromRaw(QStringView text);
+// One of the four: a number QML writes to a style need not be.
+inline bool known(IconStyle s) { return std::find(all.begin(), all.end(), s) != all.end(); }
 
 inline bool stroked(IconStyle s) { return s == IconStyle::Line || s == IconStyle::Duo; }
 inline bool twoPlane(IconStyle s) { return s == IconStyle::Duo || s == IconStyle::Duotone; }

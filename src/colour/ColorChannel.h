@@ -17,9 +17,11 @@ Q_ENUM_NS(ColorChannel)
 using ColorChannel = ColorChannels::ColorChannel;
 
 namespace ColorChannels {
-// "main" / "duo": the text form QML uses, as for the model's other enumerations.
+// "main" / "duo": the text form of the screenshot tool's --channel.
 QString raw(ColorChannel channel);
 std::optional<ColorChannel> fromRaw(QStringView text);
+// Main or Duo: a number QML writes to a channel need not be.
+inline bool known(ColorChannel c) { return c == ColorChannel::Main || c == ColorChannel::Duo; }
 
 // The picked channel only counts in the two-plane styles; otherwise the main colour is edited.
 inline ColorChannel active(bool twoPlane, ColorChannel picked)

@@ -34,6 +34,8 @@ QString label(CodeFormat format);
 // The file extension, without the dot.
 QString ext(CodeFormat format);
 std::optional<CodeFormat> fromRaw(QStringView text);
+// A row of the table: a number QML writes to a format need not be.
+inline bool known(CodeFormat format) { return all.contains(format); }
 // The title of the export command: "Export SVG…" for SVG (a file is saved), else "Copy as "
 // and the label (the code is copied).
 QString exportTitle(CodeFormat format);

@@ -41,15 +41,15 @@ Item {
         name: "ActionBar"
 
         function initTestCase() {
-            AppModel.app.theme = "light";
+            AppModel.app.theme = ThemePref.Light;
             loadCatalog("grid-catalog.json");
             compare(AppModel.state, AppModel.Ready);
         }
 
         function init() {
-            AppModel.actions.codeFormat = "svg";
+            AppModel.actions.codeFormat = CodeFormat.Svg;
             AppModel.actions.exportPattern = "{name}-{style}";
-            AppModel.look.style = "line";
+            AppModel.look.style = IconStyle.Line;
             AppModel.selection.lead = "arrows/arrow-up";
             under.clicks = 0;
             mouseMove(top, 5, 5);
@@ -57,9 +57,9 @@ Item {
 
         function cleanupTestCase() {
             AppModel.selection.lead = "";
-            AppModel.actions.codeFormat = "svg";
+            AppModel.actions.codeFormat = CodeFormat.Svg;
             AppModel.actions.exportPattern = "{name}-{style}";
-            AppModel.app.theme = "system";
+            AppModel.app.theme = ThemePref.System;
         }
 
         // The 36-point star, 8 points, then the row of the two wide buttons.
@@ -91,27 +91,27 @@ Item {
 
         function test_labelsAndTips_data() {
             return [
-                { tag: "svg names the file", format: "svg", pattern: "{name}-{style}", style: "line",
+                { tag: "svg names the file", format: CodeFormat.Svg, pattern: "{name}-{style}", style: IconStyle.Line,
                   label: "Export", tip: "Save arrow-up-line.svg" },
-                { tag: "svg in another style", format: "svg", pattern: "{name}-{style}", style: "duotone",
+                { tag: "svg in another style", format: CodeFormat.Svg, pattern: "{name}-{style}", style: IconStyle.Duotone,
                   label: "Export", tip: "Save arrow-up-duotone.svg" },
-                { tag: "a pattern without tokens", format: "svg", pattern: "icon", style: "line",
+                { tag: "a pattern without tokens", format: CodeFormat.Svg, pattern: "icon", style: IconStyle.Line,
                   label: "Export", tip: "Save icon.svg" },
-                { tag: "tokens twice", format: "svg", pattern: "{name}/{name}-{style}", style: "solid",
+                { tag: "tokens twice", format: CodeFormat.Svg, pattern: "{name}/{name}-{style}", style: IconStyle.Solid,
                   label: "Export", tip: "Save arrow-up/arrow-up-solid.svg" },
-                { tag: "a name that holds a token is not replaced again", format: "svg", pattern: "{style}{name}",
-                  style: "duo", label: "Export", tip: "Save duoarrow-up.svg" },
-                { tag: "react", format: "react", pattern: "{name}", style: "line",
+                { tag: "a name that holds a token is not replaced again", format: CodeFormat.Svg, pattern: "{style}{name}",
+                  style: IconStyle.Duo, label: "Export", tip: "Save duoarrow-up.svg" },
+                { tag: "react", format: CodeFormat.React, pattern: "{name}", style: IconStyle.Line,
                   label: "Copy code", tip: "Copy as React" },
-                { tag: "react native", format: "react-native", pattern: "{name}", style: "line",
+                { tag: "react native", format: CodeFormat.ReactNative, pattern: "{name}", style: IconStyle.Line,
                   label: "Copy code", tip: "Copy as React Native" },
-                { tag: "vue", format: "vue", pattern: "{name}", style: "line",
+                { tag: "vue", format: CodeFormat.Vue, pattern: "{name}", style: IconStyle.Line,
                   label: "Copy code", tip: "Copy as Vue" },
-                { tag: "react-ts", format: "react-ts", pattern: "{name}", style: "line",
+                { tag: "react-ts", format: CodeFormat.ReactTs, pattern: "{name}", style: IconStyle.Line,
                   label: "Copy code", tip: "Copy as React + TypeScript" },
-                { tag: "data uri", format: "data-uri", pattern: "{name}", style: "line",
+                { tag: "data uri", format: CodeFormat.DataUri, pattern: "{name}", style: IconStyle.Line,
                   label: "Copy code", tip: "Copy as SVG data URI" },
-                { tag: "symbol", format: "symbol", pattern: "{name}", style: "line",
+                { tag: "symbol", format: CodeFormat.Symbol, pattern: "{name}", style: IconStyle.Line,
                   label: "Copy code", tip: "Copy as Sprite symbol" },
             ];
         }
@@ -136,7 +136,7 @@ Item {
         }
 
         function test_buttonsRunTheirActions() {
-            AppModel.actions.codeFormat = "react";
+            AppModel.actions.codeFormat = CodeFormat.React;
             const e = bar.exportButton;
             mouseClick(e, e.width / 2, e.height / 2);
             compare(AppModel.app.toast, "Copied as React");

@@ -54,7 +54,7 @@ Item {
         }
 
         function initTestCase() {
-            AppModel.app.theme = "light";
+            AppModel.app.theme = ThemePref.Light;
             loadCatalog("grid-catalog.json");
             compare(AppModel.state, AppModel.Ready);
         }
@@ -64,9 +64,9 @@ Item {
             AppModel.selection.lead = "";
             AppModel.search.query = "";
             AppModel.search.categoryID = "";
-            AppModel.actions.codeFormat = "svg";
+            AppModel.actions.codeFormat = CodeFormat.Svg;
             AppModel.actions.exportPattern = "{name}-{style}";
-            AppModel.look.style = "solid";
+            AppModel.look.style = IconStyle.Solid;
             test.folder = Fixture.scratchFolder("export");
             Fixture.answerFolder(test.folder);
             Fixture.setExportProgressDelay(500);
@@ -78,8 +78,8 @@ Item {
         function cleanupTestCase() {
             AppModel.selection.lead = "";
             Fixture.answerFolder("");
-            AppModel.look.style = "line";
-            AppModel.app.theme = "system";
+            AppModel.look.style = IconStyle.Line;
+            AppModel.app.theme = ThemePref.System;
         }
 
         function test_ctrlAndShiftClicks() {
@@ -118,10 +118,10 @@ Item {
 
         function test_theBarSaysHowManyAndActsOnAll_data() {
             return [
-                { tag: "svg", format: "svg", export: "Export", copy: "Copy sprite",
+                { tag: "svg", format: CodeFormat.Svg, export: "Export", copy: "Copy sprite",
                   exportTip: "Save 3 SVG files in a folder", copyTip: "Copy as one SVG sprite, a symbol per icon",
                   toast: "Copied 3 icons as an SVG sprite" },
-                { tag: "react", format: "react", export: "Export", copy: "Copy code",
+                { tag: "react", format: CodeFormat.React, export: "Export", copy: "Copy code",
                   exportTip: "Save 3 React files in a folder", copyTip: "Copy the 3 React components as one text",
                   toast: "Copied 3 icons as React" },
             ];
@@ -147,7 +147,7 @@ Item {
             mouseClick(b.copyButton, b.copyButton.width / 2, b.copyButton.height / 2);
             compare(AppModel.app.toast, data.toast);
             const text = Fixture.clipboard("text/plain");
-            if (data.format === "svg") {
+            if (data.format === CodeFormat.Svg) {
                 compare(Fixture.clipboard("image/svg+xml"), text);
                 verify(text.startsWith("<svg xmlns=\"http://www.w3.org/2000/svg\">\n<symbol id=\"shape-02\" "), text.slice(0, 80));
                 verify(text.indexOf("<symbol id=\"dup\" ") > 0 && text.indexOf("<symbol id=\"dup-2\" ") > 0, "two dups, two ids");
@@ -258,7 +258,7 @@ Item {
         function test_zLongExportShowsItsProgressAndCancels() {
             loadGeneratedCatalog(4000, 4, 10000);
             compare(AppModel.state, AppModel.Ready);
-            AppModel.look.style = "line"; // what the generated icons are drawn in
+            AppModel.look.style = IconStyle.Line; // what the generated icons are drawn in
             Fixture.setExportProgressDelay(0);
             grid().forceActiveFocus();
             keyClick(Qt.Key_A, Qt.ControlModifier);

@@ -29,15 +29,15 @@ Item {
 
         function init() {
             mouseMove(top, 390, 390);
-            AppModel.app.theme = "light";
+            AppModel.app.theme = ThemePref.Light;
             // The window mirrors the scheme into the model; there is no window here.
             AppModel.look.isDark = false;
-            AppModel.look.style = "line";
+            AppModel.look.style = IconStyle.Line;
             AppModel.look.colorHex = "";
             AppModel.look.duoHex = "";
             AppModel.look.colorAlpha = 1;
             AppModel.look.duoAlpha = 0.25;
-            PickerState.channel = "main";
+            PickerState.channel = ColorChannel.Main;
             popover = createTemporaryObject(popoverComponent, top);
         }
 
@@ -57,24 +57,24 @@ Item {
             verify(!part("tabStrip").visible);
             AppModel.look.colorHex = "#1A80FF";
             AppModel.look.duoHex = "#FF0000";
-            PickerState.channel = "duo";
+            PickerState.channel = ColorChannel.Duo;
             // Single-plane: the picked second colour does not count.
-            compare(popover.editor.channel, "main");
-            AppModel.look.style = "duotone";
+            compare(popover.editor.channel, ColorChannel.Main);
+            AppModel.look.style = IconStyle.Duotone;
             compare(popover.width, 212);
             verify(!part("pickerHeader").visible);
             verify(part("tabStrip").visible);
             // The style change refreshed the fields to the second colour.
-            compare(popover.editor.channel, "duo");
+            compare(popover.editor.channel, ColorChannel.Duo);
             compare(popover.editor.hexText, "FF0000");
             compare(popover.editor.alphaText, "25");
-            AppModel.look.style = "solid";
+            AppModel.look.style = IconStyle.Solid;
             compare(popover.width, 196);
             compare(popover.editor.hexText, "1A80FF");
         }
 
         function test_strip_is_flush_with_the_panel() {
-            AppModel.look.style = "duo";
+            AppModel.look.style = IconStyle.Duo;
             const strip = part("tabStrip");
             const origin = strip.mapToItem(popover, 0, 0);
             compare(origin.y, 10);
@@ -90,7 +90,7 @@ Item {
         }
 
         function test_tabs_switch_channels() {
-            AppModel.look.style = "duo";
+            AppModel.look.style = IconStyle.Duo;
             AppModel.look.colorHex = "#1A80FF";
             AppModel.look.colorAlpha = 0.8;
             const fillTab = part("fillTab");
@@ -99,7 +99,7 @@ Item {
             // An unset second colour follows the main one, dot and all.
             compare(findChild(fillTab, "tabDot").color, ColorValues.color("#1A80FF", 0.25));
             mouseClick(fillTab);
-            compare(PickerState.channel, "duo");
+            compare(PickerState.channel, ColorChannel.Duo);
             verify(fillTab.selected && !lineTab.selected);
             compare(popover.editor.hexText, "1A80FF");
             compare(popover.editor.alphaText, "25");
@@ -109,24 +109,24 @@ Item {
             compare(findChild(fillTab, "tabDot").color, ColorValues.color("#00FF00", 0.25));
             compare(part("hexField").text, "00FF00");
             mouseClick(lineTab);
-            compare(PickerState.channel, "main");
+            compare(PickerState.channel, ColorChannel.Main);
             compare(part("hexField").text, "1A80FF");
             compare(popover.editor.alphaText, "80");
         }
 
         function test_reset_presence_data() {
             return [
-                { tag: "main at default", style: "line", channel: "main", colorHex: "", colorAlpha: 1,
+                { tag: "main at default", style: IconStyle.Line, channel: ColorChannel.Main, colorHex: "", colorAlpha: 1,
                   duoHex: "", duoAlpha: 0.25, present: false },
-                { tag: "main colour chosen", style: "line", channel: "main", colorHex: "#000000",
+                { tag: "main colour chosen", style: IconStyle.Line, channel: ColorChannel.Main, colorHex: "#000000",
                   colorAlpha: 1, duoHex: "", duoAlpha: 0.25, present: true },
-                { tag: "main opacity changed", style: "line", channel: "main", colorHex: "",
+                { tag: "main opacity changed", style: IconStyle.Line, channel: ColorChannel.Main, colorHex: "",
                   colorAlpha: 0.99, duoHex: "", duoAlpha: 0.25, present: true },
-                { tag: "single plane ignores the second colour", style: "line", channel: "duo",
+                { tag: "single plane ignores the second colour", style: IconStyle.Line, channel: ColorChannel.Duo,
                   colorHex: "", colorAlpha: 1, duoHex: "#FF0000", duoAlpha: 0.5, present: false },
-                { tag: "fill at default", style: "duo", channel: "duo", colorHex: "#FF0000",
+                { tag: "fill at default", style: IconStyle.Duo, channel: ColorChannel.Duo, colorHex: "#FF0000",
                   colorAlpha: 0.5, duoHex: "", duoAlpha: 0.25, present: false },
-                { tag: "fill opacity changed", style: "duotone", channel: "duo", colorHex: "",
+                { tag: "fill opacity changed", style: IconStyle.Duotone, channel: ColorChannel.Duo, colorHex: "",
                   colorAlpha: 1, duoHex: "", duoAlpha: 0.3, present: true },
             ];
         }
@@ -138,12 +138,12 @@ Item {
             AppModel.look.colorAlpha = row.colorAlpha;
             AppModel.look.duoHex = row.duoHex;
             AppModel.look.duoAlpha = row.duoAlpha;
-            const button = part(row.style === "line" ? "resetButton" : "stripResetButton");
+            const button = part(row.style === IconStyle.Line ? "resetButton" : "stripResetButton");
             compare(button.visible, row.present);
             if (!row.present)
                 return;
             mouseClick(button);
-            if (row.channel === "duo" && row.style !== "line") {
+            if (row.channel === ColorChannel.Duo && row.style !== IconStyle.Line) {
                 compare(AppModel.look.duoHex, "");
                 compare(AppModel.look.duoAlpha, 0.25);
                 compare(AppModel.look.colorHex, row.colorHex);
@@ -156,8 +156,8 @@ Item {
 
         function test_press_on_square_writes_the_colour_data() {
             return [
-                { tag: "main", style: "line", channel: "main", field: "colorHex" },
-                { tag: "fill", style: "duo", channel: "duo", field: "duoHex" },
+                { tag: "main", style: IconStyle.Line, channel: ColorChannel.Main, field: "colorHex" },
+                { tag: "fill", style: IconStyle.Duo, channel: ColorChannel.Duo, field: "duoHex" },
             ];
         }
 
@@ -269,7 +269,7 @@ Item {
 
         function test_default_shows_theme_colour() {
             compare(part("hexField").text, "000000");
-            AppModel.app.theme = "dark";
+            AppModel.app.theme = ThemePref.Dark;
             tryCompare(Tokens, "isDark", true);
             AppModel.look.isDark = true;
             popover.editor.syncFromModel();

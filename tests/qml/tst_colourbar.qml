@@ -29,10 +29,10 @@ Item {
             // An earlier test file may have loaded a catalog, which asks for the tour.
             AppModel.app.showOnboarding = false;
             mouseMove(top, 300, 700);
-            AppModel.look.style = "line";
+            AppModel.look.style = IconStyle.Line;
             AppModel.look.colorHex = "";
             AppModel.look.duoHex = "";
-            PickerState.channel = "main";
+            PickerState.channel = ColorChannel.Main;
             view.open = Flyout.none;
             tryCompare(find("colorPlace"), "item", null);
             // The row lays out again after a change of layout; click once it has settled.
@@ -42,8 +42,8 @@ Item {
 
         function test_swatch_opens_picker_under_itself_data() {
             return [
-                { tag: "single plane", style: "line", swatch: "mainSwatch", drop: 30, width: 196 },
-                { tag: "two plane", style: "duo", swatch: "lineSwatch", drop: 35, width: 212 },
+                { tag: "single plane", style: IconStyle.Line, swatch: "mainSwatch", drop: 30, width: 196 },
+                { tag: "two plane", style: IconStyle.Duo, swatch: "lineSwatch", drop: 35, width: 212 },
             ];
         }
 
@@ -51,7 +51,7 @@ Item {
             AppModel.look.style = row.style;
             const place = find("colorSwatches");
             const swatch = find(row.swatch, place);
-            tryCompare(find("swatchControl"), "pairShown", row.style === "line" ? 0 : 1);
+            tryCompare(find("swatchControl"), "pairShown", row.style === IconStyle.Line ? 0 : 1);
             wait(20);
             mouseClick(swatch, 3, 3);
             compare(view.open, Flyout.color);
@@ -72,7 +72,7 @@ Item {
         }
 
         function test_fill_switches_the_open_picker() {
-            AppModel.look.style = "duotone";
+            AppModel.look.style = IconStyle.Duotone;
             AppModel.look.colorHex = "#1A80FF";
             AppModel.look.duoHex = "#FF0000";
             const fill = find("fillSwatch");

@@ -31,7 +31,7 @@ Item {
 
         function cleanup() {
             AppModel.selection.lead = "";
-            AppModel.actions.codeFormat = "svg";
+            AppModel.actions.codeFormat = CodeFormat.Svg;
         }
 
         function test_icon_commands_need_a_catalog_icon_data() {
@@ -53,12 +53,12 @@ Item {
 
         function test_export_title_data() {
             return [
-                { tag: "svg", format: "svg", title: "Export SVG…" },
-                { tag: "react", format: "react", title: "Copy as React" },
-                { tag: "react-native", format: "react-native", title: "Copy as React Native" },
-                { tag: "vue", format: "vue", title: "Copy as Vue" },
-                { tag: "svelte", format: "svelte", title: "Copy as Svelte" },
-                { tag: "angular", format: "angular", title: "Copy as Angular" },
+                { tag: "svg", format: CodeFormat.Svg, title: "Export SVG…" },
+                { tag: "react", format: CodeFormat.React, title: "Copy as React" },
+                { tag: "react-native", format: CodeFormat.ReactNative, title: "Copy as React Native" },
+                { tag: "vue", format: CodeFormat.Vue, title: "Copy as Vue" },
+                { tag: "svelte", format: CodeFormat.Svelte, title: "Copy as Svelte" },
+                { tag: "angular", format: CodeFormat.Angular, title: "Copy as Angular" },
             ];
         }
 

@@ -43,13 +43,13 @@ Item {
             AppModel.selection.lead = "";
             AppModel.search.query = "";
             AppModel.search.categoryID = "";
-            AppModel.app.theme = "light";
+            AppModel.app.theme = ThemePref.Light;
             Fixture.setDesktopDark(false);
             Fixture.forget("onboarded");
         }
 
         function cleanupTestCase() {
-            AppModel.app.theme = "system";
+            AppModel.app.theme = ThemePref.System;
             // Later files load catalogs too: no tour over their views.
             AppModel.app.showOnboarding = false;
             Fixture.setStored("onboarded", true);
@@ -236,10 +236,10 @@ Item {
 
         function test_theme_repicks_tokens_data() {
             return [
-                { tag: "forced dark", theme: "dark", desktopDark: false, dark: true },
-                { tag: "forced light over a dark desktop", theme: "light", desktopDark: true, dark: false },
-                { tag: "system, desktop dark", theme: "system", desktopDark: true, dark: true },
-                { tag: "system, desktop light", theme: "system", desktopDark: false, dark: false },
+                { tag: "forced dark", theme: ThemePref.Dark, desktopDark: false, dark: true },
+                { tag: "forced light over a dark desktop", theme: ThemePref.Light, desktopDark: true, dark: false },
+                { tag: "system, desktop dark", theme: ThemePref.System, desktopDark: true, dark: true },
+                { tag: "system, desktop light", theme: ThemePref.System, desktopDark: false, dark: false },
             ];
         }
 
@@ -256,12 +256,12 @@ Item {
 
         function test_theme_dark_to_system_on_a_dark_desktop_stays_dark() {
             Fixture.setDesktopDark(true);
-            AppModel.app.theme = "dark";
+            AppModel.app.theme = ThemePref.Dark;
             verify(Tokens.current === Tokens.dark);
-            AppModel.app.theme = "system";
+            AppModel.app.theme = ThemePref.System;
             verify(Tokens.current === Tokens.dark);
             compare(AppModel.look.isDark, true);
-            AppModel.app.theme = "light";
+            AppModel.app.theme = ThemePref.Light;
             verify(Tokens.current === Tokens.light);
             compare(AppModel.look.isDark, false);
         }

@@ -125,7 +125,7 @@ Item {
             AppModel.search.query = "";
             AppModel.search.categoryID = "";
             AppModel.selection.lead = "";
-            AppModel.look.style = "line";
+            AppModel.look.style = IconStyle.Line;
             AppModel.look.size = 20;
             AppModel.look.round = 2;
             AppModel.look.stroke = 1.5;
@@ -327,8 +327,8 @@ Item {
                 { tag: "stroke 2", set: { stroke: 2 }, dropdown: "strokeDropdown", label: "2px" },
                 { tag: "stroke 1.125", set: { stroke: 1.125 }, dropdown: "strokeDropdown", label: "1.13px" },
                 { tag: "size 24", set: { size: 24 }, dropdown: "sizeDropdown", label: "24px" },
-                { tag: "duo", set: { style: "duo" }, dropdown: "styleDropdown", label: "Two-tone" },
-                { tag: "solid", set: { style: "solid" }, dropdown: "styleDropdown", label: "Fill" },
+                { tag: "duo", set: { style: IconStyle.Duo }, dropdown: "styleDropdown", label: "Two-tone" },
+                { tag: "solid", set: { style: IconStyle.Solid }, dropdown: "styleDropdown", label: "Fill" },
             ];
         }
 
@@ -346,7 +346,7 @@ Item {
                 { tag: "Round", open: "corner", place: "cornerPlace", entry: "Round",
                   key: "round", value: 2, stored: 2, before: { round: 0 } },
                 { tag: "Duotone", open: "style", place: "stylePlace", entry: "duotone",
-                  key: "style", value: "duotone", stored: "duotone" },
+                  key: "style", value: IconStyle.Duotone, stored: "duotone" },
                 { tag: "24px", open: "size", place: "sizePlace", entry: "24",
                   key: "size", value: 24, stored: 24 },
                 { tag: "1.25px", open: "stroke", place: "strokePlace", entry: "1.25",
@@ -385,7 +385,7 @@ Item {
                 { tag: "round 0", set: { round: 0 }, open: "corner", place: "cornerPlace", on: ["Sharp"] },
                 { tag: "size 32", set: { size: 32 }, open: "size", place: "sizePlace", on: [] },
                 { tag: "size 16", set: { size: 16 }, open: "size", place: "sizePlace", on: ["16"] },
-                { tag: "style duo", set: { style: "duo" }, open: "style", place: "stylePlace", on: ["duo"] },
+                { tag: "style duo", set: { style: IconStyle.Duo }, open: "style", place: "stylePlace", on: ["duo"] },
                 { tag: "no category", set: { categoryID: "" }, open: "category", place: "categoryPlace", on: ["_all"] },
                 { tag: "unknown category", set: { categoryID: "gone" }, open: "category", place: "categoryPlace", on: [] },
             ];
@@ -546,16 +546,16 @@ Item {
             const colour = find("colorPlace");
             compare(colour.corner, Qt.TopRightCorner);
             compare(colour.drop, 30);
-            AppModel.look.style = "duo";
+            AppModel.look.style = IconStyle.Duo;
             compare(colour.drop, 35);
         }
 
         function test_second_row_dividers_data() {
             return [
-                { tag: "line", style: "line", before: 6, after: 10, trailing: 6, swatch: 20 },
-                { tag: "duo", style: "duo", before: 5, after: 7, trailing: 0, swatch: 30 },
-                { tag: "duotone", style: "duotone", before: 5, after: 7, trailing: 0, swatch: 30 },
-                { tag: "solid", style: "solid", before: 6, after: 10, trailing: 6, swatch: 20 },
+                { tag: "line", style: IconStyle.Line, before: 6, after: 10, trailing: 6, swatch: 20 },
+                { tag: "duo", style: IconStyle.Duo, before: 5, after: 7, trailing: 0, swatch: 30 },
+                { tag: "duotone", style: IconStyle.Duotone, before: 5, after: 7, trailing: 0, swatch: 30 },
+                { tag: "solid", style: IconStyle.Solid, before: 6, after: 10, trailing: 6, swatch: 20 },
             ];
         }
 
@@ -619,10 +619,10 @@ Item {
 
         function test_nothing_truncated_or_overlapping_data() {
             return [
-                { tag: "600, line", width: 600, style: "line" },
-                { tag: "600, two-tone", width: 600, style: "duo" },
-                { tag: "400, two-tone", width: 400, style: "duo" },
-                { tag: "400, duotone", width: 400, style: "duotone" },
+                { tag: "600, line", width: 600, style: IconStyle.Line },
+                { tag: "600, two-tone", width: 600, style: IconStyle.Duo },
+                { tag: "400, two-tone", width: 400, style: IconStyle.Duo },
+                { tag: "400, duotone", width: 400, style: IconStyle.Duotone },
             ];
         }
 

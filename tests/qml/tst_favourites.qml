@@ -42,8 +42,8 @@ Item {
         }
 
         function initTestCase() {
-            AppModel.app.theme = "light";
-            AppModel.look.style = "line";
+            AppModel.app.theme = ThemePref.Light;
+            AppModel.look.style = IconStyle.Line;
             AppModel.look.size = 20;
             loadCatalog("grid-catalog.json");
             compare(AppModel.state, AppModel.Ready);
@@ -70,7 +70,7 @@ Item {
 
         function cleanupTestCase() {
             loadCatalog("good");
-            AppModel.app.theme = "system";
+            AppModel.app.theme = ThemePref.System;
         }
 
         function grid() {
@@ -243,13 +243,13 @@ Item {
                 compare(recent.indexOf(id(10), 1), -1);
                 compare(recent[47], id(2));
 
-                AppModel.search.collection = "recent";
+                AppModel.search.collection = Search.Recent;
                 tryVerify(() => shownIds().length === 48);
                 compare(shownIds(), AppModel.lists.recentIds());
                 const menu = openCategoryMenu();
                 compare(find("rowSub", find("menuRow__recent", menu)).text, "48");
             } finally {
-                AppModel.search.collection = "";
+                AppModel.search.collection = Search.Category;
                 loadCatalog("grid-catalog.json");
             }
         }
@@ -269,8 +269,8 @@ Item {
             compare(find("rowSub", favRow).text, "2");
             compare(find("rowName", recentRow).text, "Recent");
             compare(find("rowSub", recentRow).text, "1");
-            compare(find("collectionGlyph", favRow).collection, "favourites");
-            compare(find("collectionGlyph", recentRow).collection, "recent");
+            compare(find("collectionGlyph", favRow).collection, IconCollection.Favourites);
+            compare(find("collectionGlyph", recentRow).collection, IconCollection.Recent);
             tryCompare(find("collectionGlyph", favRow), "shown", "plugin");
             const rule = find("menuRow__lists", menu);
             verify(find("rowRule", rule).visible);
@@ -279,7 +279,7 @@ Item {
 
             waitForRendering(view);
             clickCentre(favRow);
-            compare(AppModel.search.collection, "favourites");
+            compare(AppModel.search.collection, Search.Favourites);
             compare(AppModel.search.categoryID, "");
             compare(view.open, "");
             tryCompare(find("categoryPlace"), "item", null);
@@ -298,22 +298,23 @@ Item {
             verify(!find("menuRow__all", again).on);
             waitForRendering(view);
             clickCentre(find("menuRow__recent", again));
-            compare(AppModel.search.collection, "recent");
+            compare(AppModel.search.collection, Search.Recent);
             tryVerify(() => shownIds().length === 1);
             compare(find("tip", segment).text, "Showing Recent");
+            compare(find("segmentCollectionGlyph", segment).collection, IconCollection.Recent);
 
             // A category leaves the list; so does All Categories.
             const third = openCategoryMenu();
             waitForRendering(view);
             clickCentre(find("menuRow_shapes", third));
-            compare(AppModel.search.collection, "");
+            compare(AppModel.search.collection, Search.Category);
             compare(AppModel.search.categoryID, "shapes");
             verify(find("categoryGlyph", segment).visible);
-            AppModel.search.collection = "favourites";
+            AppModel.search.collection = Search.Favourites;
             const fourth = openCategoryMenu();
             waitForRendering(view);
             clickCentre(find("menuRow__all", fourth));
-            compare(AppModel.search.collection, "");
+            compare(AppModel.search.collection, Search.Category);
             compare(find("tip", segment).text, "Showing All Categories");
         }
 
@@ -321,13 +322,13 @@ Item {
         function test_listsFollowTheirChanges() {
             AppModel.actions.copyIcon("arrows/arrow-00");
             AppModel.actions.copyIcon("arrows/arrow-01");
-            AppModel.search.collection = "recent";
+            AppModel.search.collection = Search.Recent;
             tryVerify(() => shownIds().length === 2);
             compare(shownIds(), ["arrows/arrow-01", "arrows/arrow-00"]);
             AppModel.actions.copyIcon("arrows/arrow-00");
             compare(shownIds(), ["arrows/arrow-00", "arrows/arrow-01"]);
 
-            AppModel.search.collection = "favourites";
+            AppModel.search.collection = Search.Favourites;
             AppModel.lists.setFavourite("ui/ui-02", true);
             tryVerify(() => shownIds().length === 1);
             AppModel.selection.lead = "ui/ui-02";
@@ -339,7 +340,7 @@ Item {
         function test_searchInsideTheLists() {
             for (const id of ["ui/search", "arrows/arrow-up", "shapes/shape-05", "arrows/arrow-up-right"])
                 AppModel.lists.setFavourite(id, true);
-            AppModel.search.collection = "favourites";
+            AppModel.search.collection = Search.Favourites;
             AppModel.search.query = "arrow";
             tryVerify(() => shownIds().length === 2);
             compare(shownIds(), ["arrows/arrow-up", "arrows/arrow-up-right"]);
@@ -355,7 +356,7 @@ Item {
 
             AppModel.actions.copyIcon("shapes/shape-05");
             AppModel.actions.copyIcon("ui/search");
-            AppModel.search.collection = "recent";
+            AppModel.search.collection = Search.Recent;
             AppModel.search.query = "shape";
             tryVerify(() => shownIds().length === 1);
             compare(shownIds(), ["shapes/shape-05"]);
@@ -363,11 +364,11 @@ Item {
 
         function test_emptyLists_data() {
             return [
-                { tag: "favourites", collection: "favourites", title: "No favourites yet",
+                { tag: "favourites", collection: Search.Favourites, title: "No favourites yet",
                   hint: "Right-click an icon and choose Add to Favourites, or press Ctrl+D." },
-                { tag: "recent", collection: "recent", title: "No recent icons",
+                { tag: "recent", collection: Search.Recent, title: "No recent icons",
                   hint: "Icons you copy, save, export or drag show up here." },
-                { tag: "favourites, with a search", collection: "favourites", query: "arrow",
+                { tag: "favourites, with a search", collection: Search.Favourites, query: "arrow",
                   title: "No favourites yet",
                   hint: "Right-click an icon and choose Add to Favourites, or press Ctrl+D." },
             ];
@@ -397,12 +398,12 @@ Item {
             try {
                 compare(AppModel.lists.favouriteIds(), ["arrows/arrow-up"]);
                 compare(AppModel.lists.favouriteCount, 1);
-                AppModel.search.collection = "favourites";
+                AppModel.search.collection = Search.Favourites;
                 tryVerify(() => shownIds().length === 1);
                 compare(find("rowSub", find("menuRow__favourites", openCategoryMenu())).text, "1");
             } finally {
                 view.open = Flyout.none;
-                AppModel.search.collection = "";
+                AppModel.search.collection = Search.Category;
                 loadCatalog("grid-catalog.json");
             }
             compare(AppModel.lists.favouriteIds(), ["arrows/arrow-up", "ui/ui-03", "shapes/shape-00"]);
@@ -418,7 +419,7 @@ Item {
             mouseClick(row, row.width / 2, row.height / 2, Qt.RightButton);
             tryCompare(menu.recentMenu, "opened", true);
             compare(view.open, Flyout.category, "the category menu stays");
-            compare(AppModel.search.collection, "", "a secondary click does not choose the entry");
+            compare(AppModel.search.collection, Search.Category, "a secondary click does not choose the entry");
             const entry = menu.recentMenu.itemAt(0);
             compare(entry.text, "Clear Recent");
             clickCentre(entry);

@@ -160,10 +160,10 @@ Item {
         // a point in the upper half and one in the lower half of the disc.
         function test_styleOnPixels_data() {
             return [
-                { tag: "line: a ring only", style: "line", ring: "full", upper: "none", lower: "none" },
-                { tag: "duo: faint disc and full ring", style: "duo", ring: "full", upper: "faint", lower: "faint" },
-                { tag: "duotone: faint disc, full lower half", style: "duotone", ring: "faint", upper: "faint", lower: "full" },
-                { tag: "solid: a filled circle", style: "solid", ring: "any", upper: "full", lower: "full" },
+                { tag: "line: a ring only", style: IconStyle.Line, ring: "full", upper: "none", lower: "none" },
+                { tag: "duo: faint disc and full ring", style: IconStyle.Duo, ring: "full", upper: "faint", lower: "faint" },
+                { tag: "duotone: faint disc, full lower half", style: IconStyle.Duotone, ring: "faint", upper: "faint", lower: "full" },
+                { tag: "solid: a filled circle", style: IconStyle.Solid, ring: "any", upper: "full", lower: "full" },
             ];
         }
 
@@ -188,10 +188,10 @@ Item {
         // that option's own glyph, pixel for pixel, and another value must look different.
         function test_valueGlyphIsTheOptionsGlyph_data() {
             return [
-                { tag: "style duo", option: ValueGlyph.Style, value: "duo", glyph: styleGlyph,
-                  props: { style: "duo" }, other: "line" },
-                { tag: "style duotone", option: ValueGlyph.Style, value: "duotone", glyph: styleGlyph,
-                  props: { style: "duotone" }, other: "solid" },
+                { tag: "style duo", option: ValueGlyph.Style, value: IconStyle.Duo, glyph: styleGlyph,
+                  props: { style: IconStyle.Duo }, other: IconStyle.Line },
+                { tag: "style duotone", option: ValueGlyph.Style, value: IconStyle.Duotone, glyph: styleGlyph,
+                  props: { style: IconStyle.Duotone }, other: IconStyle.Solid },
                 { tag: "size 16", option: ValueGlyph.Size, value: 16, glyph: sizeGlyph,
                   props: { size: 16 }, other: 24 },
                 { tag: "size 24", option: ValueGlyph.Size, value: 24, glyph: sizeGlyph,

@@ -41,8 +41,8 @@ Item {
         name: "IconGrid"
 
         function initTestCase() {
-            AppModel.app.theme = "light";
-            AppModel.look.style = "line";
+            AppModel.app.theme = ThemePref.Light;
+            AppModel.look.style = IconStyle.Line;
             AppModel.look.size = 20;
             loadCatalog("grid-catalog.json");
             compare(AppModel.state, AppModel.Ready);
@@ -53,14 +53,14 @@ Item {
             AppModel.selection.lead = "";
             AppModel.search.query = "";
             AppModel.search.categoryID = "";
-            AppModel.actions.codeFormat = "svg";
+            AppModel.actions.codeFormat = CodeFormat.Svg;
             grid.menu.close();
             scrollTo(0);
             mouseMove(top, top.width - 2, top.height - 2);
         }
 
         function cleanupTestCase() {
-            AppModel.app.theme = "system";
+            AppModel.app.theme = ThemePref.System;
         }
 
         function scrollTo(offset) {
@@ -372,7 +372,7 @@ Item {
         function test_imageFollowsTheLook_data() {
             return [
                 { tag: "appearance", key: "isDark", value: true },
-                { tag: "style", key: "style", value: "solid" },
+                { tag: "style", key: "style", value: IconStyle.Solid },
                 { tag: "size", key: "size", value: 24 },
                 { tag: "stroke", key: "stroke", value: 1.33 },
                 { tag: "corners", key: "round", value: 0 },

@@ -62,7 +62,7 @@ Item {
         }
 
         function initTestCase() {
-            AppModel.app.theme = "light";
+            AppModel.app.theme = ThemePref.Light;
             loadCatalog("grid-catalog.json");
             compare(AppModel.state, AppModel.Ready);
         }
@@ -72,7 +72,7 @@ Item {
             AppModel.selection.lead = "";
             AppModel.search.query = "";
             AppModel.search.categoryID = "";
-            AppModel.actions.codeFormat = "svg";
+            AppModel.actions.codeFormat = CodeFormat.Svg;
             tryVerify(() => findChild(view, "iconGrid") !== null);
             const g = find("gridView");
             g.contentY = g.originY;
@@ -82,7 +82,7 @@ Item {
 
         function cleanupTestCase() {
             AppModel.selection.lead = "";
-            AppModel.app.theme = "system";
+            AppModel.app.theme = ThemePref.System;
         }
 
         function test_searchTakesTheFocusAtStartAndDownEntersTheGrid() {
@@ -200,12 +200,12 @@ Item {
 
         function test_returnAndCtrlCCopy_data() {
             return [
-                { tag: "Return, SVG", key: Qt.Key_Return, modifiers: Qt.NoModifier, format: "svg", toast: "Copied arrow-up-right" },
-                { tag: "Enter on the keypad", key: Qt.Key_Enter, modifiers: Qt.KeypadModifier, format: "svg", toast: "Copied arrow-up-right" },
-                { tag: "Return copies the icon whatever the format", key: Qt.Key_Return, modifiers: Qt.NoModifier, format: "react", toast: "Copied arrow-up-right" },
-                { tag: "Ctrl+C", key: Qt.Key_C, modifiers: Qt.ControlModifier, format: "vue", toast: "Copied arrow-up-right" },
-                { tag: "Ctrl+Shift+C, the window's key", key: Qt.Key_C, modifiers: Qt.ControlModifier | Qt.ShiftModifier, format: "svg", toast: "Copied arrow-up-right" },
-                { tag: "Ctrl+S copies code in a code format", key: Qt.Key_S, modifiers: Qt.ControlModifier, format: "react", toast: "Copied as React" },
+                { tag: "Return, SVG", key: Qt.Key_Return, modifiers: Qt.NoModifier, format: CodeFormat.Svg, toast: "Copied arrow-up-right" },
+                { tag: "Enter on the keypad", key: Qt.Key_Enter, modifiers: Qt.KeypadModifier, format: CodeFormat.Svg, toast: "Copied arrow-up-right" },
+                { tag: "Return copies the icon whatever the format", key: Qt.Key_Return, modifiers: Qt.NoModifier, format: CodeFormat.React, toast: "Copied arrow-up-right" },
+                { tag: "Ctrl+C", key: Qt.Key_C, modifiers: Qt.ControlModifier, format: CodeFormat.Vue, toast: "Copied arrow-up-right" },
+                { tag: "Ctrl+Shift+C, the window's key", key: Qt.Key_C, modifiers: Qt.ControlModifier | Qt.ShiftModifier, format: CodeFormat.Svg, toast: "Copied arrow-up-right" },
+                { tag: "Ctrl+S copies code in a code format", key: Qt.Key_S, modifiers: Qt.ControlModifier, format: CodeFormat.React, toast: "Copied as React" },
             ];
         }
 

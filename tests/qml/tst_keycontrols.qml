@@ -38,16 +38,16 @@ Item {
         // The controls inside the picker: the style it shows them in, the swatch that opens it,
         // and whether pressing one did its part.
         readonly property var pressers: [
-            { control: "copyButton", style: "line", swatch: "mainSwatch",
+            { control: "copyButton", style: IconStyle.Line, swatch: "mainSwatch",
               done: () => find("colorPopover").editor.copied },
-            { control: "resetButton", style: "line", swatch: "mainSwatch",
+            { control: "resetButton", style: IconStyle.Line, swatch: "mainSwatch",
               done: () => AppModel.look.colorHex === "" },
-            { control: "stripResetButton", style: "duo", swatch: "fillSwatch",
+            { control: "stripResetButton", style: IconStyle.Duo, swatch: "fillSwatch",
               done: () => AppModel.look.duoHex === "" },
-            { control: "lineTab", style: "duo", swatch: "fillSwatch",
-              done: () => PickerState.channel === "main" },
-            { control: "fillTab", style: "duo", swatch: "lineSwatch",
-              done: () => PickerState.channel === "duo" },
+            { control: "lineTab", style: IconStyle.Duo, swatch: "fillSwatch",
+              done: () => PickerState.channel === ColorChannel.Main },
+            { control: "fillTab", style: IconStyle.Duo, swatch: "lineSwatch",
+              done: () => PickerState.channel === ColorChannel.Duo },
         ]
 
         function find(name) {
@@ -74,7 +74,7 @@ Item {
         }
 
         function initTestCase() {
-            AppModel.app.theme = "light";
+            AppModel.app.theme = ThemePref.Light;
             loadCatalog("grid-catalog.json");
             compare(AppModel.state, AppModel.Ready);
         }
@@ -83,10 +83,10 @@ Item {
             AppModel.app.showOnboarding = false;
             view.open = Flyout.none;
             AppModel.selection.lead = "";
-            AppModel.look.style = "line";
+            AppModel.look.style = IconStyle.Line;
             AppModel.look.colorHex = "";
             AppModel.look.duoHex = "";
-            PickerState.channel = "main";
+            PickerState.channel = ColorChannel.Main;
             tryCompare(find("colorPlace"), "item", null);
             find("searchBar").takeFocus();
             tryVerify(() => focused() === "searchField");
@@ -95,9 +95,9 @@ Item {
         function cleanupTestCase() {
             AppModel.look.colorHex = "";
             AppModel.look.duoHex = "";
-            AppModel.look.style = "line";
-            PickerState.channel = "main";
-            AppModel.app.theme = "system";
+            AppModel.look.style = IconStyle.Line;
+            PickerState.channel = ColorChannel.Main;
+            AppModel.app.theme = ThemePref.System;
         }
 
         function test_openersOpenForTheKeys_data() {
@@ -172,7 +172,7 @@ Item {
             AppModel.look.style = data.presser.style;
             AppModel.look.colorHex = "FF0000";
             AppModel.look.duoHex = "00FF00";
-            tryCompare(find("swatchPair"), "opacity", data.presser.style === "duo" ? 1 : 0);
+            tryCompare(find("swatchPair"), "opacity", data.presser.style === IconStyle.Duo ? 1 : 0);
             tabTo(data.presser.swatch);
             keyClick(Qt.Key_Return);
             tryVerify(() => ["svSquare", "lineTab", "fillTab"].includes(focused()), 1000, "the picker has the focus");
@@ -185,7 +185,7 @@ Item {
             press(data.key, data.repeat);
             compare(data.presser.done(), data.acts);
             // The focus goes back to the swatch of the channel now chosen.
-            const back = PickerState.channel === "duo" ? "fillSwatch" : AppModel.look.twoPlane ? "lineSwatch" : "mainSwatch";
+            const back = PickerState.channel === ColorChannel.Duo ? "fillSwatch" : AppModel.look.twoPlane ? "lineSwatch" : "mainSwatch";
             keyClick(Qt.Key_Escape);
             compare(view.open, "");
             tryVerify(() => focused() === back);

@@ -43,17 +43,17 @@ Item {
         }
 
         function init() {
-            AppModel.actions.codeFormat = "svg";
+            AppModel.actions.codeFormat = CodeFormat.Svg;
             AppModel.actions.exportPattern = "{name}-{style}";
-            AppModel.app.theme = "light";
+            AppModel.app.theme = ThemePref.Light;
             Fixture.setDesktopDark(false);
             panel = createTemporaryObject(settingsComponent, host);
             verify(panel);
         }
 
         function cleanupTestCase() {
-            AppModel.app.theme = "system";
-            AppModel.actions.codeFormat = "svg";
+            AppModel.app.theme = ThemePref.System;
+            AppModel.actions.codeFormat = CodeFormat.Svg;
             AppModel.actions.exportPattern = "{name}-{style}";
         }
 
@@ -80,8 +80,8 @@ Item {
 
         function test_root_page_data() {
             return [
-                { tag: "svg", format: "svg", label: "SVG" },
-                { tag: "vue", format: "vue", label: "Vue" },
+                { tag: "svg", format: CodeFormat.Svg, label: "SVG" },
+                { tag: "vue", format: CodeFormat.Vue, label: "Vue" },
             ];
         }
 
@@ -100,9 +100,9 @@ Item {
         // and never runs into the name.
         function test_value_never_over_the_name_data() {
             return [
-                { tag: "React Native", row: "fmt", set: { codeFormat: "react-native" } },
+                { tag: "React Native", row: "fmt", set: { codeFormat: CodeFormat.ReactNative } },
                 { tag: "long pattern", row: "name", set: { exportPattern: "{name}-{style}-exported-icon-{name}" } },
-                { tag: "short value", row: "fmt", set: { codeFormat: "svg" } },
+                { tag: "short value", row: "fmt", set: { codeFormat: CodeFormat.Svg } },
             ];
         }
 
@@ -122,16 +122,16 @@ Item {
 
         function test_format_choice_data() {
             return [
-                { tag: "React Native", id: "react-native", label: "React Native" },
-                { tag: "React", id: "react", label: "React" },
-                { tag: "Vue", id: "vue", label: "Vue" },
-                { tag: "SVG", id: "svg", label: "SVG" },
-                { tag: "React + TypeScript", id: "react-ts", label: "React + TypeScript" },
-                { tag: "Svelte", id: "svelte", label: "Svelte" },
-                { tag: "Solid", id: "solid", label: "Solid" },
-                { tag: "Angular", id: "angular", label: "Angular" },
-                { tag: "SVG data URI", id: "data-uri", label: "SVG data URI" },
-                { tag: "Sprite symbol", id: "symbol", label: "Sprite symbol" },
+                { tag: "React Native", id: "react-native", format: CodeFormat.ReactNative, label: "React Native" },
+                { tag: "React", id: "react", format: CodeFormat.React, label: "React" },
+                { tag: "Vue", id: "vue", format: CodeFormat.Vue, label: "Vue" },
+                { tag: "SVG", id: "svg", format: CodeFormat.Svg, label: "SVG" },
+                { tag: "React + TypeScript", id: "react-ts", format: CodeFormat.ReactTs, label: "React + TypeScript" },
+                { tag: "Svelte", id: "svelte", format: CodeFormat.Svelte, label: "Svelte" },
+                { tag: "Solid", id: "solid", format: CodeFormat.Solid, label: "Solid" },
+                { tag: "Angular", id: "angular", format: CodeFormat.Angular, label: "Angular" },
+                { tag: "SVG data URI", id: "data-uri", format: CodeFormat.DataUri, label: "SVG data URI" },
+                { tag: "Sprite symbol", id: "symbol", format: CodeFormat.Symbol, label: "Sprite symbol" },
             ];
         }
 
@@ -186,7 +186,7 @@ Item {
         }
 
         function test_format_choice(row) {
-            AppModel.actions.codeFormat = row.id === "svg" ? "vue" : "svg";
+            AppModel.actions.codeFormat = row.format === CodeFormat.Svg ? CodeFormat.Vue : CodeFormat.Svg;
             mouseClick(find("menuRow_fmt"));
             compare(panel.page, "format");
             verify(shown("page-format") && !shown("page-root"));
@@ -195,7 +195,7 @@ Item {
 
             const choice = onPage("format", "menuRow_" + row.id);
             mouseClick(choice);
-            compare(AppModel.actions.codeFormat, row.id);
+            compare(AppModel.actions.codeFormat, row.format);
             compare(Fixture.stored("codeFormat"), row.id);
             // The page stays and the highlight moves at once, to exactly this row.
             compare(panel.page, "format");
@@ -253,18 +253,18 @@ Item {
 
         function test_theme_choice_data() {
             return [
-                { tag: "light on a dark desktop", theme: "light", desktopDark: true, dark: false },
-                { tag: "dark on a light desktop", theme: "dark", desktopDark: false, dark: true },
-                { tag: "system on a dark desktop", theme: "system", desktopDark: true, dark: true },
-                { tag: "system on a light desktop", theme: "system", desktopDark: false, dark: false },
+                { tag: "light on a dark desktop", theme: "light", pref: ThemePref.Light, desktopDark: true, dark: false },
+                { tag: "dark on a light desktop", theme: "dark", pref: ThemePref.Dark, desktopDark: false, dark: true },
+                { tag: "system on a dark desktop", theme: "system", pref: ThemePref.System, desktopDark: true, dark: true },
+                { tag: "system on a light desktop", theme: "system", pref: ThemePref.System, desktopDark: false, dark: false },
             ];
         }
 
         function test_theme_choice(row) {
             Fixture.setDesktopDark(row.desktopDark);
-            AppModel.app.theme = row.theme === "dark" ? "light" : "dark";
+            AppModel.app.theme = row.pref === ThemePref.Dark ? ThemePref.Light : ThemePref.Dark;
             mouseClick(find("theme-" + row.theme));
-            compare(AppModel.app.theme, row.theme);
+            compare(AppModel.app.theme, row.pref);
             compare(Fixture.stored("theme"), row.theme);
             compare(Tokens.isDark, row.dark);
             // The open panel re-colours with the window.

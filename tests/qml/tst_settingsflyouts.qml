@@ -28,8 +28,8 @@ Item {
         function init() {
             AppModel.app.showOnboarding = false;
             AppModel.selection.lead = "";
-            AppModel.app.theme = "light";
-            AppModel.actions.codeFormat = "svg";
+            AppModel.app.theme = ThemePref.Light;
+            AppModel.actions.codeFormat = CodeFormat.Svg;
             AppModel.actions.exportPattern = "{name}-{style}";
             Fixture.setDesktopDark(false);
             view.open = Flyout.none;
@@ -44,8 +44,8 @@ Item {
         }
 
         function cleanupTestCase() {
-            AppModel.app.theme = "system";
-            AppModel.actions.codeFormat = "svg";
+            AppModel.app.theme = ThemePref.System;
+            AppModel.actions.codeFormat = CodeFormat.Svg;
             AppModel.actions.exportPattern = "{name}-{style}";
         }
 
@@ -115,13 +115,13 @@ Item {
         // The choice reaches every part of the window at once, the open panel included.
         function test_theme_recolours_the_window_data() {
             return [
-                { tag: "dark", theme: "dark", palette: "dark" },
-                { tag: "light", theme: "light", palette: "light" },
+                { tag: "dark", theme: "dark", pref: ThemePref.Dark, palette: "dark" },
+                { tag: "light", theme: "light", pref: ThemePref.Light, palette: "light" },
             ];
         }
 
         function test_theme_recolours_the_window(row) {
-            AppModel.app.theme = row.theme === "dark" ? "light" : "dark";
+            AppModel.app.theme = row.pref === ThemePref.Dark ? ThemePref.Light : ThemePref.Dark;
             const panel = openPanel("settingsButton", "settingsPlace");
             mouseClick(find("theme-" + row.theme, panel));
             const t = Tokens[row.palette];

@@ -35,11 +35,11 @@ Item {
         name: "SoftShadow"
 
         function initTestCase() {
-            AppModel.app.theme = "light";
+            AppModel.app.theme = ThemePref.Light;
         }
 
         function cleanupTestCase() {
-            AppModel.app.theme = "system";
+            AppModel.app.theme = ThemePref.System;
         }
 
         function shadowOf(item, name) {
@@ -108,10 +108,10 @@ Item {
             waitForRendering(top);
             compare(shadow.bitmapChanges, changes);
             // A new theme recolours it.
-            AppModel.app.theme = "dark";
+            AppModel.app.theme = ThemePref.Dark;
             waitForRendering(top);
             tryVerify(() => shadow.bitmapChanges === changes + 1);
-            AppModel.app.theme = "light";
+            AppModel.app.theme = ThemePref.Light;
             mouseMove(top, 5, 5);
         }
     }

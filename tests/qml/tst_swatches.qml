@@ -31,36 +31,36 @@ Item {
 
         function init() {
             mouseMove(top, 2, 2);
-            AppModel.look.style = "line";
+            AppModel.look.style = IconStyle.Line;
             AppModel.look.colorHex = "";
             AppModel.look.duoHex = "";
             AppModel.look.colorAlpha = 1;
             AppModel.look.duoAlpha = 0.25;
-            PickerState.channel = "main";
+            PickerState.channel = ColorChannel.Main;
             top.open = Flyout.none;
             tryCompare(swatches, "pairShown", 0);
             tryCompare(swatch("fillSwatch"), "lift", 0);
         }
 
         function useTwoPlane() {
-            AppModel.look.style = "duo";
+            AppModel.look.style = IconStyle.Duo;
             tryCompare(swatches, "pairShown", 1);
         }
 
         function test_tap_data() {
             return [
-                { tag: "closed, fill opens on the second colour", start: "", channel: "main",
-                  click: "fillSwatch", open: "color", picked: "duo" },
-                { tag: "fill again closes", start: "color", channel: "duo",
-                  click: "fillSwatch", open: "", picked: "duo" },
-                { tag: "line switches to main and stays open", start: "color", channel: "duo",
-                  click: "lineSwatch", open: "color", picked: "main" },
-                { tag: "line of the open main colour closes", start: "color", channel: "main",
-                  click: "lineSwatch", open: "", picked: "main" },
-                { tag: "another flyout is replaced", start: "style", channel: "duo",
-                  click: "fillSwatch", open: "color", picked: "duo" },
-                { tag: "closed, line opens the main colour", start: "", channel: "duo",
-                  click: "lineSwatch", open: "color", picked: "main" },
+                { tag: "closed, fill opens on the second colour", start: "", channel: ColorChannel.Main,
+                  click: "fillSwatch", open: "color", picked: ColorChannel.Duo },
+                { tag: "fill again closes", start: "color", channel: ColorChannel.Duo,
+                  click: "fillSwatch", open: "", picked: ColorChannel.Duo },
+                { tag: "line switches to main and stays open", start: "color", channel: ColorChannel.Duo,
+                  click: "lineSwatch", open: "color", picked: ColorChannel.Main },
+                { tag: "line of the open main colour closes", start: "color", channel: ColorChannel.Main,
+                  click: "lineSwatch", open: "", picked: ColorChannel.Main },
+                { tag: "another flyout is replaced", start: "style", channel: ColorChannel.Duo,
+                  click: "fillSwatch", open: "color", picked: ColorChannel.Duo },
+                { tag: "closed, line opens the main colour", start: "", channel: ColorChannel.Duo,
+                  click: "lineSwatch", open: "color", picked: ColorChannel.Main },
             ];
         }
 
@@ -80,11 +80,11 @@ Item {
 
         function test_single_swatch_data() {
             return [
-                { tag: "opens", start: "", channel: "main", open: "color" },
-                { tag: "closes", start: "color", channel: "main", open: "" },
+                { tag: "opens", start: "", channel: ColorChannel.Main, open: "color" },
+                { tag: "closes", start: "color", channel: ColorChannel.Main, open: "" },
                 // A second colour picked earlier counts as the main colour here, and the
                 // click brings the shared channel back to it.
-                { tag: "picked duo, still the main swatch", start: "color", channel: "duo",
+                { tag: "picked duo, still the main swatch", start: "color", channel: ColorChannel.Duo,
                   open: "color" },
             ];
         }
@@ -97,13 +97,13 @@ Item {
             compare(s.width, 20);
             mouseClick(s);
             compare(top.open, row.open);
-            compare(PickerState.channel, "main");
+            compare(PickerState.channel, ColorChannel.Main);
         }
 
         function test_layouts_fade_between() {
             compare(swatches.implicitWidth, 20);
             verify(!swatch("swatchPair").visible);
-            AppModel.look.style = "duotone";
+            AppModel.look.style = IconStyle.Duotone;
             compare(swatches.implicitWidth, 30);
             // Animated, not switched: the pair starts from nothing at 0.82 of its size.
             const pair = swatch("swatchPair");
@@ -121,11 +121,11 @@ Item {
 
         function test_fill_stacking_data() {
             return [
-                { tag: "idle behind", hover: false, open: "", channel: "main", z: 1 },
-                { tag: "hovered in front", hover: true, open: "", channel: "main", z: 3 },
-                { tag: "its picker open in front", hover: false, open: "color", channel: "duo", z: 3 },
-                { tag: "main picker open behind", hover: false, open: "color", channel: "main", z: 1 },
-                { tag: "other flyout behind", hover: false, open: "size", channel: "duo", z: 1 },
+                { tag: "idle behind", hover: false, open: "", channel: ColorChannel.Main, z: 1 },
+                { tag: "hovered in front", hover: true, open: "", channel: ColorChannel.Main, z: 3 },
+                { tag: "its picker open in front", hover: false, open: "color", channel: ColorChannel.Duo, z: 3 },
+                { tag: "main picker open behind", hover: false, open: "color", channel: ColorChannel.Main, z: 1 },
+                { tag: "other flyout behind", hover: false, open: "size", channel: ColorChannel.Duo, z: 1 },
             ];
         }
 
@@ -198,7 +198,7 @@ Item {
 
         function test_dark_default_is_white() {
             Fixture.setDesktopDark(true);
-            AppModel.app.theme = "system";
+            AppModel.app.theme = ThemePref.System;
             tryCompare(Tokens, "isDark", true);
             compare(swatch("mainSwatch").hex, "#FFFFFF");
             Fixture.setDesktopDark(false);

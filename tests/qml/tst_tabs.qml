@@ -54,7 +54,7 @@ Item {
         }
 
         function initTestCase() {
-            AppModel.app.theme = "light";
+            AppModel.app.theme = ThemePref.Light;
             loadCatalog("grid-catalog.json");
             compare(AppModel.state, AppModel.Ready);
         }
@@ -65,9 +65,9 @@ Item {
             AppModel.selection.lead = "";
             AppModel.search.query = "";
             AppModel.search.categoryID = "";
-            AppModel.look.style = "line";
+            AppModel.look.style = IconStyle.Line;
             AppModel.look.size = 20;
-            AppModel.actions.codeFormat = "svg";
+            AppModel.actions.codeFormat = CodeFormat.Svg;
             AppModel.look.colorHex = "";
             AppModel.look.colorAlpha = 1;
             tryCompare(find("colorPlace"), "item", null);
@@ -77,8 +77,8 @@ Item {
 
         function cleanupTestCase() {
             AppModel.selection.lead = "";
-            AppModel.look.style = "line";
-            AppModel.app.theme = "system";
+            AppModel.look.style = IconStyle.Line;
+            AppModel.app.theme = ThemePref.System;
         }
 
         function test_tabGoesRoundTheWindow_data() {
@@ -86,11 +86,11 @@ Item {
                          "strokeDropdown"];
             const keys = ["settingsButton", "menuButton", "iconGrid"];
             return [
-                { tag: "nothing selected", style: "line", selection: "",
+                { tag: "nothing selected", style: IconStyle.Line, selection: "",
                   order: bar.concat(["mainSwatch"], keys, ["searchField"]) },
-                { tag: "an icon selected: the action bar", style: "line", selection: "arrows/arrow-up",
+                { tag: "an icon selected: the action bar", style: IconStyle.Line, selection: "arrows/arrow-up",
                   order: bar.concat(["mainSwatch"], keys, ["favouriteButton", "exportButton", "copyButton", "searchField"]) },
-                { tag: "two colours: both swatches", style: "duo", selection: "",
+                { tag: "two colours: both swatches", style: IconStyle.Duo, selection: "",
                   order: bar.concat(["lineSwatch", "fillSwatch"], keys, ["searchField"]) },
             ];
         }
@@ -101,7 +101,7 @@ Item {
             if (data.selection !== "")
                 tryCompare(find("actionBar"), "reveal", 1);
             // The swatches' cross-fade.
-            tryCompare(find("swatchPair"), "opacity", data.style === "duo" ? 1 : 0);
+            tryCompare(find("swatchPair"), "opacity", data.style === IconStyle.Duo ? 1 : 0);
             const forward = [focused()];
             for (let i = 1; i < data.order.length; ++i) {
                 keyClick(Qt.Key_Tab);
@@ -122,8 +122,8 @@ Item {
 
         function test_aDropdownsMenuByKeyboard_data() {
             return [
-                { tag: "Return picks", open: Qt.Key_Space, close: Qt.Key_Return, style: "duo" },
-                { tag: "Escape keeps", open: Qt.Key_Return, close: Qt.Key_Escape, style: "line" },
+                { tag: "Return picks", open: Qt.Key_Space, close: Qt.Key_Return, style: IconStyle.Duo },
+                { tag: "Escape keeps", open: Qt.Key_Return, close: Qt.Key_Escape, style: IconStyle.Line },
             ];
         }
 
@@ -192,7 +192,7 @@ Item {
             compare(panel.keys.index, 1, "on the current format, SVG");
             keyClick(Qt.Key_Down);
             keyClick(Qt.Key_Space);
-            compare(AppModel.actions.codeFormat, "react");
+            compare(AppModel.actions.codeFormat, CodeFormat.React);
             keyClick(Qt.Key_Home);
             keyClick(Qt.Key_Return);
             compare(panel.page, "root", "Back");
@@ -223,15 +223,15 @@ Item {
             keyClick(Qt.Key_Down);
             keyClick(Qt.Key_Right);
             keyClick(Qt.Key_Return);
-            compare(AppModel.app.theme, "dark");
+            compare(AppModel.app.theme, ThemePref.Dark);
             keyClick(Qt.Key_Left);
             keyClick(Qt.Key_Return);
-            compare(AppModel.app.theme, "light");
+            compare(AppModel.app.theme, ThemePref.Light);
             keyClick(Qt.Key_Escape);
             compare(view.open, "");
             tryVerify(() => focused() === "settingsButton");
             compare(AppModel.actions.exportPattern, "{name}-{style}");
-            AppModel.actions.codeFormat = "svg";
+            AppModel.actions.codeFormat = CodeFormat.Svg;
 
             // Ctrl+, opens it for the keys too.
             find("searchBar").takeFocus();
@@ -367,19 +367,19 @@ Item {
         }
 
         function test_theTwoColourPickerStartsOnItsTab() {
-            AppModel.look.style = "duo";
+            AppModel.look.style = IconStyle.Duo;
             tryCompare(find("swatchPair"), "opacity", 1);
             tabTo("fillSwatch");
             keyClick(Qt.Key_Return);
             tryVerify(() => focused() === "fillTab");
-            compare(PickerState.channel, "duo");
+            compare(PickerState.channel, ColorChannel.Duo);
             keyClick(Qt.Key_Left);
             compare(focused(), "lineTab");
             keyClick(Qt.Key_Space);
-            compare(PickerState.channel, "main");
+            compare(PickerState.channel, ColorChannel.Main);
             keyClick(Qt.Key_Escape);
             tryVerify(() => focused() === "lineSwatch");
-            PickerState.channel = "main";
+            PickerState.channel = ColorChannel.Main;
         }
     }
 }

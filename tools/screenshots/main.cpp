@@ -3,7 +3,11 @@
 // the scene is set up once the catalog is in, and the window is grabbed when every animation
 // has settled. scripts/screenshots runs it for every picture in docs/screenshots.
 #include "app/AppModel.h"
+#include "app/IconList.h"
+#include "app/Search.h"
 #include "app/SettingsKeys.h"
+#include "app/ThemePref.h"
+#include "catalog/IconStyle.h"
 #include "colour/ColorChannel.h"
 #include "ui/picker/PickerState.h"
 #include "shell/Shell.h"
@@ -78,6 +82,16 @@ void setModel(AppModel &model, const char *name, const QVariant &value)
     QObject *part = dot < 0 ? &model : model.property(path.left(dot).constData()).value<QObject *>();
     if (!part || !part->setProperty(path.mid(dot + 1).constData(), value))
         fail(QStringLiteral("the model has no property %1").arg(QLatin1String(name)));
+}
+
+// The options name the model's enums by their stored text (--style duo); its properties take
+// the enum itself.
+template <typename E>
+QVariant enumOption(const std::optional<E> &value, const char *message)
+{
+    if (!value)
+        fail(QLatin1String(message));
+    return QVariant::fromValue(*value);
 }
 
 std::unique_ptr<QSettings> scratchSettings(const QTemporaryDir &dir, const Shot &shot)
@@ -159,7 +173,8 @@ QRect cropRect(QQuickWindow *window, const Shot &shot)
 
 void prepareModel(AppModel &model, const Shot &shot, const QTemporaryDir &dir)
 {
-    setModel(model, "app.theme", shot.theme);
+    setModel(model, "app.theme",
+             enumOption(ThemePrefs::fromRaw(shot.theme), "--theme takes light, dark or system"));
     if (shot.catalog == QLatin1String("missing")) {
         model.setLocator([] { return std::optional<QString>(); });
     } else if (shot.catalog == QLatin1String("loading")) {
@@ -181,10 +196,15 @@ void prepareModel(AppModel &model, const Shot &shot, const QTemporaryDir &dir)
         model.setLocator([path] { return std::optional<QString>(path); });
     }
     setModel(model, "search.query", shot.query);
-    if (!shot.collection.isEmpty())
-        setModel(model, "search.collection", shot.collection);
+    if (!shot.collection.isEmpty()) {
+        const auto list = IconCollections::fromRaw(shot.collection);
+        setModel(model, "search.collection",
+                 enumOption(list ? std::optional(Search::shownOf(list)) : std::nullopt,
+                            "--collection takes favourites or recent"));
+    }
     if (!shot.style.isEmpty())
-        setModel(model, "look.style", shot.style);
+        setModel(model, "look.style",
+                 enumOption(IconStyles::fromRaw(shot.style), "--style takes line, duo, duotone or solid"));
     if (shot.sharp)
         setModel(model, "look.round", 0);
     if (!shot.ink.isEmpty())

@@ -24,7 +24,7 @@ MenuList {
         root.open = Flyout.none;
     }
 
-    function show(collection: string) {
+    function show(collection: int) {
         AppModel.search.collection = collection;
         root.open = Flyout.none;
     }
@@ -49,11 +49,11 @@ MenuList {
         key: "_favourites"
         label: qsTranslate("IconCollections", "Favourites")
         sub: String(AppModel.lists.favouriteCount)
-        on: AppModel.search.collection === "favourites"
-        onTriggered: root.show("favourites")
+        on: AppModel.search.collection === Search.Favourites
+        onTriggered: root.show(Search.Favourites)
 
         CollectionGlyph {
-            collection: "favourites"
+            collection: IconCollection.Favourites
             size: 15
             color: Tokens.current.txt
         }
@@ -63,13 +63,13 @@ MenuList {
         key: "_recent"
         label: qsTranslate("IconCollections", "Recent")
         sub: String(AppModel.lists.recentCount)
-        on: AppModel.search.collection === "recent"
+        on: AppModel.search.collection === Search.Recent
         hasContext: true
-        onTriggered: root.show("recent")
+        onTriggered: root.show(Search.Recent)
         onContextRequested: (x, y) => recentMenu.popup(recentRow, x, y)
 
         CollectionGlyph {
-            collection: "recent"
+            collection: IconCollection.Recent
             size: 15
             color: Tokens.current.txt
         }
@@ -80,7 +80,7 @@ MenuList {
     MenuRow {
         key: "_all"
         label: qsTranslate("Search", "All Categories")
-        on: AppModel.search.collection === "" && AppModel.search.categoryID === ""
+        on: AppModel.search.collection === Search.Category && AppModel.search.categoryID === ""
         onTriggered: root.choose("")
 
         CategoryGlyph {
@@ -92,7 +92,7 @@ MenuList {
         model: lists.categories
         MenuRow {
             id: categoryRow
-            on: AppModel.search.collection === "" && AppModel.search.categoryID === categoryRow.key
+            on: AppModel.search.collection === Search.Category && AppModel.search.categoryID === categoryRow.key
             onTriggered: root.choose(categoryRow.key)
 
             CategoryGlyph {

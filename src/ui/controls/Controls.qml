@@ -182,7 +182,7 @@ Item {
             options: lists.styles
             option: ValueGlyph.Style
             current: AppModel.look.style
-            fallbackLabel: AppModel.look.style
+            // Every style has its row, so no fallback.
             onChosen: (value) => root.choose(() => AppModel.look.style = value)
             open: root.open
             keyboard: root.keyOpened === Flyout.style
@@ -312,7 +312,7 @@ Item {
                 objectName: "colorPlace"
                 shown: root.open === Flyout.color
                 keyboard: root.keyOpened === Flyout.color
-                focusBack: PickerState.channel === "duo" ? swatchView.fill : root.twoPlane ? swatchView.line : swatchView.single
+                focusBack: PickerState.channel === ColorChannel.Duo ? swatchView.fill : root.twoPlane ? swatchView.line : swatchView.single
                 corner: Qt.TopRightCorner
                 drop: root.twoPlane ? 35 : 30
                 panel: ColorPopover {

@@ -30,7 +30,7 @@ QList<OptionModel::Option> OptionLists::styleOptions()
 {
     QList<OptionModel::Option> out;
     for (IconStyle s : IconStyles::all)
-        out.append({IconStyles::raw(s), ShownText::styleLabel(s), IconStyles::raw(s)});
+        out.append({IconStyles::raw(s), ShownText::styleLabel(s), int(s)});
     return out;
 }
 

@@ -8,10 +8,10 @@
 #include <QtQml/qqmlregistration.h>
 
 // What the controls bar's menus offer, each list an OptionModel (key, label, value): the four
-// styles in declaration order (key and value the raw value); from the catalog, in file order,
-// the icon sizes (value the size in pixels) and the categories (key and value the id); and the
-// two corner choices and the stroke widths of the tables in OptionLists.cpp. The catalog's
-// lists follow every load of the model.
+// styles in declaration order (key the raw value, value the IconStyle); from the catalog, in
+// file order, the icon sizes (value the size in pixels) and the categories (key and value the
+// id); and the two corner choices and the stroke widths of the tables in OptionLists.cpp. The
+// catalog's lists follow every load of the model.
 class OptionLists : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -98,7 +98,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 16
             height: 16
-            visible: AppModel.search.collection === ""
+            visible: AppModel.search.collection === Search.Category
             categoryId: AppModel.search.categoryID
             color: Tokens.current.txt
         }
@@ -110,8 +110,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 16
             height: 16
-            visible: AppModel.search.collection !== ""
-            collection: AppModel.search.collection === "" ? "favourites" : AppModel.search.collection
+            visible: AppModel.search.collection !== Search.Category
+            collection: AppModel.search.collection === Search.Recent ? IconCollection.Recent : IconCollection.Favourites
             size: 15
             color: Tokens.current.txt
         }

@@ -5,7 +5,7 @@
 
 StyleGlyph::StyleGlyph(QQuickItem *parent) : OptionGlyph(parent) {}
 
-void StyleGlyph::setStyle(const QString &style)
+void StyleGlyph::setStyle(IconStyle style)
 {
     if (m_style == style)
         return;
@@ -19,7 +19,7 @@ void StyleGlyph::draw(QPainter &painter, const QColor &color) const
     drawStyle(painter, m_style, color);
 }
 
-void StyleGlyph::drawStyle(QPainter &painter, const QString &style, const QColor &color)
+void StyleGlyph::drawStyle(QPainter &painter, IconStyle style, const QColor &color)
 {
     const QRectF circle(4.5, 4.5, 15, 15); // radius 7.5 about (12, 12)
     const QRectF disc(3.5, 3.5, 17, 17);   // radius 8.5
@@ -38,12 +38,12 @@ void StyleGlyph::drawStyle(QPainter &painter, const QString &style, const QColor
         painter.drawEllipse(circle);
     };
 
-    if (style == QLatin1String("line")) {
+    if (style == IconStyle::Line) {
         strokeCircle();
-    } else if (style == QLatin1String("duo")) {
+    } else if (style == IconStyle::Duo) {
         fillDisc();
         strokeCircle();
-    } else if (style == QLatin1String("duotone")) {
+    } else if (style == IconStyle::Duotone) {
         fillDisc();
         // Lower half: from the rightmost point through the lowest to the leftmost, closed by
         // the diameter.
@@ -54,7 +54,7 @@ void StyleGlyph::drawStyle(QPainter &painter, const QString &style, const QColor
         painter.setPen(Qt::NoPen);
         painter.setBrush(color);
         painter.drawPath(half);
-    } else if (style == QLatin1String("solid")) {
+    } else if (style == IconStyle::Solid) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(color);
         painter.drawEllipse(circle);

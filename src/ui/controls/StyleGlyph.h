@@ -1,24 +1,23 @@
 #pragma once
 
+#include "catalog/IconStyle.h"
 #include "ui/controls/OptionGlyph.h"
-
-#include <QString>
 
 // A circle that shows a drawing style: a ring (line), a faint disc with a ring (duo), a faint
 // disc with a full lower half (duotone), a filled circle (solid).
 class StyleGlyph : public OptionGlyph {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString style READ style WRITE setStyle NOTIFY styleChanged)
+    Q_PROPERTY(IconStyles::IconStyle style READ style WRITE setStyle NOTIFY styleChanged)
 
 public:
     explicit StyleGlyph(QQuickItem *parent = nullptr);
 
-    QString style() const { return m_style; }
-    void setStyle(const QString &style);
+    IconStyle style() const { return m_style; }
+    void setStyle(IconStyle style);
 
-    // The drawing for a style's raw value, in units; unknown values draw nothing.
-    static void drawStyle(QPainter &painter, const QString &style, const QColor &color);
+    // The drawing for a style, in units; a number that is no style draws nothing.
+    static void drawStyle(QPainter &painter, IconStyle style, const QColor &color);
 
 Q_SIGNALS:
     void styleChanged();
@@ -27,5 +26,5 @@ protected:
     void draw(QPainter &painter, const QColor &color) const override;
 
 private:
-    QString m_style = QStringLiteral("line");
+    IconStyle m_style = IconStyle::Line;
 };

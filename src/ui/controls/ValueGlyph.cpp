@@ -28,9 +28,14 @@ void ValueGlyph::setValue(const QVariant &value)
 void ValueGlyph::draw(QPainter &painter, const QColor &color) const
 {
     switch (m_option) {
-    case Style:
-        StyleGlyph::drawStyle(painter, m_value.toString(), color);
+    case Style: {
+        // A value that is no number (a style's old text) draws nothing rather than Line.
+        bool isNumber = false;
+        const int style = m_value.toInt(&isNumber);
+        if (isNumber)
+            StyleGlyph::drawStyle(painter, IconStyle(style), color);
         break;
+    }
     case Size:
         SizeGlyph::drawSize(painter, m_value.toInt(), color);
         break;

@@ -4,9 +4,9 @@
 
 #include <QVariant>
 
-// One value of a drawing option, drawn as that option's glyph draws it: a style (StyleGlyph),
-// a size in pixels (SizeGlyph), corners (CornerGlyph) or a stroke width (StrokeGlyph). The
-// option dropdowns draw their value and every row of their menus with it.
+// One value of a drawing option, drawn as that option's glyph draws it: a style (StyleGlyph, an
+// IconStyle value), a size in pixels (SizeGlyph), corners (CornerGlyph) or a stroke width
+// (StrokeGlyph). The option dropdowns draw their value and every row of their menus with it.
 class ValueGlyph : public OptionGlyph {
     Q_OBJECT
     QML_ELEMENT

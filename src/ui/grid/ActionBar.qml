@@ -20,7 +20,7 @@ Item {
     property Item tabNext: null
     property Item tabPrevious: null
     readonly property bool many: root.count > 1
-    readonly property bool code: AppModel.actions.codeFormat !== "svg"
+    readonly property bool code: AppModel.actions.codeFormat !== CodeFormat.Svg
     readonly property string formatLabel: ExportFormats.label(AppModel.actions.codeFormat)
 
     readonly property string countText: qsTr("%n icons", "", root.count)
@@ -29,7 +29,7 @@ Item {
         //: %1: a code format, such as React or SVG.
         ? qsTr("Save %n %1 files in a folder", "", root.count).arg(root.formatLabel)
         : !root.code
-        ? qsTr("Save %1").arg(root.fileName(AppModel.actions.exportPattern, root.iconName, AppModel.look.style) + ".svg")
+        ? qsTr("Save %1").arg(root.fileName(AppModel.actions.exportPattern, root.iconName, ExportFormats.styleWord(AppModel.look.style)) + ".svg")
         : qsTr("Copy as %1").arg(root.formatLabel)
     readonly property string copyLabel: !root.many ? qsTr("Copy icon") : root.code ? qsTr("Copy code") : qsTr("Copy sprite")
     readonly property string copyTip: !root.many ? qsTr("Copy as SVG, ready to paste")
@@ -98,7 +98,7 @@ Item {
         CollectionGlyph {
             objectName: "favouriteGlyph"
             anchors.centerIn: parent
-            collection: "favourites"
+            collection: IconCollection.Favourites
             filled: AppModel.lists.selectedFavourite
             size: 16
             color: Tokens.current.txt

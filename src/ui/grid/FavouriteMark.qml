@@ -4,7 +4,7 @@ import Pictavo
 // The small star on a favourite's tile, in the palette's secondary ink.
 CollectionGlyph {
     objectName: "favouriteStar"
-    collection: "favourites"
+    collection: IconCollection.Favourites
     filled: true
     size: 10
     stroke: 1.6

@@ -30,7 +30,7 @@ Item {
     // arrows move the square, hue and opacity by 1 %, with Shift by 10 %.
     function keyboardStart() {
         if (root.twoPlane)
-            (PickerState.channel === "duo" ? fillTab : lineTab).forceActiveFocus();
+            (PickerState.channel === ColorChannel.Duo ? fillTab : lineTab).forceActiveFocus();
         else
             square.forceActiveFocus();
     }
@@ -133,7 +133,7 @@ Item {
                             height: parent.height
                             //: The tab for the colour of the icon's lines (not the line style).
                             label: qsTr("Line")
-                            channel: "main"
+                            channel: ColorChannel.Main
                             first: true
                             dot: ColorValues.color(ColorValues.mainHex(AppModel.look.colorHex, root.dark),
                                                    AppModel.look.colorAlpha)
@@ -147,7 +147,7 @@ Item {
                             height: parent.height
                             //: The tab for the colour behind the lines (not the fill style).
                             label: qsTr("Fill")
-                            channel: "duo"
+                            channel: ColorChannel.Duo
                             dot: ColorValues.color(ColorValues.tintHex(AppModel.look.duoHex, AppModel.look.colorHex,
                                                                        root.dark),
                                                    AppModel.look.duoAlpha)

@@ -23,7 +23,7 @@ class ColorPopoverModel : public QObject {
     Q_PROPERTY(QString currentHex READ currentHex NOTIFY currentChanged)
     Q_PROPERTY(double currentAlpha READ currentAlpha NOTIFY currentChanged)
     Q_PROPERTY(bool isDefault READ isDefault NOTIFY currentChanged)
-    Q_PROPERTY(QString channel READ channelText NOTIFY currentChanged)
+    Q_PROPERTY(ColorChannels::ColorChannel channel READ channel NOTIFY currentChanged)
 
 public:
     explicit ColorPopoverModel(std::unique_ptr<ColorFields> fields, QObject *parent = nullptr);
@@ -48,7 +48,6 @@ public:
     double currentAlpha() const { return m_editor.currentAlpha(); }
     bool isDefault() const { return m_editor.isDefault(); }
     ColorChannel channel() const { return m_editor.channel(); }
-    QString channelText() const { return ColorChannels::raw(channel()); }
 
     Q_INVOKABLE void syncFromModel();
     Q_INVOKABLE void commitHSV();

@@ -30,7 +30,7 @@ Item {
 
     // The clicked swatch decides: its own open picker closes, anything else opens on it.
     // The keyboard asks for the picker on a channel; the bar opens it so that it takes the focus.
-    signal keyRequest(string channel)
+    signal keyRequest(int channel)
     // The Tab order through the swatches: in from `tabPrevious`, out to `tabNext`.
     property Item tabNext: null
     property Item tabPrevious: null
@@ -62,8 +62,8 @@ Item {
         visible: opacity > 0
         enabled: !root.twoPlane
         Accessible.name: qsTr("Colour")
-        onActivated: root.tap("main")
-        onKeyActivated: root.keyRequest("main")
+        onActivated: root.tap(ColorChannel.Main)
+        onKeyActivated: root.keyRequest(ColorChannel.Main)
         KeyNavigation.tab: line
         KeyNavigation.backtab: root.tabPrevious
 
@@ -98,8 +98,8 @@ Item {
             lifts: true
             z: 2
             Accessible.name: qsTr("Line colour")
-            onActivated: root.tap("main")
-            onKeyActivated: root.keyRequest("main")
+            onActivated: root.tap(ColorChannel.Main)
+            onKeyActivated: root.keyRequest(ColorChannel.Main)
             KeyNavigation.tab: fill
             KeyNavigation.backtab: single
 
@@ -123,11 +123,11 @@ Item {
             side: 18
             radius: 5.5
             lifts: true
-            z: root.hoverTint || (root.open === Flyout.color && PickerState.channel === "duo") ? 3 : 1
+            z: root.hoverTint || (root.open === Flyout.color && PickerState.channel === ColorChannel.Duo) ? 3 : 1
             Accessible.name: qsTr("Fill colour")
             onHoverChanged: root.hoverTint = fill.hover
-            onActivated: root.tap("duo")
-            onKeyActivated: root.keyRequest("duo")
+            onActivated: root.tap(ColorChannel.Duo)
+            onKeyActivated: root.keyRequest(ColorChannel.Duo)
             KeyNavigation.tab: root.tabNext
             KeyNavigation.backtab: line
 

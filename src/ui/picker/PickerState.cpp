@@ -17,14 +17,8 @@ PickerState *PickerState::create(QQmlEngine *, QJSEngine *)
 
 void PickerState::setChannel(ColorChannel channel)
 {
-    if (channel == m_channel)
+    if (channel == m_channel || !ColorChannels::known(channel))
         return;
     m_channel = channel;
     Q_EMIT channelChanged();
-}
-
-void PickerState::setChannelText(const QString &text)
-{
-    if (const std::optional<ColorChannel> c = ColorChannels::fromRaw(text))
-        setChannel(*c);
 }

@@ -15,8 +15,8 @@ class PickerState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // "main" or "duo"; other text is ignored.
-    Q_PROPERTY(QString channel READ channelText WRITE setChannelText NOTIFY channelChanged)
+    // ColorChannel.Main or ColorChannel.Duo; any other number is refused.
+    Q_PROPERTY(ColorChannels::ColorChannel channel READ channel WRITE setChannel NOTIFY channelChanged)
 
 public:
     static PickerState &shared();
@@ -25,9 +25,6 @@ public:
 
     ColorChannel channel() const { return m_channel; }
     void setChannel(ColorChannel channel);
-
-    QString channelText() const { return ColorChannels::raw(m_channel); }
-    void setChannelText(const QString &text);
 
 Q_SIGNALS:
     void channelChanged();

@@ -9,7 +9,7 @@ KeyControl {
     id: root
 
     required property string label
-    required property string channel
+    required property int channel // a ColorChannel
     required property color dot
     property bool first: false
 

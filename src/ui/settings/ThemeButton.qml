@@ -6,14 +6,16 @@ import Pictavo
 Item {
     id: root
 
-    // "light", "dark" or "system"; its name ("Light") and its catalog glyph ("sun").
-    required property string theme
+    // A ThemePref, its key ("light", the button's name "theme-light"), its word ("Light") and
+    // its catalog glyph ("sun").
+    required property int theme
+    required property string key
     required property string word
     required property string glyph
 
     readonly property bool current: AppModel.app.theme === root.theme
 
-    objectName: "theme-" + root.theme
+    objectName: "theme-" + root.key
     width: 28
     height: 24
 

@@ -28,21 +28,24 @@ Rectangle {
 
         ThemeButton {
             id: light
-            theme: "light"
+            theme: ThemePref.Light
+            key: "light"
             //: The light theme.
             word: qsTr("Light")
             glyph: "sun"
         }
         ThemeButton {
             id: dark
-            theme: "dark"
+            theme: ThemePref.Dark
+            key: "dark"
             //: The dark theme.
             word: qsTr("Dark")
             glyph: "moon"
         }
         ThemeButton {
             id: system
-            theme: "system"
+            theme: ThemePref.System
+            key: "system"
             //: The theme follows the desktop's.
             word: qsTr("System")
             glyph: "desktop"

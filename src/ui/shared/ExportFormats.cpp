@@ -1,6 +1,7 @@
 #include "ui/shared/ExportFormats.h"
 
 #include "app/ShownText.h"
+#include "catalog/IconStyle.h"
 #include "render/CodeFormat.h"
 
 #include <QVariantMap>
@@ -9,7 +10,7 @@ ExportFormats::ExportFormats(QObject *parent) : QObject(parent)
 {
     QList<OptionModel::Option> formats;
     for (CodeFormat f : CodeFormats::all)
-        formats.append({CodeFormats::raw(f), ShownText::formatLabel(f), CodeFormats::raw(f)});
+        formats.append({CodeFormats::raw(f), ShownText::formatLabel(f), int(f)});
     m_formats.setOptions(formats);
 }
 
@@ -22,8 +23,14 @@ QVariantList ExportFormats::cases() const
     return list;
 }
 
-QString ExportFormats::label(const QString &raw) const
+QString ExportFormats::label(int format) const
 {
-    const auto f = CodeFormats::fromRaw(raw);
-    return f ? ShownText::formatLabel(*f) : QString();
+    const auto f = CodeFormat(format);
+    return CodeFormats::known(f) ? ShownText::formatLabel(f) : QString();
+}
+
+QString ExportFormats::styleWord(int style) const
+{
+    const auto s = IconStyle(style);
+    return IconStyles::known(s) ? IconStyles::raw(s) : QString();
 }

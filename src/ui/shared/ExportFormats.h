@@ -9,7 +9,8 @@
 
 // The code formats as QML sees them, straight from the table in render/CodeFormat.cpp: every
 // case in order with its raw value and label, as a list (`cases`) and as the settings page's
-// model (`formats`: key and value the raw value), and the label of one (the action bar's tip).
+// model (`formats`: key the raw value, value the CodeFormat), and the label of one (the action
+// bar's tip). Also the word a style puts in an export's file name.
 class ExportFormats : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -23,8 +24,10 @@ public:
 
     QVariantList cases() const;
     OptionModel *formats() { return &m_formats; }
-    // The label of a raw value; "" for text that names no format.
-    Q_INVOKABLE QString label(const QString &raw) const;
+    // The label of a CodeFormat; "" for a number that is no format.
+    Q_INVOKABLE QString label(int format) const;
+    // What {style} becomes in a file name: the IconStyle's raw value ("duo"); "" for none.
+    Q_INVOKABLE QString styleWord(int style) const;
 
 private:
     OptionModel m_formats;

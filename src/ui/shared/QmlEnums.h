@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/IconList.h"
+#include "app/Search.h"
 #include "app/ThemePref.h"
 #include "catalog/IconStyle.h"
 #include "colour/ColorChannel.h"
@@ -10,7 +11,8 @@
 
 // The model's enumerations under their QML names: IconStyle.Duo, CodeFormat.ReactNative,
 // ThemePref.Dark, IconCollection.Favourites, ColorChannel.Duo. Their namespaces live in the
-// libraries below the QML module, so each is exposed here as a foreign namespace.
+// libraries below the QML module, so each is exposed here as a foreign namespace; the search's
+// own Shown likewise through its class, as Search.Favourites.
 namespace IconStyleForeign {
 Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(IconStyles)
@@ -40,3 +42,10 @@ Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(ColorChannels)
 QML_NAMED_ELEMENT(ColorChannel)
 } // namespace ColorChannelForeign
+
+struct SearchForeign {
+    Q_GADGET
+    QML_FOREIGN(Search)
+    QML_NAMED_ELEMENT(Search)
+    QML_UNCREATABLE("The search is AppModel.search.")
+};

@@ -169,24 +169,26 @@ Item {
                 spacing: 4
 
                 // Favourites or Recent with nothing in it: how to add to it, whatever the search.
-                readonly property string emptyList: AppModel.search.collection === "favourites"
-                    ? (AppModel.lists.favouriteCount === 0 ? "favourites" : "")
-                    : AppModel.search.collection === "recent" ? (AppModel.lists.recentCount === 0 ? "recent" : "") : ""
+                // Search.Category when the shown list is not empty or none is shown.
+                readonly property int emptyList: AppModel.search.collection === Search.Favourites
+                    ? (AppModel.lists.favouriteCount === 0 ? Search.Favourites : Search.Category)
+                    : AppModel.search.collection === Search.Recent
+                    ? (AppModel.lists.recentCount === 0 ? Search.Recent : Search.Category) : Search.Category
 
                 Text {
                     objectName: "emptyTitle"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: empty.emptyList === "favourites" ? qsTr("No favourites yet")
-                        : empty.emptyList === "recent" ? qsTr("No recent icons") : qsTr("No icons found")
+                    text: empty.emptyList === Search.Favourites ? qsTr("No favourites yet")
+                        : empty.emptyList === Search.Recent ? qsTr("No recent icons") : qsTr("No icons found")
                     font: Fonts.font(13, Font.DemiBold)
                     color: Tokens.current.txt
                 }
                 Text {
                     objectName: "emptyHint"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: empty.emptyList === "favourites"
+                    text: empty.emptyList === Search.Favourites
                         ? qsTr("Right-click an icon and choose Add to Favourites, or press Ctrl+D.")
-                        : empty.emptyList === "recent"
+                        : empty.emptyList === Search.Recent
                         ? qsTr("Icons you copy, save, export or drag show up here.")
                         : qsTr("Try another word, or All Categories.")
                     font: Fonts.font(12)

@@ -107,13 +107,17 @@ TEST_F(ExportSettings, EveryWriteIsStoredAndOnlyAChangeAnnounced)
     EXPECT_EQ(m_store.value("codeFormat").toString(), QStringLiteral("svg"));
 }
 
-TEST_F(ExportSettings, QmlTextFormAcceptsOnlyRawValues)
+TEST_F(ExportSettings, QmlPropertyTakesOnlyAFormat)
 {
-    m.setProperty("codeFormat", QStringLiteral("react"));
+    m.setProperty("codeFormat", QVariant::fromValue(CodeFormat::React));
     EXPECT_EQ(m.codeFormat(), CodeFormat::React);
-    m.setProperty("codeFormat", QStringLiteral("Vue"));
+    EXPECT_EQ(m_store.value("codeFormat").toString(), QStringLiteral("react"));
+    m_store.remove("codeFormat");
+    // Past the table's rows: refused, and nothing stored.
+    m.setProperty("codeFormat", QVariant::fromValue(CodeFormat(CodeFormats::all.size())));
     EXPECT_EQ(m.codeFormat(), CodeFormat::React);
-    EXPECT_EQ(m.property("codeFormat").toString(), QStringLiteral("react"));
+    EXPECT_FALSE(m_store.contains("codeFormat"));
+    EXPECT_EQ(m.property("codeFormat").value<CodeFormat>(), CodeFormat::React);
 }
 
 TEST_F(ExportSettings, ExportTitleFollowsTheFormat)

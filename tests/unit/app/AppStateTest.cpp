@@ -115,10 +115,12 @@ TEST(AppState, ThemeIsStoredAtEveryWriteAndAnnouncedOnChange)
     m.setTheme(ThemePref::System);
     EXPECT_EQ(spy.count(), 0);
     EXPECT_EQ(store->value("theme").toString(), QStringLiteral("system"));
-    m.setProperty("theme", QStringLiteral("Light")); // only the raw text is taken
+    m.setProperty("theme", QVariant::fromValue(ThemePref(7))); // only a theme is taken
     EXPECT_EQ(m.theme(), ThemePref::System);
-    m.setProperty("theme", QStringLiteral("light"));
+    EXPECT_EQ(store->value("theme").toString(), QStringLiteral("system"));
+    m.setProperty("theme", QVariant::fromValue(ThemePref::Light));
     EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(store->value("theme").toString(), QStringLiteral("light"));
     m.setTheme(ThemePref::System);
     EXPECT_EQ(spy.count(), 2);
 }

@@ -121,7 +121,8 @@ TEST(Look, EqualWriteStoresKeyButNotifiesNobody)
 struct LookCase {
     const char *property;
     QVariant value;
-    const char *key; // null: not stored
+    const char *key;              // null: not stored
+    const char *stored = nullptr; // the stored text, when it is not the value's own
 };
 
 void PrintTo(const LookCase &c, std::ostream *os) { *os << c.property; }
@@ -145,8 +146,9 @@ TEST_P(LookWrite, NotifiesOncePerChangeAndStoresEveryWrite)
     EXPECT_EQ(own.count(), 1);
     EXPECT_EQ(look.count(), 1);
     EXPECT_NE(m.styleSettings(), before);
+    const QString stored = c.stored ? QString::fromLatin1(c.stored) : c.value.toString();
     if (c.key) {
-        EXPECT_EQ(store->value(c.key).toString(), c.value.toString());
+        EXPECT_EQ(store->value(c.key).toString(), stored);
         store->remove(c.key);
     }
 
@@ -154,14 +156,15 @@ TEST_P(LookWrite, NotifiesOncePerChangeAndStoresEveryWrite)
     EXPECT_EQ(own.count(), 1);
     EXPECT_EQ(look.count(), 1);
     if (c.key) {
-        EXPECT_EQ(store->value(c.key).toString(), c.value.toString());
+        EXPECT_EQ(store->value(c.key).toString(), stored);
     } else {
         EXPECT_FALSE(store->contains(c.property)) << "the appearance is never stored";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Look, LookWrite,
-                         testing::Values(LookCase{"style", "duo", "style"}, LookCase{"size", 24, "size"},
+                         testing::Values(LookCase{"style", QVariant::fromValue(IconStyle::Duo), "style", "duo"},
+                                         LookCase{"size", 24, "size"},
                                          LookCase{"stroke", 1.75, "stroke"}, LookCase{"round", 0, "round"},
                                          LookCase{"colorHex", "#123456", "colorHex"},
                                          LookCase{"colorAlpha", 0.5, "colorAlpha"},
@@ -192,15 +195,19 @@ TEST(Look, NoneColourRemovesItsKey)
     EXPECT_FALSE(again.duoHex());
 }
 
-TEST(Look, QmlTextFormsAcceptOnlyRawValues)
+TEST(Look, QmlPropertiesTakeOnlyTheirValues)
 {
     StoreFile file;
     const auto store = file.open();
     Look m(*store);
-    m.setProperty("style", QStringLiteral("duo"));
+    m.setProperty("style", QVariant::fromValue(IconStyle::Duo));
     EXPECT_EQ(m.style(), IconStyle::Duo);
-    m.setProperty("style", QStringLiteral("Two-tone"));
+    EXPECT_EQ(store->value("style").toString(), QStringLiteral("duo"));
+    store->remove("style");
+    m.setProperty("style", 9); // no style: refused, and nothing stored
+    m.setStyle(IconStyle(-1));
     EXPECT_EQ(m.style(), IconStyle::Duo);
+    EXPECT_FALSE(store->contains("style"));
     m.setProperty("colorHex", QStringLiteral("#FFFFFF"));
     EXPECT_EQ(m.colorHex(), QStringLiteral("#FFFFFF"));
     m.setProperty("colorHex", QString());

@@ -70,7 +70,7 @@ TEST_F(SearchAlone, AListComesFromItsSource)
     EXPECT_EQ(idsOf(m_search.visibleIcons()), QStringList({"misc/bell", "alerts/bell"}));
     EXPECT_EQ(m_search.visibleCount(), 2);
     EXPECT_EQ(m_search.categoryLabel(), QStringLiteral("Recent"));
-    EXPECT_EQ(m_search.property("collection").toString(), QStringLiteral("recent"));
+    EXPECT_EQ(m_search.property("collection").value<Search::Shown>(), Search::Shown::Recent);
 }
 
 // Every change of what is visible is counted anew and then told as visibleChanged, once, with a
@@ -92,8 +92,10 @@ TEST_F(SearchAlone, EachChangeIsToldOnceCountFirst)
         {"a category", [&] { m_search.setCategoryID(QStringLiteral("alerts")); }, true},
         {"the same category", [&] { m_search.setCategoryID(QStringLiteral("alerts")); }, false},
         {"a list", [&] { m_search.setCollection(IconCollection::Favourites); }, true},
-        {"the same list", [&] { m_search.setProperty("collection", QStringLiteral("favourites")); }, false},
-        {"no such list", [&] { m_search.setProperty("collection", QStringLiteral("Favourites")); }, false},
+        {"the same list",
+         [&] { m_search.setProperty("collection", QVariant::fromValue(Search::Shown::Favourites)); }, false},
+        {"no such list", [&] { m_search.setProperty("collection", QVariant::fromValue(Search::Shown(7))); },
+         false},
         {"the category again", [&] { m_search.setCategoryID(QStringLiteral("alerts")); }, true},
         {"the list refiltered", [&] { m_search.refilter(); }, true},
     };

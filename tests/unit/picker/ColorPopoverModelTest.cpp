@@ -2,6 +2,8 @@
 #include "ui/picker/ColorPopoverModel.h"
 #include "ui/picker/PickerState.h"
 
+#include <QVariant>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -72,10 +74,11 @@ TEST_F(PopoverModel, RefreshNotifiesOnlyWhenTheFieldsMoved)
     fields->picked = ColorChannel::Duo;
     model->refresh();
     EXPECT_EQ(signals.counts["current"], 2);
-    EXPECT_EQ(model->channelText(), QStringLiteral("duo"));
+    EXPECT_EQ(model->channel(), ColorChannel::Duo);
+    EXPECT_EQ(model->property("channel").value<ColorChannel>(), ColorChannel::Duo);
 }
 
-TEST(PickerStateTest, NotifiesOnlyOnChangeAndIgnoresUnknownText)
+TEST(PickerStateTest, NotifiesOnlyOnChangeAndRefusesOtherValues)
 {
     PickerState &state = PickerState::shared();
     EXPECT_EQ(&state, &PickerState::shared());
@@ -84,12 +87,13 @@ TEST(PickerStateTest, NotifiesOnlyOnChangeAndIgnoresUnknownText)
     auto c = QObject::connect(&state, &PickerState::channelChanged, [&] { ++changes; });
     state.setChannel(ColorChannel::Main);
     EXPECT_EQ(changes, 0);
-    state.setChannelText(QStringLiteral("duo"));
+    state.setProperty("channel", QVariant::fromValue(ColorChannel::Duo));
     EXPECT_EQ(state.channel(), ColorChannel::Duo);
-    state.setChannelText(QStringLiteral("Duo"));
-    state.setChannelText(QStringLiteral("duo"));
+    state.setProperty("channel", 7); // no channel
+    state.setChannel(ColorChannel(-1));
+    state.setChannel(ColorChannel::Duo);
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(state.channelText(), QStringLiteral("duo"));
+    EXPECT_EQ(state.property("channel").value<ColorChannel>(), ColorChannel::Duo);
     state.setChannel(ColorChannel::Main);
     EXPECT_EQ(changes, 2);
     QObject::disconnect(c);
