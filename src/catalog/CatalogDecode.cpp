@@ -144,8 +144,6 @@ std::optional<Catalog> Decoder::run(element root)
             return std::nullopt;
         ++m_cat;
     }
-    // The drawings come last so that the small per-icon strings lie together in memory:
-    // search touches those on every keystroke, the drawings only when one is shown.
     if (const auto shared = CatalogDecoding::sharedId(out.icons)) {
         // Named by their places: a favourite stored for one would show the other.
         const auto place = [&](qsizetype index) {
@@ -158,6 +156,8 @@ std::optional<Catalog> Decoder::run(element root)
              QStringLiteral("has the id \"%1\" of %2").arg(out.icons[shared->second].id, place(shared->first)));
         return std::nullopt;
     }
+    // The drawings come last so that the small per-icon strings lie together in memory:
+    // search touches those on every keystroke, the drawings only when one is shown.
     for (const auto &[index, map] : m_drawings)
         drawings(out.icons[index], map);
     CatalogDecoding::packSearchTexts(out.icons);
