@@ -1,5 +1,6 @@
 #include "catalog/CatalogDecoding.h"
 
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QThread>
@@ -24,6 +25,20 @@ using simdjson::dom::element;
 using simdjson::dom::element_type;
 
 QString fromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// Control characters as \xNN: the message is one line wherever it is shown.
+QString shown(const QString &text)
+{
+    QString out;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+            out += QStringLiteral("\\x") + QString::number(u, 16).toUpper().rightJustified(2, u'0');
+        else
+            out += c;
+    }
+    return out;
+}
 
 QString typeName(element_type t)
 {
@@ -129,6 +144,18 @@ std::optional<Catalog> Decoder::run(element root)
             return std::nullopt;
         ++m_cat;
     }
+    if (const auto shared = CatalogDecoding::sharedId(out.icons)) {
+        // Named by their places: a favourite stored for one would show the other.
+        const auto place = [&](qsizetype index) {
+            qsizetype c = 0;
+            while (c < out.categories.size() && index >= out.categories[c].count)
+                index -= out.categories[c++].count;
+            return at(at(at(QStringLiteral("categories"), size_t(c)), "icons"), size_t(index));
+        };
+        fail(place(shared->second),
+             QStringLiteral("has the id \"%1\" of %2").arg(out.icons[shared->second].id, place(shared->first)));
+        return std::nullopt;
+    }
     // The drawings come last so that the small per-icon strings lie together in memory:
     // search touches those on every keystroke, the drawings only when one is shown.
     for (const auto &[index, map] : m_drawings)
@@ -202,6 +229,8 @@ bool Decoder::category(element value, Catalog &out)
 
     Category cat;
     cat.id = fromUtf8(id->get_string().value_unsafe());
+    if (const char *unfit = CatalogDecoding::unfitIdPart(cat.id))
+        return fail(at(catPath(), "id"), QStringLiteral("holds %1: \"%2\"").arg(QLatin1String(unfit), shown(cat.id)));
     cat.label = fromUtf8(label->get_string().value_unsafe());
     if (rep && rep->type() == element_type::STRING)
         cat.rep = fromUtf8(rep->get_string().value_unsafe());
@@ -275,6 +304,8 @@ bool Decoder::icon(element value, const QString &categoryID, Catalog &out)
 
     Icon icon;
     icon.name = fromUtf8(name->get_string().value_unsafe());
+    if (const char *unfit = CatalogDecoding::unfitIdPart(icon.name))
+        return fail(at(iconPath(), "name"), QStringLiteral("holds %1: \"%2\"").arg(QLatin1String(unfit), shown(icon.name)));
     icon.categoryID = categoryID;
 
     const simdjson::dom::array words = keywords->get_array().value_unsafe();
@@ -457,6 +488,34 @@ void CatalogDecoding::finishIcon(Icon &icon)
         search += w;
     }
     icon.searchText = std::move(search).toLower();
+}
+
+const char *CatalogDecoding::unfitIdPart(QStringView text)
+{
+    const char *unfit = nullptr;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == 0)
+            return "a NUL";
+        if (u == u'/')
+            unfit = unfit ? unfit : "a \"/\"";
+        else if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+            unfit = unfit ? unfit : "a control character";
+    }
+    return unfit;
+}
+
+std::optional<std::pair<qsizetype, qsizetype>> CatalogDecoding::sharedId(const QList<Icon> &icons)
+{
+    QHash<QStringView, qsizetype> first;
+    first.reserve(icons.size());
+    for (qsizetype i = 0; i < icons.size(); ++i) {
+        const auto it = first.constFind(QStringView(icons[i].id));
+        if (it != first.constEnd())
+            return std::pair{it.value(), i};
+        first.insert(QStringView(icons[i].id), i);
+    }
+    return std::nullopt;
 }
 
 void CatalogDecoding::packSearchTexts(QList<Icon> &icons)

@@ -50,4 +50,10 @@ void inParallel(size_t parts, const std::function<void(size_t)> &work);
 // search text.
 void finishIcon(Icon &icon);
 
+// Why a category id or icon name cannot be part of an id ("a \"/\"", "a NUL", "a control
+// character"), or null: a "/" would let two icons share one, a line break split a printed one.
+const char *unfitIdPart(QStringView text);
+// The positions of the first two icons with one id, or no value.
+std::optional<std::pair<qsizetype, qsizetype>> sharedId(const QList<Icon> &icons);
+
 } // namespace CatalogDecoding

@@ -390,6 +390,8 @@ bool InPlaceDecoder::category(od::object fields, Catalog &out)
             if (haveId || f.value().get_string().get(s))
                 return false;
             cat.id = fromUtf8(s);
+            if (CatalogDecoding::unfitIdPart(cat.id))
+                return false;
             haveId = true;
         } else if (key == "label") {
             std::string_view s;
@@ -462,6 +464,8 @@ bool InPlaceDecoder::icon(od::value value, Catalog &out)
             if (haveName || f.value().get_string().get(s))
                 return false;
             icon.name = fromUtf8(s);
+            if (CatalogDecoding::unfitIdPart(icon.name))
+                return false;
             haveName = true;
         } else if (key == "keywords") {
             od::array words;
@@ -587,5 +591,9 @@ std::optional<Catalog> CatalogDecoding::decodeInPlace(QByteArray &buffer, size_t
     if (parser.iterate(data, size, size + padding).get(doc))
         return std::nullopt;
     InPlaceDecoder decoder(buffer, parts ? parts : workersFor(size));
-    return decoder.run(doc);
+    std::optional<Catalog> catalog = decoder.run(doc);
+    // Two icons with one id: the strict decoder names them.
+    if (catalog && CatalogDecoding::sharedId(catalog->icons))
+        return std::nullopt;
+    return catalog;
 }

@@ -18,8 +18,10 @@ struct stat;
 
 namespace CatalogStore {
 
-// Bumped whenever the layout changes; a store of another format is rebuilt.
-inline constexpr quint32 format = 1;
+// Bumped whenever the layout changes or the decoders come to refuse what they took, so that a
+// store of another format is rebuilt (2: ids with a "/", a control character or a NUL in a
+// part, and two icons with one id, are refused).
+inline constexpr quint32 format = 2;
 
 // What a store must match about its source to be believed: where it is, which file it is
 // and every time stamp a write moves (ctime cannot be set back).

@@ -256,11 +256,13 @@ CodeFormat Cli::codeFormat()
 
 const Icon *Cli::resolve(const Catalog &catalog, const QString &ref) const
 {
-    if (ref.contains(u'/'))
+    // A name holds no slash (the loader refuses one), so a reference with a slash is an id.
+    if (ref.contains(u'/')) {
         for (const Icon &icon : catalog.icons)
             if (icon.id == ref)
                 return &icon;
-    // Names may hold a slash too, so an id that matched nothing is tried as a name.
+        return nullptr;
+    }
     return catalog.icon(ref);
 }
 
@@ -310,7 +312,9 @@ CliStatus Cli::categories(const Catalog &catalog)
     for (const Category &c : catalog.categories) {
         text += c.id.toUtf8();
         text += '\t';
-        text += c.label.toUtf8();
+        // An id holds no control character (the loader refuses one); a label may, and a tab or
+        // line break in it would shift the columns or split the line.
+        text += visible(c.label).toUtf8();
         text += '\t';
         text += QByteArray::number(c.count);
         text += '\n';

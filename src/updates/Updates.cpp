@@ -1,6 +1,7 @@
 #include "updates/Updates.h"
 
 #include "app/SettingsKeys.h"
+#include "updates/FeedGate.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -9,6 +10,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -75,12 +77,24 @@ QString shownNotes(const QString &notes)
     return notes.left(cut) + QChar(0x2026);
 }
 
-// Ends the transfer as soon as the body is known to be longer than any feed, so the reply
-// never holds more than the cap and one network chunk.
+// Headers that no feed has: too many lines or too many bytes. Qt 6.4 drops every header of a
+// reply whose headers pass its own limits (100 lines, 128 KiB) and goes on with the body, so a
+// reply without headers is one of those: a server always sends some.
+bool headersTooLarge(const QNetworkReply *reply)
+{
+    const QList<QNetworkReply::RawHeaderPair> &headers = reply->rawHeaderPairs();
+    qint64 bytes = 0;
+    for (const QNetworkReply::RawHeaderPair &h : headers)
+        bytes += h.first.size() + h.second.size() + 4; // "name: value\r\n"
+    return headers.isEmpty() || headers.size() > Updates::maxHeaderLines || bytes > Updates::maxHeaderBytes;
+}
+
+// Ends the transfer as soon as the headers or the body are known to be longer than any feed's,
+// so the reply never holds more than the cap and one network chunk.
 void limitBody(QNetworkReply *reply)
 {
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-    if (reply->bytesAvailable() > Updates::maxFeedBytes
+    if (headersTooLarge(reply) || reply->bytesAvailable() > Updates::maxFeedBytes
         || (length.isValid() && length.toLongLong() > Updates::maxFeedBytes)) {
         reply->setProperty("tooLarge", true);
         reply->abort();
@@ -207,24 +221,39 @@ void Updates::check(bool silent)
                          QNetworkRequest::AlwaysNetwork);
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       QString(QStringLiteral("Pictavo-Linux/") + services.current));
+    // Through a gate of this check's own, so that the check can end its connection whatever
+    // Qt's thread is doing; without one (no port on 127.0.0.1) the check goes as it did.
+    auto *gate = new FeedGate(maxReplyBytes);
+    network()->setProxy(gate->proxy().value_or(QNetworkProxy(QNetworkProxy::DefaultProxy)));
     QNetworkReply *reply = network()->get(request);
+    gate->setParent(reply);
     // Qt reads the socket on its own thread and would buffer an endless body far past the cap
     // before readyRead reaches this thread; a bounded buffer stops it reading instead.
     reply->setReadBufferSize(maxFeedBytes + 1);
 
-    // The limit is for the whole check: Qt's transfer time-out only counts silence, so a server
-    // sending a byte every few seconds would keep the check (and every later one) waiting.
+    // The limit is for the whole check, connecting, headers and body: Qt's transfer time-out
+    // only counts silence, so a server sending a byte every few seconds would keep the check
+    // (and every later one) waiting. An abort does not reach Qt's thread while headers stream
+    // in, so the gate also resets the connection.
     auto *deadline = new QTimer(reply);
     deadline->setSingleShot(true);
-    QObject::connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    QObject::connect(deadline, &QTimer::timeout, reply, [reply, gate] {
+        reply->abort();
+        gate->close();
+    });
     deadline->start(services.timeout);
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] { limitBody(reply); });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply] { limitBody(reply); });
     // Queued, so the alert's own event loop never runs inside the reply's signal handlers (an
-    // abort from readyRead finishes the reply there).
+    // abort from readyRead finishes the reply there). However the reply ended, no connection
+    // outlives it.
     QObject::connect(
         reply, &QNetworkReply::finished, reply,
-        [reply, silent, services] { finish(reply, silent, services); }, Qt::QueuedConnection);
+        [reply, gate, silent, services] {
+            gate->close();
+            finish(reply, silent, services);
+        },
+        Qt::QueuedConnection);
 }
 
 void Updates::finish(QNetworkReply *reply, bool silent, const Services &services)
@@ -237,7 +266,8 @@ void Updates::finish(QNetworkReply *reply, bool silent, const Services &services
     std::optional<Release> release;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() == QNetworkReply::NoError && status == 200
-        && reply->bytesAvailable() <= maxFeedBytes && !reply->property("tooLarge").toBool())
+        && reply->bytesAvailable() <= maxFeedBytes && !reply->property("tooLarge").toBool()
+        && !headersTooLarge(reply))
         release = Release::decode(reply->readAll());
 
     if (!release) {

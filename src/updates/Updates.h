@@ -72,6 +72,12 @@ public:
     // The largest feed body read; a longer one fails the check as a bad feed. latest.json is a
     // few hundred bytes.
     static constexpr qint64 maxFeedBytes = 64 * 1024;
+    // A reply's headers past either limit fail the check as a bad feed.
+    static constexpr qint64 maxHeaderBytes = 64 * 1024;
+    static constexpr qsizetype maxHeaderLines = 100;
+    // All a check takes from the servers (TLS, redirects, headers and body): past it, the
+    // connection is cut while Qt may still be reading headers.
+    static constexpr qint64 maxReplyBytes = 4 * maxFeedBytes;
     // Release notes longer than this (UTF-16 units) are cut at a character boundary with "…".
     static constexpr qsizetype maxShownNotes = 3000;
 

@@ -172,9 +172,9 @@ TEST_F(ExportTest, DanglingSymlinkCountsAsExisting)
 TEST_F(ExportTest, NameWithSlashIsRefusedAndNothingLeavesTheFolder)
 {
     const QString before = tree(cli.rootDir()).join(',');
-    // An icon name with a slash, and patterns that try to climb out or into a subfolder.
+    // Patterns that put a slash after the name, or try to climb out or into a subfolder.
     struct Case { QStringList args; QString name; };
-    for (const Case &c : {Case{{"odd/slash/name"}, "slash/name-line.svg"},
+    for (const Case &c : {Case{{"bell", "--pattern", "{name}/x"}, "bell/x.svg"},
                           Case{{"bell", "--pattern", "../{name}"}, "../bell.svg"},
                           Case{{"bell", "--pattern", cli.rootDir() + "/{name}"}, cli.rootDir() + "/bell.svg"},
                           Case{{"bell", "--pattern", "{style}/{name}"}, "line/bell.svg"}}) {
@@ -188,12 +188,16 @@ TEST_F(ExportTest, NameWithSlashIsRefusedAndNothingLeavesTheFolder)
     EXPECT_EQ(tree(cli.rootDir()).join(','), before);
 }
 
-TEST_F(ExportTest, SlashRefusalDoesNotStopTheOthers)
+TEST_F(ExportTest, SlashRefusalIsReportedForEachIcon)
 {
-    const CliRun r = cli.run({"export", "--category", "odd", "--out", out()});
+    const CliRun r = cli.run({"export", "--category", "odd", "--pattern", "{name}/x", "--out", out()});
     EXPECT_EQ(r.status, 4);
-    EXPECT_EQ(r.out, (out("bell-line.svg") + "\n").toUtf8());
-    EXPECT_EQ(tree(out()), QStringList({"bell-line.svg"}));
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_EQ(r.err.toStdString(),
+              R"(pictavo-cli: refused odd/back\slash: the file name "back\slash/x.svg" contains a path separator
+pictavo-cli: refused odd/bell: the file name "bell/x.svg" contains a path separator
+)");
+    EXPECT_TRUE(tree(out()).isEmpty());
 }
 
 TEST_F(ExportTest, TwoIconsOneFileNameWritesTheFirstOnly)
@@ -591,37 +595,32 @@ TEST_F(ExportTest, ConcurrentRunsNeverReplaceEachOthersFiles)
 
 TEST_F(ExportTest, NamesWithControlCharactersAreRefusedAndShownEscaped)
 {
-    const QString svg = *CliProcess::fixtureIcon("arrows/arrow-up").svg(IconStyle::Line, 20);
-    QJsonArray icons;
-    for (const QString &name : {QString("fine"), QString("two\nlines"), QString("back\rspace"), QString("tab\tname"),
-                                QString("nul") + QChar(0) + "x", QString("esc\x1b[2J"), QString("c1") + QChar(0x85) + "x",
-                                QString("slash/and\nline")})
-        icons.append(QJsonObject{{"name", name}, {"keywords", QJsonArray()}, {"svgs", QJsonObject{{"line-20", svg}}}});
-    const QJsonObject catalog{{"sizes", QJsonArray{20}},
-                              {"categories", QJsonArray{QJsonObject{{"id", "odd"}, {"label", "Odd"}, {"rep", "fine"},
-                                                                    {"icons", icons}}}}};
-    const QString catalogPath = QDir(cli.rootDir()).filePath("odd.json");
-    writeFile(catalogPath, QJsonDocument(catalog).toJson());
-
-    const CliRun r = cli.run({"export", "--category", "odd", "--catalog", catalogPath, "--out", out()});
-    EXPECT_EQ(r.status, 4);
-    EXPECT_EQ(r.out, (out("fine-line.svg") + "\n").toUtf8()) << "one line per file written";
-    EXPECT_EQ(tree(out()), QStringList({"fine-line.svg"}));
-    const QStringList expected = {
-        R"(refused odd/two\x0Alines: the file name "two\x0Alines-line.svg" contains a control character)",
-        R"(refused odd/back\x0Dspace: the file name "back\x0Dspace-line.svg" contains a control character)",
-        R"(refused odd/tab\x09name: the file name "tab\x09name-line.svg" contains a control character)",
-        R"(refused odd/nul\x00x: the file name "nul\x00x-line.svg" contains a NUL character)",
-        R"(refused odd/esc\x1B[2J: the file name "esc\x1B[2J-line.svg" contains a control character)",
-        R"(refused odd/c1\x85x: the file name "c1\x85x-line.svg" contains a control character)",
-        R"(refused odd/slash/and\x0Aline: the file name "slash/and\x0Aline-line.svg" contains a path separator)",
+    // The catalog's names hold none (the loader refuses them), so they come from the saved
+    // pattern, which may hold a NUL as no argument can.
+    struct Case { QString pattern; const char *message; };
+    const Case cases[] = {
+        {"two\nlines-{name}", R"(refused alerts/bell: the file name "two\x0Alines-bell.svg" contains a control character)"},
+        {"back\rspace-{name}", R"(refused alerts/bell: the file name "back\x0Dspace-bell.svg" contains a control character)"},
+        {"tab\t{name}", R"(refused alerts/bell: the file name "tab\x09bell.svg" contains a control character)"},
+        {QString("nul") + QChar(0) + "{name}", R"(refused alerts/bell: the file name "nul\x00bell.svg" contains a NUL character)"},
+        {"esc\x1b[2J{name}", R"(refused alerts/bell: the file name "esc\x1B[2Jbell.svg" contains a control character)"},
+        {QString("c1") + QChar(0x85) + "{name}", R"(refused alerts/bell: the file name "c1\x85bell.svg" contains a control character)"},
+        {"slash/and\n{name}", R"(refused alerts/bell: the file name "slash/and\x0Abell.svg" contains a path separator)"},
     };
-    QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
-    for (QString &line : lines)
-        line.remove(0, QString("pictavo-cli: ").size());
-    EXPECT_EQ(lines.join('\n').toStdString(), expected.join('\n').toStdString());
-    for (const QChar c : r.err)
-        EXPECT_TRUE(c == '\n' || c.unicode() >= 0x20) << "raw control character " << int(c.unicode());
+    for (const Case &c : cases) {
+        cli.saveSettings({{"exportPattern", c.pattern}});
+        const CliRun r = cli.run({"export", "alerts/bell", "--out", out()});
+        EXPECT_EQ(r.status, 4);
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_EQ(r.err.toStdString(), std::string("pictavo-cli: ") + c.message + "\n");
+        for (const QChar ch : r.err)
+            EXPECT_TRUE(ch == '\n' || ch.unicode() >= 0x20) << "raw control character " << int(ch.unicode());
+    }
+    EXPECT_TRUE(tree(out()).isEmpty());
+    // A good name is one printed line, the file's path.
+    cli.saveSettings({{"exportPattern", "{name}"}});
+    const CliRun fine = cli.run({"export", "alerts/bell", "--out", out()});
+    EXPECT_EQ(fine.out, (out("bell.svg") + "\n").toUtf8()) << fine.err.toStdString();
 }
 
 } // namespace

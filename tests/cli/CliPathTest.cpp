@@ -55,7 +55,7 @@ bool writeBytes(const QByteArray &path, const QByteArray &data)
 }
 
 const QByteArray allIds = "arrows/arrow-up\narrows/arrow-left\nalerts/bell\nalerts/bell-ring\n"
-                          "alerts/door-bell\nalerts/alarm\nmisc/star\nmisc/blank\nodd/slash/name\nodd/bell\n";
+                          "alerts/door-bell\nalerts/alarm\nmisc/star\nmisc/blank\nodd/back\\slash\nodd/bell\n";
 
 class PathBytesTest : public ::testing::Test {
 protected:

@@ -94,7 +94,7 @@ TEST(CliSprite, RealSvgToolsReadEverySymbolAsTheIcon)
     if (xmllint.isEmpty() || rsvg.isEmpty())
         return;
     CliProcess cli;
-    const QStringList names{"arrow-up", "arrow-left", "bell", "odd/bell", "slash/name", "star"};
+    const QStringList names{"arrow-up", "arrow-left", "bell", "odd/bell", "back\\slash", "star"};
     QStringList args{"sprite"};
     args += names;
     args += {"--style", "duo", "--color", "#224466", "--tint", "#CC3300", "--corners", "sharp"};
@@ -117,7 +117,7 @@ TEST(CliSprite, RealSvgToolsReadEverySymbolAsTheIcon)
         xml.skipCurrentElement();
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_EQ(ids, QStringList({"arrow-up", "arrow-left", "bell", "bell-2", "slash-name", "star"}));
+    EXPECT_EQ(ids, QStringList({"arrow-up", "arrow-left", "bell", "bell-2", "back-slash", "star"}));
 
     const QByteArray body = r.out.left(r.out.lastIndexOf("</svg>"));
     for (qsizetype k = 0; k < names.size(); ++k) {

@@ -62,7 +62,7 @@ TEST_P(CommandTest, OutputAndStatus)
 }
 
 const QByteArray allIds = "arrows/arrow-up\narrows/arrow-left\nalerts/bell\nalerts/bell-ring\n"
-                          "alerts/door-bell\nalerts/alarm\nmisc/star\nmisc/blank\nodd/slash/name\nodd/bell\n";
+                          "alerts/door-bell\nalerts/alarm\nmisc/star\nmisc/blank\nodd/back\\slash\nodd/bell\n";
 
 INSTANTIATE_TEST_SUITE_P(Cli, CommandTest, ::testing::Values(
     CommandCase{"ListAll", {"list"}, 0, allIds, {}},
@@ -229,7 +229,7 @@ TEST_P(SvgTest, EqualsStyledSVG)
 INSTANTIATE_TEST_SUITE_P(Cli, SvgTest, ::testing::Values(
     StyleCase{"Defaults", "bell", "alerts/bell", {}, StyleSettings()},
     StyleCase{"ById", "odd/bell", "odd/bell", {}, StyleSettings()},
-    StyleCase{"NameWithSlash", "slash/name", "odd/slash/name", {}, StyleSettings()},
+    StyleCase{"NameWithBackslash", "back\\slash", "odd/back\\slash", {}, StyleSettings()},
     StyleCase{"Size16Stroke125", "bell", "alerts/bell", {"--size", "16", "--stroke", "1.25"},
               with([](StyleSettings &s) { s.size = 16; s.stroke = 1.25; })},
     StyleCase{"SharpThickAt24", "arrow-up", "arrows/arrow-up", {"--corners", "sharp", "--stroke=2", "--size", "24"},
@@ -421,6 +421,38 @@ TEST(Cli, UndecodableCatalogIsStatusThree)
         EXPECT_EQ(r.status, 3) << content.toStdString();
         EXPECT_TRUE(r.err.startsWith("pictavo-cli: Could not read the icon catalog: ")) << r.err.toStdString();
         expectOneLine(r);
+    }
+}
+
+// Every id and category prints as one line: a name that is not one plain part of an id is a
+// load error on one line, and a label's tab or line break is shown escaped.
+TEST(Cli, IdsAndCategoriesPrintOneLineEach)
+{
+    CliProcess cli;
+    const QString path = QDir(cli.workDir()).filePath("ids.json");
+    const struct {
+        QByteArray categories;
+        QStringList args;
+        int status;
+        QByteArray out;
+        QByteArray err;
+    } cases[] = {
+        {R"({"id":"a","label":"A","icons":[{"name":"two\nlines","keywords":[]}]})", {"list"}, 3, "",
+         R"(categories[0].icons[0].name holds a control character: "two\x0Alines")"},
+        // a/b/c twice: a favourite stored for one would show the other.
+        {R"({"id":"a","label":"A","icons":[{"name":"b/c","keywords":[]}]},{"id":"a/b","label":"B","icons":[{"name":"c","keywords":[]}]})",
+         {"favourites"}, 3, "", R"(categories[0].icons[0].name holds a "/": "b/c")"},
+        {R"({"id":"a","label":"A","icons":[{"name":"x","keywords":[]},{"name":"x","keywords":[]}]})", {"categories"}, 3, "",
+         R"(categories[0].icons[1] has the id "a/x" of categories[0].icons[0])"},
+        {R"({"id":"a","label":"Tab\there\nand there","icons":[{"name":"x","keywords":[]}]})", {"categories"}, 0,
+         "a\tTab\\x09here\\x0Aand there\t1\n", ""},
+    };
+    for (const auto &c : cases) {
+        writeFile(path, R"({"sizes":[20],"categories":[)" + c.categories + "]}");
+        const CliRun r = cli.run(c.args + QStringList{"--catalog", path});
+        EXPECT_EQ(r.status, c.status) << c.categories.toStdString();
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err.toUtf8(), c.err.isEmpty() ? QByteArray() : "pictavo-cli: Could not read the icon catalog: " + c.err + '\n');
     }
 }
 

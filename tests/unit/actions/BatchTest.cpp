@@ -27,7 +27,7 @@
 
 namespace {
 
-// tests/data/batch.json: alerts/bell, alerts/bell/ring (a slash in its name), alerts/4k,
+// tests/data/batch.json: alerts/bell, alerts/bell:ring (a colon in its name), alerts/4k,
 // alerts/arrow-up, alerts/blank (no line drawing), more/bell, more/bell-1, more/circle.
 class BatchTest : public ActionsTest {
 protected:
@@ -101,18 +101,18 @@ TEST_F(BatchTest, SelectionAddsRangesAndFollowsTheFilter)
     m.selection()->setLead(QStringLiteral("alerts/arrow-up"));
     m.selection()->selectRange(QStringLiteral("more/bell-1"));
     EXPECT_EQ(m.selection()->ids(), QStringList({"alerts/arrow-up", "alerts/blank", "more/bell", "more/bell-1"}));
-    m.selection()->selectRange(QStringLiteral("alerts/bell/ring"));
-    EXPECT_EQ(m.selection()->ids(), QStringList({"alerts/bell/ring", "alerts/4k", "alerts/arrow-up"}));
-    EXPECT_EQ(m.selection()->lead(), QStringLiteral("alerts/bell/ring"));
+    m.selection()->selectRange(QStringLiteral("alerts/bell:ring"));
+    EXPECT_EQ(m.selection()->ids(), QStringList({"alerts/bell:ring", "alerts/4k", "alerts/arrow-up"}));
+    EXPECT_EQ(m.selection()->lead(), QStringLiteral("alerts/bell:ring"));
 
     m.selection()->selectAllVisible();
     EXPECT_EQ(m.selection()->count(), 8);
-    EXPECT_EQ(m.selection()->lead(), QStringLiteral("alerts/bell/ring")) << "the lead stays when visible";
+    EXPECT_EQ(m.selection()->lead(), QStringLiteral("alerts/bell:ring")) << "the lead stays when visible";
 
     // Filtering keeps the selected icons still visible and drops the rest.
     idsSpy.clear();
     m.search()->setQuery(QStringLiteral("bell"));
-    EXPECT_EQ(m.selection()->ids(), QStringList({"alerts/bell", "more/bell", "alerts/bell/ring", "more/bell-1"}));
+    EXPECT_EQ(m.selection()->ids(), QStringList({"alerts/bell", "more/bell", "alerts/bell:ring", "more/bell-1"}));
     EXPECT_EQ(idsSpy.count(), 1);
     m.search()->setCategoryID(QStringLiteral("more"));
     EXPECT_EQ(m.selection()->ids(), QStringList({"more/bell", "more/bell-1"}));
@@ -185,16 +185,16 @@ TEST_F(BatchTest, SaveSpriteAsksForOneFile)
 
 TEST_F(BatchTest, DragOfSeveralOffersEveryFile)
 {
-    select({"alerts/bell", "more/bell", "alerts/bell/ring", "more/circle"});
+    select({"alerts/bell", "more/bell", "alerts/bell:ring", "more/circle"});
     std::unique_ptr<QMimeData> data(model().actions()->dragData(model().selection()->selectedIcons()));
     QStringList names;
     for (const QUrl &url : data->urls())
         names.append(QFileInfo(url.toLocalFile()).fileName());
-    // The two bells both numbered; the name with a slash left out.
-    EXPECT_EQ(names, QStringList({"bell-line-1.svg", "bell-line-2.svg", "circle-line.svg"}));
-    EXPECT_EQ(readFile(data->urls().at(1).toLocalFile()), model().look()->styledSVG(byId("more/bell"))->toUtf8());
+    // The two bells both numbered.
+    EXPECT_EQ(names, QStringList({"bell-line-1.svg", "bell:ring-line.svg", "bell-line-2.svg", "circle-line.svg"}));
+    EXPECT_EQ(readFile(data->urls().at(2).toLocalFile()), model().look()->styledSVG(byId("more/bell"))->toUtf8());
     const QString folder = QFileInfo(data->urls().at(0).toLocalFile()).absolutePath();
-    EXPECT_EQ(filesBelow(folder), QStringList({"bell-line-1.svg", "bell-line-2.svg", "circle-line.svg"}));
+    EXPECT_EQ(filesBelow(folder), QStringList({"bell-line-1.svg", "bell-line-2.svg", "bell:ring-line.svg", "circle-line.svg"}));
 }
 
 // ---- Export into a folder -------------------------------------------------------------------
@@ -274,16 +274,22 @@ TEST_F(BatchTest, ExistingNamesAreAskedAboutOnce)
 
 TEST_F(BatchTest, SameNamesAreBothNumberedAndSlashesStayOut)
 {
-    select({"alerts/bell", "alerts/bell/ring", "more/bell", "more/bell-1"});
+    select({"alerts/bell", "alerts/bell:ring", "more/bell", "more/bell-1"});
     model().actions()->setExportPattern(QStringLiteral("{name}"));
     exportAndWait();
-    EXPECT_EQ(filesBelow(out()), QStringList({"bell-1.svg", "bell-2.svg", "bell-3.svg"}));
+    EXPECT_EQ(filesBelow(out()), QStringList({"bell-1.svg", "bell-2.svg", "bell-3.svg", "bell:ring.svg"}));
     EXPECT_EQ(readFile(out("bell-2.svg")), single("alerts/bell"));
     EXPECT_EQ(readFile(out("bell-3.svg")), single("more/bell"));
     EXPECT_EQ(readFile(out("bell-1.svg")), single("more/bell-1"));
-    EXPECT_EQ(toast(), "Exported 3 of 4 files to " + out() + ". Not written: bell/ring.svg (the name holds a slash)");
-    // Nothing outside the folder: no "bell" folder, nothing beside "out".
-    EXPECT_EQ(filesBelow(path(QString())).filter(QStringLiteral("out/")).size(), 3);
+    EXPECT_EQ(toast(), "Exported 4 files to " + out());
+
+    // A slash the pattern puts after each name: nothing is written, inside the folder or out.
+    const QStringList before = filesBelow(path(QString()));
+    select({"alerts/bell", "more/bell", "more/circle"});
+    model().actions()->setExportPattern(QStringLiteral("{name}/x"));
+    exportAndWait();
+    EXPECT_EQ(toast(), "Could not export to " + out() + ": the name holds a slash");
+    EXPECT_EQ(filesBelow(path(QString())), before);
     EXPECT_FALSE(QFileInfo::exists(out("bell")));
 }
 

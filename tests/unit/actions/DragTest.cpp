@@ -104,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"ParentInPattern", "../{name}", "bell"},
                       EscapeCase{"TwoUpInPattern", "../../{name}", "bell"},
                       EscapeCase{"AbsolutePattern", "/{name}", "bell"},
-                      EscapeCase{"SlashInName", "{name}-{style}", "bell/ring"},
-                      EscapeCase{"SlashInNameOnly", "{name}", "bell/ring"}),
+                      EscapeCase{"SlashAfterName", "{name}/x", "bell"},
+                      EscapeCase{"TrailingSlash", "{name}-{style}/", "bell"}),
     [](const auto &info) { return std::string(info.param.label); });
 
 // The file cannot be had: the drag carries nothing, says so, and nothing lands elsewhere.

@@ -23,15 +23,15 @@ class RecentUse : public ActionsTest, public ::testing::WithParamInterface<UseCa
 TEST_P(RecentUse, PutsTheIconAtTheFront)
 {
     const UseCase &c = GetParam();
-    model().actions()->copyIcon(icon("bell/ring"));
-    ASSERT_EQ(model().lists()->recentIds(), QStringList({"alerts/bell/ring"}));
+    model().actions()->copyIcon(icon("bell:ring"));
+    ASSERT_EQ(model().lists()->recentIds(), QStringList({"alerts/bell:ring"}));
 
     if (c.prepare)
         c.prepare(model(), dialog(), workDir());
     c.use(model(), icon("bell"));
-    EXPECT_EQ(model().lists()->recentIds(), QStringList({"alerts/bell", "alerts/bell/ring"}));
+    EXPECT_EQ(model().lists()->recentIds(), QStringList({"alerts/bell", "alerts/bell:ring"}));
     // Stored at once, as every setting is.
-    EXPECT_EQ(model().store().value("recent").toStringList(), QStringList({"alerts/bell", "alerts/bell/ring"}));
+    EXPECT_EQ(model().store().value("recent").toStringList(), QStringList({"alerts/bell", "alerts/bell:ring"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,15 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ActionsTest, RecentIsNewestFirstWithoutRepeats)
 {
     model().actions()->copyIcon(icon("bell"));
-    model().actions()->copyIcon(icon("bell/ring"));
+    model().actions()->copyIcon(icon("bell:ring"));
     model().actions()->copyPNG(icon("bell"));
     model().actions()->copyIcon(icon("bell"));
-    EXPECT_EQ(model().lists()->recentIds(), QStringList({"alerts/bell", "alerts/bell/ring"}));
+    EXPECT_EQ(model().lists()->recentIds(), QStringList({"alerts/bell", "alerts/bell:ring"}));
     EXPECT_EQ(model().lists()->recentCount(), 2);
     // No drawing at this style and size: nothing was taken.
     model().actions()->copyIcon(icon("square"));
     delete model().actions()->dragData(icon("square"));
-    EXPECT_EQ(model().lists()->recentIds(), QStringList({"alerts/bell", "alerts/bell/ring"}));
+    EXPECT_EQ(model().lists()->recentIds(), QStringList({"alerts/bell", "alerts/bell:ring"}));
 }
 
 TEST_F(ActionsTest, ASaveThatDidNotHappenIsNotAUse)

@@ -54,7 +54,7 @@ TEST_F(ActionsTest, PatternWithoutTokensProposesOneNameForEveryIcon)
 {
     model().actions()->setExportPattern("icon");
     model().actions()->saveSVG(icon("bell"));
-    model().actions()->saveSVG(icon("bell/ring"));
+    model().actions()->saveSVG(icon("bell:ring"));
     ASSERT_EQ(dialog().requests.size(), 2u);
     EXPECT_EQ(dialog().requests[0].name, "icon.svg");
     EXPECT_EQ(dialog().requests[1].name, "icon.svg");

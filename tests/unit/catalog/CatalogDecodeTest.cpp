@@ -213,12 +213,12 @@ TEST(CatalogBuild, FlattensCategoriesAndDerivesIconFields)
         {"id":"nav","label":"Navigation","icons":[
             {"name":"arrow-up","keywords":["Upload","north"],"svgs":{"line-24":"<svg a=\"1\"/>","solid-16":"<svg \u00e9/>"}},
             {"name":"Bell-Ring","keywords":[]}]},
-        {"id":"b","label":"B","icons":[{"name":"bell","keywords":[]},{"name":"bell","keywords":["x"]}]},
+        {"id":"b","label":"B","icons":[{"name":"bell","keywords":[]}]},
         {"id":"c","label":"C","icons":[{"name":"bell","keywords":[]}]}]})");
     ASSERT_EQ(c.categories.size(), 3);
     EXPECT_EQ(c.categories[0].count, 2);
-    EXPECT_EQ(c.categories[1].count, 2);
-    ASSERT_EQ(c.icons.size(), 5);
+    EXPECT_EQ(c.categories[1].count, 1);
+    ASSERT_EQ(c.icons.size(), 4);
 
     const Icon &up = c.icons[0];
     EXPECT_EQ(up.id, QStringLiteral("nav/arrow-up"));
@@ -234,11 +234,20 @@ TEST(CatalogBuild, FlattensCategoriesAndDerivesIconFields)
     EXPECT_EQ(c.icons[1].name, QStringLiteral("Bell-Ring"));
     EXPECT_EQ(c.icons[1].searchText, QStringLiteral("bell ring"));
 
-    // Same name in one category: same id, equal; in another category: different.
-    EXPECT_EQ(c.icons[2], c.icons[3]);
-    EXPECT_EQ(qHash(c.icons[2]), qHash(c.icons[3]));
-    EXPECT_NE(c.icons[2], c.icons[4]);
-    EXPECT_EQ(c.icons[4].id, QStringLiteral("c/bell"));
+    // An icon is its id: other fields aside, equal; the same name in another category differs.
+    Icon other = c.icons[2];
+    other.keywords = QStringList{QStringLiteral("x")};
+    EXPECT_EQ(other, c.icons[2]);
+    EXPECT_EQ(qHash(other), qHash(c.icons[2]));
+    EXPECT_NE(c.icons[2], c.icons[3]);
+    EXPECT_EQ(c.icons[3].id, QStringLiteral("c/bell"));
+
+    // The same name twice in one category would be one id for two icons: refused, naming both.
+    const auto twice = Catalog::decode(R"({"sizes":[24],"categories":[{"id":"b","label":"B","icons":[
+        {"name":"bell","keywords":[]},{"name":"bell","keywords":["x"]}]}]})");
+    ASSERT_TRUE(std::holds_alternative<CatalogError>(twice));
+    EXPECT_EQ(std::get<CatalogError>(twice).description,
+              QStringLiteral(R"(categories[0].icons[1] has the id "b/bell" of categories[0].icons[0])"));
 }
 
 TEST(CatalogBuild, RepeatedDrawingKeyKeepsTheLast)

@@ -197,7 +197,18 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"unterminated string in a middle category", categories(1, [](QByteArray c) {
                  return replaced(c, R"("label":"Cat 1")", R"("label":"Cat 1)");
              }), false},
-        Case{"unbalanced brace in a category", categories(2, [](QByteArray c) { return c + "}"; }), false}),
+        Case{"unbalanced brace in a category", categories(2, [](QByteArray c) { return c + "}"; }), false},
+        // Ids: a part that is no plain text, and two icons that would share one.
+        Case{"slash in an icon name", categories(1, [](QByteArray c) { return replaced(c, "first-1", "fir/st-1"); }), false},
+        Case{"slash in a category id", categories(2, [](QByteArray c) { return replaced(c, R"("id":"c2")", R"("id":"c/2")"); }), false},
+        Case{"line break in an icon name", categories(3, [](QByteArray c) { return replaced(c, "second-3", R"(sec\nond)"); }), false},
+        Case{"NUL in a category id", categories(0, [](QByteArray c) { return replaced(c, R"("id":"c0")", R"("id":"c\u00000")"); }), false},
+        Case{"C1 control in an icon name", categories(0, [](QByteArray c) { return replaced(c, "first-0", "fir\u0085st"); }), false},
+        Case{"one name twice in a category", categories(1, [](QByteArray c) { return replaced(c, "second-1", "first-1"); }), false},
+        Case{"one category id twice, other names", categories(3, [](QByteArray c) { return replaced(c, R"("id":"c3")", R"("id":"c1")"); }), true},
+        Case{"one category id twice, a name in both", categories(3, [](QByteArray c) {
+                 return replaced(replaced(c, R"("id":"c3")", R"("id":"c1")"), "second-3", "second-1");
+             }), false}),
     [](const testing::TestParamInfo<Case> &info) {
         std::string n = info.param.name;
         for (char &ch : n)
@@ -205,6 +216,38 @@ INSTANTIATE_TEST_SUITE_P(
                 ch = '_';
         return n;
     });
+
+// Category a with icon b/c and category a/b with icon c would both be a/b/c: a favourite stored
+// for one would show the other. Each fault is named where it is, as the decoder names others.
+TEST(Ids, PartsThatAreNoPlainTextAndSharedIdsAreRefused)
+{
+    struct IdCase {
+        QByteArray categories;
+        QString message;
+    };
+    const auto icon = [](const char *name) { return QByteArray(R"({"name":")") + name + R"(","keywords":[]})"; };
+    const auto category = [](const char *id, const QByteArray &icons) {
+        return QByteArray(R"({"id":")") + id + R"(","label":"L","icons":[)" + icons + "]}";
+    };
+    const IdCase cases[] = {
+        {category("a", icon("b/c")), R"(categories[0].icons[0].name holds a "/": "b/c")"},
+        {category("a", icon("x")) + "," + category("a/b", icon("c")), R"(categories[1].id holds a "/": "a/b")"},
+        // Escaped in the JSON (a raw control character is a syntax error), shown escaped.
+        {category("a", icon("x") + "," + icon(R"(two\nlines)")), R"(categories[0].icons[1].name holds a control character: "two\x0Alines")"},
+        {category(R"(n\u0000ul)", icon("x")), R"(categories[0].id holds a NUL: "n\x00ul")"},
+        {category("a", icon("b\u0085")), R"(categories[0].icons[0].name holds a control character: "b\x85")"},
+        {category("a", icon(R"(b/c\u0000)")), R"(categories[0].icons[0].name holds a NUL: "b/c\x00")"},
+        {category("a", icon("x") + "," + icon("y") + "," + icon("x")), R"(categories[0].icons[2] has the id "a/x" of categories[0].icons[0])"},
+        {category("a", icon("x")) + "," + category("b", icon("y")) + "," + category("a", icon("z") + "," + icon("x")),
+         R"(categories[2].icons[1] has the id "a/x" of categories[0].icons[0])"},
+    };
+    for (const IdCase &c : cases) {
+        const auto decoded = Catalog::decode(R"({"sizes":[24],"categories":[)" + c.categories + "]}");
+        const CatalogError *error = std::get_if<CatalogError>(&decoded);
+        ASSERT_TRUE(error) << c.categories.toStdString();
+        EXPECT_EQ(error->description, c.message);
+    }
+}
 
 // The drawings are slices of the buffer: they outlive the buffer's own handle, and changing one
 // copies it rather than writing over the file's bytes that others share.

@@ -5,6 +5,12 @@
 
 #include <memory>
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 FeedServer::FeedServer()
 {
     m_server.listen(QHostAddress::LocalHost, 0);
@@ -54,6 +60,10 @@ void FeedServer::serve(QTcpSocket *socket)
     case Mode::endless:
         feedEndlessly(socket);
         return;
+    case Mode::endlessHeaders:
+    case Mode::endlessHeaderLine:
+        headEndlessly(socket, m_mode == Mode::endlessHeaderLine);
+        return;
     case Mode::answer:
     case Mode::trickle:
         break;
@@ -62,7 +72,7 @@ void FeedServer::serve(QTcpSocket *socket)
     const QByteArray reason = m_status == 200 ? "OK" : "Not Found";
     socket->write("HTTP/1.1 " + QByteArray::number(m_status) + ' ' + reason
                   + "\r\nContent-Type: application/json\r\nContent-Length: "
-                  + QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n");
+                  + QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n" + m_extraHeaders + "\r\n");
     if (m_mode == Mode::trickle) {
         trickleTo(socket, m_body);
         return;
@@ -95,4 +105,37 @@ void FeedServer::feedEndlessly(QTcpSocket *socket)
     };
     connect(socket, &QTcpSocket::bytesWritten, socket, more);
     more();
+}
+
+void FeedServer::headEndlessly(QTcpSocket *socket, bool oneLine)
+{
+    const int fd = ::dup(int(socket->socketDescriptor()));
+    m_writers.emplace_back([this, fd, oneLine] {
+        const QByteArray line = "X-A: " + QByteArray(1000, 'a') + "\r\n";
+        const QByteArray run(1024, 'a');
+        QByteArray chunk = oneLine ? "HTTP/1.1 200 OK\r\nX-A: " : "HTTP/1.1 200 OK\r\n";
+        while (!m_stop) {
+            pollfd p{fd, POLLOUT, 0};
+            if (::poll(&p, 1, 50) <= 0)
+                continue;
+            // A closed connection fails the write (or shows as an error or hang-up).
+            const ssize_t n = (p.revents & (POLLERR | POLLHUP)) ? -1 : ::send(fd, chunk.constData(), size_t(chunk.size()), MSG_NOSIGNAL);
+            if (n < 0 && errno != EAGAIN && errno != EINTR) {
+                m_clientClosed = true;
+                break;
+            }
+            if (n > 0) {
+                m_headerSent += n;
+                chunk = n < chunk.size() ? chunk.mid(n) : (oneLine ? run : line);
+            }
+        }
+        ::close(fd);
+    });
+}
+
+FeedServer::~FeedServer()
+{
+    m_stop = true;
+    for (std::thread &t : m_writers)
+        t.join();
 }

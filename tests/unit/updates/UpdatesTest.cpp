@@ -364,6 +364,94 @@ TEST_F(Check, ABodyThatNeverEndsIsDroppedAtTheCap)
     EXPECT_LT(server.bodyBytesSent(), 32 * 1024 * 1024);
 }
 
+// Qt reads headers without a limit and reports nothing until they end: only our deadline ends
+// the check, and it must close the connection, or the headers would go on filling memory.
+struct HeaderFloodCase {
+    const char *name;
+    bool oneLine;
+    std::chrono::milliseconds deadline;
+};
+
+void PrintTo(const HeaderFloodCase &c, std::ostream *os) { *os << c.name; }
+
+class HeaderFlood : public Check, public testing::WithParamInterface<HeaderFloodCase> {};
+
+TEST_P(HeaderFlood, EndsAtTheDeadlineAndClosesTheConnection)
+{
+    install(GetParam().deadline);
+    if (GetParam().oneLine)
+        server.endlessHeaderLine();
+    else
+        server.endlessHeaders();
+    QElapsedTimer clock;
+    clock.start();
+    run(false);
+    EXPECT_LT(clock.elapsed(), 5000);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].title, QStringView(kFailed).toString());
+
+    // The server sees the connection closed, and sends nothing more.
+    clock.restart();
+    while (!server.clientClosed() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(server.clientClosed()) << server.headerBytesSent() << " bytes of headers sent";
+    const qint64 sent = server.headerBytesSent();
+    settle(300);
+    EXPECT_EQ(server.headerBytesSent(), sent);
+
+    // And the next check runs as ever.
+    alerts.clear();
+    install();
+    feed("1.3.0");
+    server.answerNormally();
+    run(false);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].title, QStringView(kAvailable).toString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, HeaderFlood,
+                         // With a deadline far past waitIdle's patience only the caps can end it.
+                         testing::Values(HeaderFloodCase{"lines", false, 500ms}, HeaderFloodCase{"one_line", true, 500ms},
+                                         HeaderFloodCase{"lines_capped", false, 60s},
+                                         HeaderFloodCase{"one_line_capped", true, 60s}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct HeaderSizeCase {
+    const char *name;
+    QByteArray lines;
+    bool accepted;
+};
+
+void PrintTo(const HeaderSizeCase &c, std::ostream *os) { *os << c.name; }
+
+class HeaderSize : public Check, public testing::WithParamInterface<HeaderSizeCase> {};
+
+QByteArray headerLines(int n)
+{
+    QByteArray out;
+    for (int i = 0; i < n; ++i)
+        out += "X-" + QByteArray::number(i) + ": a\r\n";
+    return out;
+}
+
+// The server always sends three headers (type, length, connection).
+TEST_P(HeaderSize, HeadersPastTheCapAreABadFeed)
+{
+    feed("1.3.0");
+    server.addHeaders(GetParam().lines);
+    run(false);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].title, QStringView(GetParam().accepted ? kAvailable : kFailed).toString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Feeds, HeaderSize,
+    testing::Values(HeaderSizeCase{"lines_at_the_cap", headerLines(int(Updates::maxHeaderLines) - 3), true},
+                    HeaderSizeCase{"one_line_past", headerLines(int(Updates::maxHeaderLines) - 2), false},
+                    HeaderSizeCase{"bytes_below_the_cap", "X-A: " + QByteArray(60 * 1024, 'a') + "\r\n", true},
+                    HeaderSizeCase{"bytes_past_the_cap", "X-A: " + QByteArray(Updates::maxHeaderBytes, 'a') + "\r\n", false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 struct NotesCase {
     const char *name;
     QString notes;
