@@ -22,6 +22,9 @@ inline constexpr QLatin1StringView codeFormat{"codeFormat"};
 inline constexpr QLatin1StringView exportPattern{"exportPattern"};
 inline constexpr QLatin1StringView theme{"theme"};
 inline constexpr QLatin1StringView onboarded{"onboarded"};
+// The main window's size (a QSize) as last chosen on a screen, one key per screen below it:
+// "windowSize/<screen name>".
+inline constexpr QLatin1StringView windowSize{"windowSize"};
 
 // The two icon lists (StoredSettings::iconList), lists of icon ids.
 inline constexpr QLatin1StringView favourites{"favourites"};
