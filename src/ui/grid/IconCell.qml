@@ -19,9 +19,12 @@ Item {
     required property bool favourite
     property bool mockSelected: false
     readonly property bool selected: root.isSelected || root.mockSelected
-    // The lead of the selection while the keyboard moves it: the grid says when.
+    // Where the keys act with nothing selected: the grid's first cell.
+    property bool focusSpot: false
+    // The lead of the selection (or the focus spot) while the keyboard moves it: the grid says
+    // when.
     readonly property bool focusShown: root.GridView.view !== null && root.GridView.view.focusShown === true
-        && AppModel.selection.lead === root.iconId
+        && (AppModel.selection.lead === root.iconId || root.focusSpot)
     // The icon the grid's context menu is open for, "" while it is closed.
     property string menuIcon
     // While the menu is open only its icon shows hovered: the menu takes the pointer's hover
