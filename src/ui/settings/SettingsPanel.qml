@@ -124,7 +124,8 @@ FlyoutStyle {
             }
             Hint {
                 width: stack.width
-                text: "Used by Export (and copy for a single icon)."
+                // One icon copies as SVG whatever the format (Return, Copy, "Copy SVG").
+                text: "Used by Export, and by Copy with several icons selected."
             }
             Repeater {
                 id: formatRepeater
@@ -158,7 +159,9 @@ FlyoutStyle {
             }
             Hint {
                 width: stack.width
-                text: "Tokens {name}, {style}. For example {name}-{style} exports bell-line.svg."
+                // The example names the chosen format's file.
+                text: "Tokens {name}, {style}. For example {name}-{style} exports bell-line."
+                    + ExportFormats.extension(AppModel.actions.codeFormat) + "."
             }
             // The field is one of the keys' rows: it takes the typing while it is theirs.
             FocusScope {

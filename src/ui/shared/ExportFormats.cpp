@@ -26,3 +26,9 @@ QString ExportFormats::label(const QString &raw) const
     const auto f = CodeFormats::fromRaw(raw);
     return f ? CodeFormats::label(*f) : QString();
 }
+
+QString ExportFormats::extension(const QString &raw) const
+{
+    const auto f = CodeFormats::fromRaw(raw);
+    return f ? CodeFormats::ext(*f) : QString();
+}

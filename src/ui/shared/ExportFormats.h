@@ -25,6 +25,8 @@ public:
     OptionModel *formats() { return &m_formats; }
     // The label of a raw value; "" for text that names no format.
     Q_INVOKABLE QString label(const QString &raw) const;
+    // The file extension of a raw value ("jsx" for "react"); "" for text that names no format.
+    Q_INVOKABLE QString extension(const QString &raw) const;
 
 private:
     OptionModel m_formats;
