@@ -304,6 +304,7 @@ void BatchExport::finish()
 
     qsizetype written = 0;
     qsizetype kept = 0;
+    QStringList writtenIds;
     QStringList problems;
     QSet<QString> reasons;
     for (size_t k = 0; k < m_plan.size(); ++k) {
@@ -314,6 +315,7 @@ void BatchExport::finish()
             reasons.insert(p.refused);
         } else if (o.written) {
             ++written;
+            writtenIds.append(m_request.icons[p.icon].id);
         } else if (o.kept) {
             ++kept;
         } else if (!o.failure.isEmpty()) {
@@ -346,5 +348,7 @@ void BatchExport::finish()
     m_progressShown = false;
     Q_EMIT progressChanged();
     setRunning(false);
+    if (!writtenIds.isEmpty())
+        Q_EMIT exported(writtenIds);
     Q_EMIT finished(message, !problems.isEmpty() || cancelled);
 }

@@ -87,6 +87,8 @@ Q_SIGNALS:
     void questionChanged();
     // What came of a run, for the toast; `problem` when something was not written.
     void finished(const QString &message, bool problem);
+    // The ids of the icons whose files were written, in export order; just before `finished`.
+    void exported(const QStringList &iconIds);
 
 private:
     struct Outcome {

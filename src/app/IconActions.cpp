@@ -131,6 +131,7 @@ IconActions::IconActions(QSettings &store, const CatalogIndex &catalog, const Lo
       m_batch(new BatchExport(this))
 {
     // A result with something not written stays long enough to be read.
+    connect(m_batch, &BatchExport::exported, this, [this](const QStringList &ids) { noteUsed(ids); });
     connect(m_batch, &BatchExport::finished, this, [this](const QString &message, bool problem) {
         if (m_app)
             m_app->flash(message, problem ? 4000 : AppState::toastMs);
@@ -158,6 +159,12 @@ void IconActions::noteUsed(const QString &iconId)
 {
     if (m_lists)
         m_lists->noteUsed(iconId);
+}
+
+void IconActions::noteUsed(const QStringList &iconIds)
+{
+    if (m_lists)
+        m_lists->noteUsed(iconIds);
 }
 
 // The export settings: the key is written on every write, observers hear only of changes.
@@ -212,13 +219,17 @@ void IconActions::copyIcon(const Icon &icon)
     flash(tr("Copied %1").arg(icon.name));
 }
 
-QList<Sprite::Drawing> IconActions::drawings(const QList<Icon> &icons) const
+QList<Sprite::Drawing> IconActions::drawings(const QList<Icon> &icons, QStringList *ids) const
 {
     QList<Sprite::Drawing> out;
     out.reserve(icons.size());
-    for (const Icon &icon : icons)
-        if (std::optional<QString> svg = m_look.styledSVG(icon))
+    for (const Icon &icon : icons) {
+        if (std::optional<QString> svg = m_look.styledSVG(icon)) {
             out.append({icon.name, std::move(*svg)});
+            if (ids)
+                ids->append(icon.id);
+        }
+    }
     return out;
 }
 
@@ -229,7 +240,8 @@ void IconActions::copySprite()
         copyIcon(icons.first());
         return;
     }
-    const QList<Sprite::Drawing> list = drawings(icons);
+    QStringList ids;
+    const QList<Sprite::Drawing> list = drawings(icons, &ids);
     if (list.isEmpty())
         return;
     const QString sprite = Sprite::build(list);
@@ -241,6 +253,7 @@ void IconActions::copySprite()
         flash(copyFailed());
         return;
     }
+    noteUsed(ids);
     flash(tr("Copied %n icons as an SVG sprite", nullptr, int(list.size())));
 }
 
@@ -255,7 +268,8 @@ void IconActions::copySelection()
         copySprite();
         return;
     }
-    const QList<Sprite::Drawing> list = drawings(icons);
+    QStringList ids;
+    const QList<Sprite::Drawing> list = drawings(icons, &ids);
     if (list.isEmpty())
         return;
     const QString text = Sprite::components(m_codeFormat, list, m_look.styleSettings());
@@ -265,16 +279,18 @@ void IconActions::copySelection()
         flash(copyFailed());
         return;
     }
+    noteUsed(ids);
     //: %1: a code format, such as React.
     flash(tr("Copied %n icons as %1", nullptr, int(list.size())).arg(ShownText::formatLabel(m_codeFormat)));
 }
 
 void IconActions::saveSprite()
 {
-    const QList<Sprite::Drawing> list = drawings(m_selection.selectedIcons());
+    QStringList ids;
+    const QList<Sprite::Drawing> list = drawings(m_selection.selectedIcons(), &ids);
     if (list.isEmpty())
         return;
-    save(QStringLiteral("sprite.svg"), SaveType::svg, Sprite::build(list).toUtf8(), Icon());
+    save(QStringLiteral("sprite.svg"), SaveType::svg, Sprite::build(list).toUtf8(), ids);
 }
 
 void IconActions::copyPNG(const Icon &icon)
@@ -314,7 +330,7 @@ void IconActions::exportIcon(const Icon &icon)
         flash(tr("Copied as %1").arg(ShownText::formatLabel(m_codeFormat)));
         return;
     }
-    save(fileStem(icon) + u'.' + code.ext, SaveType::svg, code.text.toUtf8(), icon);
+    save(fileStem(icon) + u'.' + code.ext, SaveType::svg, code.text.toUtf8(), {icon.id});
 }
 
 void IconActions::saveSVG(const Icon &icon)
@@ -322,7 +338,7 @@ void IconActions::saveSVG(const Icon &icon)
     const std::optional<QString> svg = m_look.styledSVG(icon);
     if (!svg)
         return;
-    save(fileStem(icon) + QStringLiteral(".svg"), SaveType::svg, svg->toUtf8(), icon);
+    save(fileStem(icon) + QStringLiteral(".svg"), SaveType::svg, svg->toUtf8(), {icon.id});
 }
 
 void IconActions::savePNG(const Icon &icon)
@@ -333,7 +349,7 @@ void IconActions::savePNG(const Icon &icon)
     const std::optional<QByteArray> png = Renderer::png(*svg, m_look.size() * 4, m_look.size());
     if (!png)
         return;
-    save(fileStem(icon) + QStringLiteral(".png"), SaveType::png, *png, icon);
+    save(fileStem(icon) + QStringLiteral(".png"), SaveType::png, *png, {icon.id});
 }
 
 void IconActions::exportSelection()
@@ -376,30 +392,29 @@ void IconActions::setSaveDialog(std::unique_ptr<SaveDialogProvider> dialog)
     m_saveOpen = false;
 }
 
-void IconActions::save(const QString &name, SaveType type, const QByteArray &data, const Icon &icon)
+void IconActions::save(const QString &name, SaveType type, const QByteArray &data, const QStringList &iconIds)
 {
     if (!m_saveDialog || m_saveOpen)
         return;
     m_saveOpen = true;
     // The dialog may outlive the model (it is asynchronous): the completion checks first.
     QPointer<IconActions> self(this);
-    const bool shown = m_saveDialog->ask(name, type, [self, data, id = icon.id](std::optional<QString> path) {
+    const bool shown = m_saveDialog->ask(name, type, [self, data, iconIds](std::optional<QString> path) {
         if (!self)
             return;
         self->m_saveOpen = false;
         if (path)
-            self->writeSaved(*path, data, id);
+            self->writeSaved(*path, data, iconIds);
     });
     if (!shown)
         m_saveOpen = false;
 }
 
-void IconActions::writeSaved(const QString &path, const QByteArray &data, const QString &iconId)
+void IconActions::writeSaved(const QString &path, const QByteArray &data, const QStringList &iconIds)
 {
     const std::optional<QString> failure = AtomicFile::write(path, data);
     if (!failure) {
-        if (!iconId.isEmpty()) // a sprite is no one icon's use
-            noteUsed(iconId);
+        noteUsed(iconIds);
         //: %1: the file's name.
         flash(tr("Saved %1").arg(QFileInfo(path).fileName()));
         return;
@@ -454,7 +469,8 @@ QMimeData *IconActions::dragData(const QList<Icon> &icons)
     if (icons.size() == 1)
         return dragData(icons.first());
     auto *data = new QMimeData;
-    const QList<Sprite::Drawing> list = drawings(icons);
+    QStringList ids;
+    const QList<Sprite::Drawing> list = drawings(icons, &ids);
     if (list.isEmpty())
         return data;
     QStringList stems;
@@ -464,13 +480,16 @@ QMimeData *IconActions::dragData(const QList<Icon> &icons)
     const std::vector<BatchExport::Planned> plan = BatchExport::plan(stems, QStringLiteral("svg"));
     const std::optional<QString> folder = dragFolderToUse();
     QList<QUrl> urls;
+    QStringList dragged;
     if (folder) {
         for (const BatchExport::Planned &p : plan) {
             if (!p.refused.isEmpty())
                 continue;
             const QString path = QDir(*folder).filePath(p.name);
-            if (!AtomicFile::place(path, list[p.icon].svg.toUtf8(), AtomicFile::Taken::replace))
+            if (!AtomicFile::place(path, list[p.icon].svg.toUtf8(), AtomicFile::Taken::replace)) {
                 urls.append(QUrl::fromLocalFile(path));
+                dragged.append(ids[p.icon]);
+            }
         }
     }
     if (urls.isEmpty()) {
@@ -478,6 +497,7 @@ QMimeData *IconActions::dragData(const QList<Icon> &icons)
         return data;
     }
     data->setUrls(urls);
+    noteUsed(dragged);
     return data;
 }
 

@@ -72,8 +72,9 @@ public:
     // (BatchExport); a single one is exportIcon.
     Q_INVOKABLE void exportSelection();
     BatchExport *batch() const { return m_batch; }
-    // The finished drawings of these icons in the current look, those without one left out.
-    QList<Sprite::Drawing> drawings(const QList<Icon> &icons) const;
+    // The finished drawings of these icons in the current look, those without one left out;
+    // with `ids`, the drawn icons' ids beside them.
+    QList<Sprite::Drawing> drawings(const QList<Icon> &icons, QStringList *ids = nullptr) const;
     // Drag data for the icon as a file: <pattern>.svg in the drag folder, as a file:// URL plus
     // the SVG bytes. Empty when there is no drawing; also empty, with "Could not prepare the
     // drag" as the toast, when the name is not a single file name or the folder or file cannot
@@ -105,9 +106,11 @@ Q_SIGNALS:
 private:
     void flash(const QString &text);
     void noteUsed(const QString &iconId);
+    void noteUsed(const QStringList &iconIds);
     QString fileStem(const Icon &icon) const;
-    void save(const QString &name, SaveType type, const QByteArray &data, const Icon &icon);
-    void writeSaved(const QString &path, const QByteArray &data, const QString &iconId);
+    // `iconIds` are noted as used once the file is written.
+    void save(const QString &name, SaveType type, const QByteArray &data, const QStringList &iconIds);
+    void writeSaved(const QString &path, const QByteArray &data, const QStringList &iconIds);
 
     QSettings &m_store;
     const CatalogIndex &m_catalog;

@@ -171,3 +171,17 @@ void IconLists::noteUsed(const QString &iconId)
 {
     editList(IconCollection::Recent, [&](IconList &list) { return list.moveToFront(iconId); });
 }
+
+void IconLists::noteUsed(const QStringList &iconIds)
+{
+    if (iconIds.isEmpty())
+        return;
+    editList(IconCollection::Recent, [&](IconList &list) {
+        // The last given first, so the first given ends at the front; past the cap the last
+        // given fall off.
+        bool changed = false;
+        for (auto it = iconIds.crbegin(); it != iconIds.crend(); ++it)
+            changed = list.moveToFront(*it) || changed;
+        return changed;
+    });
+}

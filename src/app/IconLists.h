@@ -48,6 +48,9 @@ public:
     Q_INVOKABLE void clearRecent();
     // The recent list's front: every copy, save, export and drag of an icon.
     void noteUsed(const QString &iconId);
+    // Several icons taken at once (a sprite, an export, a drag): all at the front in the order
+    // given, the first newest, stored in one write.
+    void noteUsed(const QStringList &iconIds);
     // The lists' catalog icons in their order, as ids: favourites as added, recent newest first.
     Q_INVOKABLE QStringList favouriteIds() const;
     Q_INVOKABLE QStringList recentIds() const;

@@ -27,6 +27,9 @@ class Look : public QObject {
     Q_PROPERTY(double duoAlpha READ duoAlpha WRITE setDuoAlpha NOTIFY duoAlphaChanged)
     Q_PROPERTY(bool isDark READ isDark WRITE setIsDark NOTIFY isDarkChanged)
     Q_PROPERTY(bool twoPlane READ twoPlane NOTIFY styleChanged)
+    // Why stroke and corners do nothing in the style ("Fill icons are drawn without strokes"),
+    // or "" where they apply.
+    Q_PROPERTY(QString strokelessReason READ strokelessReason NOTIFY styleChanged)
 
 public:
     // Reads the look's keys from the store, in the table's order (StoredSettings::lookKeys).
@@ -66,6 +69,7 @@ public:
     bool isDark() const { return m_look.dark; }
     void setIsDark(bool dark);
     bool twoPlane() const { return IconStyles::twoPlane(m_look.style); }
+    QString strokelessReason() const { return IconStyles::strokelessReason(m_look.style); }
 
     // The icon's SVG in this look; none when it has no drawing for the style and size.
     std::optional<QString> styledSVG(const Icon &icon) const;

@@ -24,6 +24,9 @@ inline constexpr QLatin1StringView theme{"theme"};
 inline constexpr QLatin1StringView onboarded{"onboarded"};
 // The language: "system" or a code of Languages::all; read once, at start.
 inline constexpr QLatin1StringView language{"language"};
+// The main window's size (a QSize) as last chosen on a screen, one key per screen below it:
+// "windowSize/<screen name>".
+inline constexpr QLatin1StringView windowSize{"windowSize"};
 
 // The two icon lists (StoredSettings::iconList), lists of icon ids.
 inline constexpr QLatin1StringView favourites{"favourites"};

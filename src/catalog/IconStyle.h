@@ -31,5 +31,8 @@ std::optional<IconStyle> fromRaw(QStringView text);
 inline bool known(IconStyle s) { return std::find(all.begin(), all.end(), s) != all.end(); }
 
 inline bool stroked(IconStyle s) { return s == IconStyle::Line || s == IconStyle::Duo; }
+// Why the stroke settings (width and corners) change nothing in this style, for the controls
+// that set them: "Fill icons are drawn without strokes"; "" where they apply.
+QString strokelessReason(IconStyle style);
 inline bool twoPlane(IconStyle s) { return s == IconStyle::Duo || s == IconStyle::Duotone; }
 } // namespace IconStyles

@@ -7,6 +7,7 @@
 #include "shell/FolderDialog.h"
 #include "shell/StatusMenu.h"
 #include "shell/TextAntialiasing.h"
+#include "shell/WindowSize.h"
 #include "ui/shared/QmlSetup.h"
 #include "updates/Updates.h"
 
@@ -136,6 +137,12 @@ void Shell::openMain()
     if (first)
         m_model->holdLoads(true);
     startTask();
+    // Sized before it is shown, so its first frame already fits the screen.
+    const WindowSize::Fit fit = WindowSize::forScreen(m_model->store(), QGuiApplication::primaryScreen());
+    m_engine.setInitialProperties({{QStringLiteral("width"), fit.size.width()},
+                                   {QStringLiteral("height"), fit.size.height()},
+                                   {QStringLiteral("minimumWidth"), fit.minimum.width()},
+                                   {QStringLiteral("minimumHeight"), fit.minimum.height()}});
     m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Pictavo/Main.qml")));
     const auto roots = m_engine.rootObjects();
     auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.last());
@@ -144,6 +151,7 @@ void Shell::openMain()
         return;
     }
     m_window = window;
+    WindowSize::remember(window, m_model->store());
     QQmlProperty(window, QStringLiteral("content")).connectNotifySignal(this, SLOT(windowContentChanged()));
     if (first) {
         connect(window, &QQuickWindow::frameSwapped, this,

@@ -714,6 +714,69 @@ Item {
             compare(bottom, 300 - 5);
         }
 
+        // Picks a style from its menu, as a person does.
+        function chooseStyle(key) {
+            view.open = Flyout.style;
+            const entry = find("menuRow_" + key, panelOf("stylePlace"));
+            waitForRendering(view);
+            mouseClick(entry);
+            compare(view.open, "");
+            tryCompare(find("stylePlace"), "item", null);
+        }
+
+        // Corners and stroke do nothing in the styles drawn without strokes: there they are
+        // dimmed, take no click or Tab, and their tip says why; back in a stroked style they
+        // are as before.
+        function test_strokeless_styles_turn_corner_and_stroke_off_data() {
+            return [
+                { tag: "line", style: "line", reason: "" },
+                { tag: "two-tone", style: "duo", reason: "" },
+                { tag: "duotone", style: "duotone", reason: "Duotone icons are drawn without strokes",
+                  next: "lineSwatch" },
+                { tag: "fill", style: "solid", reason: "Fill icons are drawn without strokes", next: "mainSwatch" },
+            ];
+        }
+
+        function test_strokeless_styles_turn_corner_and_stroke_off(row) {
+            chooseStyle(row.style);
+            const off = row.reason !== "";
+            for (const name of ["cornerDropdown", "strokeDropdown"]) {
+                const d = find(name);
+                compare(d.enabled, !off, name);
+                compare(d.opacity, off ? 0.45 : 1, name);
+                compare(d.Accessible.description, row.reason, name);
+                const at = d.mapToItem(top, d.width / 2, d.height / 2);
+                mouseMove(top, 5, top.height - 5);
+                mouseMove(top, at.x, at.y);
+                mouseClick(top, at.x, at.y);
+                compare(view.open, off ? "" : name === "cornerDropdown" ? "corner" : "stroke", name);
+                view.open = Flyout.none;
+                const place = findChild(bar(), name + "Off");
+                verify(place);
+                compare(place.visible, off, name);
+                if (off) {
+                    // The reason shows where the pointer rests, and not while a menu is open.
+                    const tip = findChild(place, "tip");
+                    compare(tip.text, row.reason);
+                    mouseMove(top, at.x + 1, at.y);
+                    tryCompare(tip, "shown", true);
+                    tryCompare(findChild(tip, "tipBubble"), "opacity", 1);
+                    view.open = Flyout.size;
+                    compare(tip.hidden, true);
+                    view.open = Flyout.none;
+                }
+                mouseMove(top, 5, top.height - 5);
+            }
+            // Tab from the size dropdown passes over what is off.
+            find("sizeDropdown").forceActiveFocus();
+            keyClick(Qt.Key_Tab);
+            verify(find(off ? row.next : "cornerDropdown").activeFocus);
+            find("searchField").forceActiveFocus();
+            chooseStyle("line");
+            verify(find("cornerDropdown").enabled);
+            verify(find("strokeDropdown").enabled);
+        }
+
         function test_segment_backing_and_tip() {
             const backing = find("segmentBacking");
             verify(!backing.parent.visible);

@@ -283,6 +283,36 @@ Item {
             verify(findChild(second, "focusRing").visible, "the next key shows it again");
         }
 
+        // Tabbed into with nothing selected, the grid shows its focus on the first icon and
+        // selects nothing until a key acts: Space selects it, Return selects and copies it, an
+        // arrow starts from it.
+        function test_tabIntoTheGridShowsTheFocusOnTheFirstIcon_data() {
+            return [
+                { tag: "Space", key: Qt.Key_Space, lead: 0, toast: "before" },
+                { tag: "Return", key: Qt.Key_Return, lead: 0, toast: "Copied arrow-up-right" },
+                { tag: "Right", key: Qt.Key_Right, lead: 0, toast: "before" },
+                { tag: "End", key: Qt.Key_End, lead: 60, toast: "before" },
+            ];
+        }
+
+        function test_tabIntoTheGridShowsTheFocusOnTheFirstIcon(data) {
+            find("menuButton").forceActiveFocus();
+            keyClick(Qt.Key_Tab);
+            verify(grid().activeFocus, "Tab from the menu button goes to the grid");
+            compare(AppModel.selection.lead, "", "taking the focus selects nothing");
+            const first = cell(ids[0]);
+            verify(findChild(first, "focusRing").visible, "the ring is on the first icon");
+            verify(!findChild(first, "selectionRing").visible);
+            verify(!findChild(cell(ids[1]), "focusRing").visible);
+            AppModel.app.flash("before");
+            keyClick(data.key);
+            compare(AppModel.search.query, "", "the key stays in the grid");
+            compare(grid().leadIndex, data.lead);
+            compare(AppModel.selection.count, 1);
+            compare(AppModel.app.toast, data.toast);
+            verify(grid().activeFocus);
+        }
+
         function test_theGridSaysWhereTheSelectionIs() {
             keyClick(Qt.Key_Down);
             keyClick(Qt.Key_Right);

@@ -191,7 +191,7 @@ Item {
             compare(panel.page, "format");
             verify(shown("page-format") && !shown("page-root"));
             compare(onPage("format", "detailTitle").text, "Copy & export format");
-            compare(onPage("format", "hintText").text, "Used by Export (and copy for a single icon).");
+            compare(onPage("format", "hintText").text, "Used by Export, and by Copy with several icons selected.");
 
             const choice = onPage("format", "menuRow_" + row.id);
             mouseClick(choice);
@@ -208,15 +208,30 @@ Item {
             compare(rowSub("fmt"), row.label);
         }
 
-        function openPatternPage() {
+        function openPatternPage(extension) {
             mouseClick(find("menuRow_name"));
             compare(panel.page, "exportName");
             compare(onPage("exportName", "detailTitle").text, "File export name");
             compare(onPage("exportName", "hintText").text,
-                    "Tokens {name}, {style}. For example {name}-{style} exports bell-line.svg.");
+                    "Tokens {name}, {style}. For example {name}-{style} exports bell-line." + (extension || "svg") + ".");
             const field = find("patternField");
             tryVerify(() => field.activeFocus);
             return field;
+        }
+
+        // The example is the file the chosen format writes.
+        function test_pattern_hint_names_the_formats_file_data() {
+            return [
+                { tag: "svg", format: CodeFormat.Svg, extension: "svg" },
+                { tag: "react", format: CodeFormat.React, extension: "jsx" },
+                { tag: "vue", format: CodeFormat.Vue, extension: "vue" },
+                { tag: "angular", format: CodeFormat.Angular, extension: "ts" },
+            ];
+        }
+
+        function test_pattern_hint_names_the_formats_file(row) {
+            AppModel.actions.codeFormat = row.format;
+            openPatternPage(row.extension);
         }
 
         // Every keystroke reaches the model and the store; the root row shows the result.

@@ -20,6 +20,8 @@ Item {
     property string open: Flyout.none
     property bool mock: false
     readonly property bool twoPlane: AppModel.look.twoPlane
+    // Why corners and stroke do nothing in this style; "" where they apply.
+    readonly property string strokeless: AppModel.look.strokelessReason
 
     readonly property real inset: root.mock ? 0 : 72
     readonly property real shift: root.mock ? 0 : -3
@@ -225,6 +227,8 @@ Item {
 
         OptionDropdown {
             id: cornerDropdown
+            enabled: root.strokeless === ""
+            offReason: root.strokeless
             flyout: Flyout.corner
             options: lists.corners
             option: ValueGlyph.Corner
@@ -250,6 +254,8 @@ Item {
 
         OptionDropdown {
             id: strokeDropdown
+            enabled: root.strokeless === ""
+            offReason: root.strokeless
             flyout: Flyout.stroke
             options: lists.strokes
             option: ValueGlyph.Stroke
@@ -317,6 +323,32 @@ Item {
                 drop: root.twoPlane ? 35 : 30
                 panel: ColorPopover {
                 }
+            }
+        }
+    }
+
+    // An option that does nothing in the style is off, and its tip says why. The tip sits over
+    // it, outside it: an item that is off takes no hover.
+    Repeater {
+        model: [cornerDropdown, strokeDropdown]
+
+        Item {
+            id: offPlace
+
+            required property Dropdown modelData
+
+            objectName: offPlace.modelData.objectName + "Off"
+            z: 1
+            x: secondRow.x + offPlace.modelData.x
+            y: secondRow.y + offPlace.modelData.y
+            width: offPlace.modelData.width
+            height: offPlace.modelData.height
+            visible: !offPlace.modelData.enabled && !root.mock
+
+            Tip {
+                text: offPlace.modelData.offReason
+                edge: Qt.AlignHCenter
+                hidden: root.open !== Flyout.none
             }
         }
     }

@@ -4,7 +4,9 @@ import Pictavo
 
 // A setting's button in the second row: the value's glyph, the value at its natural width and a
 // chevron that turns while the menu is open. Centred in whatever width the row gives it. A
-// click asks for its menu with `activated`; Space, Return or Down with `keyActivated`.
+// click asks for its menu with `activated`; Space, Return or Down with `keyActivated`. Off
+// (`enabled: false`), it is dimmed as a menu's off rows are, and Tab passes it by; whoever
+// turns it off says why with `offReason`.
 KeyControl {
     id: root
 
@@ -14,6 +16,9 @@ KeyControl {
     property var value
     property string tip
     property bool active: false
+    // Why it is off, for a screen reader (its owner shows it as the tip: an item that is off
+    // takes no hover).
+    property string offReason
     // A hover handler, not the mouse area: the tip stacked over the button takes the hover
     // events a MouseArea would need, and a click left it lit for good.
     readonly property bool hover: hoverShape.hovered
@@ -31,6 +36,9 @@ KeyControl {
 
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: root.tip + ", " + root.label
+    Accessible.description: root.enabled ? "" : root.offReason
+
+    opacity: root.enabled ? 1 : 0.45
 
     opens: true
     focusRing.gap: 0

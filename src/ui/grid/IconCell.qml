@@ -21,8 +21,10 @@ Item {
     readonly property bool selected: root.isSelected || root.mockSelected
     // The lead of the selection while the keyboard moves it: the grid says when.
     property bool gridShowsFocus: false
+    // Where the keys act with nothing selected: the grid's first cell.
+    property bool focusSpot: false
     readonly property bool focusShown: root.gridShowsFocus
-        && AppModel.selection.lead === root.iconId
+        && (AppModel.selection.lead === root.iconId || root.focusSpot)
     // The icon the grid's context menu is open for, "" while it is closed.
     property string menuIcon
     // While the menu is open only its icon shows hovered: the menu takes the pointer's hover

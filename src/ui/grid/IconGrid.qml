@@ -216,6 +216,17 @@ Item {
     }
 
     Keys.onPressed: (event) => {
+        // With nothing selected the focus rests on the first icon: Space selects it, Return
+        // selects it and goes on to its command.
+        const bare = !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier | Qt.ShiftModifier));
+        if (bare && AppModel.selection.lead === "" && icons.count > 0
+                && [Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter].includes(event.key)) {
+            root.moveTo(0, false);
+            if (event.key === Qt.Key_Space) {
+                event.accepted = true;
+                return;
+            }
+        }
         const command = CommandTable.gridCommand(event.key, event.modifiers);
         if (command !== null) {
             command.trigger();
@@ -342,6 +353,10 @@ Item {
         readonly property bool focusShown: root.activeFocus && KeyboardFocus.visible
 
         delegate: IconCell {
+            id: cell
+            required property int index
+            // With nothing selected, the focus rests on the first icon without selecting it.
+            focusSpot: cell.index === 0 && AppModel.selection.lead === ""
             width: root.column
             height: root.column
             menuIcon: menu.opened ? menu.iconId : selectionMenu.opened ? selectionMenu.iconId : ""

@@ -141,7 +141,8 @@ FlyoutStyle {
             }
             Hint {
                 width: stack.width
-                text: qsTr("Used by Export (and copy for a single icon).")
+                // One icon copies as SVG whatever the format (Return, Copy, "Copy SVG").
+                text: qsTr("Used by Export, and by Copy with several icons selected.")
             }
             Repeater {
                 id: formatRepeater
@@ -210,8 +211,9 @@ FlyoutStyle {
             }
             Hint {
                 width: stack.width
-                //: {name} and {style} are typed as they are; keep them in English.
-                text: qsTr("Tokens {name}, {style}. For example {name}-{style} exports bell-line.svg.")
+                //: {name} and {style} are typed as they are; keep them in English. %1: a file name.
+                text: qsTr("Tokens {name}, {style}. For example {name}-{style} exports %1.")
+                    .arg("bell-line." + ExportFormats.extension(AppModel.actions.codeFormat))
             }
             // The field is one of the keys' rows: it takes the typing while it is theirs.
             FocusScope {

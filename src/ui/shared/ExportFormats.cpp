@@ -34,3 +34,9 @@ QString ExportFormats::styleWord(int style) const
     const auto s = IconStyle(style);
     return IconStyles::known(s) ? IconStyles::raw(s) : QString();
 }
+
+QString ExportFormats::extension(int format) const
+{
+    const auto f = CodeFormat(format);
+    return CodeFormats::known(f) ? CodeFormats::ext(f) : QString();
+}

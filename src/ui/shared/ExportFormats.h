@@ -28,6 +28,8 @@ public:
     Q_INVOKABLE QString label(int format) const;
     // What {style} becomes in a file name: the IconStyle's raw value ("duo"); "" for none.
     Q_INVOKABLE QString styleWord(int style) const;
+    // The file extension of a CodeFormat ("jsx" for React); "" for a number that is no format.
+    Q_INVOKABLE QString extension(int format) const;
 
 private:
     OptionModel m_formats;

@@ -22,6 +22,7 @@
 #include <QtCore/qtestsupport_core.h>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -195,6 +196,67 @@ TEST_F(BatchTest, DragOfSeveralOffersEveryFile)
     EXPECT_EQ(readFile(data->urls().at(2).toLocalFile()), model().look()->styledSVG(byId("more/bell"))->toUtf8());
     const QString folder = QFileInfo(data->urls().at(0).toLocalFile()).absolutePath();
     EXPECT_EQ(filesBelow(folder), QStringList({"bell-line-1.svg", "bell-line-2.svg", "bell:ring-line.svg", "circle-line.svg"}));
+}
+
+// ---- The recent list ------------------------------------------------------------------------
+
+// Every icon that several at once hand off goes to the front of Recent, in the selection's
+// order, each once, in one write; the one without a drawing is not handed off.
+struct ManyUse {
+    const char *label;
+    std::function<void(AppModel &, FakeSaveDialog &, const QString &dir)> use;
+    bool exports = false; // the export into a folder, run to its end
+};
+
+void PrintTo(const ManyUse &c, std::ostream *os) { *os << c.label; }
+
+class RecentOfMany : public BatchTest, public ::testing::WithParamInterface<ManyUse> {};
+
+TEST_P(RecentOfMany, TakesEveryIconHandedOff)
+{
+    model().actions()->copyIcon(byId("more/bell-1"));
+    model().actions()->copyIcon(byId("more/circle"));
+    ASSERT_EQ(model().lists()->recentIds(), QStringList({"more/circle", "more/bell-1"}));
+    select({"alerts/4k", "more/circle", "alerts/blank", "alerts/arrow-up"});
+    QSignalSpy changed(model().lists(), &IconLists::recentChanged);
+    if (GetParam().exports)
+        exportAndWait();
+    else
+        GetParam().use(model(), dialog(), workDir());
+    // In grid order, as the selection hands them over.
+    const QStringList expected({"alerts/4k", "alerts/arrow-up", "more/circle", "more/bell-1"});
+    EXPECT_EQ(model().lists()->recentIds(), expected);
+    EXPECT_EQ(model().store().value("recent").toStringList(), expected);
+    EXPECT_EQ(changed.count(), 1) << "one write for the whole action";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RecentOfMany,
+    ::testing::Values(
+        ManyUse{"CopySprite", [](AppModel &m, FakeSaveDialog &, const QString &) { m.actions()->copySprite(); }},
+        ManyUse{"CopyCode", [](AppModel &m, FakeSaveDialog &, const QString &) {
+                    m.actions()->setCodeFormat(CodeFormat::React);
+                    m.actions()->copySelection();
+                }},
+        ManyUse{"SaveSprite", [](AppModel &m, FakeSaveDialog &d, const QString &dir) {
+                    d.answer = dir + "/sprite.svg";
+                    m.actions()->saveSprite();
+                }},
+        ManyUse{"Export", {}, true},
+        ManyUse{"Drag", [](AppModel &m, FakeSaveDialog &, const QString &) {
+                    delete m.actions()->dragData(m.selection()->selectedIcons());
+                }}),
+    [](const auto &info) { return std::string(info.param.label); });
+
+TEST_F(BatchTest, AnExportNotesOnlyTheFilesWritten)
+{
+    select({"alerts/4k", "more/circle", "alerts/bell/ring"});
+    writeFile(out("circle-line.svg"), "old circle");
+    exportAndWait(QStringLiteral("skip"));
+    // The kept file and the name with a slash were not exported.
+    EXPECT_EQ(model().lists()->recentIds(), QStringList({"alerts/4k"}));
+    exportAndWait(QStringLiteral("cancel"));
+    EXPECT_EQ(model().lists()->recentIds(), QStringList({"alerts/4k"}));
 }
 
 // ---- Export into a folder -------------------------------------------------------------------

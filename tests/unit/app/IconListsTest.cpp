@@ -180,6 +180,22 @@ TEST_F(ListsAlone, EditAndStoreWithoutASearchOrASelection)
     EXPECT_EQ(m_lists.recentIds(), QStringList({"arrows/arrow-down"}));
 }
 
+// Many icons used at once: all at the front in the order given, the newest 48 kept, one write.
+TEST_F(ListsAlone, ManyUsedAtOnceAreOneChange)
+{
+    m_lists.noteUsed("arrows/arrow-down");
+    QSignalSpy recentChanged(&m_lists, &IconLists::recentChanged);
+    const QStringList many = numbered(0, StoredSettings::recentCap + 2);
+    m_lists.noteUsed(many);
+    EXPECT_EQ(m_store->value("recent").toStringList(), many.first(StoredSettings::recentCap));
+    EXPECT_EQ(recentChanged.count(), 1);
+    m_lists.noteUsed(QStringList({"set/icon-3", "arrows/arrow-down", "set/icon-3"}));
+    const QStringList recent = m_store->value("recent").toStringList();
+    EXPECT_EQ(recent.mid(0, 3), QStringList({"set/icon-3", "arrows/arrow-down", "set/icon-0"}));
+    EXPECT_EQ(recent.size(), StoredSettings::recentCap);
+    EXPECT_EQ(recentChanged.count(), 2);
+}
+
 // The file turns to garbage (or to no file) while the app runs: a toggle must not write back
 // what parsed of it and drop the user's lists and other settings.
 TEST_F(ListsAlone, AChangeToAFileThatIsNoLongerFitIsRefusedAndWritesNothing)

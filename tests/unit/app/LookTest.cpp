@@ -86,6 +86,42 @@ TEST(Look, DefaultsWithEmptyStore)
     EXPECT_FALSE(m.isDark());
 }
 
+// The controls dim stroke and corners where they change nothing: the drawing in that style is
+// the same at any width and rounding, and only there.
+TEST(Look, StrokelessStylesAreTheOnesStrokeAndCornersLeaveAlone)
+{
+    const QByteArray drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\" "
+                               "viewBox=\"0 0 24 24\" fill=\"none\" stroke=\"currentColor\" "
+                               "stroke-width=\"1.5\" stroke-linejoin=\"round\"><path d=\"M4 4L20 4L20 20Z\"/></svg>";
+    Icon icon;
+    for (IconStyle s : IconStyles::all)
+        icon.svgs.append({IconStyles::raw(s) + QStringLiteral("-20"), drawing});
+    const struct {
+        IconStyle style;
+        QString reason;
+    } cases[] = {
+        {IconStyle::Line, ""},
+        {IconStyle::Duo, ""},
+        {IconStyle::Duotone, "Duotone icons are drawn without strokes"},
+        {IconStyle::Solid, "Fill icons are drawn without strokes"},
+    };
+    StoreFile file;
+    const auto store = file.open();
+    Look look(*store);
+    for (const auto &c : cases) {
+        look.setStyle(c.style);
+        EXPECT_EQ(look.strokelessReason(), c.reason) << IconStyles::raw(c.style).toStdString();
+        EXPECT_EQ(look.property("strokelessReason").toString(), c.reason);
+        look.setStroke(1.5);
+        look.setRound(2);
+        const QString usual = look.styledSVG(icon).value_or(QString());
+        look.setStroke(2.5);
+        look.setRound(0);
+        const bool same = look.styledSVG(icon).value_or(QString()) == usual;
+        EXPECT_EQ(same, !c.reason.isEmpty()) << IconStyles::raw(c.style).toStdString();
+    }
+}
+
 TEST(Look, AcceptedValuesAreWrittenBackNormalised)
 {
     StoreFile file;

@@ -2,11 +2,13 @@
 
 #include "app/AppModel.h"
 #include "shell/StatusMenu.h"
+#include "shell/WindowSize.h"
 #include "updates/Updates.h"
 
 #include <QDateTime>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QSignalSpy>
@@ -108,6 +110,71 @@ TEST_F(ShellStartTest, TheWindowAndCommandsAtOnceTheRestAfterTheFirstFrame)
     EXPECT_TRUE(hasMenuBar(window));
     // The daily check ran (it stamps the store before it asks).
     EXPECT_GT(lastCheck().toDateTime(), m_lastCheck);
+}
+
+// The first size fits the room the screen has at any scale; the least size shrinks with it.
+TEST(WindowSize, FitsTheScreensRoom)
+{
+    const struct {
+        QSize wanted, room, size, minimum;
+    } cases[] = {
+        {{600, 760}, {1280, 1000}, {600, 760}, {400, 480}},
+        // 1440 × 900 at 1.5 and at 2, less a panel.
+        {{600, 760}, {960, 568}, {600, 568}, {400, 480}},
+        {{600, 760}, {720, 418}, {600, 418}, {400, 418}},
+        {{1000, 1000}, {800, 600}, {800, 600}, {400, 480}},
+        {{300, 300}, {1280, 1000}, {400, 480}, {400, 480}},
+        {{600, 760}, {}, {600, 760}, {400, 480}},
+    };
+    for (const auto &c : cases) {
+        const WindowSize::Fit fit = WindowSize::fit(c.wanted, c.room);
+        EXPECT_EQ(fit.size, c.size) << c.room.width() << "x" << c.room.height();
+        EXPECT_EQ(fit.minimum, c.minimum) << c.room.width() << "x" << c.room.height();
+    }
+}
+
+// The key a screen's size is stored under: by its name (the offscreen screen has none).
+QString sizeKey(const QScreen *screen)
+{
+    return QStringLiteral("windowSize/") + (screen->name().isEmpty() ? QStringLiteral("screen") : screen->name());
+}
+
+// A size chosen on a screen is that screen's next time, still within its room.
+TEST(WindowSize, IsStoredPerScreen)
+{
+    QTemporaryDir dir;
+    QSettings store(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QSize room = screen->availableGeometry().size();
+    EXPECT_EQ(WindowSize::forScreen(store, screen).size, WindowSize::usual.boundedTo(room));
+    store.setValue(sizeKey(screen), QSize(450, 500));
+    EXPECT_EQ(WindowSize::forScreen(store, screen).size, QSize(450, 500).boundedTo(room));
+    store.setValue(sizeKey(screen), QSize(5000, 5000));
+    EXPECT_EQ(WindowSize::forScreen(store, screen).size, room);
+    store.setValue(QStringLiteral("windowSize/other"), QSize(420, 490));
+    store.remove(sizeKey(screen));
+    EXPECT_EQ(WindowSize::forScreen(store, screen).size, WindowSize::usual.boundedTo(room));
+}
+
+// Never larger than the screen's room, whatever was stored or the scale makes of 600 × 760;
+// a resize is stored for the screen.
+TEST_F(ShellStartTest, TheWindowOpensWithinTheScreenAndKeepsItsSize)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    m_model->store().setValue(sizeKey(screen), QSize(5000, 5000));
+    QSignalSpy bareFrame(m_shell.get(), &Shell::firstFrame);
+    startOffline();
+    QQuickWindow *window = m_shell->mainWindow();
+    ASSERT_NE(window, nullptr);
+    const QSize room = window->screen()->availableGeometry().size();
+    EXPECT_EQ(window->size(), room);
+    ASSERT_TRUE(bareFrame.count() > 0 || bareFrame.wait(20000));
+    EXPECT_EQ(window->size(), room);
+    window->resize(520, 500);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return m_model->store().value(sizeKey(window->screen())).toSize() == QSize(520, 500); }, 5000));
 }
 
 } // namespace
