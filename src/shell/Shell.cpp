@@ -73,8 +73,7 @@ Shell::~Shell() = default;
 
 void Shell::start()
 {
-    // Asked meanwhile, set before the first window makes its scene graph.
-    const std::function<void()> antialiasing = TextAntialiasing::applyLater();
+    TextAntialiasing::apply(); // before the first window makes the scene graph
     Updates::Services services = Updates::defaults();
     services.store = &m_model->store();
     services.present = Alerts::present;
@@ -88,7 +87,6 @@ void Shell::start()
     QmlSetup::prepare(m_engine);
 
     openMain();
-    antialiasing();
     // Nothing on screen to wait for: no window could be made.
     if (!m_window)
         finishStart();

@@ -8,9 +8,6 @@
 
 #include <X11/Xlib.h>
 
-#include <future>
-#include <memory>
-
 namespace TextAntialiasing {
 
 namespace {
@@ -107,19 +104,6 @@ void apply()
         return;
     if (!subpixelAsked(fromFontconfig(), fromXResources(xResources())))
         qputenv(variable, "gray");
-}
-
-std::function<void()> applyLater()
-{
-    if (qEnvironmentVariableIsSet(variable))
-        return [] {};
-    auto fontconfig = std::make_shared<std::future<Rgba>>(std::async(std::launch::async, [] { return fromFontconfig(); }));
-    return [fontconfig] {
-        if (!fontconfig->valid())
-            return;
-        if (!subpixelAsked(fontconfig->get(), fromXResources(xResources())))
-            qputenv(variable, "gray");
-    };
 }
 
 } // namespace TextAntialiasing

@@ -3,8 +3,6 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include <functional>
-
 // How Qt Quick antialiases text. Its distance-field text is sub-pixel (RGB) on desktop OpenGL
 // whatever the desktop says, which puts coloured fringes on every label where the desktop asked
 // for greyscale or said nothing. Greyscale, then, unless the desktop's font settings ask for
@@ -30,10 +28,5 @@ QByteArray xResources();
 // QSG_DISTANCEFIELD_ANTIALIASING to "gray" unless sub-pixel was asked for. A value the user
 // set stays.
 void apply();
-// apply() in two halves: fontconfig's first answer loads all its configuration (a few
-// milliseconds of a start), so it is asked on a thread of its own while the window is made.
-// The call returned waits for it and sets the variable; run it on the main thread before the
-// first frame (the render thread reads the variable as it makes its scene graph).
-std::function<void()> applyLater();
 
 } // namespace TextAntialiasing
