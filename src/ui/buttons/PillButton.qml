@@ -55,7 +55,7 @@ Button {
         y: root.primary ? -2 * root.lift : 0
     }
 
-    background: Item {
+    background: Item { // qmllint disable deferred-property-id
         implicitHeight: 36
 
         FocusRing {
@@ -97,7 +97,7 @@ Button {
         }
     }
 
-    contentItem: Item {
+    contentItem: Item { // qmllint disable deferred-property-id
         implicitWidth: label.implicitWidth
         implicitHeight: label.implicitHeight
 

@@ -26,7 +26,7 @@ Menu {
         objectName: root.objectName + "Entry"
         implicitHeight: label.implicitHeight + 16
         padding: 8
-        contentItem: Text {
+        contentItem: Text { // qmllint disable deferred-property-id
             id: label
             text: entry.text
             textFormat: Text.PlainText

@@ -15,7 +15,7 @@ QtObject {
     onViewChanged: root.push()
 
     function push() {
-        if (root.view && root.view.open !== root.open)
+        if (root.view && root.view.open !== root.open) // qmllint disable type
             root.view.open = root.open;
     }
 
@@ -23,7 +23,7 @@ QtObject {
         target: root.view
         ignoreUnknownSignals: true
         function onOpenChanged() {
-            if (root.view.open !== root.open)
+            if (root.view.open !== root.open) // qmllint disable type
                 root.written(root.view.open);
         }
     }

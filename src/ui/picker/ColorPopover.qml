@@ -133,7 +133,7 @@ Item {
                             height: parent.height
                             //: The tab for the colour of the icon's lines (not the line style).
                             label: qsTr("Line")
-                            channel: ColorChannel.Main
+                            channel: ColorChannel.Main // qmllint disable type
                             first: true
                             dot: ColorValues.color(ColorValues.mainHex(AppModel.look.colorHex, root.dark),
                                                    AppModel.look.colorAlpha)

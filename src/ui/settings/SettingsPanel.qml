@@ -29,7 +29,7 @@ FlyoutStyle {
 
     function pageRows(page) {
         if (page === "format")
-            return [formatHead].concat(formatRepeater.rows());
+            return [formatHead].concat(formatRepeater.rows()); // qmllint disable type
         if (page === "exportName")
             return [nameHead, patternRow];
         if (page === "language")
@@ -284,7 +284,7 @@ FlyoutStyle {
         if (root.page === "exportName")
             patternField.forceActiveFocus();
         if (root.keyboard)
-            Qt.callLater(root.pageKeys, root.page, root.lastPage);
+            Qt.callLater(root.pageKeys, root.page, root.lastPage); // qmllint disable type
         root.lastPage = root.page;
     }
 

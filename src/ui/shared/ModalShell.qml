@@ -169,7 +169,7 @@ Item {
                     }
                 }
 
-                background: Item {
+                background: Item { // qmllint disable deferred-property-id
                     SoftShadow {
                         anchors.fill: disc
                         radius: disc.radius

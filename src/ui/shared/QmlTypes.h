@@ -1,6 +1,11 @@
 #pragma once
 
 #include "app/AppModel.h"
+#include "app/Look.h"
+#include "app/Selection.h"
+#include "app/IconLists.h"
+#include "app/IconActions.h"
+#include "app/AppState.h"
 #include "app/BatchExport.h"
 #include "app/ColorScheme.h"
 #include "ui/shared/CommandTable.h"
@@ -58,4 +63,40 @@ struct BatchExportForeign {
     QML_FOREIGN(BatchExport)
     QML_NAMED_ELEMENT(BatchExport)
     QML_UNCREATABLE("The model makes its own.")
+};
+
+// The model's parts, AppModel.look and the others; made by the model only.
+struct LookForeign {
+    Q_GADGET
+    QML_FOREIGN(Look)
+    QML_NAMED_ELEMENT(Look)
+    QML_UNCREATABLE("A part of the model.")
+};
+
+struct SelectionForeign {
+    Q_GADGET
+    QML_FOREIGN(Selection)
+    QML_NAMED_ELEMENT(Selection)
+    QML_UNCREATABLE("A part of the model.")
+};
+
+struct IconListsForeign {
+    Q_GADGET
+    QML_FOREIGN(IconLists)
+    QML_NAMED_ELEMENT(IconLists)
+    QML_UNCREATABLE("A part of the model.")
+};
+
+struct IconActionsForeign {
+    Q_GADGET
+    QML_FOREIGN(IconActions)
+    QML_NAMED_ELEMENT(IconActions)
+    QML_UNCREATABLE("A part of the model.")
+};
+
+struct AppStateForeign {
+    Q_GADGET
+    QML_FOREIGN(AppState)
+    QML_NAMED_ELEMENT(AppState)
+    QML_UNCREATABLE("A part of the model.")
 };

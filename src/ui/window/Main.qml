@@ -17,7 +17,7 @@ Window {
     visible: true
 
     // The content view, once built (null before).
-    readonly property Item content: contentPlace.item
+    readonly property Item content: contentPlace.item as Item
     // Set by the shell once the first frame with the catalog is out; what that frame does not
     // show waits for it.
     property bool started: false
@@ -50,7 +50,7 @@ Window {
         sourceComponent: contentType.component
         onLoaded: {
             if (root.settingsPending)
-                contentPlace.item.settingsRequested();
+                (contentPlace.item as ContentView).settingsRequested();
             root.settingsPending = false;
         }
     }

@@ -11,7 +11,7 @@ Item {
 
     objectName: "replaceQuestion"
 
-    readonly property QtObject batch: AppModel.actions.batch
+    readonly property BatchExport batch: AppModel.actions.batch
     readonly property bool present: root.batch.question !== ""
     // The names, as many as read well in the card.
     readonly property int shownNames: 4
