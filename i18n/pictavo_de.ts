@@ -567,6 +567,11 @@
         <extracomment>The icon style drawn as filled shapes (not a colour).</extracomment>
         <translation>Gefüllt</translation>
     </message>
+    <message>
+        <source>%1 icons are drawn without strokes</source>
+        <extracomment>Why the corner and stroke controls are off. %1: an icon style, such as Fill.</extracomment>
+        <translation>%1-Symbole werden ohne Linien gezeichnet</translation>
+    </message>
 </context>
 <context>
     <name>LanguageList</name>
@@ -803,17 +808,17 @@
         <translation>Design</translation>
     </message>
     <message>
-        <source>Used by Export (and copy for a single icon).</source>
-        <translation>Gilt für Exportieren (und Kopieren eines einzelnen Symbols).</translation>
-    </message>
-    <message>
         <source>Applies after a restart.</source>
         <translation>Wird nach einem Neustart wirksam.</translation>
     </message>
     <message>
-        <source>Tokens {name}, {style}. For example {name}-{style} exports bell-line.svg.</source>
-        <extracomment>{name} and {style} are typed as they are; keep them in English.</extracomment>
-        <translation>Platzhalter {name}, {style}. Zum Beispiel exportiert {name}-{style} die Datei bell-line.svg.</translation>
+        <source>Used by Export, and by Copy with several icons selected.</source>
+        <translation>Für „Exportieren“ und für „Kopieren“, wenn mehrere Symbole ausgewählt sind.</translation>
+    </message>
+    <message>
+        <source>Tokens {name}, {style}. For example {name}-{style} exports %1.</source>
+        <extracomment>{name} and {style} are typed as they are; keep them in English. %1: a file name.</extracomment>
+        <translation>Platzhalter {name}, {style}. Zum Beispiel exportiert {name}-{style} die Datei %1.</translation>
     </message>
 </context>
 <context>

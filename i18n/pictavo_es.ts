@@ -567,6 +567,11 @@
         <extracomment>The icon style drawn as filled shapes (not a colour).</extracomment>
         <translation>Sólido</translation>
     </message>
+    <message>
+        <source>%1 icons are drawn without strokes</source>
+        <extracomment>Why the corner and stroke controls are off. %1: an icon style, such as Fill.</extracomment>
+        <translation>Los iconos %1 se dibujan sin trazos</translation>
+    </message>
 </context>
 <context>
     <name>LanguageList</name>
@@ -803,17 +808,17 @@
         <translation>Tema</translation>
     </message>
     <message>
-        <source>Used by Export (and copy for a single icon).</source>
-        <translation>Lo usa Exportar (y Copiar con un solo icono).</translation>
-    </message>
-    <message>
         <source>Applies after a restart.</source>
         <translation>Se aplica tras reiniciar.</translation>
     </message>
     <message>
-        <source>Tokens {name}, {style}. For example {name}-{style} exports bell-line.svg.</source>
-        <extracomment>{name} and {style} are typed as they are; keep them in English.</extracomment>
-        <translation>Marcadores {name}, {style}. Por ejemplo, {name}-{style} exporta bell-line.svg.</translation>
+        <source>Used by Export, and by Copy with several icons selected.</source>
+        <translation>Lo usan Exportar y Copiar cuando hay varios iconos seleccionados.</translation>
+    </message>
+    <message>
+        <source>Tokens {name}, {style}. For example {name}-{style} exports %1.</source>
+        <extracomment>{name} and {style} are typed as they are; keep them in English. %1: a file name.</extracomment>
+        <translation>Marcadores {name}, {style}. Por ejemplo, {name}-{style} exporta %1.</translation>
     </message>
 </context>
 <context>

@@ -567,6 +567,11 @@
         <extracomment>The icon style drawn as filled shapes (not a colour).</extracomment>
         <translation>Plein</translation>
     </message>
+    <message>
+        <source>%1 icons are drawn without strokes</source>
+        <extracomment>Why the corner and stroke controls are off. %1: an icon style, such as Fill.</extracomment>
+        <translation>Les icônes %1 sont dessinées sans contours</translation>
+    </message>
 </context>
 <context>
     <name>LanguageList</name>
@@ -803,17 +808,17 @@
         <translation>Thème</translation>
     </message>
     <message>
-        <source>Used by Export (and copy for a single icon).</source>
-        <translation>Utilisé par Exporter (et par la copie d’une seule icône).</translation>
-    </message>
-    <message>
         <source>Applies after a restart.</source>
         <translation>S’applique après un redémarrage.</translation>
     </message>
     <message>
-        <source>Tokens {name}, {style}. For example {name}-{style} exports bell-line.svg.</source>
-        <extracomment>{name} and {style} are typed as they are; keep them in English.</extracomment>
-        <translation>Jetons {name}, {style}. Par exemple, {name}-{style} exporte bell-line.svg.</translation>
+        <source>Used by Export, and by Copy with several icons selected.</source>
+        <translation>Utilisé par Exporter, et par Copier lorsque plusieurs icônes sont sélectionnées.</translation>
+    </message>
+    <message>
+        <source>Tokens {name}, {style}. For example {name}-{style} exports %1.</source>
+        <extracomment>{name} and {style} are typed as they are; keep them in English. %1: a file name.</extracomment>
+        <translation>Jetons {name}, {style}. Par exemple, {name}-{style} exporte %1.</translation>
     </message>
 </context>
 <context>

@@ -552,6 +552,11 @@
         <extracomment>The icon style drawn as filled shapes (not a colour).</extracomment>
         <translation>塗りつぶし</translation>
     </message>
+    <message>
+        <source>%1 icons are drawn without strokes</source>
+        <extracomment>Why the corner and stroke controls are off. %1: an icon style, such as Fill.</extracomment>
+        <translation>%1 のアイコンは線なしで描かれます</translation>
+    </message>
 </context>
 <context>
     <name>LanguageList</name>
@@ -785,17 +790,17 @@
         <translation>テーマ</translation>
     </message>
     <message>
-        <source>Used by Export (and copy for a single icon).</source>
-        <translation>エクスポート (と 1 つのアイコンのコピー) で使います。</translation>
-    </message>
-    <message>
         <source>Applies after a restart.</source>
         <translation>再起動後に反映されます。</translation>
     </message>
     <message>
-        <source>Tokens {name}, {style}. For example {name}-{style} exports bell-line.svg.</source>
-        <extracomment>{name} and {style} are typed as they are; keep them in English.</extracomment>
-        <translation>使えるトークン: {name}、{style}。たとえば {name}-{style} は bell-line.svg としてエクスポートします。</translation>
+        <source>Used by Export, and by Copy with several icons selected.</source>
+        <translation>エクスポートと、複数のアイコンを選択したときのコピーで使われます。</translation>
+    </message>
+    <message>
+        <source>Tokens {name}, {style}. For example {name}-{style} exports %1.</source>
+        <extracomment>{name} and {style} are typed as they are; keep them in English. %1: a file name.</extracomment>
+        <translation>トークン {name}、{style}。たとえば {name}-{style} は %1 としてエクスポートします。</translation>
     </message>
 </context>
 <context>

@@ -552,6 +552,11 @@
         <extracomment>The icon style drawn as filled shapes (not a colour).</extracomment>
         <translation>填充</translation>
     </message>
+    <message>
+        <source>%1 icons are drawn without strokes</source>
+        <extracomment>Why the corner and stroke controls are off. %1: an icon style, such as Fill.</extracomment>
+        <translation>%1图标不绘制描边</translation>
+    </message>
 </context>
 <context>
     <name>LanguageList</name>
@@ -785,17 +790,17 @@
         <translation>主题</translation>
     </message>
     <message>
-        <source>Used by Export (and copy for a single icon).</source>
-        <translation>用于导出（以及复制单个图标）。</translation>
-    </message>
-    <message>
         <source>Applies after a restart.</source>
         <translation>重新启动后生效。</translation>
     </message>
     <message>
-        <source>Tokens {name}, {style}. For example {name}-{style} exports bell-line.svg.</source>
-        <extracomment>{name} and {style} are typed as they are; keep them in English.</extracomment>
-        <translation>可用标记 {name}、{style}。例如 {name}-{style} 会导出 bell-line.svg。</translation>
+        <source>Used by Export, and by Copy with several icons selected.</source>
+        <translation>用于导出，以及选中多个图标时的复制。</translation>
+    </message>
+    <message>
+        <source>Tokens {name}, {style}. For example {name}-{style} exports %1.</source>
+        <extracomment>{name} and {style} are typed as they are; keep them in English. %1: a file name.</extracomment>
+        <translation>占位符 {name}、{style}。例如 {name}-{style} 导出为 %1。</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ShownText.h"
 #include "app/StoredSettings.h"
 #include "catalog/Icon.h"
 #include "catalog/IconStyle.h"
@@ -69,7 +70,7 @@ public:
     bool isDark() const { return m_look.dark; }
     void setIsDark(bool dark);
     bool twoPlane() const { return IconStyles::twoPlane(m_look.style); }
-    QString strokelessReason() const { return IconStyles::strokelessReason(m_look.style); }
+    QString strokelessReason() const { return ShownText::strokelessReason(m_look.style); }
 
     // The icon's SVG in this look; none when it has no drawing for the style and size.
     std::optional<QString> styledSVG(const Icon &icon) const;

@@ -17,6 +17,15 @@ QString styleLabel(IconStyle style)
     return IconStyles::label(style);
 }
 
+QString strokelessReason(IconStyle style)
+{
+    if (IconStyles::stroked(style))
+        return {};
+    //: Why the corner and stroke controls are off. %1: an icon style, such as Fill.
+    return QCoreApplication::translate("IconStyles", "%1 icons are drawn without strokes")
+        .arg(styleLabel(style));
+}
+
 QString formatLabel(CodeFormat format)
 {
     // The others are the frameworks' names.

@@ -9,6 +9,8 @@
 // English: pictavo-cli matches and prints them.
 namespace ShownText {
 QString styleLabel(IconStyle style);
+// Why stroke and corners change nothing in the style, as the window says it; "" where they do.
+QString strokelessReason(IconStyle style);
 QString formatLabel(CodeFormat format);
 // "Export SVG…", or "Copy as " and the format.
 QString exportTitle(CodeFormat format);
