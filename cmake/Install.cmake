@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Pictavo developers
+# SPDX-License-Identifier: MIT
+
 # Install rules and the Debian package. Included at the end of the top-level CMakeLists.txt, so
 # every program target is known here; parts whose target does not exist are left out.
 #

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Pictavo developers
+# SPDX-License-Identifier: MIT
+
 # The app's translations: i18n/pictavo_<lang>.ts in the repository, compiled by lrelease into
 # share/pictavo/translations/ of the build tree (beside the catalog, where Languages::directory
 # finds them) and installed there. `cmake --build build --target update_translations` runs

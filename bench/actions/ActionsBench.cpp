@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // What one icon action costs, from the model's settings to the clipboard or the drag file.
 // Run with QT_QPA_PLATFORM=offscreen; the drag files go to the drag folder (IconActions::dragFolder).
 

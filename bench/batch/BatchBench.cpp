@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // Many icons at once on the bundled catalog (or PICTAVO_CATALOG): the sprite and the components
 // of every icon, and the export of every icon into a folder on the local disk (TMPDIR, else
 // /tmp) in React, with the longest stretch the main thread went without its event loop while

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // One fresh process that reads a catalog and exits, for whole-process timings of the load
 // against its floor (a raw simdjson parse of the same file, which builds no catalog):
 //   catalog_probe load <file>    Catalog::load

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // Writes a synthetic catalog for the benchmarks (never committed: 15,000 icons are about
 // 240 MB, 150,000 about 2.4 GB):
 //   synthetic_catalog <icons> <out.json>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // Whole-process timings of pictavo-cli: start, load the catalog, answer, exit.
 // Uses the bundled catalog when the build has generated it, else a synthetic one of the
 // same shape (1300 icons, about 20 MB). list, svg and png run in turn with their floor, a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // One drag step in the colour picker's square, as the window does it: the picker writes the
 // new colour into the model, then every visible cell is re-styled and rasterised afresh (the
 // colour is new, so the image cache misses). Visible cells: 80 for the 600 x 760 window

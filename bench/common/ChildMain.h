@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // The shared main of the benchmarks that time fresh processes: a run of the benchmarks, or one
 // child case that they start as a process of its own.
 #pragma once

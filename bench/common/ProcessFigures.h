@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // What the whole-process benchmarks and their probes read about themselves.
 #pragma once
 

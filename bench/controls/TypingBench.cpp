@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // One keystroke in the search field of the real window, measured on screen: from the key event
 // to the swap of the first frame synchronised after it (the render loop's own frame, as the
 // user sees it), beside the floor measured the same way in the same run: a bare window of the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // Favourites and recent icons on the bundled catalog.
 //   ListsAtStart: the model made over a settings file with 1,000 favourites and a full recent
 //   list, against the same file without them (each run parses a fresh copy, as a start does);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // Stands in for a file manager or design tool: a window that takes file drops and prints
 // what it received (the URL, the file's size and its first bytes), then quits.
 //   grid_drag_receiver <x> <y> [timeout seconds]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // The icon grid on the bundled catalog (or PICTAVO_CATALOG), 600 x 760 points at device pixel
 // ratio 2: re-rendering the visible cells after a setting change, the whole frame after it,
 // and a scroll from top to bottom with the slowest frame and the image cache's size after it.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pictavo developers
+# SPDX-License-Identifier: MIT
+
 # Drags the first icon of the grid's second row out of Pictavo into another program and shows
 # what that program received. Needs xvfb-run and xdotool; run from the build directory:
 #   xvfb-run -a -s "-screen 0 1280x1024x24" ../bench/grid/drag-check.sh

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // CPU the window uses while nothing happens, beside its floors measured in the same run: a bare
 // Qt Quick window of the same size, and the same window with a focused, blinking text caret.
 // Each case runs this program again as a child (a fresh process every time), lets it settle,

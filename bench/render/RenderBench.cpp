@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // The text chain, corner folding and rasterisation, on an icon shaped like the catalog's line
 // drawings (rounded frame, edges, a two-tone layer) and on 1 MB inputs for the linear-cost goals.
 #include "catalog/Catalog.h"

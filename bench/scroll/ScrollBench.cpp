@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // Scrolling the grid of the real window, in a fresh process each time (what happens only on
 // the first scroll of a run shows up only there): the window starts on the catalog
 // (PICTAVO_CATALOG, else the bundled one), settles, then scrolls from top to bottom 30 points

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // Start of the real shell, from process start to the first frame showing the settled catalog.
 // Each iteration runs this program again as a child in "start" mode (a fresh process every
 // time).

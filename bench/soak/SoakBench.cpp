@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // A long session in the real window (Shell and Main.qml) on the bundled catalog (or
 // PICTAVO_CATALOG): the grid scrolled from top to bottom a page per frame, every cell drawn
 // before the next page, and each pass under another look (style, size, stroke, corners,

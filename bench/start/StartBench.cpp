@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // Start of the real window, from process start (the kernel's clock) to the first frame on
 // screen that shows the catalog, and on to the first frame with every visible cell drawn;
 // beside its floors run in turn in the same benchmark: a bare Qt Quick window of the same size,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 #include "app/Search.h"
 
 Search::Search(const CatalogIndex &catalog, QObject *parent) : QObject(parent), m_catalog(catalog) {}

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Shared by the decoder and the file loader; not part of the catalog's public face.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // The fast way in: simdjson's On Demand parser over the file's own buffer, with every drawing
 // unescaped where it lies and kept as a slice of that buffer, so a loaded catalog is about the
 // file's size and no second copy of it ever exists. It takes only catalogs it can decode

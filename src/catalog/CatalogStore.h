@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The compiled store: a catalog the decoders accepted, written once into the user's cache and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // pictavo-cli export: file names, atomic writes, the no-overwrite rule and the refusals.
 #include "CliProcess.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // pictavo-cli and the app's favourites and recent icons: listing and changing the favourites in
 // the app's settings store, and list and export over both lists.
 #include "CliProcess.h"

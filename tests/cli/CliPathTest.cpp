@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // Paths that are not UTF-8 reach the file they name: pictavo-cli takes them as the bytes given.
 #include "CliProcess.h"
 

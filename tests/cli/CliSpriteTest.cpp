@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // pictavo-cli sprite: the same sprite the app copies for several icons, read back by real SVG
 // tools (xmllint parses it, rsvg-convert draws each symbol as the icon itself draws).
 #include "CliProcess.h"

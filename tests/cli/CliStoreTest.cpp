@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // pictavo-cli over the compiled store: the same bytes and statuses as from the JSON, and
 // several processes building one store at once.
 #include "CliProcess.h"

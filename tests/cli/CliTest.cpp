@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // pictavo-cli as scripts see it: output, exit status and the one-line messages.
 #include "CliProcess.h"
 

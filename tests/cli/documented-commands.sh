@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pictavo developers
+# SPDX-License-Identifier: MIT
+
 # Runs every pictavo-cli command the README's sh blocks and the man page's EXAMPLES show, as
 # written and in order, each document's in its own fresh directory, with the bundled catalog;
 # fails when one exits non-zero or complains on standard error.

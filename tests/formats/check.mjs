@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // Every code format through its framework's own compiler. pictavo-cli writes each format for a
 // table of looks and icons; TypeScript (--strict) checks the typed components and a file that
 // uses them, Babel, Svelte 4 and 5, Solid's preset and the Angular compiler compile them, and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // Renders the scalable app icon into the hicolor PNG sizes at build time, so no binary
 // images live in the repository.
 //   pictavo-appicon ICON.svg OUTDIR SIZE...   writes OUTDIR/<N>x<N>/apps/<basename>.png

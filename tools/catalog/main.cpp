@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // pictavo-catalog: writes catalog.json from the pinned icon source. Run by the build.
 #include "CatalogGenerator.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // catalog-sheet: renders icons of a catalog as a PNG sample sheet with the app's own pipeline,
 // every icon in line and two-tone (round and sharp corners), duotone and fill. With --reference,
 // each line cell also shows where the drawing differs from another catalog's (red: only there,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // Writes the pseudo-locale en_XA from a catalogue's source texts: each one accented, padded to
 // 40 % longer and bracketed, so the layout tests see what a long translation does. Placeholders
 // (%1, %n, %L1), {tokens} and markup are kept as they are.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // pictavo-screenshot: saves one picture of the real window for the docs. The window runs over a
 // scratch settings file (onboarded, update check just done, so nothing goes to the network),
 // the scene is set up once the catalog is in, and the window is grabbed when every animation

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 #include "ui/picker/ColorPopoverModel.h"
 
 ColorPopoverModel::ColorPopoverModel(std::unique_ptr<ColorFields> fields, QObject *parent)

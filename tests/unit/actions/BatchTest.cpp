@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // Many icons at once: the selection, the sprite and the components on the clipboard, the saved
 // sprite, the drag of several files, and the export into a folder (names, the replace
 // question, bad folders and names, a full disk, cancelling).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // Copy, copy as PNG and export: what lands on the clipboard, and what does not happen.
 
 #include "ActionsFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // Prepares one drag of "bell" the way the app does, as whichever user runs it, and prints the
 // dragged file's path. Exit status 0 when the drag carries the file, 1 when it carries nothing.
 // DragTest runs it as other users: a drag must work for every user of one machine.

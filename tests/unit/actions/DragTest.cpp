@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // The drag source: a file in the drag folder, offered as a URL plus the SVG bytes.
 
 #include "ActionsFixture.h"

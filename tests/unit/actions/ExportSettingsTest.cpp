@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // The actions' stored export settings, the code format and the file-name pattern, read and
 // written by the actions built from their parts, without a model.
 

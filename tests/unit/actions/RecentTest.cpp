@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // The recent list is fed by every action that takes an icon away, in any format, and only
 // when it did.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // Saving through the dialog: names proposed, the file written, failures and cancel.
 
 #include "ActionsFixture.h"

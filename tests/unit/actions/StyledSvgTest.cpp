@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // The finished SVG of an icon under the model's settings.
 
 #include "ActionsFixture.h"

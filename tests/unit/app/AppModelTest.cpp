@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // The model as a whole: the load, and the parts it makes over one store.
 
 #include "app/AppModel.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // The window's state on its own: the stored theme and how it forces the colour scheme, the
 // tour's "onboarded" mark, and the toast's time.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // Favourites and recent icons: the stored form, the lists on their own, what the model shows of
 // them, and the lists shown instead of a category.
 

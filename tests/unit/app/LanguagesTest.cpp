@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // The languages: which stored choices count, which locale each means, and that every
 // language has a catalogue that translates the window's words (the build's translations).
 

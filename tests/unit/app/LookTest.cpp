@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // The look on its own: the stored keys it reads and writes back, and the signals of a write.
 
 #include "app/Look.h"

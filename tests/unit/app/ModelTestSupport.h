@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What the model's tests share: a settings file of their own, catalogs for a part built alone,

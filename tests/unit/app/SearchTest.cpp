@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // The search: what it lets through of the catalog or of a list shown instead of a category, the
 // labels, and the signals each change gives; on its own, and as the model wires it to the lists
 // and the load.

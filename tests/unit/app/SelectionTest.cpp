@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // The selection: its lead, its order in the grid, how it follows the search, and what it says
 // of the selected icon; on its own over a search, and as the model wires it to the load.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // The settings file is read by the app and by pictavo-cli --settings through the same rules.
 
 #include "app/StoredSettings.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // The generated catalog as the app loads it: complete, named as the interface expects, findable.
 
 #include "catalog/Catalog.h"

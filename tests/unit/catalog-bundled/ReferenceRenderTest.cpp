@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // Every line and two-tone drawing of the bundled catalog, drawn by the app's renderer and by
 // librsvg: wherever librsvg paints solid ink, ours must paint something nearby. This is what
 // catches drawing parts that one renderer shows and QtSvg drops (zero-length dots, below all).

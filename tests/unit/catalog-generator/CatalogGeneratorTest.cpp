@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // The generator's geometry steps: path normalisation, flattening and corner arcs.
 #include "CategoryOrder.h"
 #include "CornerArcs.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // The fast path (On Demand over the file's buffer, drawings unescaped in place) against the
 // strict decoder: what it takes, it must decode to exactly the strict decoder's catalog; what
 // the strict decoder refuses, it must decline, so the refusal and its message stay the strict

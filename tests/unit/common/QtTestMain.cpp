@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // The main of every GoogleTest program. pictavo_gtest's QT_APP option picks the Qt application
 // made for the whole run (PICTAVO_TEST_QT_APP: 0 none, 1 core, 2 gui, 3 widgets); it lives until
 // the last test is done.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 #include "FakeColorFields.h"
 #include "ui/picker/ColorPopoverModel.h"
 #include "ui/picker/PickerState.h"

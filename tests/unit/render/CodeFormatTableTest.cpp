@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // The format table every list of formats is read from (settings, action bar, export command,
 // CLI): each row must be reachable by its raw value and tell itself apart from the others.
 #include "render/CodeFormat.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // The component formats read the SVG text they are given, whatever it holds, and write text
 // their framework reads as the same drawing. tests/formats runs the real compilers on the
 // catalog's drawings; these cases cover what the catalog never holds.

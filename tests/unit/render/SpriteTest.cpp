@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // Many drawings in one text: the sprite's symbols and ids, and the components of the code
 // formats with their imports once.
 #include "render/Sprite.h"

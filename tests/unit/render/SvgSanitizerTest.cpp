@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // The drawing subset: what stays byte for byte, what is dropped, what is refused.
 #include "render/SvgSanitizer.h"
 

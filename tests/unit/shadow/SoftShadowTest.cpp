@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // The shadow's bitmap: the blur kernel against a plain Gaussian, the blurred shape's symmetry,
 // reach and peak, the stretchable middle of long shapes, the tint, and the cache.
 #include "ui/theme/SoftShadow.h"

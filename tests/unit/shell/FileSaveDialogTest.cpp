@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // The desktop save dialog behind the seam, driven as a person would (Qt's own dialog on the
 // offscreen platform).
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // Greyscale text unless the desktop's font settings ask for RGB sub-pixel.
 
 #include "shell/TextAntialiasing.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // The widget windows in the app's theme: update alerts (keys, colours) and Qt's save dialog.
 
 #include "app/ColorScheme.h"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pictavo developers
+# SPDX-License-Identifier: MIT
+
 # Without a display, the app and scripts/run say so in plain words and exit non-zero, before
 # Qt's platform plugin (whose abort advises reinstalling) is ever loaded.
 # usage: no-display.sh PICTAVO SOURCE_DIR

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // AtomicFile::place: the entry itself is written, never what a symlink there points to, and a
 // name claimed without replacing goes to exactly one of several writers.
 #include "util/AtomicFile.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pictavo developers
+// SPDX-License-Identifier: MIT
+
 // File names as bytes: any byte string survives decode and encode; UTF-8 reads as Qt reads it.
 #include "util/SystemPath.h"
 
