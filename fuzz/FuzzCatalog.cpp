@@ -26,11 +26,13 @@ void checkAgainstStrict(const char *data, size_t size, size_t parts)
         return;
     const auto strict = CatalogDecoding::decodeBuffer(data, size, false);
     const Catalog *s = std::get_if<Catalog>(&strict);
-    if (!s || s->sizes != fast->sizes || s->categories != fast->categories || s->icons.size() != fast->icons.size())
+    if (!s || s->sizes != fast->sizes || s->categories != fast->categories
+        || s->icons.size() != fast->icons.size())
         std::abort();
     for (qsizetype i = 0; i < s->icons.size(); ++i) {
         const Icon &a = s->icons[i], &b = fast->icons[i];
-        if (a.id != b.id || a.keywords != b.keywords || a.searchText != b.searchText || a.svgs != b.svgs)
+        if (a.id != b.id || a.keywords != b.keywords || a.searchText != b.searchText
+            || a.svgs != b.svgs)
             std::abort();
     }
 }

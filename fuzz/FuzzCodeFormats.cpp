@@ -31,13 +31,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
     const QString svg = line < 0 ? text : text.mid(line + 1);
 
     const CodeFormats::Code code = CodeFormats::code(format, name, svg, look);
-    if (code.ext != CodeFormats::ext(format) || CodeFormats::code(format, name, svg, look).text != code.text)
+    if (code.ext != CodeFormats::ext(format)
+        || CodeFormats::code(format, name, svg, look).text != code.text)
         std::abort();
     // The data URI gives back the text's UTF-8, byte for byte.
     const QString uri = ComponentCode::dataUri(svg);
     const QString prefix = QStringLiteral("url(\"data:image/svg+xml,");
     if (!uri.startsWith(prefix) || !uri.endsWith(QStringLiteral("\")"))
-        || QByteArray::fromPercentEncoding(uri.sliced(prefix.size(), uri.size() - prefix.size() - 2).toLatin1())
+        || QByteArray::fromPercentEncoding(
+               uri.sliced(prefix.size(), uri.size() - prefix.size() - 2).toLatin1())
                != svg.toUtf8())
         std::abort();
     return 0;

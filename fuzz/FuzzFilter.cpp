@@ -33,7 +33,8 @@ const Catalog &fixture()
 // Tokens split at spaces and hyphens; an icon matches when its search text holds every one;
 // exact name first, then name prefix, then name substring of the hyphen-joined tokens, then
 // the rest, each in catalog order.
-QList<QString> expected(const Catalog &catalog, const QString &query, const std::optional<QString> &category)
+QList<QString> expected(const Catalog &catalog, const QString &query,
+                        const std::optional<QString> &category)
 {
     const QString lower = query.toLower();
     QStringList tokens;
@@ -51,10 +52,10 @@ QList<QString> expected(const Catalog &catalog, const QString &query, const std:
             all = all && icon.searchText.contains(t);
         if (!all)
             continue;
-        const int rank = tokens.isEmpty() ? 3
-                         : icon.name == key ? 0
+        const int rank = tokens.isEmpty()            ? 3
+                         : icon.name == key          ? 0
                          : icon.name.startsWith(key) ? 1
-                         : icon.name.contains(key) ? 2
+                         : icon.name.contains(key)   ? 2
                                                      : 3;
         ranked[rank].append(icon.id);
     }

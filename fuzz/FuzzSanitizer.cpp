@@ -38,13 +38,11 @@ void checkSubset(const QString &xmlText, bool insideSprite)
             break;
         case QXmlStreamReader::DTD:
         case QXmlStreamReader::EntityReference:
-        case QXmlStreamReader::ProcessingInstruction:
-            std::abort();
+        case QXmlStreamReader::ProcessingInstruction: std::abort();
         case QXmlStreamReader::Comment:
             check(insideSprite); // the symbol's own comment with its <use>
             break;
-        default:
-            break;
+        default: break;
         }
     }
     check(!xml.hasError());
@@ -58,7 +56,8 @@ void checkMarkupNames(QStringView markup)
         while (j < markup.size() && !markup[j].isSpace() && markup[j] != u'>' && markup[j] != u'/')
             ++j;
         const QStringView element = markup.sliced(i + 1, j - i - 1);
-        check(element.isEmpty() || element.startsWith(u'/') || ComponentCode::isPlainElement(element));
+        check(element.isEmpty() || element.startsWith(u'/')
+              || ComponentCode::isPlainElement(element));
         while (j < markup.size() && markup[j] != u'>') {
             if (markup[j] == u'"' || markup[j] == u'\'') {
                 const qsizetype close = markup.indexOf(markup[j], j + 1);
@@ -75,10 +74,12 @@ void checkMarkupNames(QStringView markup)
                 continue;
             }
             const qsizetype start = j;
-            while (j < markup.size() && !markup[j].isSpace() && markup[j] != u'=' && markup[j] != u'>')
+            while (j < markup.size() && !markup[j].isSpace() && markup[j] != u'='
+                   && markup[j] != u'>')
                 ++j;
             const QStringView name = markup.sliced(start, j - start);
-            check(ComponentCode::isPlainAttribute(name) || name.startsWith(u"[attr.") || name == u"v-bind");
+            check(ComponentCode::isPlainAttribute(name) || name.startsWith(u"[attr.")
+                  || name == u"v-bind");
             if (j < markup.size() && markup[j] == u'=')
                 ++j;
         }
@@ -94,8 +95,17 @@ constexpr QStringView ownExpressions[] = {
     u"{#if title}<title>{title}</title>{/if}",
     u"{title ? undefined : 'true'}",
     u"{local.title ? undefined : 'true'}",
-    u"{...props}", u"{...rest}", u"{...$$restProps}", u"{ref}", u"{local.title}",
-    u"{size}", u"{color}", u"{stroke}", u"{stroke()}", u"{local.size}", u"{local.color}",
+    u"{...props}",
+    u"{...rest}",
+    u"{...$$restProps}",
+    u"{ref}",
+    u"{local.title}",
+    u"{size}",
+    u"{color}",
+    u"{stroke}",
+    u"{stroke()}",
+    u"{local.size}",
+    u"{local.color}",
 };
 
 void checkComponent(CodeFormat format, const QString &text)
@@ -140,7 +150,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
 
     Icon icon;
     icon.name = QStringLiteral("bell");
-    icon.svgs = {{QStringLiteral("%1-%2").arg(IconStyles::raw(look.style)).arg(look.size), text.toUtf8()}};
+    icon.svgs = {
+        {QStringLiteral("%1-%2").arg(IconStyles::raw(look.style)).arg(look.size), text.toUtf8()}};
     const std::optional<QString> finished = IconStyling::styledSVG(icon, look);
     if (!finished)
         return 0; // the UTF-8 round trip of lone surrogates can make it unreadable
@@ -153,9 +164,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
         case CodeFormat::DataUri: break;
         case CodeFormat::Symbol:
             // A symbol leaves the namespaces to the sprite it goes into.
-            checkSubset(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">")
-                            + code + QStringLiteral("</svg>"),
-                        true);
+            checkSubset(
+                QStringLiteral(
+                    "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">")
+                    + code + QStringLiteral("</svg>"),
+                true);
             break;
         default: checkComponent(format, code); break;
         }

@@ -86,7 +86,8 @@ void BM_ReactComponentsOfEveryIcon(benchmark::State &state)
     g_model->selection()->selectAllVisible();
     const QList<Icon> icons = g_model->selection()->selectedIcons();
     for (auto _ : state)
-        benchmark::DoNotOptimize(Sprite::components(CodeFormat::React, g_model->actions()->drawings(icons),
+        benchmark::DoNotOptimize(Sprite::components(CodeFormat::React,
+                                                    g_model->actions()->drawings(icons),
                                                     g_model->look()->styleSettings()));
     state.counters["icons"] = double(icons.size());
 }
@@ -98,7 +99,8 @@ void BM_ExportEveryIconInReact(benchmark::State &state)
 {
     g_model->actions()->setCodeFormat(CodeFormat::React);
     g_model->selection()->selectAllVisible();
-    const QString base = qEnvironmentVariableIsSet("TMPDIR") ? qEnvironmentVariable("TMPDIR") : QStringLiteral("/tmp");
+    const QString base = qEnvironmentVariableIsSet("TMPDIR") ? qEnvironmentVariable("TMPDIR")
+                                                             : QStringLiteral("/tmp");
     Heartbeat beat;
     double stall = 0;
     bool progress = false;

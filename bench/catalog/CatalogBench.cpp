@@ -126,7 +126,8 @@ void BM_FreshProcess(benchmark::State &state)
         env.insert(QStringLiteral("PICTAVO_STORE"), QStringLiteral("off"));
     std::vector<double> whole;
     const QString file = qEnvironmentVariableIsSet("PICTAVO_BENCH_CATALOG")
-        ? qEnvironmentVariable("PICTAVO_BENCH_CATALOG") : QStringLiteral(PICTAVO_BUNDLED_CATALOG);
+                             ? qEnvironmentVariable("PICTAVO_BENCH_CATALOG")
+                             : QStringLiteral(PICTAVO_BUNDLED_CATALOG);
     if (!QFile::exists(file)) {
         state.SkipWithError("no catalog file");
         return;
@@ -146,7 +147,9 @@ void BM_FreshProcess(benchmark::State &state)
         if (!p.waitForFinished(120000) || p.exitCode() != 0)
             return false;
         if (probe)
-            whole.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            whole.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
         const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
         if (f.size() < 2)
             return false;
@@ -185,13 +188,41 @@ void BM_FreshProcess(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_FreshProcess)->ArgName("store")->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
-BENCHMARK(BM_Decode)->Arg(1500)->Arg(15000)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_LoadFile)->Arg(1500)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FreshProcess)
+    ->ArgName("store")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(7);
+BENCHMARK(BM_Decode)
+    ->Arg(1500)
+    ->Arg(15000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadFile)
+    ->Arg(1500)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Footprint)->Arg(1500)->Arg(15000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Filter, one_token_common, "arrow")->Arg(1500)->Arg(15000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Filter, one_token_rare, "glyph")->Arg(1500)->Arg(15000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Filter, three_tokens, "arrow up right")->Arg(1500)->Arg(15000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Filter, three_tokens_hyphen, "Bell-ring-door")->Arg(1500)->Arg(15000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Filter, one_token_common, "arrow")
+    ->Arg(1500)
+    ->Arg(15000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Filter, one_token_rare, "glyph")
+    ->Arg(1500)
+    ->Arg(15000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Filter, three_tokens, "arrow up right")
+    ->Arg(1500)
+    ->Arg(15000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Filter, three_tokens_hyphen, "Bell-ring-door")
+    ->Arg(1500)
+    ->Arg(15000)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

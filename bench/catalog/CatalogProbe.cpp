@@ -46,7 +46,7 @@ int main(int argc, char **argv)
         simdjson::dom::parser parser;
         simdjson::dom::element root;
         ok = simdjson::padded_string::load(argv[2]).get(json) == simdjson::SUCCESS
-            && parser.parse(json).get(root) == simdjson::SUCCESS;
+             && parser.parse(json).get(root) == simdjson::SUCCESS;
     }
     if (!ok) {
         std::fprintf(stderr, "catalog_probe: %s failed\n", argv[1]);

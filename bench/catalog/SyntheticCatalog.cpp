@@ -11,18 +11,24 @@
 namespace {
 // Words of the lengths the bundled keywords have (about 7 characters on average).
 constexpr std::array<const char *, 64> words{
-    "arrow", "up", "down", "left", "right", "bell", "ring", "door", "user", "circle", "square",
-    "chart", "bar", "line", "file", "folder", "lock", "open", "mail", "send", "star", "heart",
-    "home", "search", "settings", "cloud", "upload", "download", "camera", "image", "play",
-    "pause", "stop", "plus", "minus", "check", "close", "edit", "trash", "share", "direction",
-    "pointer", "movement", "vertical", "navigation", "forward", "backwards", "reverse",
-    "expand", "notification", "alarm", "message", "document", "picture", "profile", "account",
-    "security", "weather", "shopping", "delivery", "calendar", "schedule", "location", "glyph"};
+    "arrow",        "up",       "down",       "left",     "right",     "bell",      "ring",
+    "door",         "user",     "circle",     "square",   "chart",     "bar",       "line",
+    "file",         "folder",   "lock",       "open",     "mail",      "send",      "star",
+    "heart",        "home",     "search",     "settings", "cloud",     "upload",    "download",
+    "camera",       "image",    "play",       "pause",    "stop",      "plus",      "minus",
+    "check",        "close",    "edit",       "trash",    "share",     "direction", "pointer",
+    "movement",     "vertical", "navigation", "forward",  "backwards", "reverse",   "expand",
+    "notification", "alarm",    "message",    "document", "picture",   "profile",   "account",
+    "security",     "weather",  "shopping",   "delivery", "calendar",  "schedule",  "location",
+    "glyph"};
 constexpr std::array<const char *, 4> styles{"line", "duo", "duotone", "solid"};
 constexpr int keywordsPerIcon = 12;
 constexpr int drawingLength = 1230; // the paths stop past this; a drawing ends near 1280
 
-const char *word(unsigned n) { return words[n % words.size()]; }
+const char *word(unsigned n)
+{
+    return words[n % words.size()];
+}
 
 void appendIcon(QByteArray &out, int n)
 {
@@ -54,16 +60,18 @@ void appendIcon(QByteArray &out, int n)
             out += style;
             out += '-' + QByteArray::number(size) + "\":\"";
             const qsizetype start = out.size();
-            out += "<svg xmlns=\\\"http://www.w3.org/2000/svg\\\" width=\\\"24\\\" height=\\\"24\\\" "
-                   "viewBox=\\\"0 0 24 24\\\" fill=\\\"none\\\" stroke=\\\"currentColor\\\" "
-                   "stroke-width=\\\"1.5\\\" stroke-linecap=\\\"round\\\" stroke-linejoin=\\\"round\\\">\\n";
+            out +=
+                "<svg xmlns=\\\"http://www.w3.org/2000/svg\\\" width=\\\"24\\\" height=\\\"24\\\" "
+                "viewBox=\\\"0 0 24 24\\\" fill=\\\"none\\\" stroke=\\\"currentColor\\\" "
+                "stroke-width=\\\"1.5\\\" stroke-linecap=\\\"round\\\" stroke-linejoin=\\\"round\\\">\\n";
             int p = 0;
             while (out.size() - start < drawingLength) {
                 out += "  <path ";
                 if (p++ % 2 && style[0] == 'd')
                     out += "class=\\\"secondary\\\" ";
-                out += "d=\\\"M12 " + QByteArray::number((n + p) % 24)
-                       + ".5C8.41 3 5.5 5.91 5.5 9.5v3.25L4 15.5h16l-1.5-2.75V9.5C18.5 5.91 15.59 3 12 3Z\\\"/>\\n";
+                out +=
+                    "d=\\\"M12 " + QByteArray::number((n + p) % 24)
+                    + ".5C8.41 3 5.5 5.91 5.5 9.5v3.25L4 15.5h16l-1.5-2.75V9.5C18.5 5.91 15.59 3 12 3Z\\\"/>\\n";
             }
             out += "</svg>\"";
         }
@@ -109,7 +117,8 @@ bool writeSyntheticCatalogFile(int icons, const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(f.errorString()));
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path),
+                     qPrintable(f.errorString()));
         return false;
     }
     bool ok = true;
@@ -118,7 +127,8 @@ bool writeSyntheticCatalogFile(int icons, const QString &path)
             ok = false;
     });
     if (!ok || !f.flush()) {
-        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(f.errorString()));
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path),
+                     qPrintable(f.errorString()));
         return false;
     }
     return true;

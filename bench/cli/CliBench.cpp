@@ -50,7 +50,8 @@ const QString &catalogPath()
         if (f.open(QIODevice::WriteOnly))
             f.write(syntheticCatalog(1300));
         f.close();
-        std::fprintf(stderr, "catalog: synthetic (%lld bytes)\n", static_cast<long long>(QFile(synthetic).size()));
+        std::fprintf(stderr, "catalog: synthetic (%lld bytes)\n",
+                     static_cast<long long>(QFile(synthetic).size()));
         return synthetic;
     }();
     return path;
@@ -154,7 +155,8 @@ void BM_ListBell(benchmark::State &state)
 {
     againstFloor(state, {QStringLiteral("list"), QStringLiteral("bell")});
     state.counters["peak_MB"] = peakMB({QStringLiteral("list"), QStringLiteral("bell")});
-    state.counters["peak_per_file"] = state.counters["peak_MB"] / (double(QFile(catalogPath()).size()) / (1024.0 * 1024.0));
+    state.counters["peak_per_file"] = state.counters["peak_MB"]
+                                      / (double(QFile(catalogPath()).size()) / (1024.0 * 1024.0));
 }
 
 // The PNG against rsvg-convert drawing the same finished SVG at the same size into a file.
@@ -162,7 +164,8 @@ void BM_PngBellVsRsvg(benchmark::State &state)
 {
     const QString svg = scratch().filePath(QStringLiteral("bell.svg"));
     QFile f(svg);
-    if (!f.open(QIODevice::WriteOnly) || f.write(runCli({QStringLiteral("svg"), QStringLiteral("bell")}, state)) <= 0) {
+    if (!f.open(QIODevice::WriteOnly)
+        || f.write(runCli({QStringLiteral("svg"), QStringLiteral("bell")}, state)) <= 0) {
         state.SkipWithError("no bell.svg");
         return;
     }
@@ -171,8 +174,9 @@ void BM_PngBellVsRsvg(benchmark::State &state)
                  {QStringLiteral("png"), QStringLiteral("bell"), QStringLiteral("-o"),
                   scratch().filePath(QStringLiteral("bell.png")), QStringLiteral("--force")},
                  QStringLiteral("rsvg-convert"),
-                 {QStringLiteral("-w"), QStringLiteral("80"), QStringLiteral("-h"), QStringLiteral("80"),
-                  QStringLiteral("-o"), scratch().filePath(QStringLiteral("rsvg.png")), svg});
+                 {QStringLiteral("-w"), QStringLiteral("80"), QStringLiteral("-h"),
+                  QStringLiteral("80"), QStringLiteral("-o"),
+                  scratch().filePath(QStringLiteral("rsvg.png")), svg});
 }
 
 void BM_SvgBell(benchmark::State &state)
@@ -183,13 +187,15 @@ void BM_SvgBell(benchmark::State &state)
 // The default PNG (80 pixels), written and synced into the scratch folder.
 void BM_PngBell(benchmark::State &state)
 {
-    againstFloor(state, {QStringLiteral("png"), QStringLiteral("bell"), QStringLiteral("-o"),
-                         scratch().filePath(QStringLiteral("bell.png")), QStringLiteral("--force")});
+    againstFloor(state,
+                 {QStringLiteral("png"), QStringLiteral("bell"), QStringLiteral("-o"),
+                  scratch().filePath(QStringLiteral("bell.png")), QStringLiteral("--force")});
 }
 
 void BM_ExportReact100(benchmark::State &state)
 {
-    QStringList ids = QString::fromUtf8(runCli({QStringLiteral("list")}, state)).split(u'\n', Qt::SkipEmptyParts);
+    QStringList ids =
+        QString::fromUtf8(runCli({QStringLiteral("list")}, state)).split(u'\n', Qt::SkipEmptyParts);
     ids = ids.mid(0, 100);
     if (ids.size() < 100) {
         state.SkipWithError("catalog has fewer than 100 icons");
@@ -197,7 +203,8 @@ void BM_ExportReact100(benchmark::State &state)
     }
     const QString out = scratch().filePath(QStringLiteral("react"));
     const QStringList args = QStringList{QStringLiteral("export")} + ids
-        + QStringList{QStringLiteral("--out"), out, QStringLiteral("--format"), QStringLiteral("react"), QStringLiteral("--force")};
+                             + QStringList{QStringLiteral("--out"), out, QStringLiteral("--format"),
+                                           QStringLiteral("react"), QStringLiteral("--force")};
     for (auto _ : state)
         runCli(args, state);
     state.counters["files"] = double(QDir(out).entryList(QDir::Files).size());
@@ -210,8 +217,9 @@ void BM_ExportAll(benchmark::State &state, const QString &format)
 {
     const QString out = scratch().filePath(QStringLiteral("all-") + format);
     for (auto _ : state)
-        runCli({QStringLiteral("export"), QStringLiteral("--query"), QString(), QStringLiteral("--out"), out,
-                QStringLiteral("--format"), format, QStringLiteral("--force")},
+        runCli({QStringLiteral("export"), QStringLiteral("--query"), QString(),
+                QStringLiteral("--out"), out, QStringLiteral("--format"), format,
+                QStringLiteral("--force")},
                state);
     state.counters["files"] = double(QDir(out).entryList(QDir::Files).size());
 }
@@ -219,20 +227,48 @@ void BM_ExportAll(benchmark::State &state, const QString &format)
 } // namespace
 
 BENCHMARK(BM_Version)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-BENCHMARK(BM_ListBell)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SvgBell)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PngBellVsRsvg)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PngBell)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ExportReact100)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ListBell)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SvgBell)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PngBellVsRsvg)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PngBell)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ExportReact100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {
     // The catalog's store in the scratch folder, never the user's cache.
     qputenv("XDG_CACHE_HOME", QFile::encodeName(scratch().filePath(QStringLiteral("cache"))));
     for (const CodeFormat format : CodeFormats::all)
-        benchmark::RegisterBenchmark(("BM_ExportAll/" + CodeFormats::raw(format)).toStdString().c_str(), BM_ExportAll,
-                                     CodeFormats::raw(format))
-            ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+        benchmark::RegisterBenchmark(
+            ("BM_ExportAll/" + CodeFormats::raw(format)).toStdString().c_str(), BM_ExportAll,
+            CodeFormats::raw(format))
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(3);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -49,16 +49,23 @@ struct Target {
     void watch()
     {
         clock.start();
-        QObject::connect(window, &QQuickWindow::afterSynchronizing, window, [this] {
-            if (armed.load())
-                synced.store(true);
-        }, Qt::DirectConnection);
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
-            if (synced.load() && swappedNs.load() < 0)
-                swappedNs.store(clock.nsecsElapsed());
-        }, Qt::DirectConnection);
+        QObject::connect(
+            window, &QQuickWindow::afterSynchronizing, window,
+            [this] {
+                if (armed.load())
+                    synced.store(true);
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [this] {
+                if (synced.load() && swappedNs.load() < 0)
+                    swappedNs.store(clock.nsecsElapsed());
+            },
+            Qt::DirectConnection);
         // Wakes waitForFrame(), which sleeps in the event loop rather than spinning.
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {}, Qt::QueuedConnection);
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window, [] {}, Qt::QueuedConnection);
     }
     void arm()
     {
@@ -112,7 +119,8 @@ struct Times {
 };
 
 // One keystroke and the frame after it on screen.
-void stroke(benchmark::State &state, Target &t, Times &times, int key, const QString &text, bool waitDrawn)
+void stroke(benchmark::State &state, Target &t, Times &times, int key, const QString &text,
+            bool waitDrawn)
 {
     t.arm();
     const qint64 start = t.clock.nsecsElapsed();
@@ -162,7 +170,10 @@ void FloorBareWindowKeyToFrame(benchmark::State &state)
 {
     typeWord(state, g_bare, false);
 }
-BENCHMARK(FloorBareWindowKeyToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(FloorBareWindowKeyToFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100);
 
 void KeyToFrame(benchmark::State &state)
 {
@@ -196,21 +207,25 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     const QString catalog = argc > 1 ? QString::fromLocal8Bit(argv[1])
-        : QCoreApplication::applicationDirPath() + QStringLiteral("/../share/pictavo/catalog.json");
+                                     : QCoreApplication::applicationDirPath()
+                                           + QStringLiteral("/../share/pictavo/catalog.json");
 
     // The floor: the same size, a text field and nothing else.
     QQmlApplicationEngine bare;
-    bare.loadData("import QtQuick\n"
-                  "Window { width: 600; height: 760; visible: true; color: '#ffffff'\n"
-                  "  TextInput { objectName: 'field'; x: 100; y: 40; width: 300; height: 34; focus: true }\n"
-                  "}\n");
+    bare.loadData(
+        "import QtQuick\n"
+        "Window { width: 600; height: 760; visible: true; color: '#ffffff'\n"
+        "  TextInput { objectName: 'field'; x: 100; y: 40; width: 300; height: 34; focus: true }\n"
+        "}\n");
     g_bare.window = qobject_cast<QQuickWindow *>(bare.rootObjects().value(0));
-    g_bare.field = g_bare.window ? g_bare.window->findChild<QQuickItem *>(QStringLiteral("field")) : nullptr;
+    g_bare.field = g_bare.window ? g_bare.window->findChild<QQuickItem *>(QStringLiteral("field"))
+                                 : nullptr;
     if (g_bare.window)
         g_bare.watch();
 
     QTemporaryDir dir;
-    auto store = std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+    auto store = std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")),
+                                             QSettings::IniFormat);
     store->setValue(QStringLiteral("onboarded"), true);
     store->setValue(QStringLiteral("updates.lastCheck"), QDateTime::currentDateTimeUtc());
     AppModel model(std::move(store));
@@ -219,7 +234,9 @@ int main(int argc, char **argv)
     int status = 0;
     QObject::connect(&shell, &Shell::firstLoadedFrame, &app, [&] {
         g_app.window = shell.mainWindow();
-        g_app.field = g_app.window ? g_app.window->findChild<QQuickItem *>(QStringLiteral("searchField")) : nullptr;
+        g_app.field = g_app.window
+                          ? g_app.window->findChild<QQuickItem *>(QStringLiteral("searchField"))
+                          : nullptr;
         if (!g_app.field || !g_bare.field || model.state() != AppModel::Ready) {
             std::fprintf(stderr, "bench_controls: no window, search field or catalog (%s)\n",
                          qPrintable(catalog));

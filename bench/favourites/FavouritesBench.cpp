@@ -57,7 +57,10 @@ QString settingsFile(const QString &name, const QStringList &favourites, const Q
     return path;
 }
 
-QStringList firstIds(qsizetype n) { return g_ids.mid(0, n); }
+QStringList firstIds(qsizetype n)
+{
+    return g_ids.mid(0, n);
+}
 
 // `n` icons in an order of their own, as favourites gathered over time are: the grid cannot
 // keep a common head or tail when it switches to them. Steps of 7 reach every icon of a catalog
@@ -104,8 +107,10 @@ double g_plainMs = 0;
 void ListsAtStart(benchmark::State &state)
 {
     static const QString plain = settingsFile(QStringLiteral("plain.ini"), {}, {});
-    static const QString lists = settingsFile(QStringLiteral("lists.ini"), scattered(1000), firstIds(48));
-    static const QString huge = settingsFile(QStringLiteral("huge.ini"), manyIds(100000), firstIds(48));
+    static const QString lists = settingsFile(QStringLiteral("lists.ini"), scattered(1000),
+                                              firstIds(48));
+    static const QString huge = settingsFile(QStringLiteral("huge.ini"), manyIds(100000),
+                                             firstIds(48));
     const QString &file = state.range(0) == 0 ? plain : state.range(0) == 1 ? lists : huge;
     QElapsedTimer timer;
     timer.start();
@@ -115,13 +120,19 @@ void ListsAtStart(benchmark::State &state)
         g_plainMs = ms;
     state.counters["favourites"] = state.range(0) == 0 ? 0 : state.range(0) == 1 ? 1000 : 100000;
 }
-BENCHMARK(ListsAtStart)->ArgName("lists")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(ListsAtStart)
+    ->ArgName("lists")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
 BENCHMARK(ListsAtStart)->ArgName("lists")->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Just the lists' own reading, on a store already parsed.
 void ReadLists(benchmark::State &state)
 {
-    static const QString lists = settingsFile(QStringLiteral("read.ini"), scattered(1000), firstIds(48));
+    static const QString lists = settingsFile(QStringLiteral("read.ini"), scattered(1000),
+                                              firstIds(48));
     const QSettings store(lists, QSettings::IniFormat);
     store.value(QStringLiteral("onboarded"));
     for (auto _ : state) {
@@ -263,7 +274,10 @@ void ToggleInFavouritesToFrame(benchmark::State &state)
     g_model->selection()->setLead(std::nullopt);
     g_model->search()->setCollection(std::nullopt);
 }
-BENCHMARK(ToggleInFavouritesToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(ToggleInFavouritesToFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100);
 
 // All icons to the Favourites list and back, as choosing the menu entries does.
 void SwitchToFrame(benchmark::State &state)
@@ -272,7 +286,8 @@ void SwitchToFrame(benchmark::State &state)
     Frames frames;
     for (auto _ : state) {
         if (toFavourites) {
-            toFrame(state, frames, [] { g_model->search()->setCollection(IconCollection::Favourites); });
+            toFrame(state, frames,
+                    [] { g_model->search()->setCollection(IconCollection::Favourites); });
             g_model->search()->setCollection(std::nullopt);
         } else {
             g_model->search()->setCollection(IconCollection::Favourites);
@@ -284,7 +299,13 @@ void SwitchToFrame(benchmark::State &state)
     }
     frames.report(state);
 }
-BENCHMARK(SwitchToFrame)->ArgName("toFavourites")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(SwitchToFrame)
+    ->ArgName("toFavourites")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
 
 } // namespace
 
@@ -293,7 +314,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     g_catalog = argc > 1 ? QString::fromLocal8Bit(argv[1])
-        : QCoreApplication::applicationDirPath() + QStringLiteral("/../share/pictavo/catalog.json");
+                         : QCoreApplication::applicationDirPath()
+                               + QStringLiteral("/../share/pictavo/catalog.json");
     auto loaded = Catalog::load(g_catalog);
     if (auto *error = std::get_if<CatalogError>(&loaded)) {
         std::fprintf(stderr, "bench_favourites: %s\n", qPrintable(error->description));
@@ -302,15 +324,18 @@ int main(int argc, char **argv)
     for (const Icon &icon : std::get<Catalog>(loaded).icons)
         g_ids.append(icon.id);
     if (g_ids.size() < 1300 || g_ids.size() % 7 == 0) {
-        std::fprintf(stderr, "bench_favourites: the catalog has %lld icons; this needs 1,300 or more, not a multiple of 7\n",
-                     qint64(g_ids.size()));
+        std::fprintf(
+            stderr,
+            "bench_favourites: the catalog has %lld icons; this needs 1,300 or more, not a multiple of 7\n",
+            qint64(g_ids.size()));
         return 1;
     }
     QTemporaryDir dir;
     g_dir = &dir;
 
     // The window over 1,000 favourites and a full recent list.
-    const QString windowSettings = settingsFile(QStringLiteral("window.ini"), scattered(1000), firstIds(48));
+    const QString windowSettings = settingsFile(QStringLiteral("window.ini"), scattered(1000),
+                                                firstIds(48));
     AppModel model(std::make_unique<QSettings>(windowSettings, QSettings::IniFormat));
     model.setLocator([] { return std::optional<QString>(g_catalog); });
     g_model = &model;
@@ -318,8 +343,10 @@ int main(int argc, char **argv)
     int status = 0;
     QObject::connect(&shell, &Shell::firstLoadedFrame, &app, [&] {
         g_window = shell.mainWindow();
-        if (!g_window || model.state() != AppModel::Ready || model.lists()->favouriteCount() != 1000) {
-            std::fprintf(stderr, "bench_favourites: no window, catalog or favourites (%s)\n", qPrintable(g_catalog));
+        if (!g_window || model.state() != AppModel::Ready
+            || model.lists()->favouriteCount() != 1000) {
+            std::fprintf(stderr, "bench_favourites: no window, catalog or favourites (%s)\n",
+                         qPrintable(g_catalog));
             status = 1;
         } else {
             g_window->requestActivate();

@@ -39,7 +39,8 @@ protected:
             ++files;
         }
         if (files == 0)
-            std::printf("a drop without a readable file (%s): %s\n", qPrintable(event->mimeData()->data(QStringLiteral("text/uri-list"))),
+            std::printf("a drop without a readable file (%s): %s\n",
+                        qPrintable(event->mimeData()->data(QStringLiteral("text/uri-list"))),
                         qPrintable(event->mimeData()->formats().join(QLatin1String(", "))));
         event->acceptProposedAction();
         std::fflush(stdout);

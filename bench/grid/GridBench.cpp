@@ -108,8 +108,9 @@ struct GridWindow {
         view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Pictavo/IconGrid.qml")));
         if (!view->rootObject())
             return;
-        QObject::connect(view.get(), &QQuickWindow::frameSwapped, view.get(), [this] { ++frames; },
-                         Qt::DirectConnection);
+        QObject::connect(
+            view.get(), &QQuickWindow::frameSwapped, view.get(), [this] { ++frames; },
+            Qt::DirectConnection);
         view->show();
         ok = QTest::qWaitForWindowExposed(view.get()) && nextFrame();
     }
@@ -153,7 +154,10 @@ struct GridWindow {
         return out;
     }
 
-    QQuickItem *gridView() const { return findNamed(view->rootObject(), QStringLiteral("gridView")); }
+    QQuickItem *gridView() const
+    {
+        return findNamed(view->rootObject(), QStringLiteral("gridView"));
+    }
 };
 
 // The longest stretch the main thread went without serving its event loop, measured by a
@@ -348,8 +352,8 @@ void ScrollWholeCatalog(benchmark::State &state)
         w.nextFrame();
         frames.clear();
         const double end = grid->property("originY").toDouble()
-            + grid->property("contentHeight").toDouble() + grid->property("bottomMargin").toDouble()
-            - grid->height();
+                           + grid->property("contentHeight").toDouble()
+                           + grid->property("bottomMargin").toDouble() - grid->height();
         beat.start();
         for (double y = grid->property("originY").toDouble(); y <= end; y += 30) {
             QElapsedTimer timer;
@@ -381,7 +385,8 @@ void ScrollWholeCatalog(benchmark::State &state)
         sum += f;
     state.counters["frames"] = double(frames.size());
     state.counters["max_frame_ms"] = sorted.empty() ? 0 : sorted.back();
-    state.counters["p99_frame_ms"] = sorted.empty() ? 0 : sorted[size_t(0.99 * (sorted.size() - 1))];
+    state.counters["p99_frame_ms"] = sorted.empty() ? 0
+                                                    : sorted[size_t(0.99 * (sorted.size() - 1))];
     state.counters["mean_frame_ms"] = frames.empty() ? 0 : sum / double(frames.size());
     state.counters["cache_used_MB"] = double(ImageCache::instance().used()) / (1024.0 * 1024.0);
     state.counters["cache_budget_MB"] = double(ImageCache::instance().budget()) / (1024.0 * 1024.0);
@@ -393,7 +398,8 @@ BENCHMARK(ScrollWholeCatalog)->Unit(benchmark::kMillisecond)->Iterations(2);
 // moved (the cells' rings, the scroll when the row leaves the view), and Shift+End and Ctrl+A,
 // which select every icon. main_cpu_ms is the main thread's own CPU time over that span, the
 // work the key costs before the next frame; the rest is waiting for the render thread.
-void keyToFrame(benchmark::State &state, const std::vector<std::pair<int, Qt::KeyboardModifiers>> &keys)
+void keyToFrame(benchmark::State &state,
+                const std::vector<std::pair<int, Qt::KeyboardModifiers>> &keys)
 {
     GridWindow &w = window();
     QQuickItem *grid = w.ok ? w.view->rootObject() : nullptr;
@@ -430,7 +436,8 @@ void keyToFrame(benchmark::State &state, const std::vector<std::pair<int, Qt::Ke
     state.counters["main_cpu_max_ms"] = cpuMax;
     state.counters["main_cpu_mean_ms"] = cpuSum / double(std::max<qint64>(1, state.iterations()));
     std::sort(cpus.begin(), cpus.end());
-    state.counters["main_cpu_p95_ms"] = cpus.empty() ? 0 : cpus[size_t(0.95 * double(cpus.size() - 1))];
+    state.counters["main_cpu_p95_ms"] = cpus.empty() ? 0
+                                                     : cpus[size_t(0.95 * double(cpus.size() - 1))];
     state.counters["frame_max_ms"] = frameMax;
     w.model->selection()->setLead(std::nullopt);
 }

@@ -43,7 +43,8 @@ double cpuMs()
 {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0
+           + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
 }
 
 // How long a case settles before it is measured (the child's fourth argument, default 1.5 s).
@@ -58,8 +59,8 @@ int settleMs()
 void measure(QApplication &app, QQuickWindow *window, double seconds, int settleMs)
 {
     auto frames = std::make_shared<int>(0);
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [frames] { ++*frames; },
-                     Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [frames] { ++*frames; }, Qt::DirectConnection);
     QTimer::singleShot(settleMs, &app, [&app, window, seconds, frames] {
         const double start = cpuMs();
         *frames = 0;
@@ -101,7 +102,8 @@ int runChild(int argc, char **argv)
     }
 
     QTemporaryDir dir;
-    auto store = std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+    auto store = std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")),
+                                             QSettings::IniFormat);
     store->setValue(QStringLiteral("onboarded"), true);
     store->setValue(QStringLiteral("updates.lastCheck"), QDateTime::currentDateTimeUtc());
     AppModel model(std::move(store));
@@ -129,12 +131,15 @@ int runChild(int argc, char **argv)
 
 void Idle(benchmark::State &state, const char *mode, int settle)
 {
-    const QString seconds = qEnvironmentVariableIsSet("IDLE_SECONDS") ? qEnvironmentVariable("IDLE_SECONDS")
-                                                                       : QStringLiteral("6");
+    const QString seconds = qEnvironmentVariableIsSet("IDLE_SECONDS")
+                                ? qEnvironmentVariable("IDLE_SECONDS")
+                                : QStringLiteral("6");
     double cpu = 0, frames = 0, active = 0;
     for (auto _ : state) {
         QProcess child;
-        child.start(QStringLiteral("/proc/self/exe"), {QStringLiteral("child"), QString::fromLatin1(mode), seconds, QString::number(settle)});
+        child.start(QStringLiteral("/proc/self/exe"),
+                    {QStringLiteral("child"), QString::fromLatin1(mode), seconds,
+                     QString::number(settle)});
         if (!child.waitForFinished(60000) || child.exitCode() != 0) {
             state.SkipWithError("the child did not come up");
             return;
@@ -158,13 +163,48 @@ void Idle(benchmark::State &state, const char *mode, int settle)
 
 } // namespace
 
-BENCHMARK_CAPTURE(Idle, floor_bare_window, "bare", 1500)->UseManualTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Idle, floor_caret_window, "caret", 1500)->UseManualTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Idle, app_shown, "app", 1500)->UseManualTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Idle, app_shown_at_rest, "app", 11000)->UseManualTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Idle, app_unfocused, "app-unfocused", 1500)->UseManualTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Idle, app_hidden, "app-hidden", 1500)->UseManualTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Idle, app_minimised, "app-minimised", 1500)->UseManualTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Idle, floor_bare_window, "bare", 1500)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Idle, floor_caret_window, "caret", 1500)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Idle, app_shown, "app", 1500)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Idle, app_shown_at_rest, "app", 11000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Idle, app_unfocused, "app-unfocused", 1500)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Idle, app_hidden, "app-hidden", 1500)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Idle, app_minimised, "app-minimised", 1500)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -28,22 +28,22 @@ const QString framePath = QStringLiteral(
 QString lineIcon()
 {
     return QStringLiteral(
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" viewBox=\"0 0 24 24\" "
-        "fill=\"none\" stroke=\"currentColor\" stroke-width=\"1.5\" stroke-linecap=\"round\" "
-        "stroke-linejoin=\"round\">"
-        "<path d=\"%1\"/>"
-        "<path d=\"M3 9 L21 9\"/>"
-        "<path d=\"M8 2 L8 6 M16 2 L16 6\"/>"
-        "<path class=\"secondary\" fill=\"currentColor\" stroke=\"none\" d=\"M7.5 12 L10.5 12 "
-        "Q11.5 12 11.5 13 L11.5 15 Q11.5 16 10.5 16 L7.5 16 Q6.5 16 6.5 15 L6.5 13 Q6.5 12 7.5 12 Z\"/>"
-        "<path d=\"M14 12.25 L17.5 12.25 Q18.25 12.25 18.25 13 L18.25 15.25 Q18.25 16 17.5 16 "
-        "L14 16 Q13.25 16 13.25 15.25 L13.25 13 Q13.25 12.25 14 12.25 Z\"/>"
-        "<path d=\"M6.5 18.5 L10 18.5 M13.25 18.5 L17.5 18.5\" stroke-width=\"1.5\"/>"
-        "<path d=\"M9.75 2.75 L14.25 2.75 A1 1 0 0 1 15.25 3.75 L15.25 5.25 A1 1 0 0 1 14.25 6.25 "
-        "L9.75 6.25 A1 1 0 0 1 8.75 5.25 L8.75 3.75 A1 1 0 0 1 9.75 2.75 Z\" "
-        "stroke-linecap=\"round\"/>"
-        "<path d=\"M11 9 L11 21 M3.75 9 C3.75 7.5 4.5 6.75 6 6.75\"/>"
-        "</svg>")
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" viewBox=\"0 0 24 24\" "
+               "fill=\"none\" stroke=\"currentColor\" stroke-width=\"1.5\" stroke-linecap=\"round\" "
+               "stroke-linejoin=\"round\">"
+               "<path d=\"%1\"/>"
+               "<path d=\"M3 9 L21 9\"/>"
+               "<path d=\"M8 2 L8 6 M16 2 L16 6\"/>"
+               "<path class=\"secondary\" fill=\"currentColor\" stroke=\"none\" d=\"M7.5 12 L10.5 12 "
+               "Q11.5 12 11.5 13 L11.5 15 Q11.5 16 10.5 16 L7.5 16 Q6.5 16 6.5 15 L6.5 13 Q6.5 12 7.5 12 Z\"/>"
+               "<path d=\"M14 12.25 L17.5 12.25 Q18.25 12.25 18.25 13 L18.25 15.25 Q18.25 16 17.5 16 "
+               "L14 16 Q13.25 16 13.25 15.25 L13.25 13 Q13.25 12.25 14 12.25 Z\"/>"
+               "<path d=\"M6.5 18.5 L10 18.5 M13.25 18.5 L17.5 18.5\" stroke-width=\"1.5\"/>"
+               "<path d=\"M9.75 2.75 L14.25 2.75 A1 1 0 0 1 15.25 3.75 L15.25 5.25 A1 1 0 0 1 14.25 6.25 "
+               "L9.75 6.25 A1 1 0 0 1 8.75 5.25 L8.75 3.75 A1 1 0 0 1 9.75 2.75 Z\" "
+               "stroke-linecap=\"round\"/>"
+               "<path d=\"M11 9 L11 21 M3.75 9 C3.75 7.5 4.5 6.75 6 6.75\"/>"
+               "</svg>")
         .arg(framePath);
 }
 
@@ -83,7 +83,8 @@ void styledOnly(benchmark::State &state)
 {
     const QString svg = Renderer::stroked(lineIcon(), 1.75, true);
     for (auto _ : state) {
-        QString out = Renderer::styled(svg, QStringLiteral("#1E1E1E"), 0.8, QStringLiteral("#3366FF"), 0.3);
+        QString out = Renderer::styled(svg, QStringLiteral("#1E1E1E"), 0.8,
+                                       QStringLiteral("#3366FF"), 0.3);
         benchmark::DoNotOptimize(out);
     }
 }
@@ -100,7 +101,8 @@ BENCHMARK(foldTypicalPath);
 
 void foldUnfoldablePath(benchmark::State &state)
 {
-    const QString circle = QStringLiteral("M12 3 A9 9 0 1 1 12 21 A9 9 0 1 1 12 3 Z M12 8 L12 12 L15 14");
+    const QString circle = QStringLiteral(
+        "M12 3 A9 9 0 1 1 12 21 A9 9 0 1 1 12 3 Z M12 8 L12 12 L15 14");
     for (auto _ : state) {
         QString out = SharpCorners::fold(circle);
         benchmark::DoNotOptimize(out);
@@ -126,8 +128,9 @@ void styleOneMegabyte(benchmark::State &state)
                        "stroke=\"currentColor\" d=\"M7.5 12 L10.5 12 Q11.5 12 11.5 13\"/>"
                        "<path stroke=\"currentColor\" d=\"M3 9 L21 9\"/>"),
         1 << 20);
-    const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 24 24\">")
-        + body + QStringLiteral("</svg>");
+    const QString svg = QStringLiteral(
+                            "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 24 24\">")
+                        + body + QStringLiteral("</svg>");
     for (auto _ : state) {
         QString out = Renderer::styled(svg, QStringLiteral("#000000"), 0.5,
                                        QStringLiteral("#3366FF"), 0.25);
@@ -139,10 +142,12 @@ BENCHMARK(styleOneMegabyte)->Unit(benchmark::kMillisecond);
 
 void strokeSharpOneMegabyte(benchmark::State &state)
 {
-    const QString body = repeatedTo(QStringLiteral("<path stroke-width=\"2\" stroke-linejoin=\"round\" d=\"")
-                                        + framePath + QStringLiteral("\"/>"),
-                                    1 << 20);
-    const QString svg = QStringLiteral("<svg viewBox=\"0 0 24 24\">") + body + QStringLiteral("</svg>");
+    const QString body =
+        repeatedTo(QStringLiteral("<path stroke-width=\"2\" stroke-linejoin=\"round\" d=\"")
+                       + framePath + QStringLiteral("\"/>"),
+                   1 << 20);
+    const QString svg = QStringLiteral("<svg viewBox=\"0 0 24 24\">") + body
+                        + QStringLiteral("</svg>");
     for (auto _ : state) {
         QString out = Renderer::stroked(svg, 1.75, true);
         benchmark::DoNotOptimize(out);
@@ -152,8 +157,8 @@ BENCHMARK(strokeSharpOneMegabyte)->Unit(benchmark::kMillisecond);
 
 QString finishedIcon()
 {
-    return Renderer::styled(Renderer::stroked(lineIcon(), 1.5, false), QStringLiteral("#000000"),
-                            1, QStringLiteral("#3366FF"), 0.3);
+    return Renderer::styled(Renderer::stroked(lineIcon(), 1.5, false), QStringLiteral("#000000"), 1,
+                            QStringLiteral("#3366FF"), 0.3);
 }
 
 void rasterise40(benchmark::State &state)
@@ -258,17 +263,22 @@ struct Librsvg {
             void *gobject = dlopen("libgobject-2.0.so.0", RTLD_NOW);
             if (!rsvg || !cairo || !gobject)
                 return l;
-            l.newFromData = reinterpret_cast<decltype(l.newFromData)>(dlsym(rsvg, "rsvg_handle_new_from_data"));
-            l.renderDocument = reinterpret_cast<decltype(l.renderDocument)>(dlsym(rsvg, "rsvg_handle_render_document"));
-            l.surfaceCreate = reinterpret_cast<decltype(l.surfaceCreate)>(dlsym(cairo, "cairo_image_surface_create"));
+            l.newFromData = reinterpret_cast<decltype(l.newFromData)>(
+                dlsym(rsvg, "rsvg_handle_new_from_data"));
+            l.renderDocument = reinterpret_cast<decltype(l.renderDocument)>(
+                dlsym(rsvg, "rsvg_handle_render_document"));
+            l.surfaceCreate = reinterpret_cast<decltype(l.surfaceCreate)>(
+                dlsym(cairo, "cairo_image_surface_create"));
             l.create = reinterpret_cast<decltype(l.create)>(dlsym(cairo, "cairo_create"));
             l.destroy = reinterpret_cast<decltype(l.destroy)>(dlsym(cairo, "cairo_destroy"));
-            l.surfaceDestroy = reinterpret_cast<decltype(l.surfaceDestroy)>(dlsym(cairo, "cairo_surface_destroy"));
+            l.surfaceDestroy = reinterpret_cast<decltype(l.surfaceDestroy)>(
+                dlsym(cairo, "cairo_surface_destroy"));
             l.unref = reinterpret_cast<decltype(l.unref)>(dlsym(gobject, "g_object_unref"));
             return l;
         }();
-        const bool complete = loaded.newFromData && loaded.renderDocument && loaded.surfaceCreate && loaded.create
-            && loaded.destroy && loaded.surfaceDestroy && loaded.unref;
+        const bool complete = loaded.newFromData && loaded.renderDocument && loaded.surfaceCreate
+                              && loaded.create && loaded.destroy && loaded.surfaceDestroy
+                              && loaded.unref;
         return complete ? &loaded : nullptr;
     }
 };
@@ -316,8 +326,9 @@ void codeFormat(benchmark::State &state, CodeFormat format)
     StyleSettings look;
     look.style = IconStyle::Duo;
     look.size = 24;
-    const QString svg = Renderer::styled(Renderer::stroked(lineIcon(), 1.5, false), IconStyling::inkHex(look), 1.0,
-                                         IconStyling::tintHex(look), 0.25);
+    const QString svg = Renderer::styled(Renderer::stroked(lineIcon(), 1.5, false),
+                                         IconStyling::inkHex(look), 1.0, IconStyling::tintHex(look),
+                                         0.25);
     const QString name = QStringLiteral("calendar-2");
     for (auto _ : state) {
         CodeFormats::Code code = CodeFormats::code(format, name, svg, look);
@@ -351,8 +362,9 @@ void codeCatalog(benchmark::State &state, CodeFormat format)
             benchmark::DoNotOptimize(code);
         }
     state.counters["icons"] = double(icons.size());
-    state.counters["per_icon"] =
-        benchmark::Counter(double(icons.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_icon"] = benchmark::Counter(double(icons.size()),
+                                                    benchmark::Counter::kIsIterationInvariantRate
+                                                        | benchmark::Counter::kInvert);
 }
 
 } // namespace
@@ -363,9 +375,11 @@ int main(int argc, char **argv)
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
     for (const CodeFormat format : CodeFormats::all) {
-        benchmark::RegisterBenchmark(("code/" + CodeFormats::raw(format)).toStdString().c_str(), codeFormat, format)
+        benchmark::RegisterBenchmark(("code/" + CodeFormats::raw(format)).toStdString().c_str(),
+                                     codeFormat, format)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("codeCatalog/" + CodeFormats::raw(format)).toStdString().c_str(), codeCatalog, format)
+        benchmark::RegisterBenchmark(
+            ("codeCatalog/" + CodeFormats::raw(format)).toStdString().c_str(), codeCatalog, format)
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);

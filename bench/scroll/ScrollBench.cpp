@@ -56,16 +56,23 @@ struct FrameWatch {
     {
         window = w;
         clock.start();
-        QObject::connect(w, &QQuickWindow::afterSynchronizing, w, [this] {
-            if (armed.load())
-                synced.store(true);
-        }, Qt::DirectConnection);
-        QObject::connect(w, &QQuickWindow::frameSwapped, w, [this] {
-            if (synced.load() && swapped.load() < 0)
-                swapped.store(clock.nsecsElapsed());
-        }, Qt::DirectConnection);
+        QObject::connect(
+            w, &QQuickWindow::afterSynchronizing, w,
+            [this] {
+                if (armed.load())
+                    synced.store(true);
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            w, &QQuickWindow::frameSwapped, w,
+            [this] {
+                if (synced.load() && swapped.load() < 0)
+                    swapped.store(clock.nsecsElapsed());
+            },
+            Qt::DirectConnection);
         // Wakes wait(), which sleeps in the event loop rather than spinning.
-        QObject::connect(w, &QQuickWindow::frameSwapped, w, [] {}, Qt::QueuedConnection);
+        QObject::connect(
+            w, &QQuickWindow::frameSwapped, w, [] {}, Qt::QueuedConnection);
     }
     void arm()
     {
@@ -113,7 +120,8 @@ int runChild(int argc, char **argv)
     QApplication app(argc, argv);
     const int limit = argc > 2 ? std::atoi(argv[2]) : 0;
     QTemporaryDir dir;
-    auto store = std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+    auto store = std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")),
+                                             QSettings::IniFormat);
     store->setValue(QStringLiteral("onboarded"), true);
     store->setValue(QStringLiteral("updates.lastCheck"), QDateTime::currentDateTimeUtc());
     AppModel model(std::move(store));
@@ -123,7 +131,8 @@ int runChild(int argc, char **argv)
     QObject::connect(&shell, &Shell::firstLoadedFrame, &app, [&] {
         QTimer::singleShot(800, &app, [&] {
             QQuickWindow *window = shell.mainWindow();
-            QQuickItem *grid = window ? findNamed(window->contentItem(), QStringLiteral("gridView")) : nullptr;
+            QQuickItem *grid = window ? findNamed(window->contentItem(), QStringLiteral("gridView"))
+                                      : nullptr;
             if (!grid) {
                 status = 1;
                 app.quit();
@@ -147,9 +156,10 @@ int runChild(int argc, char **argv)
             }
             const double origin = grid->property("originY").toDouble();
             const double end = origin + grid->property("contentHeight").toDouble()
-                + grid->property("bottomMargin").toDouble() - grid->height();
+                               + grid->property("bottomMargin").toDouble() - grid->height();
             std::vector<double> wall, main;
-            for (double y = origin + 30; y <= end && (limit <= 0 || int(wall.size()) < limit); y += 30) {
+            for (double y = origin + 30; y <= end && (limit <= 0 || int(wall.size()) < limit);
+                 y += 30) {
                 const Frame f = step([grid, y] { grid->setProperty("contentY", y); });
                 wall.push_back(f.wallMs);
                 main.push_back(f.mainMs);
@@ -157,10 +167,12 @@ int runChild(int argc, char **argv)
             double first = 0;
             for (size_t i = 0; i < std::min<size_t>(10, wall.size()); ++i)
                 first = std::max(first, wall[i]);
-            const auto over = std::count_if(wall.begin(), wall.end(), [](double w) { return w > 16.7; });
+            const auto over = std::count_if(wall.begin(), wall.end(),
+                                            [](double w) { return w > 16.7; });
             std::printf("%zu %.2f %.2f %.2f %ld %.2f %.2f %.2f %.2f\n", wall.size(), first,
-                        percentile(wall, 1.0), percentile(wall, 0.99), long(over), percentile(main, 0.99),
-                        percentile(main, 1.0), percentile(floorWall, 0.99), percentile(floorMain, 0.99));
+                        percentile(wall, 1.0), percentile(wall, 0.99), long(over),
+                        percentile(main, 0.99), percentile(main, 1.0), percentile(floorWall, 0.99),
+                        percentile(floorMain, 0.99));
             std::fflush(stdout);
             app.quit();
         });
@@ -175,7 +187,8 @@ void ScrollWholeCatalogFreshProcess(benchmark::State &state)
     std::vector<std::vector<double>> runs;
     for (auto _ : state) {
         QProcess child;
-        child.start(QStringLiteral("/proc/self/exe"), {QStringLiteral("child"), QString::number(state.range(0))});
+        child.start(QStringLiteral("/proc/self/exe"),
+                    {QStringLiteral("child"), QString::number(state.range(0))});
         if (!child.waitForFinished(300000) || child.exitCode() != 0) {
             state.SkipWithError("the window did not come up");
             return;
@@ -208,7 +221,12 @@ void ScrollWholeCatalogFreshProcess(benchmark::State &state)
     state.counters["floor_p99_main_ms"] = median(8);
 }
 // 0: the whole catalog; 15: the first scroll alone.
-BENCHMARK(ScrollWholeCatalogFreshProcess)->Arg(15)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ScrollWholeCatalogFreshProcess)
+    ->Arg(15)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 } // namespace
 

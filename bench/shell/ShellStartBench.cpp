@@ -35,7 +35,8 @@ using ProcessFigures::sinceProcessStart;
 
 std::unique_ptr<QSettings> scratchSettings(const QTemporaryDir &dir)
 {
-    auto store = std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+    auto store = std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")),
+                                             QSettings::IniFormat);
     store->setValue(QStringLiteral("onboarded"), true);
     // Checked just now: the daily check stays quiet and nothing goes to the network.
     store->setValue(QStringLiteral("updates.lastCheck"), QDateTime::currentDateTimeUtc());

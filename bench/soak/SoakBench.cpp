@@ -90,7 +90,8 @@ void applyLook(AppModel &model, int k)
     model.look()->setSize(sizes[(k / 4) % 3]);
     model.look()->setStroke(strokes[(k / 12) % 5]);
     model.look()->setRound((k / 60) % 2 ? 0 : 2);
-    model.look()->setColorHex(QStringLiteral("#%1").arg((k * 7919) % 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper());
+    model.look()->setColorHex(
+        QStringLiteral("#%1").arg((k * 7919) % 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper());
     model.look()->setColorAlpha(k % 3 ? 1.0 : 0.8);
 }
 
@@ -116,14 +117,15 @@ void ScrollAndSettingsSoak(benchmark::State &state)
         return;
     }
     QQuickItem *grid = nullptr;
-    waitFor([&] { return (grid = findNamed(window->contentItem(), QStringLiteral("gridView"))); }, 10000);
+    waitFor([&] { return (grid = findNamed(window->contentItem(), QStringLiteral("gridView"))); },
+            10000);
     if (!grid) {
         state.SkipWithError("no grid");
         return;
     }
     int frames = 0;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; },
-                     Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; }, Qt::DirectConnection);
     auto nextFrame = [&] {
         const int before = frames;
         window->update();
@@ -163,11 +165,13 @@ void ScrollAndSettingsSoak(benchmark::State &state)
                 peakRss = std::max(peakRss, statusMegabytes("VmRSS"));
                 if (clock.elapsed() >= nextTrace) {
                     const struct mallinfo2 heap = mallinfo2();
-                    std::fprintf(stderr, "%4.0f s  pass %3d  rss %6.1f MB  heap in use %6.1f MB  cache %6.1f MB in %6lld entries\n",
-                                 clock.elapsed() / 1000.0, passes, statusMegabytes("VmRSS"),
-                                 double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0),
-                                 double(ImageCache::instance().used()) / (1024.0 * 1024.0),
-                                 static_cast<long long>(ImageCache::instance().count()));
+                    std::fprintf(
+                        stderr,
+                        "%4.0f s  pass %3d  rss %6.1f MB  heap in use %6.1f MB  cache %6.1f MB in %6lld entries\n",
+                        clock.elapsed() / 1000.0, passes, statusMegabytes("VmRSS"),
+                        double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0),
+                        double(ImageCache::instance().used()) / (1024.0 * 1024.0),
+                        static_cast<long long>(ImageCache::instance().count()));
                     nextTrace += 15000;
                 }
             }

@@ -55,8 +55,9 @@ using ProcessFigures::residentMiB;
 QString catalogPath()
 {
     return qEnvironmentVariableIsSet("PICTAVO_CATALOG")
-        ? qEnvironmentVariable("PICTAVO_CATALOG")
-        : QCoreApplication::applicationDirPath() + QStringLiteral("/../share/pictavo/catalog.json");
+               ? qEnvironmentVariable("PICTAVO_CATALOG")
+               : QCoreApplication::applicationDirPath()
+                     + QStringLiteral("/../share/pictavo/catalog.json");
 }
 
 // Calls `then` on the GUI thread after the first frame synchronised once `ready` holds.
@@ -64,14 +65,18 @@ void afterNextFrame(QQuickWindow *window, std::function<void()> then)
 {
     auto synced = std::make_shared<std::atomic<bool>>(false);
     auto done = std::make_shared<bool>(false);
-    QObject::connect(window, &QQuickWindow::afterSynchronizing, window, [synced] { synced->store(true); },
-                     Qt::DirectConnection);
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [synced, done, then] {
-        if (*done || !synced->load())
-            return;
-        *done = true;
-        then();
-    }, Qt::QueuedConnection);
+    QObject::connect(
+        window, &QQuickWindow::afterSynchronizing, window, [synced] { synced->store(true); },
+        Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [synced, done, then] {
+            if (*done || !synced->load())
+                return;
+            *done = true;
+            then();
+        },
+        Qt::QueuedConnection);
     window->update();
 }
 
@@ -84,14 +89,17 @@ const char *bareQml = "import QtQuick\n"
 // rounded square with its number.
 QByteArray bareGridQml(int cells)
 {
-    return QByteArray("import QtQuick\n"
-                      "Window { width: 600; height: 760; visible: true; color: '#ffffff'\n"
-                      "  TextInput { x: 100; y: 40; width: 300; height: 34; focus: true }\n"
-                      "  GridView { y: 100; width: 600; height: 660; cellWidth: 96; cellHeight: 96\n"
-                      "    model: ") + QByteArray::number(cells) + "\n"
-           "    delegate: Rectangle { required property int index; width: 88; height: 88; radius: 8\n"
-           "      color: '#f2f3f5'; Text { anchors.centerIn: parent; text: index } } }\n"
-           "}\n";
+    return QByteArray(
+               "import QtQuick\n"
+               "Window { width: 600; height: 760; visible: true; color: '#ffffff'\n"
+               "  TextInput { x: 100; y: 40; width: 300; height: 34; focus: true }\n"
+               "  GridView { y: 100; width: 600; height: 660; cellWidth: 96; cellHeight: 96\n"
+               "    model: ")
+           + QByteArray::number(cells)
+           + "\n"
+             "    delegate: Rectangle { required property int index; width: 88; height: 88; radius: 8\n"
+             "      color: '#f2f3f5'; Text { anchors.centerIn: parent; text: index } } }\n"
+             "}\n";
 }
 
 // How long the window idles after the grid is drawn before its resident memory is read.
@@ -123,7 +131,8 @@ int runChild(int argc, char **argv)
         });
     };
 
-    if (mode == QLatin1String("bare") || mode == QLatin1String("load") || mode == QLatin1String("grid-rest")) {
+    if (mode == QLatin1String("bare") || mode == QLatin1String("load")
+        || mode == QLatin1String("grid-rest")) {
         QQmlApplicationEngine engine;
         QFutureWatcher<std::variant<Catalog, CatalogError>> watcher;
         const bool load = mode == QLatin1String("load");
@@ -156,7 +165,8 @@ int runChild(int argc, char **argv)
     }
 
     QTemporaryDir dir;
-    auto store = std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+    auto store = std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")),
+                                             QSettings::IniFormat);
     store->setValue(QStringLiteral("onboarded"), true);
     store->setValue(QStringLiteral("updates.lastCheck"), QDateTime::currentDateTimeUtc());
     AppModel model(std::move(store));
@@ -180,7 +190,8 @@ struct Run {
     int icons;
 };
 
-bool runOnce(const QStringList &args, Run &out, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+bool runOnce(const QStringList &args, Run &out,
+             const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     QProcess child;
     child.setProcessEnvironment(env);
@@ -190,7 +201,8 @@ bool runOnce(const QStringList &args, Run &out, const QProcessEnvironment &env =
     const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
     if (f.size() != 6)
         return false;
-    out = {f[0].toDouble(), f[1].toDouble(), f[2].toDouble(), f[3].toDouble(), f[4].toDouble(), f[5].toInt()};
+    out = {f[0].toDouble(), f[1].toDouble(), f[2].toDouble(),
+           f[3].toDouble(), f[4].toDouble(), f[5].toInt()};
     return true;
 }
 
@@ -273,7 +285,12 @@ void RestingMemory(benchmark::State &state)
     state.counters["rest_per_bare_grid"] = median(app) / median(grid);
     state.counters["rest_per_file"] = file > 0 ? median(app) / file : 0;
 }
-BENCHMARK(RestingMemory)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RestingMemory)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 
@@ -281,7 +298,8 @@ int main(int argc, char **argv)
 {
     // The children keep the catalog's store in a scratch folder, never the user's cache.
     static QTemporaryDir cache;
-    if (!qEnvironmentVariableIsSet("XDG_CACHE_HOME") || argc < 2 || std::strcmp(argv[1], "child") != 0)
+    if (!qEnvironmentVariableIsSet("XDG_CACHE_HOME") || argc < 2
+        || std::strcmp(argv[1], "child") != 0)
         qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
     return ProcessFigures::main(argc, argv, 2, runChild);
 }

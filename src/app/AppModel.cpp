@@ -50,7 +50,10 @@ QList<QObject *> AppModel::parts() const
 
 // Loading ------------------------------------------------------------------------------------
 
-void AppModel::load() { load(std::function<void()>()); }
+void AppModel::load()
+{
+    load(std::function<void()>());
+}
 
 void AppModel::load(std::function<void()> done)
 {

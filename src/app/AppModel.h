@@ -52,7 +52,10 @@ public:
 
     QSettings &store() const { return *m_d; }
     // locate defaults to Catalog::locate.
-    void setLocator(std::function<std::optional<QString>()> locate) { m_locate = std::move(locate); }
+    void setLocator(std::function<std::optional<QString>()> locate)
+    {
+        m_locate = std::move(locate);
+    }
     // Where the decode runs; the global pool unless set (the screenshot tool holds a load in
     // its loading state with a pool of its own, leaving the global one to Qt's painting).
     void setLoadPool(QThreadPool *pool) { m_loadPool = pool; }

@@ -19,8 +19,7 @@ bool readBool(const QSettings &s, const QString &key)
     if (!v.isValid())
         return false;
     switch (v.metaType().id()) {
-    case QMetaType::Bool:
-        return v.toBool();
+    case QMetaType::Bool: return v.toBool();
     case QMetaType::QString:
     case QMetaType::QByteArray: {
         const QString t = v.toString().trimmed().toLower();

@@ -19,7 +19,8 @@ class QTimer;
 class AppState : public QObject {
     Q_OBJECT
     Q_PROPERTY(ThemePrefs::ThemePref theme READ theme WRITE setTheme NOTIFY themeChanged)
-    Q_PROPERTY(bool showOnboarding READ showOnboarding WRITE setShowOnboarding NOTIFY showOnboardingChanged)
+    Q_PROPERTY(bool showOnboarding READ showOnboarding WRITE setShowOnboarding NOTIFY
+                   showOnboardingChanged)
     Q_PROPERTY(QString toast READ toastText NOTIFY toastChanged)
     // The language chosen for the next start ("system" or a code); `language` is stored at
     // once, `startLanguage` is the one this run shows.

@@ -25,7 +25,8 @@ constexpr int progressDelayMs = 500;
 QString files(qsizetype n)
 {
     // English words one file apart from several; the catalogues have their own forms for both.
-    return n == 1 ? BatchExport::tr("%n file", nullptr, int(n)) : BatchExport::tr("%n files", nullptr, int(n));
+    return n == 1 ? BatchExport::tr("%n file", nullptr, int(n))
+                  : BatchExport::tr("%n files", nullptr, int(n));
 }
 
 QString joined(const QString &folder, const QString &name)
@@ -169,12 +170,14 @@ void BatchExport::start(Request request)
     const int dir = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) {
         //: %1: the folder; %2: why.
-        Q_EMIT finished(tr("Could not export to %1: %2").arg(m_where, qt_error_string(errno)), true);
+        Q_EMIT finished(tr("Could not export to %1: %2").arg(m_where, qt_error_string(errno)),
+                        true);
         return;
     }
     if (::faccessat(dir, ".", W_OK | X_OK, AT_EACCESS) != 0) {
         ::close(dir);
-        Q_EMIT finished(tr("Could not export to %1: %2").arg(m_where, tr("the folder is not writable")), true);
+        Q_EMIT finished(
+            tr("Could not export to %1: %2").arg(m_where, tr("the folder is not writable")), true);
         return;
     }
     m_existing.clear();
@@ -250,8 +253,9 @@ void BatchExport::run(bool replaceExisting)
         }
         // Only the names the person agreed to replace are replaced; one that turns up
         // meanwhile is kept.
-        jobs->push_back({joined(m_request.folder, p.name), m_request.icons[p.icon], components[p.icon],
-                         exists ? AtomicFile::Taken::replace : AtomicFile::Taken::keep, qsizetype(k)});
+        jobs->push_back(
+            {joined(m_request.folder, p.name), m_request.icons[p.icon], components[p.icon],
+             exists ? AtomicFile::Taken::replace : AtomicFile::Taken::keep, qsizetype(k)});
     }
 
     m_done = 0;
@@ -275,24 +279,26 @@ void BatchExport::run(bool replaceExisting)
     });
     connect(m_watcher.get(), &QFutureWatcher<void>::finished, this, &BatchExport::finish);
     // Each job writes only its own slot of `outcomes`.
-    m_watcher->setFuture(QtConcurrent::map(&m_pool, *jobs,
-                                           [jobs, outcomes, settings, format](const Job &job) {
-        Outcome &o = (*outcomes)[size_t(job.slot)];
-        const std::optional<QString> svg = IconStyling::styledSVG(job.icon, settings);
-        if (!svg) {
-            o.failure = tr("no drawing");
-            return;
-        }
-        const QByteArray bytes = CodeFormats::code(format, job.icon.name, *svg, settings, job.component).text.toUtf8();
-        if (const auto failure = AtomicFile::place(job.path, bytes, job.taken)) {
-            if (failure->taken)
-                o.kept = true;
-            else
-                o.failure = failure->message;
-            return;
-        }
-        o.written = true;
-    }));
+    m_watcher->setFuture(
+        QtConcurrent::map(&m_pool, *jobs, [jobs, outcomes, settings, format](const Job &job) {
+            Outcome &o = (*outcomes)[size_t(job.slot)];
+            const std::optional<QString> svg = IconStyling::styledSVG(job.icon, settings);
+            if (!svg) {
+                o.failure = tr("no drawing");
+                return;
+            }
+            const QByteArray bytes = CodeFormats::code(format, job.icon.name, *svg, settings,
+                                                       job.component)
+                                         .text.toUtf8();
+            if (const auto failure = AtomicFile::place(job.path, bytes, job.taken)) {
+                if (failure->taken)
+                    o.kept = true;
+                else
+                    o.failure = failure->message;
+                return;
+            }
+            o.written = true;
+        }));
     m_progressDelay.start();
 }
 
@@ -336,15 +342,21 @@ void BatchExport::finish()
         message = tr("Could not export to %1: %2").arg(m_where, *reasons.cbegin());
     } else {
         //: %1: how many files, "3 files"; %2: the folder.
-        message = problems.isEmpty() && kept == 0 ? tr("Exported %1 to %2").arg(files(written), m_where)
-                                                  //: %1: a number; %2: how many files, "3 files"; %3: the folder.
-                                                  : tr("Exported %1 of %2 to %3").arg(QString::number(written), files(planned), m_where);
+        message = problems.isEmpty() && kept == 0
+                      ? tr("Exported %1 to %2").arg(files(written), m_where)
+                      //: %1: a number; %2: how many files, "3 files"; %3: the folder.
+                      : tr("Exported %1 of %2 to %3")
+                            .arg(QString::number(written), files(planned), m_where);
         if (kept > 0)
             message += tr(", kept %n that existed", nullptr, int(kept));
         if (!problems.isEmpty()) {
             const QString first = problems.first();
             //: The first file that was not written, then how many more: "a.svg (…) and 2 more".
-            message += tr(". Not written: %1").arg(problems.size() > 1 ? tr("%1 and %n more", nullptr, int(problems.size() - 1)).arg(first) : first);
+            message +=
+                tr(". Not written: %1")
+                    .arg(problems.size() > 1
+                             ? tr("%1 and %n more", nullptr, int(problems.size() - 1)).arg(first)
+                             : first);
         }
     }
     m_outcomes.reset();

@@ -17,7 +17,6 @@ const Icon *CatalogIndex::icon(const QString &id) const
         return nullptr;
     const Icon &found = m_catalog->icons[*it];
     return found.id == id ? &found : nullptr; // never another catalog's position
-
 }
 
 QList<qsizetype> CatalogIndex::positions(const QStringList &ids) const

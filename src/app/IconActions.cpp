@@ -61,13 +61,14 @@ QString copyFailed()
 bool isSingleFileName(const QString &name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QChar(u'\0'));
+           && !name.contains(QLatin1Char('/')) && !name.contains(QChar(u'\0'));
 }
 
 // Opened without following a symlink, so what is checked is the folder itself.
 int openFolder(const QString &path)
 {
-    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    return ::open(QFile::encodeName(path).constData(),
+                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
 // A drag folder is only used when nobody else can have put anything into it: a real folder
@@ -81,7 +82,7 @@ bool trustworthy(const QString &path)
         return false;
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
-        && !(st.st_mode & (S_IWGRP | S_IWOTH));
+              && !(st.st_mode & (S_IWGRP | S_IWOTH));
     if (ok && (st.st_mode & (S_IRWXG | S_IRWXO)))
         ok = ::fchmod(fd, S_IRWXU) == 0;
     ::close(fd);
@@ -134,7 +135,8 @@ IconActions::IconActions(QSettings &store, const CatalogIndex &catalog, const Lo
       m_batch(new BatchExport(this))
 {
     // A result with something not written stays long enough to be read.
-    connect(m_batch, &BatchExport::exported, this, [this](const QStringList &ids) { noteUsed(ids); });
+    connect(m_batch, &BatchExport::exported, this,
+            [this](const QStringList &ids) { noteUsed(ids); });
     connect(m_batch, &BatchExport::finished, this, [this](const QString &message, bool problem) {
         if (m_app)
             m_app->flash(message, problem ? 4000 : AppState::toastMs);
@@ -284,7 +286,8 @@ void IconActions::copySelection()
     }
     noteUsed(ids);
     //: %1: a code format, such as React.
-    flash(tr("Copied %n icons as %1", nullptr, int(list.size())).arg(ShownText::formatLabel(m_codeFormat)));
+    flash(tr("Copied %n icons as %1", nullptr, int(list.size()))
+              .arg(ShownText::formatLabel(m_codeFormat)));
 }
 
 void IconActions::saveSprite()
@@ -321,7 +324,8 @@ void IconActions::exportIcon(const Icon &icon)
     const std::optional<QString> svg = m_look.styledSVG(icon);
     if (!svg)
         return;
-    const CodeFormats::Code code = CodeFormats::code(m_codeFormat, icon.name, *svg, m_look.styleSettings());
+    const CodeFormats::Code code = CodeFormats::code(m_codeFormat, icon.name, *svg,
+                                                     m_look.styleSettings());
     if (m_codeFormat != CodeFormat::Svg) {
         auto *data = new QMimeData;
         data->setText(code.text);
@@ -366,19 +370,21 @@ void IconActions::exportSelection()
         || !m_batch->question().isEmpty())
         return;
     m_folderOpen = true;
-    BatchExport::Request request{QString(), icons, m_look.styleSettings(), m_codeFormat, m_exportPattern};
+    BatchExport::Request request{QString(), icons, m_look.styleSettings(), m_codeFormat,
+                                 m_exportPattern};
     QPointer<IconActions> self(this);
     //: The folder dialog's title.
     const QString title = tr("Export %n Icons", nullptr, int(icons.size()));
-    const bool shown = m_folderDialog->ask(title, [self, request](std::optional<QString> folder) mutable {
-        if (!self)
-            return;
-        self->m_folderOpen = false;
-        if (!folder)
-            return;
-        request.folder = *folder;
-        self->m_batch->start(std::move(request));
-    });
+    const bool shown = m_folderDialog->ask(title,
+                                           [self, request](std::optional<QString> folder) mutable {
+                                               if (!self)
+                                                   return;
+                                               self->m_folderOpen = false;
+                                               if (!folder)
+                                                   return;
+                                               request.folder = *folder;
+                                               self->m_batch->start(std::move(request));
+                                           });
     if (!shown)
         m_folderOpen = false;
 }
@@ -395,25 +401,28 @@ void IconActions::setSaveDialog(std::unique_ptr<SaveDialogProvider> dialog)
     m_saveOpen = false;
 }
 
-void IconActions::save(const QString &name, SaveType type, const QByteArray &data, const QStringList &iconIds)
+void IconActions::save(const QString &name, SaveType type, const QByteArray &data,
+                       const QStringList &iconIds)
 {
     if (!m_saveDialog || m_saveOpen)
         return;
     m_saveOpen = true;
     // The dialog may outlive the model (it is asynchronous): the completion checks first.
     QPointer<IconActions> self(this);
-    const bool shown = m_saveDialog->ask(name, type, [self, data, iconIds](std::optional<QString> path) {
-        if (!self)
-            return;
-        self->m_saveOpen = false;
-        if (path)
-            self->writeSaved(*path, data, iconIds);
-    });
+    const bool shown = m_saveDialog->ask(name, type,
+                                         [self, data, iconIds](std::optional<QString> path) {
+                                             if (!self)
+                                                 return;
+                                             self->m_saveOpen = false;
+                                             if (path)
+                                                 self->writeSaved(*path, data, iconIds);
+                                         });
     if (!shown)
         m_saveOpen = false;
 }
 
-void IconActions::writeSaved(const QString &path, const QByteArray &data, const QStringList &iconIds)
+void IconActions::writeSaved(const QString &path, const QByteArray &data,
+                             const QStringList &iconIds)
 {
     const std::optional<QString> failure = AtomicFile::write(path, data);
     if (!failure) {

@@ -33,8 +33,10 @@ class Selection;
 // The code format is exposed to QML as the enum (CodeFormat.ReactNative).
 class IconActions : public QObject {
     Q_OBJECT
-    Q_PROPERTY(CodeFormats::CodeFormat codeFormat READ codeFormat WRITE setCodeFormat NOTIFY codeFormatChanged)
-    Q_PROPERTY(QString exportPattern READ exportPattern WRITE setExportPattern NOTIFY exportPatternChanged)
+    Q_PROPERTY(CodeFormats::CodeFormat codeFormat READ codeFormat WRITE setCodeFormat NOTIFY
+                   codeFormatChanged)
+    Q_PROPERTY(
+        QString exportPattern READ exportPattern WRITE setExportPattern NOTIFY exportPatternChanged)
     Q_PROPERTY(QString exportTitle READ exportTitle NOTIFY codeFormatChanged)
     // The export of several icons into a folder: its question, progress and cancel.
     Q_PROPERTY(BatchExport *batch READ batch CONSTANT)
@@ -112,7 +114,8 @@ private:
     void noteUsed(const QStringList &iconIds);
     QString fileStem(const Icon &icon) const;
     // `iconIds` are noted as used once the file is written.
-    void save(const QString &name, SaveType type, const QByteArray &data, const QStringList &iconIds);
+    void save(const QString &name, SaveType type, const QByteArray &data,
+              const QStringList &iconIds);
     void writeSaved(const QString &path, const QByteArray &data, const QStringList &iconIds);
 
     QSettings &m_store;

@@ -28,7 +28,8 @@ std::optional<IconCollection> IconCollections::fromRaw(QStringView text)
 QString IconCollections::label(IconCollection collection)
 {
     switch (collection) {
-    case IconCollection::Favourites: return QCoreApplication::translate("IconCollections", "Favourites");
+    case IconCollection::Favourites:
+        return QCoreApplication::translate("IconCollections", "Favourites");
     case IconCollection::Recent: return QCoreApplication::translate("IconCollections", "Recent");
     }
     return {};

@@ -43,7 +43,9 @@ void IconLists::editList(IconCollection collection, const std::function<bool(Ico
 
 void IconLists::announceList(IconCollection collection)
 {
-    const auto shown = [this, collection] { return m_search && m_search->collection() == collection; };
+    const auto shown = [this, collection] {
+        return m_search && m_search->collection() == collection;
+    };
     if (shown())
         m_search->forgetVisible(); // before the signals: their handlers read the new list
     if (collection == IconCollection::Favourites) {

@@ -30,7 +30,8 @@ QLocale localeFor(QStringView choice)
 
 QString directory()
 {
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/pictavo/translations");
+    const QString beside = QCoreApplication::applicationDirPath()
+                           + QStringLiteral("/../share/pictavo/translations");
     if (QFileInfo(beside).isDir())
         return QDir::cleanPath(beside);
     return QStringLiteral(":/i18n");
@@ -52,7 +53,8 @@ void install(QStringView choice)
     else
         delete own;
     auto *qt = new QTranslator(app);
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
     else
         delete qt;

@@ -61,7 +61,10 @@ public:
         setLook(&StyleSettings::colorHex, v, &Look::colorHexChanged);
     }
     double colorAlpha() const { return m_look.colorAlpha; }
-    void setColorAlpha(double v) { setLook(&StyleSettings::colorAlpha, v, &Look::colorAlphaChanged); }
+    void setColorAlpha(double v)
+    {
+        setLook(&StyleSettings::colorAlpha, v, &Look::colorAlphaChanged);
+    }
     std::optional<QString> duoHex() const { return m_look.duoHex; }
     void setDuoHex(const std::optional<QString> &v)
     {

@@ -3,7 +3,9 @@
 
 #include "app/Search.h"
 
-Search::Search(const CatalogIndex &catalog, QObject *parent) : QObject(parent), m_catalog(catalog) {}
+Search::Search(const CatalogIndex &catalog, QObject *parent) : QObject(parent), m_catalog(catalog)
+{
+}
 
 void Search::setQuery(const QString &q)
 {
@@ -74,7 +76,8 @@ const QList<qsizetype> &Search::visibleIndexes() const
     if (!m_visible) {
         const Catalog &catalog = m_catalog.catalog();
         if (m_collection) {
-            const QList<qsizetype> shown = m_listSource ? m_listSource(*m_collection) : QList<qsizetype>();
+            const QList<qsizetype> shown = m_listSource ? m_listSource(*m_collection)
+                                                        : QList<qsizetype>();
             m_visible = catalog.searchIndexes(shown, m_query);
         } else {
             m_visible = catalog.filterIndexes(m_query, m_categoryID);
@@ -146,14 +149,8 @@ Search::Shown Search::shownOf(const std::optional<IconCollection> &collection)
 void Search::setShown(Shown shown)
 {
     switch (shown) {
-    case Shown::Category:
-        setCollection(std::nullopt);
-        return;
-    case Shown::Favourites:
-        setCollection(IconCollection::Favourites);
-        return;
-    case Shown::Recent:
-        setCollection(IconCollection::Recent);
-        return;
+    case Shown::Category: setCollection(std::nullopt); return;
+    case Shown::Favourites: setCollection(IconCollection::Favourites); return;
+    case Shown::Recent: setCollection(IconCollection::Recent); return;
     }
 }

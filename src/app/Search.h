@@ -23,7 +23,8 @@
 class Search : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
-    Q_PROPERTY(QString categoryID READ categoryIDText WRITE setCategoryIDText NOTIFY categoryIDChanged)
+    Q_PROPERTY(
+        QString categoryID READ categoryIDText WRITE setCategoryIDText NOTIFY categoryIDChanged)
     Q_PROPERTY(Shown collection READ shown WRITE setShown NOTIFY collectionChanged)
     Q_PROPERTY(QString categoryLabel READ categoryLabel NOTIFY categoryLabelChanged)
     Q_PROPERTY(int visibleCount READ visibleCount NOTIFY visibleCountChanged)

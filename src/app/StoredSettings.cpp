@@ -36,14 +36,12 @@ std::optional<qint64> readInt(const QSettings &s, const QString &key)
     if (!v.isValid())
         return std::nullopt;
     switch (v.metaType().id()) {
-    case QMetaType::Bool:
-        return v.toBool() ? 1 : 0;
+    case QMetaType::Bool: return v.toBool() ? 1 : 0;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::Short:
-    case QMetaType::UShort:
-        return v.toLongLong();
+    case QMetaType::UShort: return v.toLongLong();
     case QMetaType::Double:
     case QMetaType::Float: {
         const double d = v.toDouble();
@@ -59,8 +57,7 @@ std::optional<qint64> readInt(const QSettings &s, const QString &key)
             return n;
         return std::nullopt;
     }
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 
@@ -77,15 +74,10 @@ std::optional<double> readDouble(const QSettings &s, const QString &key)
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        d = v.toDouble(&ok);
-        break;
+    case QMetaType::ULongLong: d = v.toDouble(&ok); break;
     case QMetaType::QString:
-    case QMetaType::QByteArray:
-        d = v.toString().trimmed().toDouble(&ok);
-        break;
-    default:
-        break;
+    case QMetaType::QByteArray: d = v.toString().trimmed().toDouble(&ok); break;
+    default: break;
     }
     // "nan" and "inf" parse, but would end up as opacity text in the SVG.
     if (!ok || !std::isfinite(d))
@@ -99,19 +91,15 @@ std::optional<QString> readText(const QSettings &s, const QString &key)
     if (!v.isValid())
         return std::nullopt;
     switch (v.metaType().id()) {
-    case QMetaType::QString:
-        return v.toString();
-    case QMetaType::QByteArray:
-        return QString::fromUtf8(v.toByteArray());
+    case QMetaType::QString: return v.toString();
+    case QMetaType::QByteArray: return QString::fromUtf8(v.toByteArray());
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Double:
-    case QMetaType::Bool:
-        return v.toString();
-    default:
-        return std::nullopt;
+    case QMetaType::Bool: return v.toString();
+    default: return std::nullopt;
     }
 }
 
@@ -122,12 +110,9 @@ QStringList readIds(const QSettings &s, const QString &key)
 {
     const QVariant v = s.value(key);
     switch (v.metaType().id()) {
-    case QMetaType::QStringList:
-        return v.toStringList();
-    case QMetaType::QString:
-        return {v.toString()};
-    case QMetaType::QByteArray:
-        return {QString::fromUtf8(v.toByteArray())};
+    case QMetaType::QStringList: return v.toStringList();
+    case QMetaType::QString: return {v.toString()};
+    case QMetaType::QByteArray: return {QString::fromUtf8(v.toByteArray())};
     case QMetaType::QVariantList: {
         const QVariantList items = v.toList();
         QStringList ids;
@@ -140,8 +125,7 @@ QStringList readIds(const QSettings &s, const QString &key)
         }
         return ids;
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -322,7 +306,8 @@ IconList StoredSettings::iconList(const QSettings &store, IconCollection collect
     return IconList(ids, collection == IconCollection::Recent ? recentCap : IconList::noCap);
 }
 
-void StoredSettings::storeIconList(QSettings &store, IconCollection collection, const IconList &list)
+void StoredSettings::storeIconList(QSettings &store, IconCollection collection,
+                                   const IconList &list)
 {
     const QString key = listKey(collection);
     if (list.isEmpty())
@@ -339,7 +324,8 @@ std::optional<QString> StoredSettings::unfitFile(const QString &path)
     if (::stat(native.constData(), &st) != 0 || S_ISDIR(st.st_mode))
         return std::nullopt;
     if (!S_ISREG(st.st_mode))
-        return QStringLiteral("the settings file %1 is %2, not a regular file").arg(path, AtomicFile::kindOf(st.st_mode));
+        return QStringLiteral("the settings file %1 is %2, not a regular file")
+            .arg(path, AtomicFile::kindOf(st.st_mode));
     if (st.st_size > maxFileBytes)
         return QStringLiteral("the settings file %1 is larger than 1 MiB").arg(path);
     return std::nullopt;
@@ -348,7 +334,7 @@ std::optional<QString> StoredSettings::unfitFile(const QString &path)
 QString StoredSettings::userFile()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/Pictavo/Pictavo.conf");
+           + QStringLiteral("/Pictavo/Pictavo.conf");
 }
 
 std::unique_ptr<QSettings> StoredSettings::openUserStore(std::optional<QString> &problem)
@@ -375,13 +361,14 @@ qint64 modifiedMs(const QString &path)
 }
 } // namespace
 
-StoredSettings::ListChange StoredSettings::changeIconList(QSettings &store, IconCollection collection,
-                                                          const std::function<bool(IconList &)> &edit)
+StoredSettings::ListChange StoredSettings::changeIconList(
+    QSettings &store, IconCollection collection, const std::function<bool(IconList &)> &edit)
 {
     ListChange change;
     const QString path = store.fileName();
-    const QString refused = collection == IconCollection::Favourites ? QStringLiteral("favourites not changed: ")
-                                                                     : QStringLiteral("recent icons not changed: ");
+    const QString refused = collection == IconCollection::Favourites
+                                ? QStringLiteral("favourites not changed: ")
+                                : QStringLiteral("recent icons not changed: ");
     if (std::optional<QString> unfit = unfitFile(path)) {
         change.failure = refused + *unfit;
         return change;
@@ -393,7 +380,8 @@ StoredSettings::ListChange StoredSettings::changeIconList(QSettings &store, Icon
     QLockFile lock(path + QStringLiteral(".lists.lock"));
     lock.setStaleLockTime(10000); // a holder is done in milliseconds; one that died leaves it
     if (!takeLock(lock)) {
-        change.failure = refused + QStringLiteral("the settings file %1 stays locked (%1.lists.lock)").arg(path);
+        change.failure =
+            refused + QStringLiteral("the settings file %1 stays locked (%1.lists.lock)").arg(path);
         return change;
     }
     const qint64 before = modifiedMs(path);
@@ -402,7 +390,11 @@ StoredSettings::ListChange StoredSettings::changeIconList(QSettings &store, Icon
     (void)store.allKeys();
     if (store.status() == QSettings::FormatError) {
         // Writing now would keep what parsed and drop the rest, the lists among it.
-        change.failure = refused + QStringLiteral("the settings file %1 is not in the settings format; it is left as it is").arg(path);
+        change.failure =
+            refused
+            + QStringLiteral(
+                  "the settings file %1 is not in the settings format; it is left as it is")
+                  .arg(path);
         return change;
     }
     change.list = iconList(store, collection);

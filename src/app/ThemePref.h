@@ -27,7 +27,10 @@ inline constexpr std::array<ThemePref, 3> all{ThemePref::Light, ThemePref::Dark,
 QString raw(ThemePref pref);
 std::optional<ThemePref> fromRaw(QStringView text);
 // One of the three: a number QML writes to a theme need not be.
-inline bool known(ThemePref p) { return std::find(all.begin(), all.end(), p) != all.end(); }
+inline bool known(ThemePref p)
+{
+    return std::find(all.begin(), all.end(), p) != all.end();
+}
 // Forces the application's effective colour scheme, or releases it to the desktop's.
 void apply(ThemePref pref);
 } // namespace ThemePrefs

@@ -53,7 +53,8 @@ struct Catalog {
     static QList<Icon> search(const QList<Icon> &among, const QString &query);
     // filter() as positions in `icons`: no icon is copied, which at 150,000 icons is most of
     // the time a keystroke would take.
-    QList<qsizetype> filterIndexes(const QString &query, const std::optional<QString> &category) const;
+    QList<qsizetype> filterIndexes(const QString &query,
+                                   const std::optional<QString> &category) const;
     // search() over the icons at positions `among` of `icons`, as positions.
     QList<qsizetype> searchIndexes(const QList<qsizetype> &among, const QString &query) const;
     // First icon in catalog order with exactly this name, or null.

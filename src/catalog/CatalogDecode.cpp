@@ -27,7 +27,10 @@ namespace {
 using simdjson::dom::element;
 using simdjson::dom::element_type;
 
-QString fromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString fromUtf8(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 // Control characters as \xNN: the message is one line wherever it is shown.
 QString shown(const QString &text)
@@ -73,13 +76,18 @@ private:
     }
     bool wrongType(const QString &where, element value, const char *expected)
     {
-        return fail(where, QStringLiteral("is %1, not %2").arg(typeName(value.type()), QLatin1String(expected)));
+        return fail(
+            where,
+            QStringLiteral("is %1, not %2").arg(typeName(value.type()), QLatin1String(expected)));
     }
     bool missing(const QString &where, const char *key)
     {
         return fail(where, QStringLiteral("has no \"%1\"").arg(QLatin1String(key)));
     }
-    static QString at(const QString &base, const char *key) { return base + QLatin1Char('.') + QLatin1String(key); }
+    static QString at(const QString &base, const char *key)
+    {
+        return base + QLatin1Char('.') + QLatin1String(key);
+    }
     static QString at(const QString &base, size_t index)
     {
         return base + QLatin1Char('[') + QString::number(index) + QLatin1Char(']');
@@ -104,7 +112,8 @@ private:
 std::optional<Catalog> Decoder::run(element root)
 {
     if (root.type() != element_type::OBJECT) {
-        fail(QString(), QStringLiteral("The catalog is %1, not an object").arg(typeName(root.type())));
+        fail(QString(),
+             QStringLiteral("The catalog is %1, not an object").arg(typeName(root.type())));
         return std::nullopt;
     }
     std::optional<element> sizesValue, categoriesValue;
@@ -155,8 +164,8 @@ std::optional<Catalog> Decoder::run(element root)
                 index -= out.categories[c++].count;
             return at(at(at(QStringLiteral("categories"), size_t(c)), "icons"), size_t(index));
         };
-        fail(place(shared->second),
-             QStringLiteral("has the id \"%1\" of %2").arg(out.icons[shared->second].id, place(shared->first)));
+        fail(place(shared->second), QStringLiteral("has the id \"%1\" of %2")
+                                        .arg(out.icons[shared->second].id, place(shared->first)));
         return std::nullopt;
     }
     // The drawings come last so that the small per-icon strings lie together in memory:
@@ -176,9 +185,7 @@ bool Decoder::sizes(element value, Catalog &out)
     size_t i = 0;
     for (element v : list) {
         switch (v.type()) {
-        case element_type::INT64:
-            out.sizes.append(v.get_int64().value_unsafe());
-            break;
+        case element_type::INT64: out.sizes.append(v.get_int64().value_unsafe()); break;
         case element_type::UINT64:
             return fail(at(base, i), QStringLiteral("does not fit a signed 64-bit integer"));
         case element_type::DOUBLE: {
@@ -191,8 +198,7 @@ bool Decoder::sizes(element value, Catalog &out)
             out.sizes.append(qint64(d));
             break;
         }
-        default:
-            return wrongType(at(base, i), v, "an integer");
+        default: return wrongType(at(base, i), v, "an integer");
         }
         ++i;
     }
@@ -233,7 +239,8 @@ bool Decoder::category(element value, Catalog &out)
     Category cat;
     cat.id = fromUtf8(id->get_string().value_unsafe());
     if (const char *unfit = CatalogDecoding::unfitIdPart(cat.id))
-        return fail(at(catPath(), "id"), QStringLiteral("holds %1: \"%2\"").arg(QLatin1String(unfit), shown(cat.id)));
+        return fail(at(catPath(), "id"),
+                    QStringLiteral("holds %1: \"%2\"").arg(QLatin1String(unfit), shown(cat.id)));
     cat.label = fromUtf8(label->get_string().value_unsafe());
     if (rep && rep->type() == element_type::STRING)
         cat.rep = fromUtf8(rep->get_string().value_unsafe());
@@ -308,7 +315,8 @@ bool Decoder::icon(element value, const QString &categoryID, Catalog &out)
     Icon icon;
     icon.name = fromUtf8(name->get_string().value_unsafe());
     if (const char *unfit = CatalogDecoding::unfitIdPart(icon.name))
-        return fail(at(iconPath(), "name"), QStringLiteral("holds %1: \"%2\"").arg(QLatin1String(unfit), shown(icon.name)));
+        return fail(at(iconPath(), "name"),
+                    QStringLiteral("holds %1: \"%2\"").arg(QLatin1String(unfit), shown(icon.name)));
     icon.categoryID = categoryID;
 
     const simdjson::dom::array words = keywords->get_array().value_unsafe();
@@ -326,9 +334,10 @@ bool Decoder::icon(element value, const QString &categoryID, Catalog &out)
         const simdjson::dom::object map = svgs->get_object().value_unsafe();
         for (auto entry : map) {
             if (entry.value.type() != element_type::STRING)
-                return fail(at(iconPath(), "svgs") + QStringLiteral("[\"") + fromUtf8(entry.key)
-                                + QStringLiteral("\"]"),
-                            QStringLiteral("is %1, not a string").arg(typeName(entry.value.type())));
+                return fail(
+                    at(iconPath(), "svgs") + QStringLiteral("[\"") + fromUtf8(entry.key)
+                        + QStringLiteral("\"]"),
+                    QStringLiteral("is %1, not a string").arg(typeName(entry.value.type())));
         }
         m_drawings.push_back({out.icons.size(), map});
     }
@@ -433,7 +442,8 @@ std::optional<std::string> withHugeNumbersCapped(const char *data, size_t size)
         if (token.size() >= 5 && isJsonNumber(token)
             && probe.parse(simdjson::padded_string(token)).get(ignored) == simdjson::NUMBER_ERROR) {
             const std::string_view capped = token[0] == '-' ? "-1e308" : "1e308";
-            text.replace(i, token.size(), std::string(capped) + std::string(token.size() - capped.size(), ' '));
+            text.replace(i, token.size(),
+                         std::string(capped) + std::string(token.size() - capped.size(), ' '));
             changed = true;
         }
         i = end - 1;
@@ -445,8 +455,8 @@ std::optional<std::string> withHugeNumbersCapped(const char *data, size_t size)
 
 } // namespace
 
-std::variant<Catalog, CatalogError> CatalogDecoding::decodeBuffer(const char *data, size_t size, bool padded,
-                                                                  const std::function<void()> &parsed)
+std::variant<Catalog, CatalogError> CatalogDecoding::decodeBuffer(
+    const char *data, size_t size, bool padded, const std::function<void()> &parsed)
 {
     if (size == 0)
         return CatalogError{CatalogError::Decode, QStringLiteral("The catalog file is empty")};
@@ -593,7 +603,8 @@ void CatalogDecoding::inParallel(size_t parts, const std::function<void(size_t)>
 
 QString CatalogDecoding::tooLarge(quint64 bytes)
 {
-    return QStringLiteral("The catalog file is too large: %1 bytes, more than the %2 the decoder can read")
+    return QStringLiteral(
+               "The catalog file is too large: %1 bytes, more than the %2 the decoder can read")
         .arg(bytes)
         .arg(quint64(maxBytes));
 }

@@ -30,7 +30,10 @@ namespace {
 
 namespace od = simdjson::ondemand;
 
-QString fromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString fromUtf8(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 // Unescapes the JSON string whose content starts at `at`, in place (the text only shrinks),
 // up to its closing quote. Only the short escapes are taken; a \u escape gives -1 (rare in SVG
@@ -44,7 +47,8 @@ const char *nextSpecial(const char *p)
     const __m128i backslash = _mm_set1_epi8('\\');
     for (;; p += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-        const unsigned mask = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash))));
+        const unsigned mask = unsigned(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash))));
         if (mask)
             return p + __builtin_ctz(mask);
     }
@@ -69,7 +73,8 @@ qsizetype unescapeInPlace(char *at)
             const __m128i backslash = _mm_set1_epi8('\\');
             for (;;) {
                 const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
-                const unsigned mask = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash))));
+                const unsigned mask = unsigned(_mm_movemask_epi8(
+                    _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash))));
                 _mm_storeu_si128(reinterpret_cast<__m128i *>(out), v);
                 if (mask) {
                     const int k = __builtin_ctz(mask);
@@ -144,7 +149,7 @@ private:
     QByteArray &m_buffer;
     size_t m_parts;
     const char *m_deferBelow;
-    bool m_defer = false; // for the icon being read
+    bool m_defer = false;      // for the icon being read
     qsizetype m_iconIndex = 0; // where the icon being read will stand in the catalog
     std::unordered_map<std::string, QString> m_keys;
     std::vector<Pending> m_pending;
@@ -179,7 +184,8 @@ bool InPlaceDecoder::validate(od::value value, size_t depth)
     // depth: the objects and arrays around the value. The strict decoder's parser refuses a
     // document nested deeper than its limit (On Demand has none), and one far deeper would
     // overflow the stack here.
-    if ((type == od::json_type::object || type == od::json_type::array) && depth + 1 > simdjson::DEFAULT_MAX_DEPTH)
+    if ((type == od::json_type::object || type == od::json_type::array)
+        && depth + 1 > simdjson::DEFAULT_MAX_DEPTH)
         return false;
     switch (type) {
     case od::json_type::object: {
@@ -189,7 +195,8 @@ bool InPlaceDecoder::validate(od::value value, size_t depth)
         for (auto field : object) {
             od::field f;
             std::string_view key;
-            if (std::move(field).get(f) || f.unescaped_key().get(key) || !validate(f.value(), depth + 1))
+            if (std::move(field).get(f) || f.unescaped_key().get(key)
+                || !validate(f.value(), depth + 1))
                 return false;
         }
         return true;
@@ -271,7 +278,8 @@ std::optional<Catalog> InPlaceDecoder::run(od::document &doc)
     }
     // Nothing may follow the catalog's object.
     const char *rest = nullptr;
-    if (!haveSizes || !haveCategories || doc.current_location().get(rest) != simdjson::OUT_OF_BOUNDS)
+    if (!haveSizes || !haveCategories
+        || doc.current_location().get(rest) != simdjson::OUT_OF_BOUNDS)
         return std::nullopt;
     if (split)
         return categories(spans, out) ? std::optional<Catalog>(std::move(out)) : std::nullopt;
@@ -314,7 +322,8 @@ bool InPlaceDecoder::categories(const std::vector<std::string_view> &spans, Cata
     std::vector<std::unique_ptr<Part>> work;
     for (size_t p = 0; p < parts; ++p) {
         const char *first = firstSpan[p] < spans.size() ? spans[firstSpan[p]].data() : nullptr;
-        work.push_back(std::make_unique<Part>(m_buffer, first ? first + 2 * CatalogDecoding::padding : nullptr));
+        work.push_back(std::make_unique<Part>(m_buffer, first ? first + 2 * CatalogDecoding::padding
+                                                              : nullptr));
     }
     const char *end = m_buffer.constData() + m_buffer.size() + CatalogDecoding::padding;
     std::atomic<bool> declined = false; // by any part: the others need not go on
@@ -341,7 +350,9 @@ bool InPlaceDecoder::categories(const std::vector<std::string_view> &spans, Cata
     });
     if (!std::all_of(work.begin(), work.end(), [](const auto &p) { return p->ok; }))
         return false;
-    CatalogDecoding::inParallel(parts, [&](size_t p) { work[p]->ok = work[p]->decoder.finishDrawings(work[p]->out); });
+    CatalogDecoding::inParallel(parts, [&](size_t p) {
+        work[p]->ok = work[p]->decoder.finishDrawings(work[p]->out);
+    });
     if (!std::all_of(work.begin(), work.end(), [](const auto &p) { return p->ok; }))
         return false;
     qsizetype icons = 0;
@@ -369,7 +380,8 @@ bool InPlaceDecoder::sizes(od::value value, Catalog &out)
         if (std::move(element).get(v) || v.type().get(type) || type != od::json_type::number)
             return false;
         od::number_type kind;
-        if (v.get_number_type().get(kind) || kind != od::number_type::signed_integer || v.get_int64().get(n))
+        if (v.get_number_type().get(kind) || kind != od::number_type::signed_integer
+            || v.get_int64().get(n))
             return false;
         out.sizes.append(n);
     }
@@ -569,7 +581,8 @@ bool InPlaceDecoder::finishDrawings(Catalog &out)
         if (size < 0)
             return false;
         // Each list is the catalog's own (not shared), so writing through it is no detach.
-        auto *entry = const_cast<std::pair<QString, QByteArray> *>(icons[p.icon].svgs.constData()) + p.entry;
+        auto *entry = const_cast<std::pair<QString, QByteArray> *>(icons[p.icon].svgs.constData())
+                      + p.entry;
         entry->second = slice(p.text, size);
     }
     return true;
@@ -580,7 +593,8 @@ bool InPlaceDecoder::finishDrawings(Catalog &out)
 std::optional<Catalog> CatalogDecoding::decodeInPlace(QByteArray &buffer, size_t parts)
 {
     const size_t padding = simdjson::SIMDJSON_PADDING;
-    if (buffer.isEmpty() || size_t(buffer.capacity() - buffer.size()) < padding || buffer.data_ptr().needsDetach())
+    if (buffer.isEmpty() || size_t(buffer.capacity() - buffer.size()) < padding
+        || buffer.data_ptr().needsDetach())
         return std::nullopt;
     const char *data = buffer.constData();
     size_t size = size_t(buffer.size());

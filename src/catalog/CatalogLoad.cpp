@@ -52,7 +52,8 @@ std::optional<QString> Catalog::locate(const QString &resourceDir)
         if (QFileInfo::exists(installed))
             return installed;
     }
-    const QString local = QDir::current().absoluteFilePath(QStringLiteral("Resources/catalog.json"));
+    const QString local = QDir::current().absoluteFilePath(
+        QStringLiteral("Resources/catalog.json"));
     if (QFileInfo::exists(local))
         return local;
     return std::nullopt;
@@ -94,7 +95,9 @@ qint64 readAt(int fd, char *to, qint64 size, qint64 offset)
 {
     qint64 done = 0;
     while (done < size) {
-        const ssize_t n = ::pread(fd, to + done, size_t(std::min<qint64>(size - done, qint64(1) << 30)), off_t(offset + done));
+        const ssize_t n = ::pread(fd, to + done,
+                                  size_t(std::min<qint64>(size - done, qint64(1) << 30)),
+                                  off_t(offset + done));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -126,7 +129,8 @@ std::variant<QByteArray, QString> readPadded(int fd, qsizetype expected)
     qsizetype room = expected;
     {
         const size_t parts = CatalogDecoding::workersFor(size_t(expected));
-        const qsizetype step = (expected / qsizetype(parts) + (qsizetype(2) << 20) - 1) & ~((qsizetype(2) << 20) - 1);
+        const qsizetype step = (expected / qsizetype(parts) + (qsizetype(2) << 20) - 1)
+                               & ~((qsizetype(2) << 20) - 1);
         std::vector<qint64> got(parts, 0);
         std::vector<int> errors(parts, 0);
         CatalogDecoding::inParallel(parts, [&](size_t part) {
@@ -230,7 +234,7 @@ std::variant<Catalog, CatalogError> Catalog::load(const QString &path)
             // A write in the same clock tick as the last one leaves ctime as it is: a store is
             // only built from a file whose ctime is already in the past, so that any write
             // after this moment moves it.
-            timespec now {};
+            timespec now{};
             ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
             settled = qint64(now.tv_sec) * 1000000000 + now.tv_nsec > source->ctimeNs;
         }
@@ -252,8 +256,9 @@ std::variant<Catalog, CatalogError> Catalog::load(const QString &path)
                 return readError(*why);
             return std::move(std::get<QByteArray>(got));
         } catch (const std::bad_alloc &) {
-            return readError(QStringLiteral("The catalog file is too large to hold in memory: %1 bytes")
-                                 .arg(quint64(st.st_size)));
+            return readError(
+                QStringLiteral("The catalog file is too large to hold in memory: %1 bytes")
+                    .arg(quint64(st.st_size)));
         }
     };
     {
@@ -261,7 +266,8 @@ std::variant<Catalog, CatalogError> Catalog::load(const QString &path)
         if (auto *error = std::get_if<CatalogError>(&buffer))
             return *error;
         // Decoded where it lies: the catalog's drawings are slices of this buffer.
-        if (std::optional<Catalog> fast = CatalogDecoding::decodeInPlace(std::get<QByteArray>(buffer)))
+        if (std::optional<Catalog> fast = CatalogDecoding::decodeInPlace(
+                std::get<QByteArray>(buffer)))
             return keep(std::move(*fast));
     }
     // Not a catalog the fast path takes whole: the strict decoder judges the file as it is on

@@ -36,7 +36,8 @@ bool containsText(QStringView hay, QStringView needle)
     for (; i + 8 <= starts; i += 8) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hp + i));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hp + i + n - 1));
-        unsigned mask = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(a, first), _mm_cmpeq_epi16(b, last))));
+        unsigned mask = unsigned(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(a, first), _mm_cmpeq_epi16(b, last))));
         while (mask) {
             const int bit = __builtin_ctz(mask);
             if (std::memcmp(hp + i + bit / 2 + 1, np + 1, middle) == 0)
@@ -46,7 +47,8 @@ bool containsText(QStringView hay, QStringView needle)
     }
 #endif
     for (; i < starts; ++i)
-        if (hp[i] == np[0] && hp[i + n - 1] == np[n - 1] && std::memcmp(hp + i + 1, np + 1, middle) == 0)
+        if (hp[i] == np[0] && hp[i + n - 1] == np[n - 1]
+            && std::memcmp(hp + i + 1, np + 1, middle) == 0)
             return true;
     return false;
 }
@@ -62,7 +64,8 @@ struct Query {
     {
         qsizetype start = 0;
         for (qsizetype i = 0; i <= lower.size(); ++i) {
-            if (i == lower.size() || lower.at(i) == QLatin1Char(' ') || lower.at(i) == QLatin1Char('-')) {
+            if (i == lower.size() || lower.at(i) == QLatin1Char(' ')
+                || lower.at(i) == QLatin1Char('-')) {
                 if (i > start)
                     tokens.append(QStringView(lower).mid(start, i - start));
                 start = i + 1;
@@ -107,7 +110,8 @@ QList<qsizetype> ranked(const Query &query, qsizetype n, At at, Take take)
             buckets[size_t(rank)].push_back(i);
     }
     QList<qsizetype> out;
-    out.reserve(qsizetype(buckets[0].size() + buckets[1].size() + buckets[2].size() + buckets[3].size()));
+    out.reserve(
+        qsizetype(buckets[0].size() + buckets[1].size() + buckets[2].size() + buckets[3].size()));
     for (const auto &bucket : buckets)
         for (qsizetype i : bucket)
             out.append(i);
@@ -131,10 +135,13 @@ QList<Icon> Catalog::filter(const QString &query, const std::optional<QString> &
     return out;
 }
 
-QList<qsizetype> Catalog::filterIndexes(const QString &query, const std::optional<QString> &category) const
+QList<qsizetype> Catalog::filterIndexes(const QString &query,
+                                        const std::optional<QString> &category) const
 {
     const Query q(query);
-    const auto inCategory = [&category](const Icon &icon) { return !category || icon.categoryID == *category; };
+    const auto inCategory = [&category](const Icon &icon) {
+        return !category || icon.categoryID == *category;
+    };
     if (q.tokens.isEmpty()) {
         QList<qsizetype> out;
         out.reserve(category ? 0 : icons.size());
@@ -143,7 +150,8 @@ QList<qsizetype> Catalog::filterIndexes(const QString &query, const std::optiona
                 out.append(i);
         return out;
     }
-    return ranked(q, icons.size(), [this](qsizetype i) -> const Icon & { return icons.at(i); }, inCategory);
+    return ranked(
+        q, icons.size(), [this](qsizetype i) -> const Icon & { return icons.at(i); }, inCategory);
 }
 
 QList<Icon> Catalog::search(const QList<Icon> &among, const QString &query)
@@ -152,8 +160,9 @@ QList<Icon> Catalog::search(const QList<Icon> &among, const QString &query)
     if (q.tokens.isEmpty())
         return among;
     QList<Icon> out;
-    for (qsizetype i : ranked(q, among.size(), [&among](qsizetype i) -> const Icon & { return among.at(i); },
-                              [](const Icon &) { return true; }))
+    for (qsizetype i : ranked(
+             q, among.size(), [&among](qsizetype i) -> const Icon & { return among.at(i); },
+             [](const Icon &) { return true; }))
         out.append(among.at(i));
     return out;
 }
@@ -164,8 +173,9 @@ QList<qsizetype> Catalog::searchIndexes(const QList<qsizetype> &among, const QSt
     if (q.tokens.isEmpty())
         return among;
     QList<qsizetype> out;
-    for (qsizetype i : ranked(q, among.size(), [&](qsizetype i) -> const Icon & { return icons.at(among.at(i)); },
-                              [](const Icon &) { return true; }))
+    for (qsizetype i : ranked(
+             q, among.size(), [&](qsizetype i) -> const Icon & { return icons.at(among.at(i)); },
+             [](const Icon &) { return true; }))
         out.append(among.at(i));
     return out;
 }

@@ -44,7 +44,17 @@ namespace {
 constexpr char magic[8] = {'P', 'I', 'C', 'T', 'S', 'T', 'O', 'R'};
 constexpr quint32 byteOrderTag = 0x01020304;
 
-enum Kind : quint64 { SourcePath, Text, Sizes, Categories, Icons, Keywords, Drawings, Bytes, KindCount };
+enum Kind : quint64 {
+    SourcePath,
+    Text,
+    Sizes,
+    Categories,
+    Icons,
+    Keywords,
+    Drawings,
+    Bytes,
+    KindCount
+};
 
 struct Section {
     quint64 kind;
@@ -112,7 +122,10 @@ struct Mapping {
 constexpr quint64 P1 = 11400714785074694791ULL, P2 = 14029467366897019727ULL,
                   P3 = 1609587929392839161ULL, P4 = 9650029242287828579ULL,
                   P5 = 2870177450012600261ULL;
-inline quint64 rotl(quint64 x, int r) { return (x << r) | (x >> (64 - r)); }
+inline quint64 rotl(quint64 x, int r)
+{
+    return (x << r) | (x >> (64 - r));
+}
 inline quint64 read64(const char *p)
 {
     quint64 v;
@@ -125,8 +138,14 @@ inline quint32 read32(const char *p)
     std::memcpy(&v, p, 4);
     return v;
 }
-inline quint64 round64(quint64 acc, quint64 input) { return rotl(acc + input * P2, 31) * P1; }
-inline quint64 merge64(quint64 acc, quint64 v) { return (acc ^ round64(0, v)) * P1 + P4; }
+inline quint64 round64(quint64 acc, quint64 input)
+{
+    return rotl(acc + input * P2, 31) * P1;
+}
+inline quint64 merge64(quint64 acc, quint64 v)
+{
+    return (acc ^ round64(0, v)) * P1 + P4;
+}
 
 quint64 xxh64(const char *p, size_t len, quint64 seed)
 {
@@ -197,7 +216,8 @@ std::optional<quint64> fileHash(int fd, quint64 from, quint64 size)
     const size_t blocks = size_t((size + hashBlock - 1) / hashBlock);
     std::vector<quint64> hashes(blocks, 0);
     std::atomic<bool> failed{false};
-    const size_t parts = std::max<size_t>(1, std::min(blocks, CatalogDecoding::workersFor(size_t(size))));
+    const size_t parts = std::max<size_t>(1, std::min(blocks,
+                                                      CatalogDecoding::workersFor(size_t(size))));
     const size_t per = (blocks + parts - 1) / std::max<size_t>(parts, 1);
     CatalogDecoding::inParallel(parts, [&](size_t part) {
         std::vector<char> buffer(hashBlock);
@@ -216,7 +236,10 @@ std::optional<quint64> fileHash(int fd, quint64 from, quint64 size)
     return combine(hashes, size_t(size), 0);
 }
 
-QString errorText() { return qt_error_string(errno); }
+QString errorText()
+{
+    return qt_error_string(errno);
+}
 
 bool inBounds(const Str &s, quint64 textLength)
 {
@@ -265,7 +288,11 @@ public:
         m_offset += size;
         return true;
     }
-    template <typename T> bool record(const T &value) { return put(&value, sizeof value); }
+    template <typename T>
+    bool record(const T &value)
+    {
+        return put(&value, sizeof value);
+    }
     bool align()
     {
         static const char zeros[8] = {};
@@ -335,7 +362,10 @@ private:
     QHash<QString, Str> m_shared;
 };
 
-void unlinkQuietly(const QByteArray &path) { ::unlink(path.constData()); }
+void unlinkQuietly(const QByteArray &path)
+{
+    ::unlink(path.constData());
+}
 
 // Temporary files a process left when it died mid-write; an hour old is long past any write.
 void sweepLeftovers(const QString &dir)
@@ -383,7 +413,8 @@ PendingWrites &pending()
 
 } // namespace
 
-CatalogStore::Source CatalogStore::Source::of(const QByteArray &canonicalPath, const struct stat &st)
+CatalogStore::Source CatalogStore::Source::of(const QByteArray &canonicalPath,
+                                              const struct stat &st)
 {
     Source s;
     s.path = canonicalPath;
@@ -413,8 +444,10 @@ QString CatalogStore::folder()
 
 QString CatalogStore::pathFor(const QString &dir, const QByteArray &canonicalSource)
 {
-    const QByteArray digest = QCryptographicHash::hash(canonicalSource, QCryptographicHash::Sha1).toHex().left(16);
-    return dir + QStringLiteral("/catalog-") + QString::fromLatin1(digest) + QStringLiteral(".store");
+    const QByteArray digest =
+        QCryptographicHash::hash(canonicalSource, QCryptographicHash::Sha1).toHex().left(16);
+    return dir + QStringLiteral("/catalog-") + QString::fromLatin1(digest)
+           + QStringLiteral(".store");
 }
 
 quint64 CatalogStore::hash(const char *data, size_t size, quint64 seed)
@@ -455,7 +488,7 @@ std::optional<Catalog> CatalogStore::open(const QString &dir, const Source &sour
     if (quint64(st.st_size) < sizeof(Header))
         return refuse("shorter than its header");
 
-    Header h {};
+    Header h{};
     if (readAt(fd, reinterpret_cast<char *>(&h), sizeof h, 0) != qint64(sizeof h))
         return refuse("header unreadable");
     if (std::memcmp(h.magic, magic, sizeof magic) != 0)
@@ -496,14 +529,16 @@ std::optional<Catalog> CatalogStore::open(const QString &dir, const Source &sour
     const Section &text = h.sections[Text];
     if (text.size % 2 != 0 || h.sections[Sizes].size % sizeof(qint64) != 0
         || h.sections[Categories].size % sizeof(CategoryRecord) != 0
-        || h.sections[Icons].size % sizeof(IconRecord) != 0 || h.sections[Keywords].size % sizeof(Str) != 0
+        || h.sections[Icons].size % sizeof(IconRecord) != 0
+        || h.sections[Keywords].size % sizeof(Str) != 0
         || h.sections[Drawings].size % sizeof(DrawingRecord) != 0)
         return refuse("a section of a wrong size");
     const quint64 textLength = text.size / 2;
     const quint64 keywordCount = h.sections[Keywords].size / sizeof(Str);
     const quint64 drawingCount = h.sections[Drawings].size / sizeof(DrawingRecord);
     const quint64 byteCount = h.sections[Bytes].size;
-    if (textLength > quint64(std::numeric_limits<qsizetype>::max() / 2) || byteCount > CatalogDecoding::maxBytes)
+    if (textLength > quint64(std::numeric_limits<qsizetype>::max() / 2)
+        || byteCount > CatalogDecoding::maxBytes)
         return refuse("too large");
 
     // Every string is a slice of one copy of Text, shared as packSearchTexts shares it: the
@@ -521,7 +556,8 @@ std::optional<Catalog> CatalogStore::open(const QString &dir, const Source &sour
         if (!all.d_ptr())
             return QString();
         all.d_ptr()->ref();
-        return QString(QString::DataPointer(all.d_ptr(), all.data() + s.offset, qsizetype(s.length)));
+        return QString(
+            QString::DataPointer(all.d_ptr(), all.data() + s.offset, qsizetype(s.length)));
     };
 
     Catalog out;
@@ -579,7 +615,8 @@ std::optional<Catalog> CatalogStore::open(const QString &dir, const Source &sour
             if (key == keys.end() || key->size() != qsizetype(d.key.length))
                 key = keys.insert(d.key.offset, str(d.key));
             // Read from the mapping when drawn: the pages of drawings never shown stay on disk.
-            icon.svgs.append({*key, QByteArray::fromRawData(bytes + d.offset, qsizetype(d.length))});
+            icon.svgs.append(
+                {*key, QByteArray::fromRawData(bytes + d.offset, qsizetype(d.length))});
         }
         icon.backing = backing;
         out.icons.append(std::move(icon));
@@ -598,9 +635,13 @@ bool CatalogStore::write(const QString &dir, const Source &source, const Catalog
     // Unique, so builders racing for the same store never write into one file; the last
     // rename wins with a file as good as the others.
     const QString temp = final.left(final.size() - 6)
-        + QStringLiteral(".%1.%2.tmp").arg(::getpid()).arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+                         + QStringLiteral(".%1.%2.tmp")
+                               .arg(::getpid())
+                               .arg(QRandomGenerator::system()->generate64(), 16, 16,
+                                    QLatin1Char('0'));
     const QByteArray tempName = QFile::encodeName(temp);
-    const int fd = ::open(tempName.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int fd = ::open(tempName.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                          0600);
     if (fd < 0) {
         qCDebug(lcCatalog) << "cannot write a store in" << dir << errorText();
         return false;
@@ -627,7 +668,7 @@ bool CatalogStore::write(const QString &dir, const Source &source, const Catalog
     icons.reserve(size_t(catalog.icons.size()));
     for (qsizetype i = 0; i < catalog.icons.size(); ++i) {
         const Icon &icon = catalog.icons[i];
-        IconRecord r {};
+        IconRecord r{};
         r.searchText = searchTexts[size_t(i)];
         r.name = names[size_t(i)];
         r.id = text.add(icon.id);
@@ -639,7 +680,7 @@ bool CatalogStore::write(const QString &dir, const Source &source, const Catalog
     }
     std::vector<CategoryRecord> categories;
     for (const Category &c : catalog.categories) {
-        CategoryRecord r {};
+        CategoryRecord r{};
         r.id = text.shared(c.id);
         r.label = text.add(c.label);
         r.count = c.count;
@@ -663,7 +704,7 @@ bool CatalogStore::write(const QString &dir, const Source &source, const Catalog
     if (byteOffset > CatalogDecoding::maxBytes)
         return fail("drawings too large");
 
-    Header h {};
+    Header h{};
     std::memcpy(h.magic, magic, sizeof magic);
     h.format = format;
     h.byteOrder = byteOrderTag;
@@ -717,7 +758,8 @@ bool CatalogStore::write(const QString &dir, const Source &source, const Catalog
     if (!sum)
         return fail("not read back");
     h.checksum = *sum;
-    if (::pwrite(fd, &h.checksum, sizeof h.checksum, offsetof(Header, checksum)) != qint64(sizeof h.checksum))
+    if (::pwrite(fd, &h.checksum, sizeof h.checksum, offsetof(Header, checksum))
+        != qint64(sizeof h.checksum))
         return fail("checksum not written");
     if (::fsync(fd) != 0)
         return fail("fsync failed");
@@ -743,4 +785,7 @@ void CatalogStore::writeLater(const QString &dir, const Source &source, const Ca
     writes.threads.emplace_back([dir, source, catalog] { write(dir, source, catalog); });
 }
 
-void CatalogStore::waitForWrites() { pending().joinAll(); }
+void CatalogStore::waitForWrites()
+{
+    pending().joinAll();
+}

@@ -11,7 +11,7 @@
 struct Category {
     QString id;
     QString label;
-    qint64 count = 0;          // icons listed under the category in the file
+    qint64 count = 0;           // icons listed under the category in the file
     std::optional<QString> rep; // name of the icon that stands for the category
 
     friend bool operator==(const Category &, const Category &) = default;

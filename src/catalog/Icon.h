@@ -17,7 +17,7 @@
 #include <utility>
 
 struct Icon {
-    QString id;         // categoryID + "/" + name
+    QString id; // categoryID + "/" + name
     QString name;
     QString categoryID;
     QStringList keywords;
@@ -38,7 +38,10 @@ struct Icon {
     friend bool operator==(const Icon &a, const Icon &b) { return a.id == b.id; }
 };
 
-inline size_t qHash(const Icon &icon, size_t seed = 0) { return qHash(icon.id, seed); }
+inline size_t qHash(const Icon &icon, size_t seed = 0)
+{
+    return qHash(icon.id, seed);
+}
 
 // Views carry whole records in QVariants (the grid's rows, the tour's mock cells).
 Q_DECLARE_METATYPE(Icon)

@@ -31,11 +31,20 @@ QString label(IconStyle style);
 // Exactly one of the four raw values, case-sensitively; anything else gives no value.
 std::optional<IconStyle> fromRaw(QStringView text);
 // One of the four: a number QML writes to a style need not be.
-inline bool known(IconStyle s) { return std::find(all.begin(), all.end(), s) != all.end(); }
+inline bool known(IconStyle s)
+{
+    return std::find(all.begin(), all.end(), s) != all.end();
+}
 
-inline bool stroked(IconStyle s) { return s == IconStyle::Line || s == IconStyle::Duo; }
+inline bool stroked(IconStyle s)
+{
+    return s == IconStyle::Line || s == IconStyle::Duo;
+}
 // Why the stroke settings (width and corners) change nothing in this style, for the controls
 // that set them: "Fill icons are drawn without strokes"; "" where they apply.
 QString strokelessReason(IconStyle style);
-inline bool twoPlane(IconStyle s) { return s == IconStyle::Duo || s == IconStyle::Duotone; }
+inline bool twoPlane(IconStyle s)
+{
+    return s == IconStyle::Duo || s == IconStyle::Duotone;
+}
 } // namespace IconStyles

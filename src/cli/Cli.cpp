@@ -24,7 +24,10 @@
 
 namespace {
 
-QString quoted(const QString &s) { return u'"' + s + u'"'; }
+QString quoted(const QString &s)
+{
+    return u'"' + s + u'"';
+}
 
 bool isControl(QChar c)
 {
@@ -40,7 +43,8 @@ QString visible(const QString &text)
     out.reserve(text.size());
     for (const QChar c : text) {
         if (isControl(c))
-            out += QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+            out += QStringLiteral("\\x")
+                   + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
         else
             out += c;
     }
@@ -87,7 +91,7 @@ Cli::~Cli() = default;
 bool Cli::rasterises(const CliOptions &o)
 {
     return !o.help && !o.version
-        && (o.command == CliCommand::png || (o.command == CliCommand::exportFiles && o.png));
+           && (o.command == CliCommand::png || (o.command == CliCommand::exportFiles && o.png));
 }
 
 std::optional<QByteArray> Cli::pngOf(const QString &svg, int pixels, int points)
@@ -101,7 +105,8 @@ void Cli::report(const QString &message)
 {
     // One line whatever the catalog or the file system put into the text; paths go out as the
     // bytes they were given as.
-    const QByteArray bytes = SystemPath::encode(QStringLiteral("pictavo-cli: ") + visible(message)) + '\n';
+    const QByteArray bytes = SystemPath::encode(QStringLiteral("pictavo-cli: ") + visible(message))
+                             + '\n';
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
     std::fflush(stderr);
 }
@@ -184,7 +189,8 @@ std::variant<Catalog, CatalogError> Cli::loadFrom(const QString &path)
     // without blocking, so that a FIFO there cannot stall the open itself.
     const int fd = ::open(SystemPath::encode(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return CatalogError{CatalogError::Read, QStringLiteral("%1 (%2)").arg(qt_error_string(errno), path)};
+        return CatalogError{CatalogError::Read,
+                            QStringLiteral("%1 (%2)").arg(qt_error_string(errno), path)};
     const QString alias = QStringLiteral("/proc/self/fd/") + QString::number(fd);
     auto loaded = Catalog::load(alias);
     ::close(fd);
@@ -211,7 +217,7 @@ QSettings &Cli::store()
     if (!m_store) {
         m_store = StoredSettings::openUserStore(m_unfitStore);
         const bool changing = m_options.command == CliCommand::favourites
-            && m_options.favouritesAction != FavouritesAction::list;
+                              && m_options.favouritesAction != FavouritesAction::list;
         if (m_unfitStore && !changing)
             report(*m_unfitStore + QStringLiteral("; it is not read, and the defaults are used"));
     }
@@ -272,18 +278,19 @@ const Icon *Cli::resolve(const Catalog &catalog, const QString &ref) const
 QString Cli::writeFailure(const QString &path, const AtomicFile::Failure &failure)
 {
     if (failure.taken) // a dangling symlink counts: it holds the name
-        return QStringLiteral("kept ") + path + QStringLiteral(": the file exists (--force replaces it)");
+        return QStringLiteral("kept ") + path
+               + QStringLiteral(": the file exists (--force replaces it)");
     return QStringLiteral("cannot write ") + path + QStringLiteral(": ") + failure.message;
 }
 
 QString Cli::noDrawing(const Icon &icon, const StyleSettings &s) const
 {
     const QString which = icon.id + QStringLiteral(" for style ") + IconStyles::raw(s.style)
-        + QStringLiteral(" at size ") + QString::number(s.size);
+                          + QStringLiteral(" at size ") + QString::number(s.size);
     // There is one, but the gate refused it (IconStyling::styledSVG).
     if (icon.svg(s.style, s.size))
         return QStringLiteral("refused the drawing of ") + which
-            + QStringLiteral(": not well-formed XML, a DTD or an entity, or no <svg> root");
+               + QStringLiteral(": not well-formed XML, a DTD or an entity, or no <svg> root");
     return QStringLiteral("no drawing of ") + which;
 }
 
@@ -294,12 +301,14 @@ CliStatus Cli::list(const Catalog &catalog)
         for (const Category &c : catalog.categories)
             known = known || c.id == *m_options.category;
         if (!known)
-            return fail({CliStatus::notFound, QStringLiteral("no such category: ") + *m_options.category});
+            return fail(
+                {CliStatus::notFound, QStringLiteral("no such category: ") + *m_options.category});
     }
     const QString query = m_options.words.join(u' ');
     const QList<Icon> icons = m_options.collection
-        ? Catalog::search(collectionIcons(catalog, *m_options.collection), query)
-        : catalog.filter(query, m_options.category);
+                                  ? Catalog::search(collectionIcons(catalog, *m_options.collection),
+                                                    query)
+                                  : catalog.filter(query, m_options.category);
     QByteArray text;
     for (const Icon &icon : icons) {
         text += icon.id.toUtf8();
@@ -345,9 +354,10 @@ CliStatus Cli::text(const Catalog &catalog)
     if (const auto *failure = std::get_if<CliFailure>(&finished))
         return fail(*failure);
     const Finished &f = std::get<Finished>(finished);
-    QByteArray bytes = m_options.command == CliCommand::svg
-        ? f.svg.toUtf8()
-        : CodeFormats::code(codeFormat(), f.icon->name, f.svg, f.settings).text.toUtf8();
+    QByteArray bytes =
+        m_options.command == CliCommand::svg
+            ? f.svg.toUtf8()
+            : CodeFormats::code(codeFormat(), f.icon->name, f.svg, f.settings).text.toUtf8();
     // On a terminal the prompt would follow the last tag on its line; piped, the bytes stay
     // exactly what the app copies.
     if (::isatty(STDOUT_FILENO) && !bytes.endsWith('\n'))
@@ -367,11 +377,13 @@ CliStatus Cli::png(const Catalog &catalog)
     const std::optional<QByteArray> bytes = pngOf(f.svg, pixels, f.settings.size);
     // A drawing that does not draw is the icon's problem, not the file system's.
     if (!bytes)
-        return fail({CliStatus::notFound, QStringLiteral("the drawing of ") + f.icon->id
-                                              + QStringLiteral(" could not be rendered; nothing written to ")
-                                              + *m_options.output});
+        return fail({CliStatus::notFound,
+                     QStringLiteral("the drawing of ") + f.icon->id
+                         + QStringLiteral(" could not be rendered; nothing written to ")
+                         + *m_options.output});
     const QString &path = *m_options.output;
-    if (auto failure = AtomicFile::place(path, *bytes, m_options.force ? AtomicFile::Taken::replace : AtomicFile::Taken::keep))
+    if (auto failure = AtomicFile::place(
+            path, *bytes, m_options.force ? AtomicFile::Taken::replace : AtomicFile::Taken::keep))
         return fail({CliStatus::write, writeFailure(path, *failure)});
     return CliStatus::ok;
 }
@@ -385,10 +397,12 @@ std::variant<QList<Icon>, CliFailure> Cli::chosenIcons(const Catalog &catalog)
         for (const Category &c : catalog.categories)
             known = known || c.id == *o.category;
         if (!known)
-            return CliFailure{CliStatus::notFound, QStringLiteral("no such category: ") + *o.category};
+            return CliFailure{CliStatus::notFound,
+                              QStringLiteral("no such category: ") + *o.category};
         icons = catalog.filter(QString(), o.category);
         if (icons.isEmpty())
-            return CliFailure{CliStatus::notFound, QStringLiteral("no icons in category ") + *o.category};
+            return CliFailure{CliStatus::notFound,
+                              QStringLiteral("no icons in category ") + *o.category};
     } else if (o.collection) {
         icons = collectionIcons(catalog, *o.collection);
         const QString purpose = o.command == CliCommand::sprite ? QStringLiteral(" for the sprite")
@@ -396,11 +410,13 @@ std::variant<QList<Icon>, CliFailure> Cli::chosenIcons(const Catalog &catalog)
         if (icons.isEmpty())
             return CliFailure{CliStatus::notFound, (*o.collection == IconCollection::Favourites
                                                         ? QStringLiteral("no favourites")
-                                                        : QStringLiteral("no recent icons")) + purpose};
+                                                        : QStringLiteral("no recent icons"))
+                                                       + purpose};
     } else if (o.query) {
         icons = catalog.filter(*o.query, std::nullopt);
         if (icons.isEmpty())
-            return CliFailure{CliStatus::notFound, QStringLiteral("no icon matches the query ") + quoted(*o.query)};
+            return CliFailure{CliStatus::notFound,
+                              QStringLiteral("no icon matches the query ") + quoted(*o.query)};
     } else {
         // export writes what it can and reports the rest; a sprite is all of them or none.
         const bool partial = o.command == CliCommand::exportFiles;
@@ -446,7 +462,9 @@ CliStatus Cli::sprite(const Catalog &catalog)
     const QByteArray bytes = Sprite::build(drawings).toUtf8();
     if (m_options.output) {
         const QString &path = *m_options.output;
-        if (auto failure = AtomicFile::place(path, bytes, m_options.force ? AtomicFile::Taken::replace : AtomicFile::Taken::keep))
+        if (auto failure = AtomicFile::place(path, bytes,
+                                             m_options.force ? AtomicFile::Taken::replace
+                                                             : AtomicFile::Taken::keep))
             return fail({CliStatus::write, writeFailure(path, *failure)});
     } else {
         out(bytes);
@@ -468,17 +486,22 @@ CliStatus Cli::exportFiles(const Catalog &catalog)
 
     const StyleSettings s = styleSettings();
     // The app's pattern is the default even without --settings: files named as the app names them.
-    const QString pattern = o.pattern ? *o.pattern : saved().exportPattern.value_or(IconStyling::defaultPattern());
+    const QString pattern = o.pattern
+                                ? *o.pattern
+                                : saved().exportPattern.value_or(IconStyling::defaultPattern());
     const CodeFormat format = codeFormat();
     const int pixels = o.pixels.value_or(s.size * 4);
 
     {
         std::error_code ec;
-        std::filesystem::create_directories(std::filesystem::path(SystemPath::encode(*o.outDir).toStdString()), ec);
+        std::filesystem::create_directories(
+            std::filesystem::path(SystemPath::encode(*o.outDir).toStdString()), ec);
         if (!isDirectory(*o.outDir))
-            return fail({CliStatus::write, QStringLiteral("cannot create directory ") + *o.outDir + QStringLiteral(": ")
-                                               + (ec ? QString::fromStdString(ec.message())
-                                                     : QStringLiteral("a file of that name exists"))});
+            return fail(
+                {CliStatus::write, QStringLiteral("cannot create directory ") + *o.outDir
+                                       + QStringLiteral(": ")
+                                       + (ec ? QString::fromStdString(ec.message())
+                                             : QStringLiteral("a file of that name exists"))});
     }
 
     bool writeProblem = false;
@@ -508,7 +531,8 @@ CliStatus Cli::exportFiles(const Catalog &catalog)
         if (o.png) {
             std::optional<QByteArray> png = pngOf(*svg, pixels, s.size);
             if (!png) {
-                report(QStringLiteral("skipped ") + icon->id + QStringLiteral(": the drawing could not be rendered"));
+                report(QStringLiteral("skipped ") + icon->id
+                       + QStringLiteral(": the drawing could not be rendered"));
                 drawingMissing = true;
                 continue;
             }
@@ -521,8 +545,8 @@ CliStatus Cli::exportFiles(const Catalog &catalog)
         }
         const QString name = IconStyling::fileName(pattern, icon->name, s.style) + u'.' + ext;
         if (const std::optional<QString> unfit = unfitName(name)) {
-            report(QStringLiteral("refused ") + icon->id + QStringLiteral(": the file name ") + quoted(name)
-                   + u' ' + *unfit);
+            report(QStringLiteral("refused ") + icon->id + QStringLiteral(": the file name ")
+                   + quoted(name) + u' ' + *unfit);
             writeProblem = true;
             continue;
         }
@@ -535,7 +559,8 @@ CliStatus Cli::exportFiles(const Catalog &catalog)
         // The entry in DIR: with --force it is replaced (a symlink there too, never its target);
         // without, it is claimed only if free, so of several runs into one folder one gets it.
         const QString path = joined(*o.outDir, name);
-        if (auto failure = AtomicFile::place(path, bytes, o.force ? AtomicFile::Taken::replace : AtomicFile::Taken::keep)) {
+        if (auto failure = AtomicFile::place(
+                path, bytes, o.force ? AtomicFile::Taken::replace : AtomicFile::Taken::keep)) {
             report(writeFailure(path, *failure));
             writeProblem = true;
             continue;
@@ -577,13 +602,13 @@ CliStatus Cli::favourites(const Catalog &catalog)
     if (m_unfitStore)
         return fail({CliStatus::write, QStringLiteral("favourites not changed: ") + *m_unfitStore});
     // On the list as stored when the lock is ours, so a run beside this one loses nothing.
-    const StoredSettings::ListChange change
-        = StoredSettings::changeIconList(settings, IconCollection::Favourites, [&](IconList &stored) {
-              bool changed = false;
-              for (const QString &id : std::as_const(ids))
-                  changed = (adding ? stored.append(id) : stored.remove(id)) || changed;
-              return changed;
-          });
+    const StoredSettings::ListChange change =
+        StoredSettings::changeIconList(settings, IconCollection::Favourites, [&](IconList &stored) {
+            bool changed = false;
+            for (const QString &id : std::as_const(ids))
+                changed = (adding ? stored.append(id) : stored.remove(id)) || changed;
+            return changed;
+        });
     if (change.failure)
         return fail({CliStatus::write, *change.failure});
     return CliStatus::ok;

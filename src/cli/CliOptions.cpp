@@ -69,14 +69,22 @@ const OptionSpec *findSpec(QStringView name)
 
 std::optional<CliCommand> commandNamed(QStringView word)
 {
-    if (word == u"list") return CliCommand::list;
-    if (word == u"categories") return CliCommand::categories;
-    if (word == u"svg") return CliCommand::svg;
-    if (word == u"code") return CliCommand::code;
-    if (word == u"png") return CliCommand::png;
-    if (word == u"export") return CliCommand::exportFiles;
-    if (word == u"favourites") return CliCommand::favourites;
-    if (word == u"sprite") return CliCommand::sprite;
+    if (word == u"list")
+        return CliCommand::list;
+    if (word == u"categories")
+        return CliCommand::categories;
+    if (word == u"svg")
+        return CliCommand::svg;
+    if (word == u"code")
+        return CliCommand::code;
+    if (word == u"png")
+        return CliCommand::png;
+    if (word == u"export")
+        return CliCommand::exportFiles;
+    if (word == u"favourites")
+        return CliCommand::favourites;
+    if (word == u"sprite")
+        return CliCommand::sprite;
     return std::nullopt;
 }
 
@@ -202,9 +210,11 @@ std::optional<CliFailure> setOption(CliOptions &o, QStringView name, const QStri
     } else if (name == u"--category") {
         o.category = value;
     } else if (name == u"--favourites" || name == u"--recent") {
-        const IconCollection c = name == u"--favourites" ? IconCollection::Favourites : IconCollection::Recent;
+        const IconCollection c = name == u"--favourites" ? IconCollection::Favourites
+                                                         : IconCollection::Recent;
         if (o.collection && *o.collection != c)
-            return usage(QStringLiteral("options \"--favourites\" and \"--recent\" cannot be combined"));
+            return usage(
+                QStringLiteral("options \"--favourites\" and \"--recent\" cannot be combined"));
         o.collection = c;
     } else if (name == u"--query") {
         o.query = value;
@@ -331,8 +341,8 @@ std::variant<CliOptions, CliFailure> CliOptions::parse(const QStringList &args)
         if (!spec)
             return usage(QStringLiteral("unknown option \"") + name.toString() + u'"');
         if (!(spec->commands & bit))
-            return usage(QStringLiteral("option \"") + name.toString() + QStringLiteral("\" does not apply to ")
-                         + commandName(o.command));
+            return usage(QStringLiteral("option \"") + name.toString()
+                         + QStringLiteral("\" does not apply to ") + commandName(o.command));
         QString value;
         if (spec->takesValue) {
             if (eq >= 0) {
@@ -340,10 +350,12 @@ std::variant<CliOptions, CliFailure> CliOptions::parse(const QStringList &args)
             } else if (i + 1 < args.size()) {
                 value = args[++i];
             } else {
-                return usage(QStringLiteral("option \"") + name.toString() + QStringLiteral("\" needs a value"));
+                return usage(QStringLiteral("option \"") + name.toString()
+                             + QStringLiteral("\" needs a value"));
             }
         } else if (eq >= 0) {
-            return usage(QStringLiteral("option \"") + name.toString() + QStringLiteral("\" takes no value"));
+            return usage(QStringLiteral("option \"") + name.toString()
+                         + QStringLiteral("\" takes no value"));
         }
         if (auto failure = setOption(o, name, value))
             return *failure;
@@ -366,7 +378,8 @@ std::variant<CliOptions, CliFailure> CliOptions::parse(const QStringList &args)
                 return usage(QStringLiteral("unexpected argument \"") + action
                              + QStringLiteral("\": favourites takes add or remove"));
             if (o.words.isEmpty())
-                return usage(QStringLiteral("favourites ") + action + QStringLiteral(" needs an ICON"));
+                return usage(QStringLiteral("favourites ") + action
+                             + QStringLiteral(" needs an ICON"));
         }
         break;
     case CliCommand::categories:
@@ -385,11 +398,13 @@ std::variant<CliOptions, CliFailure> CliOptions::parse(const QStringList &args)
         break;
     case CliCommand::exportFiles: {
         const int sources = (o.words.isEmpty() ? 0 : 1) + (o.category ? 1 : 0) + (o.query ? 1 : 0)
-            + (o.collection ? 1 : 0);
+                            + (o.collection ? 1 : 0);
         if (sources == 0)
-            return usage(QStringLiteral("export needs icons, --category ID, --query Q, --favourites or --recent"));
+            return usage(QStringLiteral(
+                "export needs icons, --category ID, --query Q, --favourites or --recent"));
         if (sources > 1)
-            return usage(QStringLiteral("export takes icons, --category, --query, --favourites or --recent, not more than one of them"));
+            return usage(QStringLiteral(
+                "export takes icons, --category, --query, --favourites or --recent, not more than one of them"));
         if (!o.outDir)
             return usage(QStringLiteral("export needs --out DIR"));
         if (o.png && o.format)
@@ -400,11 +415,13 @@ std::variant<CliOptions, CliFailure> CliOptions::parse(const QStringList &args)
     }
     case CliCommand::sprite: {
         const int sources = (o.words.isEmpty() ? 0 : 1) + (o.category ? 1 : 0) + (o.query ? 1 : 0)
-            + (o.collection ? 1 : 0);
+                            + (o.collection ? 1 : 0);
         if (sources == 0)
-            return usage(QStringLiteral("sprite needs icons, --category ID, --query Q, --favourites or --recent"));
+            return usage(QStringLiteral(
+                "sprite needs icons, --category ID, --query Q, --favourites or --recent"));
         if (sources > 1)
-            return usage(QStringLiteral("sprite takes icons, --category, --query, --favourites or --recent, not more than one of them"));
+            return usage(QStringLiteral(
+                "sprite takes icons, --category, --query, --favourites or --recent, not more than one of them"));
         if (o.force && !o.output)
             return usage(QStringLiteral("option \"--force\" needs \"-o\""));
         break;
@@ -416,62 +433,62 @@ std::variant<CliOptions, CliFailure> CliOptions::parse(const QStringList &args)
 QString CliOptions::helpText()
 {
     return QStringLiteral(
-        "Usage:\n"
-        "  pictavo-cli list [--category ID | --favourites | --recent] [QUERY...]\n"
-        "      ranked icon ids (category/name), one per line; the QUERY words are joined\n"
-        "      by single spaces into one search; --favourites and --recent search the\n"
-        "      app's favourites (in the order added) or recent icons (newest first)\n"
-        "  pictavo-cli categories\n"
-        "      one line per category: id, tab, label, tab, count\n"
-        "  pictavo-cli svg ICON [STYLE OPTIONS]\n"
-        "      the finished SVG text on stdout, byte for byte what the app copies\n"
-        "  pictavo-cli code ICON [--format F] [STYLE OPTIONS]\n")
-        + wrapped(QStringLiteral("the component text on stdout; F is ") + formatValues(u", ", u" or ")
-                  + QStringLiteral(" (default svg)"))
-        + QStringLiteral(
-        "  pictavo-cli png ICON -o FILE [--pixels N] [--force] [STYLE OPTIONS]\n"
-        "      a PNG file; N defaults to size x 4; an existing FILE is kept unless --force\n"
-        "  pictavo-cli favourites [add ICON... | remove ICON...]\n"
-        "      the app's favourites, one id per line in the order added; add puts the\n"
-        "      icons at the end, remove takes them out, in the app's settings (an ICON\n"
-        "      that is not an icon: nothing changes)\n"
-        "  pictavo-cli export (ICON... | --category ID | --query Q | --favourites | --recent)\n"
-        "                     --out DIR [--format F]\n"
-        "                     [--png [--pixels N]] [--pattern P] [--force] [STYLE OPTIONS]\n"
-        "      one file per icon in DIR, named by the pattern ({name}, {style}; default the\n"
-        "      app's saved pattern, else {name}-{style}) plus the format's extension;\n"
-        "      an existing file is kept unless --force; one line per file written\n"
-        "  pictavo-cli sprite (ICON... | --category ID | --query Q | --favourites | --recent)\n"
-        "                     [-o FILE [--force]] [STYLE OPTIONS]\n"
-        "      one SVG sprite of the icons, a <symbol> each with the icon's name as its\n"
-        "      id, byte for byte what the app copies for several icons; on stdout, or in\n"
-        "      FILE (kept if it exists, unless --force)\n"
-        "\n"
-        "ICON is an icon id (category/name) or a name; a name means the first icon of that\n"
-        "name in catalog order.\n"
-        "\n"
-        "Style options:\n"
-        "  --style S                        line, two-tone (or duo), duotone, fill (or\n"
-        "                                   solid), in any case; default line\n"
-        "  --size N                         default 20; a size the catalog has drawings for\n"
-        "  --stroke W                       default 1.5 (line and duo only)\n"
-        "  --corners round|sharp            default round (line and duo only)\n"
-        "  --color HEX|auto                 #RRGGBB, RRGGBB, #RGB or RGB, spaces around\n"
-        "                                   ignored; auto is black, white with --dark\n"
-        "  --alpha A                        0 to 1, default 1\n"
-        "  --tint HEX|auto                  as --color; auto is the ink colour\n"
-        "  --tint-alpha A                   0 to 1, default 0.25\n"
-        "  --dark                           automatic colours become white\n"
-        "  --settings                       start from the app's saved settings (style,\n"
-        "                                   colours, export format), then apply the options\n"
-        "  --catalog FILE                   read FILE instead of looking for the catalog\n"
-        "                                   (applies to every command)\n"
-        "\n"
-        "  --help, --version\n"
-        "\n"
-        "Exit status: 0 success, 1 usage error, 2 no such icon or category, nothing to\n"
-        "export, or no drawing for that style and size (or one that cannot be rendered),\n"
-        "3 catalog missing or unreadable, 4 a file (or the settings) could not be written.\n");
+               "Usage:\n"
+               "  pictavo-cli list [--category ID | --favourites | --recent] [QUERY...]\n"
+               "      ranked icon ids (category/name), one per line; the QUERY words are joined\n"
+               "      by single spaces into one search; --favourites and --recent search the\n"
+               "      app's favourites (in the order added) or recent icons (newest first)\n"
+               "  pictavo-cli categories\n"
+               "      one line per category: id, tab, label, tab, count\n"
+               "  pictavo-cli svg ICON [STYLE OPTIONS]\n"
+               "      the finished SVG text on stdout, byte for byte what the app copies\n"
+               "  pictavo-cli code ICON [--format F] [STYLE OPTIONS]\n")
+           + wrapped(QStringLiteral("the component text on stdout; F is ")
+                     + formatValues(u", ", u" or ") + QStringLiteral(" (default svg)"))
+           + QStringLiteral(
+               "  pictavo-cli png ICON -o FILE [--pixels N] [--force] [STYLE OPTIONS]\n"
+               "      a PNG file; N defaults to size x 4; an existing FILE is kept unless --force\n"
+               "  pictavo-cli favourites [add ICON... | remove ICON...]\n"
+               "      the app's favourites, one id per line in the order added; add puts the\n"
+               "      icons at the end, remove takes them out, in the app's settings (an ICON\n"
+               "      that is not an icon: nothing changes)\n"
+               "  pictavo-cli export (ICON... | --category ID | --query Q | --favourites | --recent)\n"
+               "                     --out DIR [--format F]\n"
+               "                     [--png [--pixels N]] [--pattern P] [--force] [STYLE OPTIONS]\n"
+               "      one file per icon in DIR, named by the pattern ({name}, {style}; default the\n"
+               "      app's saved pattern, else {name}-{style}) plus the format's extension;\n"
+               "      an existing file is kept unless --force; one line per file written\n"
+               "  pictavo-cli sprite (ICON... | --category ID | --query Q | --favourites | --recent)\n"
+               "                     [-o FILE [--force]] [STYLE OPTIONS]\n"
+               "      one SVG sprite of the icons, a <symbol> each with the icon's name as its\n"
+               "      id, byte for byte what the app copies for several icons; on stdout, or in\n"
+               "      FILE (kept if it exists, unless --force)\n"
+               "\n"
+               "ICON is an icon id (category/name) or a name; a name means the first icon of that\n"
+               "name in catalog order.\n"
+               "\n"
+               "Style options:\n"
+               "  --style S                        line, two-tone (or duo), duotone, fill (or\n"
+               "                                   solid), in any case; default line\n"
+               "  --size N                         default 20; a size the catalog has drawings for\n"
+               "  --stroke W                       default 1.5 (line and duo only)\n"
+               "  --corners round|sharp            default round (line and duo only)\n"
+               "  --color HEX|auto                 #RRGGBB, RRGGBB, #RGB or RGB, spaces around\n"
+               "                                   ignored; auto is black, white with --dark\n"
+               "  --alpha A                        0 to 1, default 1\n"
+               "  --tint HEX|auto                  as --color; auto is the ink colour\n"
+               "  --tint-alpha A                   0 to 1, default 0.25\n"
+               "  --dark                           automatic colours become white\n"
+               "  --settings                       start from the app's saved settings (style,\n"
+               "                                   colours, export format), then apply the options\n"
+               "  --catalog FILE                   read FILE instead of looking for the catalog\n"
+               "                                   (applies to every command)\n"
+               "\n"
+               "  --help, --version\n"
+               "\n"
+               "Exit status: 0 success, 1 usage error, 2 no such icon or category, nothing to\n"
+               "export, or no drawing for that style and size (or one that cannot be rendered),\n"
+               "3 catalog missing or unreadable, 4 a file (or the settings) could not be written.\n");
 }
 
 QString CliOptions::versionText()

@@ -41,22 +41,22 @@ struct CliOptions {
     bool version = false;
     CliCommand command = CliCommand::list;
 
-    QStringList words;                 // list: query words; svg/code/png: the icon; export, sprite,
-                                       // favourites add/remove: icons
-    std::optional<QString> category;   // list, export, sprite
+    QStringList words;               // list: query words; svg/code/png: the icon; export, sprite,
+                                     // favourites add/remove: icons
+    std::optional<QString> category; // list, export, sprite
     std::optional<IconCollection> collection; // list, export, sprite: --favourites or --recent
     FavouritesAction favouritesAction = FavouritesAction::list;
-    std::optional<QString> query;      // export, sprite
+    std::optional<QString> query; // export, sprite
     // Paths are in SystemPath form: the bytes given, even where they are not UTF-8.
     std::optional<QString> catalogPath;
-    std::optional<QString> output;     // png -o, sprite -o
-    std::optional<QString> outDir;     // export --out
-    std::optional<CodeFormat> format;  // code, export
-    bool png = false;                  // export --png
-    std::optional<int> pixels;         // png, export --png
-    std::optional<QString> pattern;    // export
-    bool force = false;                // png, export, sprite: replace an existing file
-    StyleOverrides overrides;          // --dark is one of them
+    std::optional<QString> output;    // png -o, sprite -o
+    std::optional<QString> outDir;    // export --out
+    std::optional<CodeFormat> format; // code, export
+    bool png = false;                 // export --png
+    std::optional<int> pixels;        // png, export --png
+    std::optional<QString> pattern;   // export
+    bool force = false;               // png, export, sprite: replace an existing file
+    StyleOverrides overrides;         // --dark is one of them
     bool useSettings = false;
 
     // args without the program name. A usage failure names the argument at fault.

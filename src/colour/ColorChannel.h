@@ -24,7 +24,10 @@ namespace ColorChannels {
 QString raw(ColorChannel channel);
 std::optional<ColorChannel> fromRaw(QStringView text);
 // Main or Duo: a number QML writes to a channel need not be.
-inline bool known(ColorChannel c) { return c == ColorChannel::Main || c == ColorChannel::Duo; }
+inline bool known(ColorChannel c)
+{
+    return c == ColorChannel::Main || c == ColorChannel::Duo;
+}
 
 // The picked channel only counts in the two-plane styles; otherwise the main colour is edited.
 inline ColorChannel active(bool twoPlane, ColorChannel picked)

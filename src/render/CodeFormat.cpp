@@ -17,7 +17,10 @@ namespace CodeFormats {
 
 namespace {
 
-bool isLower(QChar c) { return c >= u'a' && c <= u'z'; }
+bool isLower(QChar c)
+{
+    return c >= u'a' && c <= u'z';
+}
 
 // The code point starting at i and its length in UTF-16 units.
 char32_t codePointAt(QStringView s, qsizetype i, qsizetype *len)
@@ -35,7 +38,7 @@ bool isMark(char32_t c)
 {
     const QChar::Category cat = QChar::category(c);
     return cat == QChar::Mark_NonSpacing || cat == QChar::Mark_SpacingCombining
-        || cat == QChar::Mark_Enclosing;
+           || cat == QChar::Mark_Enclosing;
 }
 
 // Every occurrence replaced, in place.
@@ -124,7 +127,10 @@ QString pascal(const QString &name)
 
 namespace {
 
-bool isAsciiAlnum(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+bool isAsciiAlnum(char32_t c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
 
 // Letters with no decomposition to an ASCII base.
 QStringView spelled(char32_t c)
@@ -165,7 +171,8 @@ QString componentName(const QString &name)
         } else if (QChar::category(c) == QChar::Number_DecimalDigit) {
             stem.append(QChar(u'0' + QChar::digitValue(c))); // digits of any script
         } else {
-            for (const char32_t base : QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD).toUcs4())
+            for (const char32_t base :
+                 QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD).toUcs4())
                 if (isAsciiAlnum(base))
                     stem.append(QChar(char16_t(base)));
         }
@@ -239,16 +246,18 @@ QString svgText(const QString &, const QString &, const QString &svg, const Styl
     return svg;
 }
 
-QString reactText(const QString &component, const QString &, const QString &svg, const StyleSettings &)
+QString reactText(const QString &component, const QString &, const QString &svg,
+                  const StyleSettings &)
 {
     QString body = camelAttrs(ComponentCode::guarded(svg));
     replaceAll(body, u" class=\"", u" className=\"");
     replaceFirst(body, u"<svg ", u"<svg {...props} ");
-    return QStringLiteral("export const ") + component
-        + QStringLiteral(" = (props) => (\n  ") + body + QStringLiteral("\n);\n");
+    return QStringLiteral("export const ") + component + QStringLiteral(" = (props) => (\n  ")
+           + body + QStringLiteral("\n);\n");
 }
 
-QString reactNativeText(const QString &component, const QString &, const QString &svg, const StyleSettings &)
+QString reactNativeText(const QString &component, const QString &, const QString &svg,
+                        const StyleSettings &)
 {
     QString body = camelAttrs(ComponentCode::guarded(svg));
     removeXmlns(body);
@@ -263,8 +272,7 @@ QString reactNativeText(const QString &component, const QString &, const QString
     replaceFirst(body, u"<Svg ", u"<Svg {...props} ");
     return QStringLiteral("import Svg, { Path, Circle, Rect, G } from 'react-native-svg';\n"
                           "export const ")
-        + component + QStringLiteral(" = (props) => (\n  ") + body
-        + QStringLiteral("\n);\n");
+           + component + QStringLiteral(" = (props) => (\n  ") + body + QStringLiteral("\n);\n");
 }
 
 QString vueText(const QString &, const QString &, const QString &svg, const StyleSettings &)
@@ -274,7 +282,8 @@ QString vueText(const QString &, const QString &, const QString &svg, const Styl
     return QStringLiteral("<template>\n  ") + body + QStringLiteral("\n</template>\n");
 }
 
-QString reactTsText(const QString &component, const QString &, const QString &svg, const StyleSettings &look)
+QString reactTsText(const QString &component, const QString &, const QString &svg,
+                    const StyleSettings &look)
 {
     return ComponentCode::reactTs(component, svg, look);
 }
@@ -284,12 +293,14 @@ QString svelteText(const QString &, const QString &, const QString &svg, const S
     return ComponentCode::svelte(svg, look);
 }
 
-QString solidText(const QString &component, const QString &, const QString &svg, const StyleSettings &look)
+QString solidText(const QString &component, const QString &, const QString &svg,
+                  const StyleSettings &look)
 {
     return ComponentCode::solid(component, svg, look);
 }
 
-QString angularText(const QString &component, const QString &, const QString &svg, const StyleSettings &look)
+QString angularText(const QString &component, const QString &, const QString &svg,
+                    const StyleSettings &look)
 {
     return ComponentCode::angular(component, svg, look);
 }
@@ -299,7 +310,8 @@ QString dataUriText(const QString &, const QString &, const QString &svg, const 
     return ComponentCode::dataUri(svg);
 }
 
-QString symbolText(const QString &, const QString &name, const QString &svg, const StyleSettings &look)
+QString symbolText(const QString &, const QString &name, const QString &svg,
+                   const StyleSettings &look)
 {
     return ComponentCode::symbol(name, svg, look);
 }
@@ -308,7 +320,8 @@ struct Format {
     std::u16string_view raw;
     std::u16string_view label;
     std::u16string_view ext;
-    QString (*text)(const QString &component, const QString &name, const QString &svg, const StyleSettings &look);
+    QString (*text)(const QString &component, const QString &name, const QString &svg,
+                    const StyleSettings &look);
 };
 
 // The formats, in the order the settings list shows them. A new format is a row here and its

@@ -22,7 +22,18 @@ struct StyleSettings;
 namespace CodeFormats {
 Q_NAMESPACE
 
-enum class CodeFormat { Svg, React, ReactNative, Vue, ReactTs, Svelte, Solid, Angular, DataUri, Symbol };
+enum class CodeFormat {
+    Svg,
+    React,
+    ReactNative,
+    Vue,
+    ReactTs,
+    Svelte,
+    Solid,
+    Angular,
+    DataUri,
+    Symbol
+};
 Q_ENUM_NS(CodeFormat)
 } // namespace CodeFormats
 
@@ -38,13 +49,16 @@ QString label(CodeFormat format);
 QString ext(CodeFormat format);
 std::optional<CodeFormat> fromRaw(QStringView text);
 // A row of the table: a number QML writes to a format need not be.
-inline bool known(CodeFormat format) { return all.contains(format); }
+inline bool known(CodeFormat format)
+{
+    return all.contains(format);
+}
 // The title of the export command: "Export SVG…" for SVG (a file is saved), else "Copy as "
 // and the label (the code is copied).
 QString exportTitle(CodeFormat format);
 
 struct Code {
-    QString ext;  // without the dot
+    QString ext; // without the dot
     QString text;
 };
 

@@ -44,11 +44,17 @@ struct Drawing {
     std::vector<Node> nodes;
     std::vector<Attr> attrs;
 
-    std::span<const Attr> attrsOf(const Node &n) const { return {attrs.data() + n.firstAttr, n.attrCount}; }
+    std::span<const Attr> attrsOf(const Node &n) const
+    {
+        return {attrs.data() + n.firstAttr, n.attrCount};
+    }
     const Node &root() const { return nodes.front(); }
 };
 
-bool isSpace(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+bool isSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
 
 bool blank(QStringView s)
 {
@@ -140,7 +146,8 @@ Drawing parse(QStringView s, const StyleSettings &look)
             continue;
         }
         const QChar second = i + 1 < n ? s[i + 1] : QChar();
-        const QStringView rest = second == u'!' || second == u'?' || second == u'/' ? s.sliced(i) : QStringView();
+        const QStringView rest = second == u'!' || second == u'?' || second == u'/' ? s.sliced(i)
+                                                                                    : QStringView();
         if (rest.startsWith(u"<!--")) {
             i = skipPast(u"-->", i + 4);
             continue;
@@ -238,7 +245,8 @@ Drawing parse(QStringView s, const StyleSettings &look)
                 d.attrs.push_back(a);
         }
         node.attrCount = d.attrs.size() - node.firstAttr;
-        assignRoles(std::span<Attr>(d.attrs.data() + node.firstAttr, node.attrCount), !rooted, look, ink, tint);
+        assignRoles(std::span<Attr>(d.attrs.data() + node.firstAttr, node.attrCount), !rooted, look,
+                    ink, tint);
         rooted = true;
         d.nodes.push_back(node);
         open.push_back(node.name);
@@ -471,7 +479,8 @@ QString strokeDefault(const StyleSettings &look)
 // kept at, the look's (the stroke grows with the icon) or the drawn size with
 // absoluteStrokeWidth; the second gives the result. `declare` and `result` start them.
 void appendStrokeRule(QString &out, QStringView indent, QStringView declare, QStringView result,
-                      QStringView width, QStringView absolute, QStringView size, const StyleSettings &look)
+                      QStringView width, QStringView absolute, QStringView size,
+                      const StyleSettings &look)
 {
     out.append(indent);
     out.append(declare);
@@ -503,8 +512,14 @@ void appendPropsInterface(QString &out, const QString &component, QStringView ba
     out.append(u"  title?: string;\n}\n\n");
 }
 
-bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 // The end of a tag starting at i ('<'): just past its '>', quoted values skipped.
 qsizetype tagEnd(QStringView s, qsizetype i)
@@ -543,11 +558,13 @@ void appendGuardedTag(QString &out, QStringView tag, bool *changed)
         if (i >= tag.size() || tag[i] == u'/' || tag[i] == u'>')
             break;
         const qsizetype name = i;
-        while (i < tag.size() && !isSpace(tag[i]) && tag[i] != u'=' && tag[i] != u'/' && tag[i] != u'>')
+        while (i < tag.size() && !isSpace(tag[i]) && tag[i] != u'=' && tag[i] != u'/'
+               && tag[i] != u'>')
             ++i;
         const QStringView attrName = tag.sliced(name, i - name);
         bool quoted = false;
-        if (i < tag.size() && tag[i] == u'=' && i + 1 < tag.size() && (tag[i + 1] == u'"' || tag[i + 1] == u'\'')) {
+        if (i < tag.size() && tag[i] == u'=' && i + 1 < tag.size()
+            && (tag[i + 1] == u'"' || tag[i + 1] == u'\'')) {
             const qsizetype close = tag.indexOf(tag[i + 1], i + 2);
             i = close < 0 ? tag.size() : close + 1;
             quoted = close >= 0;
@@ -606,7 +623,9 @@ QString guarded(const QString &markup)
             const QStringView rest = s.sliced(i);
             if (rest.startsWith(u"<!--") || rest.startsWith(u"<?") || rest.startsWith(u"<!")) {
                 // Neither JSX nor a template shows these as the drawing did.
-                const QStringView terminator = rest.startsWith(u"<!--") ? u"-->" : rest.startsWith(u"<?") ? u"?>" : u">";
+                const QStringView terminator = rest.startsWith(u"<!--") ? u"-->"
+                                               : rest.startsWith(u"<?") ? u"?>"
+                                                                        : u">";
                 const qsizetype at = s.indexOf(terminator, i + 2);
                 i = at < 0 ? s.size() : at + terminator.size();
                 changed = true;
@@ -622,9 +641,18 @@ QString guarded(const QString &markup)
             end = s.size();
         for (const QChar c : s.sliced(i, end - i)) {
             switch (c.unicode()) {
-            case u'{': out.append(u"&#123;"); changed = true; break;
-            case u'}': out.append(u"&#125;"); changed = true; break;
-            case u'>': out.append(u"&gt;"); changed = true; break;
+            case u'{':
+                out.append(u"&#123;");
+                changed = true;
+                break;
+            case u'}':
+                out.append(u"&#125;");
+                changed = true;
+                break;
+            case u'>':
+                out.append(u"&gt;");
+                changed = true;
+                break;
             default: out.append(c);
             }
         }
@@ -638,7 +666,8 @@ QString reactTs(const QString &component, const QString &svg, const StyleSetting
     const Drawing d = parse(svg, look);
     const bool stroked = IconStyles::stroked(look.style);
     static constexpr QStringView first[] = {u"ref={ref}"};
-    static constexpr QStringView last[] = {u"aria-hidden={title ? undefined : 'true'}", u"{...props}"};
+    static constexpr QStringView last[] = {u"aria-hidden={title ? undefined : 'true'}",
+                                           u"{...props}"};
     Syntax x;
     x.react = true;
     x.size = u"size";
@@ -669,8 +698,8 @@ QString reactTs(const QString &component, const QString &svg, const StyleSetting
     }
     out.append(u", title, ...props },\n  ref,\n) {\n");
     if (stroked) {
-        appendStrokeRule(out, u"  ", u"const ", u"const stroke = ", u"strokeWidth", u"absoluteStrokeWidth",
-                         u"size", look);
+        appendStrokeRule(out, u"  ", u"const ", u"const stroke = ", u"strokeWidth",
+                         u"absoluteStrokeWidth", u"size", look);
     }
     out.append(u"  return (\n");
     appendMarkup(out, d, x, 4);
@@ -682,7 +711,8 @@ QString svelte(const QString &svg, const StyleSettings &look)
 {
     const Drawing d = parse(svg, look);
     const bool stroked = IconStyles::stroked(look.style);
-    static constexpr QStringView last[] = {u"aria-hidden={title ? undefined : 'true'}", u"{...$$restProps}"};
+    static constexpr QStringView last[] = {u"aria-hidden={title ? undefined : 'true'}",
+                                           u"{...$$restProps}"};
     Syntax x;
     x.braces = true;
     x.size = u"size";
@@ -706,7 +736,8 @@ QString svelte(const QString &svg, const StyleSettings &look)
     out.append(u"  /** @type {string | undefined} */\n  export let title = undefined;\n");
     if (stroked) {
         out.append(u'\n');
-        appendStrokeRule(out, u"  ", u"$: ", u"$: stroke = ", u"strokeWidth", u"absoluteStrokeWidth", u"size", look);
+        appendStrokeRule(out, u"  ", u"$: ", u"$: stroke = ", u"strokeWidth",
+                         u"absoluteStrokeWidth", u"size", look);
     }
     out.append(u"</script>\n\n");
     appendMarkup(out, d, x, 0);
@@ -718,7 +749,8 @@ QString solid(const QString &component, const QString &svg, const StyleSettings 
 {
     const Drawing d = parse(svg, look);
     const bool stroked = IconStyles::stroked(look.style);
-    static constexpr QStringView last[] = {u"aria-hidden={local.title ? undefined : 'true'}", u"{...rest}"};
+    static constexpr QStringView last[] = {u"aria-hidden={local.title ? undefined : 'true'}",
+                                           u"{...rest}"};
     Syntax x;
     x.size = u"local.size";
     x.color = u"local.color";
@@ -736,7 +768,8 @@ QString solid(const QString &component, const QString &svg, const StyleSettings 
     out.append(component);
     out.append(u"(props: ");
     out.append(component);
-    out.append(u"Props): JSX.Element {\n  const [local, rest] = splitProps(\n    mergeProps({ size: ");
+    out.append(
+        u"Props): JSX.Element {\n  const [local, rest] = splitProps(\n    mergeProps({ size: ");
     out.append(QString::number(look.size));
     out.append(u", color: ");
     appendJsString(out, defaultColor(look));
@@ -751,7 +784,8 @@ QString solid(const QString &component, const QString &svg, const StyleSettings 
     out.append(u"'title'],\n  );\n");
     if (stroked) {
         out.append(u"  const stroke = () => {\n");
-        appendStrokeRule(out, u"    ", u"const ", u"return ", u"local.strokeWidth", u"local.absoluteStrokeWidth", u"local.size", look);
+        appendStrokeRule(out, u"    ", u"const ", u"return ", u"local.strokeWidth",
+                         u"local.absoluteStrokeWidth", u"local.size", look);
         out.append(u"  };\n");
     }
     out.append(u"  return (\n");
@@ -781,7 +815,8 @@ QString angular(const QString &component, const QString &svg, const StyleSetting
         out.append(u", booleanAttribute");
     out.append(u" } from '@angular/core';\n\n@Component({\n  selector: '");
     out.append(selector(component));
-    out.append(u"',\n  standalone: true,\n  changeDetection: ChangeDetectionStrategy.OnPush,\n  template: `\n");
+    out.append(
+        u"',\n  standalone: true,\n  changeDetection: ChangeDetectionStrategy.OnPush,\n  template: `\n");
     // The template is a template literal: its own backslashes, backticks and ${ stay text.
     const qsizetype start = out.size();
     appendMarkup(out, d, x, 4);
@@ -821,7 +856,8 @@ QString angular(const QString &component, const QString &svg, const StyleSetting
     out.append(u"  @Input() title?: string;\n");
     if (stroked) {
         out.append(u"\n  protected get stroke(): number {\n");
-        appendStrokeRule(out, u"    ", u"const ", u"return ", u"this.strokeWidth", u"this.absoluteStrokeWidth", u"this.size", look);
+        appendStrokeRule(out, u"    ", u"const ", u"return ", u"this.strokeWidth",
+                         u"this.absoluteStrokeWidth", u"this.size", look);
         out.append(u"  }\n");
     }
     out.append(u"}\n");
@@ -847,7 +883,9 @@ QString symbol(const QString &id, const QString &svg, const StyleSettings &look)
                 continue;
             // The sprite's <svg> and each <use> give the size; the namespace is the sprite's; the
             // symbol's id replaces the drawing's own.
-            if (root && (a.role == Role::size || a.name == u"xmlns" || a.name.startsWith(u"xmlns:") || a.name == u"id"))
+            if (root
+                && (a.role == Role::size || a.name == u"xmlns" || a.name.startsWith(u"xmlns:")
+                    || a.name == u"id"))
                 continue;
             out.append(u' ');
             out.append(a.name);
@@ -901,9 +939,10 @@ QString dataUri(const QString &svg)
     // Unreserved characters and the delimiters that mean nothing inside url("..."); everything
     // else, quotes, #, %, <, >, & and white space included, is percent-encoded.
     static constexpr auto keep = [](unsigned char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.'
-            || c == '_' || c == '~' || c == '!' || c == '$' || c == '(' || c == ')' || c == '*' || c == '+'
-            || c == ',' || c == ';' || c == '=' || c == ':' || c == '@' || c == '/' || c == '?';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+               || c == '-' || c == '.' || c == '_' || c == '~' || c == '!' || c == '$' || c == '('
+               || c == ')' || c == '*' || c == '+' || c == ',' || c == ';' || c == '=' || c == ':'
+               || c == '@' || c == '/' || c == '?';
     };
     static constexpr char16_t hex[] = u"0123456789ABCDEF";
     static constexpr QStringView open = u"url(\"data:image/svg+xml,";

@@ -18,10 +18,10 @@ struct StyleSettings {
     IconStyle style = IconStyle::Line;
     int size = 20;
     double stroke = 1.5;
-    int round = 2; // 2 round, 0 sharp
+    int round = 2;                   // 2 round, 0 sharp
     std::optional<QString> colorHex; // ink; none: automatic
     double colorAlpha = 1.0;
-    std::optional<QString> duoHex;   // tint; none: the ink
+    std::optional<QString> duoHex; // tint; none: the ink
     double duoAlpha = 0.25;
     // The appearance the drawing is made for: automatic colours are white on dark, black on
     // light. Never stored: the window takes it from the colour scheme, the CLI from --dark.

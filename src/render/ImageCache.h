@@ -11,8 +11,7 @@
 // pixels: the values are bitmaps, so one text drawn at 24 and at 96 pixels is two different
 // images. An entry costs what it holds (see cost()), bounded by a fixed memory budget; evicted
 // entries are simply drawn again. Not thread-safe: use from the main (GUI) thread only.
-class ImageCache
-{
+class ImageCache {
 public:
     struct Key {
         QString svg;

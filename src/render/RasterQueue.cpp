@@ -40,7 +40,8 @@ RasterQueue &RasterQueue::instance()
     return *queue;
 }
 
-RasterQueue::Ticket RasterQueue::request(const QString &svg, int pixels, QObject *receiver, Done done)
+RasterQueue::Ticket RasterQueue::request(const QString &svg, int pixels, QObject *receiver,
+                                         Done done)
 {
     if (svg.isEmpty() || pixels <= 0)
         return 0;

@@ -93,7 +93,8 @@ QString foldPaths(const QString &text)
         if (!SharpCorners::fold(s.sliced(dataStart, close - dataStart), out))
             out.append(s.sliced(dataStart, close - dataStart));
         done = close;
-        from = close; // the match ends after the quote, which cannot be the white space of a next one
+        from =
+            close; // the match ends after the quote, which cannot be the white space of a next one
     }
     if (out.isNull())
         return text;
@@ -165,9 +166,15 @@ QString tintSecondary(const QString &text, const QString &tint, double tintAlpha
 
 } // namespace
 
-QString trim(double value) { return NumberText::text(value, 3); }
+QString trim(double value)
+{
+    return NumberText::text(value, 3);
+}
 
-QString num(double value) { return NumberText::text(value, 2); }
+QString num(double value)
+{
+    return NumberText::text(value, 2);
+}
 
 QString stroked(const QString &svg, double width, bool sharp)
 {

@@ -100,7 +100,8 @@ bool drawsText(const QString &svg)
     // Loose on purpose: anything that reads like such an element counts, as a wrong "no"
     // would end the process in the font database.
     const QString drawable = withoutExternalReferences(svg);
-    return drawable.contains(u"<text", Qt::CaseInsensitive) || drawable.contains(u":text", Qt::CaseInsensitive);
+    return drawable.contains(u"<text", Qt::CaseInsensitive)
+           || drawable.contains(u":text", Qt::CaseInsensitive);
 }
 
 QImage rasterise(const QString &svg, int pixels)

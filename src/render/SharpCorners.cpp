@@ -21,7 +21,10 @@ namespace SharpCorners {
 
 namespace {
 
-bool isAsciiLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+bool isAsciiLetter(char16_t c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
 
 // Length in UTF-16 units of a decimal digit outside ASCII at i (0 when there is none). Such
 // digits count, as in the pattern engine's \d; they never read as numbers, so those paths stay.
@@ -107,9 +110,18 @@ locale_t cLocale()
     return loc;
 }
 
-double length(double x, double y) { return std::sqrt(x * x + y * y); }
-double dist(P a, P b) { return length(a.x - b.x, a.y - b.y); }
-P minus(P a, P b) { return {a.x - b.x, a.y - b.y}; }
+double length(double x, double y)
+{
+    return std::sqrt(x * x + y * y);
+}
+double dist(P a, P b)
+{
+    return length(a.x - b.x, a.y - b.y);
+}
+P minus(P a, P b)
+{
+    return {a.x - b.x, a.y - b.y};
+}
 
 constexpr QStringView lineText = u"L";
 
@@ -132,7 +144,10 @@ bool sameWay(P u, P v, double maxSine)
 }
 constexpr double kTangentSine = 0.02;
 
-bool inBox(P p) { return p.x >= 0 && p.y >= 0 && p.x <= kViewBox && p.y <= kViewBox; }
+bool inBox(P p)
+{
+    return p.x >= 0 && p.y >= 0 && p.x <= kViewBox && p.y <= kViewBox;
+}
 
 // Largest d >= 0 with o + u * d inside the view box (o inside it), or a negative value when o
 // lies outside.
@@ -330,7 +345,10 @@ bool inLine(P u, P v)
     return std::fabs(u.x * v.y - u.y * v.x) / l < 0.04 && (u.x * v.x + u.y * v.y) / l > 0;
 }
 
-QString fmt(double value) { return NumberText::text(value, 2); }
+QString fmt(double value)
+{
+    return NumberText::text(value, 2);
+}
 
 QStringView TextArena::number(double value)
 {
@@ -518,7 +536,8 @@ bool foldSubpath(const std::vector<Seg> &segs, size_t a, size_t b, Output &out)
         if (cubic) {
             // One cubic tangent to both edges, its control points on the legs to the corner
             // point: the set's own rounding, kept as a cubic where an arc would not do.
-            if ((!drawnIn && length(din.x, din.y) < kMinEdge) || (!drawnOut && length(dout.x, dout.y) < kMinEdge))
+            if ((!drawnIn && length(din.x, din.y) < kMinEdge)
+                || (!drawnOut && length(dout.x, dout.y) < kMinEdge))
                 return false;
             const double X = din.x * dout.y - din.y * dout.x;
             if (!(std::fabs(X) > 0.000001))
@@ -531,7 +550,8 @@ bool foldSubpath(const std::vector<Seg> &segs, size_t a, size_t b, Output &out)
             P c2 = last != k ? P{w[2], w[3]} : P{v[2], v[3]};
             if (dist(c2, E) <= 0.005)
                 c2 = last != k ? P{w[0], w[1]} : P{v[0], v[1]};
-            if (!sameWay(din, minus(c1, P0), kTangentSine) || !sameWay(minus(E, c2), dout, kTangentSine))
+            if (!sameWay(din, minus(c1, P0), kTangentSine)
+                || !sameWay(minus(E, c2), dout, kTangentSine))
                 return false;
             // Where two cubics meet lies inside the corner: on the inner side of both legs.
             if (last != k) {
@@ -574,7 +594,8 @@ bool foldSubpath(const std::vector<Seg> &segs, size_t a, size_t b, Output &out)
         // A bend so tight that a stroke's miter limit would cut its join (under 29 degrees, the
         // rounded bottom of a cup) is a rounded end rather than a corner, and stays round.
         if (cubic) {
-            const double cosTurn = (din.x * dout.x + din.y * dout.y) / (length(din.x, din.y) * length(dout.x, dout.y));
+            const double cosTurn = (din.x * dout.x + din.y * dout.y)
+                                   / (length(din.x, din.y) * length(dout.x, dout.y));
             if (!(std::sqrt(std::max(0.0, (1 + cosTurn) / 2)) * kMiterLimit >= 1))
                 return false;
         }

@@ -40,8 +40,7 @@ constexpr int arity(char16_t cmd)
 // owns for the segments it rewrites).
 struct Seg {
     // Up to seven texts (the most one segment takes), held inline so segments copy as plain bytes.
-    class Nums
-    {
+    class Nums {
     public:
         static constexpr qsizetype capacity = 7;
         qsizetype size() const { return m_size; }
@@ -87,8 +86,7 @@ bool inLine(P u, P v);
 QString fmt(double value);
 
 // Storage for the number texts of rewritten segments: fixed chunks, so views never move.
-class TextArena
-{
+class TextArena {
 public:
     // fmt(value), kept here for the arena's lifetime.
     QStringView number(double value);

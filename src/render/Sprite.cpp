@@ -188,8 +188,10 @@ QString components(CodeFormat format, const QList<Drawing> &drawings, const Styl
         for (qsizetype k = 0; k < drawings.size(); ++k)
             parts.append(code(k, ids[k]));
         return QStringLiteral("<svg xmlns=\"") + svgNamespace
-            + (parts.join(QString()).contains(u"xlink:") ? QStringLiteral("\" xmlns:xlink=\"") + xlinkNamespace : QString())
-            + QStringLiteral("\">\n") + parts.join(u'\n') + QStringLiteral("</svg>\n");
+               + (parts.join(QString()).contains(u"xlink:")
+                      ? QStringLiteral("\" xmlns:xlink=\"") + xlinkNamespace
+                      : QString())
+               + QStringLiteral("\">\n") + parts.join(u'\n') + QStringLiteral("</svg>\n");
     case CodeFormat::DataUri:
         // One line each, named.
         for (qsizetype k = 0; k < drawings.size(); ++k)
@@ -202,8 +204,7 @@ QString components(CodeFormat format, const QList<Drawing> &drawings, const Styl
             parts.append(QStringLiteral("<!-- ") + components[k] + u'.' + CodeFormats::ext(format)
                          + QStringLiteral(" -->\n") + code(k, drawings[k].name));
         return parts.join(u'\n');
-    default:
-        break;
+    default: break;
     }
     // Modules: the import lines they start with come once, at the top, with the blank line the
     // format leaves after them.
@@ -225,7 +226,8 @@ QString components(CodeFormat format, const QList<Drawing> &drawings, const Styl
             ++at;
         parts.append(text.mid(at));
     }
-    return imports.join(QString()) + (blankAfterImports ? QStringLiteral("\n") : QString()) + parts.join(u'\n');
+    return imports.join(QString()) + (blankAfterImports ? QStringLiteral("\n") : QString())
+           + parts.join(u'\n');
 }
 
 } // namespace Sprite

@@ -17,27 +17,28 @@ constexpr QStringView svgNamespace = u"http://www.w3.org/2000/svg";
 constexpr QStringView xlinkNamespace = u"http://www.w3.org/1999/xlink";
 
 constexpr QStringView elements[] = {
-    u"circle", u"clipPath", u"defs", u"desc", u"ellipse", u"g", u"line", u"linearGradient", u"mask",
-    u"path", u"polygon", u"polyline", u"radialGradient", u"rect", u"stop", u"svg", u"symbol", u"title",
-    u"use",
+    u"circle",  u"clipPath", u"defs",           u"desc", u"ellipse",
+    u"g",       u"line",     u"linearGradient", u"mask", u"path",
+    u"polygon", u"polyline", u"radialGradient", u"rect", u"stop",
+    u"svg",     u"symbol",   u"title",          u"use",
 };
 
 // What an attribute's value must be.
 enum class Grammar {
-    length,   // a number with an optional unit
+    length, // a number with an optional unit
     number,
-    numbers,  // numbers apart by white space or commas
-    path,     // path data
+    numbers, // numbers apart by white space or commas
+    path,    // path data
     transform,
-    paint,    // a colour, none, currentColor or url(#id) with an optional fallback
+    paint, // a colour, none, currentColor or url(#id) with an optional fallback
     colour,
-    opacity,  // a number or a percentage
-    dashes,   // none or lengths
+    opacity,   // a number or a percentage
+    dashes,    // none or lengths
     reference, // none or url(#id)
-    href,     // #id
+    href,      // #id
     id,
     classes,
-    style,    // declarations of the presentation properties, each checked as its attribute
+    style, // declarations of the presentation properties, each checked as its attribute
     fillRule,
     lineCap,
     lineJoin,
@@ -123,9 +124,18 @@ const AttributeRule *ruleOf(QStringView name)
     return nullptr;
 }
 
-bool isSpace(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool isSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
 
 bool oneOf(QStringView value, std::initializer_list<QStringView> words)
 {
@@ -207,7 +217,9 @@ struct Scan {
     {
         if (atEnd() || !(isAsciiLetter(s[i]) || s[i] == u'_'))
             return false;
-        while (!atEnd() && (isAsciiLetter(s[i]) || isDigit(s[i]) || s[i] == u'_' || s[i] == u'-' || s[i] == u'.'))
+        while (!atEnd()
+               && (isAsciiLetter(s[i]) || isDigit(s[i]) || s[i] == u'_' || s[i] == u'-'
+                   || s[i] == u'.'))
             ++i;
         return true;
     }
@@ -263,7 +275,8 @@ bool isTransform(QStringView value)
         const qsizetype start = sc.i;
         while (isAsciiLetter(sc.peek()))
             ++sc.i;
-        if (!oneOf(value.sliced(start, sc.i - start), {u"matrix", u"translate", u"scale", u"rotate", u"skewX", u"skewY"}))
+        if (!oneOf(value.sliced(start, sc.i - start),
+                   {u"matrix", u"translate", u"scale", u"rotate", u"skewX", u"skewY"}))
             return false;
         sc.spaces();
         if (!sc.take(u'('))
@@ -285,7 +298,8 @@ bool colour(Scan &sc)
 {
     if (sc.take(u'#')) {
         qsizetype n = 0;
-        while (!sc.atEnd() && (isDigit(sc.peek()) || QStringView(u"abcdefABCDEF").contains(sc.peek())))
+        while (!sc.atEnd()
+               && (isDigit(sc.peek()) || QStringView(u"abcdefABCDEF").contains(sc.peek())))
             ++sc.i, ++n;
         return n == 3 || n == 4 || n == 6 || n == 8;
     }
@@ -307,8 +321,8 @@ bool colour(Scan &sc)
             return false;
         sc.unit();
         sc.spaces();
-        if (!sc.take(u',') && !sc.take(u'/') && sc.peek() != u')' && !isDigit(sc.peek()) && sc.peek() != u'.'
-            && sc.peek() != u'-' && sc.peek() != u'+')
+        if (!sc.take(u',') && !sc.take(u'/') && sc.peek() != u')' && !isDigit(sc.peek())
+            && sc.peek() != u'.' && sc.peek() != u'-' && sc.peek() != u'+')
             return false;
     }
 }
@@ -342,9 +356,12 @@ bool valid(Grammar g, QStringView value)
     case Grammar::paint: return whole(value, paint);
     case Grammar::colour: return whole(value, colour);
     case Grammar::opacity: return whole(value, opacity);
-    case Grammar::dashes: return t == u"none" || whole(value, [](Scan &sc) { return numberList(sc, true); });
+    case Grammar::dashes:
+        return t == u"none" || whole(value, [](Scan &sc) { return numberList(sc, true); });
     case Grammar::reference: return t == u"none" || whole(value, [](Scan &sc) { return sc.url(); });
-    case Grammar::href: return value.startsWith(u'#') && whole(value.sliced(1), [](Scan &sc) { return sc.idName(); });
+    case Grammar::href:
+        return value.startsWith(u'#')
+               && whole(value.sliced(1), [](Scan &sc) { return sc.idName(); });
     case Grammar::id: return whole(value, [](Scan &sc) { return sc.idName(); });
     case Grammar::classes:
         return whole(value, [](Scan &sc) {
@@ -358,7 +375,8 @@ bool valid(Grammar g, QStringView value)
     case Grammar::style: return false; // read by style() below
     case Grammar::fillRule: return oneOf(t, {u"nonzero", u"evenodd", u"inherit"});
     case Grammar::lineCap: return oneOf(t, {u"butt", u"round", u"square", u"inherit"});
-    case Grammar::lineJoin: return oneOf(t, {u"miter", u"round", u"bevel", u"miter-clip", u"arcs", u"inherit"});
+    case Grammar::lineJoin:
+        return oneOf(t, {u"miter", u"round", u"bevel", u"miter-clip", u"arcs", u"inherit"});
     case Grammar::units: return oneOf(t, {u"userSpaceOnUse", u"objectBoundingBox"});
     case Grammar::spread: return oneOf(t, {u"pad", u"reflect", u"repeat"});
     case Grammar::aspect: {
@@ -367,7 +385,8 @@ bool valid(Grammar g, QStringView value)
             for (const char *x : {"xMin", "xMid", "xMax"})
                 for (const char *y : {"YMin", "YMid", "YMax"})
                     for (const char *how : {"", " meet", " slice"})
-                        out.append(QString::fromLatin1(x) + QString::fromLatin1(y) + QString::fromLatin1(how));
+                        out.append(QString::fromLatin1(x) + QString::fromLatin1(y)
+                                   + QString::fromLatin1(how));
             return out;
         }();
         return words.contains(t);
@@ -375,7 +394,8 @@ bool valid(Grammar g, QStringView value)
     case Grammar::display: return oneOf(t, {u"none", u"inline", u"block", u"inherit"});
     case Grammar::visibility: return oneOf(t, {u"visible", u"hidden", u"collapse", u"inherit"});
     case Grammar::effect: return oneOf(t, {u"none", u"non-scaling-stroke"});
-    case Grammar::rendering: return oneOf(t, {u"auto", u"optimizeSpeed", u"crispEdges", u"geometricPrecision"});
+    case Grammar::rendering:
+        return oneOf(t, {u"auto", u"optimizeSpeed", u"crispEdges", u"geometricPrecision"});
     }
     return false;
 }
@@ -390,9 +410,11 @@ QString style(QStringView value, bool *unchanged)
         if (declaration.trimmed().isEmpty())
             continue;
         const qsizetype colon = declaration.indexOf(u':');
-        const AttributeRule *rule = colon < 0 ? nullptr : ruleOf(declaration.first(colon).trimmed());
+        const AttributeRule *rule = colon < 0 ? nullptr
+                                              : ruleOf(declaration.first(colon).trimmed());
         if (rule && rule->presentation && valid(rule->grammar, declaration.sliced(colon + 1)))
-            kept.append(declaration.first(colon).trimmed().toString() + u':' + declaration.sliced(colon + 1).trimmed().toString());
+            kept.append(declaration.first(colon).trimmed().toString() + u':'
+                        + declaration.sliced(colon + 1).trimmed().toString());
         else
             all = false;
     }
@@ -441,7 +463,8 @@ StartTag readStartTag(const QXmlStreamReader &xml, bool keep)
         else
             tag.changed = true;
     }
-    const bool linking = element == u"use" || element == u"linearGradient" || element == u"radialGradient";
+    const bool linking = element == u"use" || element == u"linearGradient"
+                         || element == u"radialGradient";
     for (const QXmlStreamAttribute &a : xml.attributes()) {
         const QStringView value = a.value();
         if (!a.prefix().isEmpty()) {
@@ -518,16 +541,14 @@ Outcome read(const QString &svg, QString *out)
             break;
         case QXmlStreamReader::DTD:
         case QXmlStreamReader::EntityReference:
-        case QXmlStreamReader::Invalid:
-            return Outcome::refused;
+        case QXmlStreamReader::Invalid: return Outcome::refused;
         case QXmlStreamReader::Comment:
-        case QXmlStreamReader::ProcessingInstruction:
-            changed = true;
-            break;
+        case QXmlStreamReader::ProcessingInstruction: changed = true; break;
         case QXmlStreamReader::StartElement: {
             const QStringView name = xml.name();
             const bool known = xml.prefix().isEmpty() && isElement(name)
-                && (xml.namespaceUri().isEmpty() || xml.namespaceUri() == svgNamespace);
+                               && (xml.namespaceUri().isEmpty()
+                                   || xml.namespaceUri() == svgNamespace);
             if (depth == 0 && (!known || name != u"svg"))
                 return Outcome::refused;
             if (!known || textOnly > 0 || (depth > 0 && name == u"svg")) {
@@ -592,8 +613,7 @@ Outcome read(const QString &svg, QString *out)
                 appendEscaped(o, xml.text());
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
     if (xml.hasError() || depth != 0 || !rooted)

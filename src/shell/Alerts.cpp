@@ -21,8 +21,8 @@ int present(const Updates::Alert &alert)
     WidgetTheme::follow(&box);
     QList<QAbstractButton *> buttons;
     for (qsizetype i = 0; i < alert.buttons.size(); ++i) {
-        QPushButton *b = box.addButton(alert.buttons[i], i == 0 ? QMessageBox::AcceptRole
-                                                                : QMessageBox::ActionRole);
+        QPushButton *b = box.addButton(alert.buttons[i],
+                                       i == 0 ? QMessageBox::AcceptRole : QMessageBox::ActionRole);
         if (i == 0)
             box.setDefaultButton(b);
         buttons.append(b);

@@ -18,8 +18,9 @@ namespace {
 QString nameFilter(SaveType type)
 {
     //: The save dialog's file type; keep the pattern in brackets.
-    return type == SaveType::svg ? QCoreApplication::translate("FileSaveDialog", "SVG image (*.svg)")
-                                 : QCoreApplication::translate("FileSaveDialog", "PNG image (*.png)");
+    return type == SaveType::svg
+               ? QCoreApplication::translate("FileSaveDialog", "SVG image (*.svg)")
+               : QCoreApplication::translate("FileSaveDialog", "PNG image (*.png)");
 }
 
 QString suffix(SaveType type)

@@ -124,7 +124,8 @@ QQuickWindow *Shell::mainWindow() const
 {
     const auto windows = QGuiApplication::topLevelWindows();
     for (QWindow *w : windows) {
-        if (w->objectName().startsWith(QLatin1String("main")) || w->title() == QLatin1String("Pictavo"))
+        if (w->objectName().startsWith(QLatin1String("main"))
+            || w->title() == QLatin1String("Pictavo"))
             return qobject_cast<QQuickWindow *>(w);
     }
     return nullptr;
@@ -141,7 +142,8 @@ void Shell::openMain()
         m_model->holdLoads(true);
     startTask();
     // Sized before it is shown, so its first frame already fits the screen.
-    const WindowSize::Fit fit = WindowSize::forScreen(m_model->store(), QGuiApplication::primaryScreen());
+    const WindowSize::Fit fit = WindowSize::forScreen(m_model->store(),
+                                                      QGuiApplication::primaryScreen());
     m_engine.setInitialProperties({{QStringLiteral("width"), fit.size.width()},
                                    {QStringLiteral("height"), fit.size.height()},
                                    {QStringLiteral("minimumWidth"), fit.minimum.width()},
@@ -155,18 +157,20 @@ void Shell::openMain()
     }
     m_window = window;
     WindowSize::remember(window, m_model->store());
-    QQmlProperty(window, QStringLiteral("content")).connectNotifySignal(this, SLOT(windowContentChanged()));
+    QQmlProperty(window, QStringLiteral("content"))
+        .connectNotifySignal(this, SLOT(windowContentChanged()));
     if (first) {
-        connect(window, &QQuickWindow::frameSwapped, this,
-                [this] {
-                    if (m_reportedFrame)
-                        return;
-                    m_reportedFrame = true;
-                    Q_EMIT firstFrame();
-                    m_model->holdLoads(false);
-                    m_incubator->open();
-                },
-                Qt::QueuedConnection);
+        connect(
+            window, &QQuickWindow::frameSwapped, this,
+            [this] {
+                if (m_reportedFrame)
+                    return;
+                m_reportedFrame = true;
+                Q_EMIT firstFrame();
+                m_model->holdLoads(false);
+                m_incubator->open();
+            },
+            Qt::QueuedConnection);
         // A window that is never drawn still gets its content and catalog.
         QTimer::singleShot(startGraceMs, this, [this] {
             m_model->holdLoads(false);
@@ -184,28 +188,32 @@ void Shell::openMain()
     if (!m_reportedFirstFrame) {
         auto synced = std::make_shared<std::atomic<bool>>(false);
         auto settled = std::make_shared<std::atomic<bool>>(false);
-        auto markSettled = [this, settled] { settled->store(m_model->state() != AppModel::Loading); };
+        auto markSettled = [this, settled] {
+            settled->store(m_model->state() != AppModel::Loading);
+        };
         connect(m_model, &AppModel::stateChanged, window, markSettled);
         // A missing catalog is known at once, before the window existed.
         markSettled();
         // The content must be built too (the main thread waits while the scene syncs, so the
         // window's property is read safely here).
-        connect(window, &QQuickWindow::afterSynchronizing, window,
-                [window, settled, synced] {
-                    if (settled->load() && window->property("content").value<QObject *>())
-                        synced->store(true);
-                },
-                Qt::DirectConnection);
-        connect(window, &QQuickWindow::frameSwapped, this,
-                [this, synced] {
-                    if (m_reportedFirstFrame || !synced->load())
-                        return;
-                    m_reportedFirstFrame = true;
-                    Q_EMIT firstLoadedFrame();
-                    // Queued: whoever waits for the first frame hears of it first.
-                    QTimer::singleShot(0, this, &Shell::finishStart);
-                },
-                Qt::QueuedConnection);
+        connect(
+            window, &QQuickWindow::afterSynchronizing, window,
+            [window, settled, synced] {
+                if (settled->load() && window->property("content").value<QObject *>())
+                    synced->store(true);
+            },
+            Qt::DirectConnection);
+        connect(
+            window, &QQuickWindow::frameSwapped, this,
+            [this, synced] {
+                if (m_reportedFirstFrame || !synced->load())
+                    return;
+                m_reportedFirstFrame = true;
+                Q_EMIT firstLoadedFrame();
+                // Queued: whoever waits for the first frame hears of it first.
+                QTimer::singleShot(0, this, &Shell::finishStart);
+            },
+            Qt::QueuedConnection);
         // A window that never draws (never mapped) still gets its tray item and menu.
         QTimer::singleShot(startGraceMs, this, &Shell::finishStart);
     }

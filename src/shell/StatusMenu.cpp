@@ -13,8 +13,8 @@
 namespace {
 
 // The tray menu's commands in order; "" is a separator.
-constexpr const char *trayLayout[] = {"open", "", "howItWorks", "checkForUpdates", "",
-                                      "settings", "", "quit"};
+constexpr const char *trayLayout[] = {"open", "",         "howItWorks", "checkForUpdates",
+                                      "",     "settings", "",           "quit"};
 
 } // namespace
 

@@ -52,7 +52,9 @@ Rgba fromFontconfig(const QString &configFile)
     if (!configFile.isEmpty()) {
         config = FcConfigCreate();
         const QByteArray path = QFile::encodeName(configFile);
-        if (!config || !FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8 *>(path.constData()), FcTrue)
+        if (!config
+            || !FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8 *>(path.constData()),
+                                     FcTrue)
             || !FcConfigBuildFonts(config)) {
             if (config)
                 FcConfigDestroy(config);

@@ -18,10 +18,12 @@ struct Colours {
 
 const Colours &colours(bool dark)
 {
-    static const Colours light{QColor(0xFFFFFF), QColor(0xF7F8FA), QColor(0xE4E7EC), QColor(0x1A1D23),
-                               QColor(0x6B7280), QColor(0x2F6BFF), QColor(0xFFFFFF)};
-    static const Colours night{QColor(0x1E1E1E), QColor(0x2A2A2A), QColor(0x3A3A3A), QColor(0xEDEDED),
-                               QColor(0x9AA0A6), QColor(0x5B8CFF), QColor(0x2C2C2C)};
+    static const Colours light{QColor(0xFFFFFF), QColor(0xF7F8FA), QColor(0xE4E7EC),
+                               QColor(0x1A1D23), QColor(0x6B7280), QColor(0x2F6BFF),
+                               QColor(0xFFFFFF)};
+    static const Colours night{QColor(0x1E1E1E), QColor(0x2A2A2A), QColor(0x3A3A3A),
+                               QColor(0xEDEDED), QColor(0x9AA0A6), QColor(0x5B8CFF),
+                               QColor(0x2C2C2C)};
     return dark ? night : light;
 }
 
@@ -35,7 +37,8 @@ QPalette palette(bool dark)
     // The window is the app's background; buttons are the flyout surface, fields the panel.
     // The bevel roles (light, mid, dark, shadow) follow from the button colour.
     QPalette p(c.fly, c.bg);
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         const bool off = group == QPalette::Disabled;
         p.setColor(group, QPalette::WindowText, off ? c.muted : c.txt);
         p.setColor(group, QPalette::Text, off ? c.muted : c.txt);

@@ -22,7 +22,8 @@ Fit fit(QSize wanted, QSize room)
 
 QString key(const QScreen *screen)
 {
-    const QString name = screen && !screen->name().isEmpty() ? screen->name() : QStringLiteral("screen");
+    const QString name = screen && !screen->name().isEmpty() ? screen->name()
+                                                             : QStringLiteral("screen");
     return SettingsKeys::windowSize + u'/' + name;
 }
 

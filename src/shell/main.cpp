@@ -22,10 +22,11 @@ int main(int argc, char *argv[])
     // Without a display Qt aborts with advice to reinstall, which sends people the wrong way.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        std::fputs("pictavo: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.\n"
-                   "Start it from a desktop session, under xvfb-run, or with QT_QPA_PLATFORM set\n"
-                   "(QT_QPA_PLATFORM=offscreen starts it without showing anything). pictavo-cli needs no display.\n",
-                   stderr);
+        std::fputs(
+            "pictavo: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.\n"
+            "Start it from a desktop session, under xvfb-run, or with QT_QPA_PLATFORM set\n"
+            "(QT_QPA_PLATFORM=offscreen starts it without showing anything). pictavo-cli needs no display.\n",
+            stderr);
         return 1;
     }
     // QApplication, not QGuiApplication: the tray menu is a widget menu.
@@ -40,9 +41,11 @@ int main(int argc, char *argv[])
     std::optional<QString> unfit;
     std::unique_ptr<QSettings> store = StoredSettings::openUserStore(unfit);
     if (unfit)
-        qWarning().noquote() << *unfit + QStringLiteral("; it is not read, and the defaults are used");
+        qWarning().noquote() << *unfit
+                                    + QStringLiteral("; it is not read, and the defaults are used");
     // Before anything makes a text: the command table and the views read theirs once.
-    Languages::install(StoredSettings::read(*store).language.value_or(Languages::system.toString()));
+    Languages::install(
+        StoredSettings::read(*store).language.value_or(Languages::system.toString()));
     AppModel model(std::move(store));
     Shell shell(&model);
     shell.start();

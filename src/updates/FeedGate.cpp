@@ -18,7 +18,8 @@ constexpr qint64 window = 64 * 1024;
 QByteArray randomText()
 {
     QByteArray bytes(24, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()),
+                                          bytes.size() / 4);
     return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
 }
 
@@ -61,8 +62,9 @@ std::optional<QNetworkProxy> FeedGate::proxy() const
 {
     if (!m_server.isListening())
         return std::nullopt;
-    return QNetworkProxy(QNetworkProxy::Socks5Proxy, QStringLiteral("127.0.0.1"), m_server.serverPort(),
-                         QString::fromLatin1(m_user), QString::fromLatin1(m_password));
+    return QNetworkProxy(QNetworkProxy::Socks5Proxy, QStringLiteral("127.0.0.1"),
+                         m_server.serverPort(), QString::fromLatin1(m_user),
+                         QString::fromLatin1(m_password));
 }
 
 void FeedGate::close()
@@ -109,11 +111,13 @@ void FeedGate::readClient(Link *link)
         link->state = Link::State::password;
     }
     if (link->state == Link::State::password) {
-        if (in.size() < 2 || in.size() < 3 + quint8(in[1]) || in.size() < 3 + quint8(in[1]) + quint8(in[2 + quint8(in[1])]))
+        if (in.size() < 2 || in.size() < 3 + quint8(in[1])
+            || in.size() < 3 + quint8(in[1]) + quint8(in[2 + quint8(in[1])]))
             return;
         const qsizetype userLength = quint8(in[1]);
         const qsizetype passwordLength = quint8(in[2 + userLength]);
-        if (in[0] != 1 || in.mid(2, userLength) != m_user || in.mid(3 + userLength, passwordLength) != m_password)
+        if (in[0] != 1 || in.mid(2, userLength) != m_user
+            || in.mid(3 + userLength, passwordLength) != m_password)
             return refuse(QByteArray("\x01\x01", 2));
         link->in.remove(0, 3 + userLength + passwordLength);
         link->client->write(QByteArray("\x01\x00", 2));
@@ -143,8 +147,7 @@ void FeedGate::readClient(Link *link)
             host = QHostAddress(reinterpret_cast<const quint8 *>(in.constData() + 4)).toString();
             at += 16;
             break;
-        default:
-            return refuse(QByteArray("\x05\x08\x00\x01\x00\x00\x00\x00\x00\x00", 10));
+        default: return refuse(QByteArray("\x05\x08\x00\x01\x00\x00\x00\x00\x00\x00", 10));
         }
         if (in[0] != 5 || in[1] != 1) // CONNECT only
             return refuse(QByteArray("\x05\x07\x00\x01\x00\x00\x00\x00\x00\x00", 10));
@@ -161,13 +164,15 @@ void FeedGate::readClient(Link *link)
             if (m_links.contains(link))
                 link->client->disconnectFromHost(); // once what is written has gone
         });
-        connect(link->server, &QTcpSocket::errorOccurred, this, [this, link](QAbstractSocket::SocketError error) {
-            if (error == QAbstractSocket::RemoteHostClosedError || !m_links.contains(link))
-                return;
-            if (link->state == Link::State::connecting)
-                link->client->write(QByteArray("\x05\x01\x00\x01\x00\x00\x00\x00\x00\x00", 10));
-            link->client->disconnectFromHost();
-        });
+        connect(link->server, &QTcpSocket::errorOccurred, this,
+                [this, link](QAbstractSocket::SocketError error) {
+                    if (error == QAbstractSocket::RemoteHostClosedError || !m_links.contains(link))
+                        return;
+                    if (link->state == Link::State::connecting)
+                        link->client->write(
+                            QByteArray("\x05\x01\x00\x01\x00\x00\x00\x00\x00\x00", 10));
+                    link->client->disconnectFromHost();
+                });
         link->server->connectToHost(host, port);
     }
 }

@@ -89,7 +89,8 @@ bool headersTooLarge(const QNetworkReply *reply)
     qint64 bytes = 0;
     for (const QNetworkReply::RawHeaderPair &h : headers)
         bytes += h.first.size() + h.second.size() + 4; // "name: value\r\n"
-    return headers.isEmpty() || headers.size() > Updates::maxHeaderLines || bytes > Updates::maxHeaderBytes;
+    return headers.isEmpty() || headers.size() > Updates::maxHeaderLines
+           || bytes > Updates::maxHeaderBytes;
 }
 
 // Ends the transfer as soon as the headers or the body are known to be longer than any feed's,
@@ -276,12 +277,14 @@ void Updates::finish(QNetworkReply *reply, bool silent, const Services &services
     if (!release) {
         if (silent)
             return;
-        const Alert alert{QCoreApplication::translate("Updates", "Couldn’t check for updates"),
-                          //: %1: the website's host name.
-                          QCoreApplication::translate("Updates", "Check your connection, or get the latest version from %1.")
-                              .arg(services.website.host()),
-                          {QCoreApplication::translate("CommandTable", "Visit website"),
-                           QCoreApplication::translate("Updates", "OK")}};
+        const Alert alert{
+            QCoreApplication::translate("Updates", "Couldn’t check for updates"),
+            //: %1: the website's host name.
+            QCoreApplication::translate("Updates",
+                                        "Check your connection, or get the latest version from %1.")
+                .arg(services.website.host()),
+            {QCoreApplication::translate("CommandTable", "Visit website"),
+             QCoreApplication::translate("Updates", "OK")}};
         if (present(services, alert) == 0)
             open(services, services.website);
         return;
@@ -300,8 +303,10 @@ void Updates::finish(QNetworkReply *reply, bool silent, const Services &services
             //: %1: the version running; the release notes or a hint follow.
             QCoreApplication::translate("Updates", "You have %1. ").arg(services.current)
                 + (release->notes ? shownNotes(*release->notes)
-                                  : QCoreApplication::translate("Updates", "Download the new version and install it.")),
-            {QCoreApplication::translate("Updates", "Download"), QCoreApplication::translate("Updates", "Later")}};
+                                  : QCoreApplication::translate(
+                                      "Updates", "Download the new version and install it.")),
+            {QCoreApplication::translate("Updates", "Download"),
+             QCoreApplication::translate("Updates", "Later")}};
         const int pressed = present(services, alert);
         if (pressed == 0)
             open(services, *url);
@@ -312,8 +317,10 @@ void Updates::finish(QNetworkReply *reply, bool silent, const Services &services
 
     if (silent)
         return;
-    present(services, Alert{QCoreApplication::translate("Updates", "You’re up to date"),
-                            //: %1: the version running.
-                            QCoreApplication::translate("Updates", "Pictavo %1 is the newest version.").arg(services.current),
-                            {QCoreApplication::translate("Updates", "OK")}});
+    present(services,
+            Alert{QCoreApplication::translate("Updates", "You’re up to date"),
+                  //: %1: the version running.
+                  QCoreApplication::translate("Updates", "Pictavo %1 is the newest version.")
+                      .arg(services.current),
+                  {QCoreApplication::translate("Updates", "OK")}});
 }

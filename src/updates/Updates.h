@@ -42,10 +42,10 @@ public:
     };
 
     struct Services {
-        QSettings *store = nullptr;  // the shared per-user store; none: no daily gate
-        QUrl feedHost;               // scheme and host; the feed is its /linux/latest.json
-        QUrl website;                // home page, opened by "Visit website"
-        QString current;             // the running version
+        QSettings *store = nullptr; // the shared per-user store; none: no daily gate
+        QUrl feedHost;              // scheme and host; the feed is its /linux/latest.json
+        QUrl website;               // home page, opened by "Visit website"
+        QString current;            // the running version
         std::chrono::milliseconds timeout{12000}; // for the whole check, whatever arrives
         // Shows the alert modally and returns the index of the pressed button, -1 for none.
         std::function<int(const Alert &)> present;

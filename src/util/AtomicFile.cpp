@@ -103,7 +103,8 @@ std::optional<Failure> createTemporary(int dir, Fd &fd, QByteArray &name)
         name = QByteArrayLiteral(".pictavo-");
         for (int i = 0; i < 10; ++i)
             name += alphabet[QRandomGenerator::global()->bounded(int(sizeof alphabet - 1))];
-        fd.reset(::openat(dir, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        fd.reset(::openat(dir, name.constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (fd)
             return std::nullopt;
         if (errno != EEXIST)
@@ -115,14 +116,15 @@ std::optional<Failure> createTemporary(int dir, Fd &fd, QByteArray &name)
 bool unsupported(int error)
 {
     return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP
-        || error == EPERM;
+           || error == EPERM;
 }
 
 // The exclusive create of the name itself: no temporary file, so a reader may see the file
 // while it is being written, but never one writer's bytes under another's name.
 std::optional<Failure> createExclusive(int dir, const QByteArray &name, const QByteArray &data)
 {
-    Fd fd(::openat(dir, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    Fd fd(::openat(dir, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                   0666));
     if (!fd) {
         if (errno == EEXIST)
             return Failure{qt_error_string(EEXIST), true};
@@ -165,7 +167,9 @@ std::optional<Failure> place(const QString &path, const QByteArray &data, Taken 
 {
     const QByteArray native = SystemPath::encode(path);
     const qsizetype slash = native.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : native.left(slash);
+    const QByteArray folder = slash < 0    ? QByteArray(".")
+                              : slash == 0 ? QByteArray("/")
+                                           : native.left(slash);
     const QByteArray name = native.mid(slash + 1);
     if (native.contains('\0'))
         return systemFailure(EINVAL);
@@ -183,15 +187,18 @@ std::optional<Failure> place(const QString &path, const QByteArray &data, Taken 
         return systemFailure(errno);
     if (exists) {
         if (taken == Taken::keep)
-            return Failure{qt_error_string(EEXIST), true}; // the cheap answer; the claim below decides races
+            return Failure{qt_error_string(EEXIST),
+                           true}; // the cheap answer; the claim below decides races
         if (S_ISDIR(existing.st_mode))
             return Failure{directoryMessage};
         // A device or a FIFO is someone's endpoint, not a file of ours: renaming over it would
         // take /dev/full away from everyone, or leave a FIFO's reader with nothing.
         if (!S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode))
-            return Failure{QStringLiteral("it is %1, not a regular file or a symlink").arg(kindOf(existing.st_mode))};
+            return Failure{QStringLiteral("it is %1, not a regular file or a symlink")
+                               .arg(kindOf(existing.st_mode))};
         // As the save dialog's writer does: a file made read-only is not replaced behind its back.
-        if (S_ISREG(existing.st_mode) && ::faccessat(dir.get(), name.constData(), W_OK, AT_EACCESS) != 0)
+        if (S_ISREG(existing.st_mode)
+            && ::faccessat(dir.get(), name.constData(), W_OK, AT_EACCESS) != 0)
             return Failure{QStringLiteral("Existing file %1 is not writable").arg(path)};
     }
     if (taken == Taken::keep && first == Claim::exclusiveCreate)
@@ -222,7 +229,9 @@ std::optional<Failure> place(const QString &path, const QByteArray &data, Taken 
     }
 
     if (first == Claim::renameNoReplace) {
-        if (::renameat2(dir.get(), temporary.constData(), dir.get(), name.constData(), RENAME_NOREPLACE) == 0)
+        if (::renameat2(dir.get(), temporary.constData(), dir.get(), name.constData(),
+                        RENAME_NOREPLACE)
+            == 0)
             return std::nullopt;
         const int error = errno;
         if (!unsupported(error)) {

@@ -9,7 +9,10 @@ namespace {
 
 constexpr char16_t escapeBase = 0xDC00; // byte b (0x80..0xFF) stands as U+DC00 + b
 
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool isContinuation(unsigned char c)
+{
+    return (c & 0xC0) == 0x80;
+}
 
 // Length of the well-formed UTF-8 sequence at `p` (RFC 3629: no overlong forms, no
 // surrogates, nothing past U+10FFFF), or 0 when there is none.
@@ -75,7 +78,7 @@ QByteArray encode(const QString &path)
     for (qsizetype i = 0; i < path.size(); ++i) {
         const char16_t c = path.at(i).unicode();
         const bool escaped = c >= escapeBase + 0x80 && c <= escapeBase + 0xFF
-            && !(i > 0 && QChar::isHighSurrogate(path.at(i - 1).unicode()));
+                             && !(i > 0 && QChar::isHighSurrogate(path.at(i - 1).unicode()));
         if (!escaped)
             continue;
         out += QStringView(path).mid(start, i - start).toUtf8();

@@ -36,7 +36,8 @@ constexpr unsigned ordinaryUser = 4242;
 QStringList tree(const QString &root)
 {
     QStringList files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
     while (it.hasNext())
         files.append(QDir(root).relativeFilePath(it.next()));
     files.sort();
@@ -55,27 +56,35 @@ protected:
 
 TEST_F(ExportTest, SvgFilesNamedByTheDefaultPattern)
 {
-    const CliRun r = cli.run({"export", "bell", "arrows/arrow-left", "--out", out(), "--style", "duotone", "--color", "#224466"});
+    const CliRun r = cli.run({"export", "bell", "arrows/arrow-left", "--out", out(), "--style",
+                              "duotone", "--color", "#224466"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.isEmpty());
-    EXPECT_EQ(r.out, (out("bell-duotone.svg") + "\n" + out("arrow-left-duotone.svg") + "\n").toUtf8());
+    EXPECT_EQ(r.out,
+              (out("bell-duotone.svg") + "\n" + out("arrow-left-duotone.svg") + "\n").toUtf8());
     StyleSettings s;
     s.style = IconStyle::Duotone;
     s.colorHex = "#224466";
-    EXPECT_EQ(readAll(out("bell-duotone.svg")), IconStyling::styledSVG(CliProcess::fixtureIcon("alerts/bell"), s)->toUtf8());
-    EXPECT_EQ(readAll(out("arrow-left-duotone.svg")), IconStyling::styledSVG(CliProcess::fixtureIcon("arrows/arrow-left"), s)->toUtf8());
-    EXPECT_EQ(tree(cli.workDir()), QStringList({"icons/arrow-left-duotone.svg", "icons/bell-duotone.svg"}));
+    EXPECT_EQ(readAll(out("bell-duotone.svg")),
+              IconStyling::styledSVG(CliProcess::fixtureIcon("alerts/bell"), s)->toUtf8());
+    EXPECT_EQ(readAll(out("arrow-left-duotone.svg")),
+              IconStyling::styledSVG(CliProcess::fixtureIcon("arrows/arrow-left"), s)->toUtf8());
+    EXPECT_EQ(tree(cli.workDir()),
+              QStringList({"icons/arrow-left-duotone.svg", "icons/bell-duotone.svg"}));
 }
 
 TEST_F(ExportTest, CodeFormatsGiveTheirTextAndExtension)
 {
     for (CodeFormat f : {CodeFormat::React, CodeFormat::ReactNative, CodeFormat::Vue}) {
         const QString dir = out(CodeFormats::raw(f));
-        const CliRun r = cli.run({"export", "--category", "arrows", "--out", dir, "--format", CodeFormats::raw(f)});
+        const CliRun r = cli.run(
+            {"export", "--category", "arrows", "--out", dir, "--format", CodeFormats::raw(f)});
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
         for (const QString id : {"arrows/arrow-up", "arrows/arrow-left"}) {
             const Icon &icon = CliProcess::fixtureIcon(id);
-            const auto code = CodeFormats::code(f, icon.name, *IconStyling::styledSVG(icon, StyleSettings()), StyleSettings());
+            const auto code = CodeFormats::code(f, icon.name,
+                                                *IconStyling::styledSVG(icon, StyleSettings()),
+                                                StyleSettings());
             const QString path = QDir(dir).filePath(icon.name + "-line." + code.ext);
             EXPECT_EQ(readAll(path).toStdString(), code.text.toStdString()) << path.toStdString();
             EXPECT_TRUE(r.out.contains((path + "\n").toUtf8()));
@@ -91,10 +100,13 @@ TEST_F(ExportTest, ComponentNamesAreUniqueWithinOneExport)
     const QString shape = *CliProcess::fixtureIcon("arrows/arrow-up").svg(IconStyle::Line, 20);
     QJsonArray icons;
     for (const char *name : {"bell", "Bell", "bell_"})
-        icons.append(QJsonObject{{"name", name}, {"keywords", QJsonArray()}, {"svgs", QJsonObject{{"line-20", shape}}}});
-    const QJsonObject catalog{{"sizes", QJsonArray{20}},
-                              {"categories", QJsonArray{QJsonObject{{"id", "bells"}, {"label", "Bells"}, {"rep", "bell"},
-                                                                    {"icons", icons}}}}};
+        icons.append(QJsonObject{
+            {"name", name}, {"keywords", QJsonArray()}, {"svgs", QJsonObject{{"line-20", shape}}}});
+    const QJsonObject catalog{
+        {"sizes", QJsonArray{20}},
+        {"categories",
+         QJsonArray{
+             QJsonObject{{"id", "bells"}, {"label", "Bells"}, {"rep", "bell"}, {"icons", icons}}}}};
     const QString catalogPath = QDir(cli.rootDir()).filePath("bells.json");
     writeFile(catalogPath, QJsonDocument(catalog).toJson());
     const struct {
@@ -107,8 +119,9 @@ TEST_F(ExportTest, ComponentNamesAreUniqueWithinOneExport)
         {"angular", "export class %1 {"},
     };
     for (const auto &c : cases) {
-        const CliRun r = cli.run({"export", "--category", "bells", "--catalog", catalogPath, "--out", out(c.format),
-                                  "--format", c.format, "--pattern", "{name}"});
+        const CliRun r = cli.run({"export", "--category", "bells", "--catalog", catalogPath,
+                                  "--out", out(c.format), "--format", c.format, "--pattern",
+                                  "{name}"});
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
         const QString ext = CodeFormats::ext(*CodeFormats::fromRaw(QString::fromLatin1(c.format)));
         const QStringList files = {"bell", "Bell", "bell_"};
@@ -116,7 +129,8 @@ TEST_F(ExportTest, ComponentNamesAreUniqueWithinOneExport)
         for (qsizetype k = 0; k < files.size(); ++k) {
             const QByteArray text = readAll(QDir(out(c.format)).filePath(files[k] + u'.' + ext));
             EXPECT_TRUE(text.contains(QString::fromLatin1(c.declares).arg(names[k]).toUtf8()))
-                << c.format << ' ' << names[k].toStdString() << '\n' << text.toStdString();
+                << c.format << ' ' << names[k].toStdString() << '\n'
+                << text.toStdString();
         }
     }
 }
@@ -127,7 +141,9 @@ TEST_F(ExportTest, PatternFromOptionThenSavedSettingsThenDefault)
     ASSERT_EQ(cli.run({"export", "star", "--out", out("saved")}).status, 0);
     EXPECT_EQ(tree(out("saved")), QStringList({"line_star.svg"}));
 
-    ASSERT_EQ(cli.run({"export", "star", "--out", out("given"), "--pattern", "icon-{name}-{name}"}).status, 0);
+    ASSERT_EQ(cli.run({"export", "star", "--out", out("given"), "--pattern", "icon-{name}-{name}"})
+                  .status,
+              0);
     EXPECT_EQ(tree(out("given")), QStringList({"icon-star-star.svg"}));
 
     // An empty saved pattern is ignored, as the app ignores it.
@@ -138,7 +154,8 @@ TEST_F(ExportTest, PatternFromOptionThenSavedSettingsThenDefault)
 
 TEST_F(ExportTest, QueryExportsTheRankedMatches)
 {
-    const CliRun r = cli.run({"export", "--query", "arrow up", "--out", out(), "--format", "react"});
+    const CliRun r = cli.run(
+        {"export", "--query", "arrow up", "--out", out(), "--format", "react"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(r.out.count('\n'), 1);
     EXPECT_EQ(tree(out()).size(), 1);
@@ -150,7 +167,9 @@ TEST_F(ExportTest, ExistingFileIsKeptUnlessForced)
     writeFile(out("bell-line.svg"), "mine");
     const CliRun kept = cli.run({"export", "bell", "star", "--out", out()});
     EXPECT_EQ(kept.status, 4);
-    EXPECT_TRUE(kept.err.contains("kept " + out("bell-line.svg") + ": the file exists (--force replaces it)")) << kept.err.toStdString();
+    EXPECT_TRUE(kept.err.contains("kept " + out("bell-line.svg")
+                                  + ": the file exists (--force replaces it)"))
+        << kept.err.toStdString();
     EXPECT_EQ(kept.err.count('\n'), 1);
     EXPECT_EQ(readAll(out("bell-line.svg")), "mine");
     // The other icon is still written, and only it is reported as written.
@@ -158,7 +177,9 @@ TEST_F(ExportTest, ExistingFileIsKeptUnlessForced)
 
     const CliRun forced = cli.run({"export", "bell", "star", "--out", out(), "--force"});
     EXPECT_EQ(forced.status, 0) << forced.err.toStdString();
-    EXPECT_EQ(readAll(out("bell-line.svg")), IconStyling::styledSVG(CliProcess::fixtureIcon("alerts/bell"), StyleSettings())->toUtf8());
+    EXPECT_EQ(
+        readAll(out("bell-line.svg")),
+        IconStyling::styledSVG(CliProcess::fixtureIcon("alerts/bell"), StyleSettings())->toUtf8());
     EXPECT_EQ(tree(out()), QStringList({"bell-line.svg", "star-line.svg"}));
 }
 
@@ -176,15 +197,20 @@ TEST_F(ExportTest, NameWithSlashIsRefusedAndNothingLeavesTheFolder)
 {
     const QString before = tree(cli.rootDir()).join(',');
     // Patterns that put a slash after the name, or try to climb out or into a subfolder.
-    struct Case { QStringList args; QString name; };
-    for (const Case &c : {Case{{"bell", "--pattern", "{name}/x"}, "bell/x.svg"},
-                          Case{{"bell", "--pattern", "../{name}"}, "../bell.svg"},
-                          Case{{"bell", "--pattern", cli.rootDir() + "/{name}"}, cli.rootDir() + "/bell.svg"},
-                          Case{{"bell", "--pattern", "{style}/{name}"}, "line/bell.svg"}}) {
+    struct Case {
+        QStringList args;
+        QString name;
+    };
+    for (const Case &c :
+         {Case{{"bell", "--pattern", "{name}/x"}, "bell/x.svg"},
+          Case{{"bell", "--pattern", "../{name}"}, "../bell.svg"},
+          Case{{"bell", "--pattern", cli.rootDir() + "/{name}"}, cli.rootDir() + "/bell.svg"},
+          Case{{"bell", "--pattern", "{style}/{name}"}, "line/bell.svg"}}) {
         const CliRun r = cli.run(QStringList{"export"} + c.args + QStringList{"--out", out()});
         EXPECT_EQ(r.status, 4) << c.name.toStdString();
         EXPECT_TRUE(r.out.isEmpty());
-        EXPECT_TRUE(r.err.contains("the file name \"" + c.name + "\" contains a path separator")) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("the file name \"" + c.name + "\" contains a path separator"))
+            << r.err.toStdString();
         EXPECT_EQ(r.err.count('\n'), 1);
     }
     EXPECT_TRUE(tree(out()).isEmpty());
@@ -193,11 +219,13 @@ TEST_F(ExportTest, NameWithSlashIsRefusedAndNothingLeavesTheFolder)
 
 TEST_F(ExportTest, SlashRefusalIsReportedForEachIcon)
 {
-    const CliRun r = cli.run({"export", "--category", "odd", "--pattern", "{name}/x", "--out", out()});
+    const CliRun r = cli.run(
+        {"export", "--category", "odd", "--pattern", "{name}/x", "--out", out()});
     EXPECT_EQ(r.status, 4);
     EXPECT_TRUE(r.out.isEmpty());
-    EXPECT_EQ(r.err.toStdString(),
-              R"(pictavo-cli: refused odd/back\slash: the file name "back\slash/x.svg" contains a path separator
+    EXPECT_EQ(
+        r.err.toStdString(),
+        R"(pictavo-cli: refused odd/back\slash: the file name "back\slash/x.svg" contains a path separator
 pictavo-cli: refused odd/bell: the file name "bell/x.svg" contains a path separator
 )");
     EXPECT_TRUE(tree(out()).isEmpty());
@@ -206,11 +234,17 @@ pictavo-cli: refused odd/bell: the file name "bell/x.svg" contains a path separa
 TEST_F(ExportTest, TwoIconsOneFileNameWritesTheFirstOnly)
 {
     // Two icons are named bell; a second write would silently replace the first.
-    const CliRun r = cli.run({"export", "--query", "bell", "--pattern", "{name}", "--out", out(), "--force"});
+    const CliRun r = cli.run(
+        {"export", "--query", "bell", "--pattern", "{name}", "--out", out(), "--force"});
     EXPECT_EQ(r.status, 4);
-    EXPECT_TRUE(r.err.contains("refused odd/bell: \"bell.svg\" was already written for alerts/bell")) << r.err.toStdString();
-    EXPECT_EQ(readAll(out("bell.svg")), IconStyling::styledSVG(CliProcess::fixtureIcon("alerts/bell"), StyleSettings())->toUtf8());
-    EXPECT_EQ(tree(out()), QStringList({"alarm.svg", "bell-ring.svg", "bell.svg", "door-bell.svg"}));
+    EXPECT_TRUE(
+        r.err.contains("refused odd/bell: \"bell.svg\" was already written for alerts/bell"))
+        << r.err.toStdString();
+    EXPECT_EQ(
+        readAll(out("bell.svg")),
+        IconStyling::styledSVG(CliProcess::fixtureIcon("alerts/bell"), StyleSettings())->toUtf8());
+    EXPECT_EQ(tree(out()),
+              QStringList({"alarm.svg", "bell-ring.svg", "bell.svg", "door-bell.svg"}));
 }
 
 TEST_F(ExportTest, SameIconTwiceIsWrittenOnce)
@@ -224,7 +258,8 @@ TEST_F(ExportTest, MissingDrawingIsStatusTwoAfterTheOthers)
 {
     const CliRun r = cli.run({"export", "--category", "misc", "--out", out()});
     EXPECT_EQ(r.status, 2);
-    EXPECT_TRUE(r.err.contains("no drawing of misc/blank for style line at size 20")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("no drawing of misc/blank for style line at size 20"))
+        << r.err.toStdString();
     EXPECT_EQ(tree(out()), QStringList({"star-line.svg"}));
 }
 
@@ -238,7 +273,9 @@ TEST_F(ExportTest, UnknownIconsAreReportedAndTheOthersWritten)
         QStringList errors;
     } cases[] = {
         {"first unknown", {"nosuch", "bell"}, {"bell-line.svg"}, {"no such icon: nosuch"}},
-        {"two unknown around one", {"nope", "star", "misc/nothing"}, {"star-line.svg"},
+        {"two unknown around one",
+         {"nope", "star", "misc/nothing"},
+         {"star-line.svg"},
          {"no such icon: nope", "no such icon: misc/nothing"}},
         {"only unknown", {"nope"}, {}, {"no such icon: nope"}},
     };
@@ -274,7 +311,8 @@ TEST_F(ExportTest, EmptyCategoryIsNothingToExportAndSaysSo)
 
 TEST_F(ExportTest, PngFiles)
 {
-    const CliRun r = cli.run({"export", "bell", "star", "--png", "--pixels", "40", "--out", out(), "--style", "solid"});
+    const CliRun r = cli.run(
+        {"export", "bell", "star", "--png", "--pixels", "40", "--out", out(), "--style", "solid"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(tree(out()), QStringList({"bell-solid.png", "star-solid.png"}));
     const QImage star(out("star-solid.png"), "PNG");
@@ -293,22 +331,32 @@ TEST_F(ExportTest, PngOfADrawingWithTextBetweenShapes)
 {
     const QString shape = *CliProcess::fixtureIcon("arrows/arrow-up").svg(IconStyle::Line, 20);
     QString text = shape;
-    text.replace("</svg>", "<text x=\"1\" y=\"22\" font-size=\"20\" stroke=\"none\" fill=\"currentColor\">Ag</text></svg>");
+    text.replace(
+        "</svg>",
+        "<text x=\"1\" y=\"22\" font-size=\"20\" stroke=\"none\" fill=\"currentColor\">Ag</text></svg>");
     QJsonArray icons;
-    for (const auto &[name, svg] : {std::pair{"before", shape}, std::pair{"label", text}, std::pair{"after", shape}})
-        icons.append(QJsonObject{{"name", name}, {"keywords", QJsonArray()}, {"svgs", QJsonObject{{"line-20", svg}}}});
+    for (const auto &[name, svg] :
+         {std::pair{"before", shape}, std::pair{"label", text}, std::pair{"after", shape}})
+        icons.append(QJsonObject{
+            {"name", name}, {"keywords", QJsonArray()}, {"svgs", QJsonObject{{"line-20", svg}}}});
     const QJsonObject catalog{{"sizes", QJsonArray{20}},
-                              {"categories", QJsonArray{QJsonObject{{"id", "mixed"}, {"label", "Mixed"}, {"rep", "before"},
+                              {"categories", QJsonArray{QJsonObject{{"id", "mixed"},
+                                                                    {"label", "Mixed"},
+                                                                    {"rep", "before"},
                                                                     {"icons", icons}}}}};
     const QString catalogPath = QDir(cli.rootDir()).filePath("mixed.json");
     writeFile(catalogPath, QJsonDocument(catalog).toJson());
     cli.unsetEnv("DISPLAY");
     cli.unsetEnv("WAYLAND_DISPLAY");
 
-    const CliRun r = cli.run({"export", "--category", "mixed", "--png", "--catalog", catalogPath, "--out", out()});
+    const CliRun r = cli.run(
+        {"export", "--category", "mixed", "--png", "--catalog", catalogPath, "--out", out()});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
-    const QByteArray shapePng = *Renderer::png(IconStyling::styledSVG(CliProcess::fixtureIcon("arrows/arrow-up"), StyleSettings())->toUtf8(), 80, 20);
+    const QByteArray shapePng = *Renderer::png(
+        IconStyling::styledSVG(CliProcess::fixtureIcon("arrows/arrow-up"), StyleSettings())
+            ->toUtf8(),
+        80, 20);
     EXPECT_EQ(readAll(out("before-line.png")), shapePng);
     EXPECT_EQ(readAll(out("after-line.png")), shapePng);
 
@@ -329,24 +377,27 @@ TEST_F(ExportTest, OutFolderIsCreatedButMustBeAFolder)
     writeFile(QDir(cli.workDir()).filePath("plain"), "x");
     const CliRun r = cli.run({"export", "star", "--out", QDir(cli.workDir()).filePath("plain")});
     EXPECT_EQ(r.status, 4);
-    EXPECT_TRUE(r.err.contains("cannot create directory " + QDir(cli.workDir()).filePath("plain"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("cannot create directory " + QDir(cli.workDir()).filePath("plain")))
+        << r.err.toStdString();
     EXPECT_EQ(readAll(QDir(cli.workDir()).filePath("plain")), "x");
 }
 
 TEST_F(ExportTest, UnwritableFolderIsStatusFourAndSaysWhy)
 {
     QDir().mkpath(out());
-    QFile::setPermissions(out(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                     | QFileDevice::ExeOther);
+    QFile::setPermissions(out(), QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                     | QFileDevice::ReadOther | QFileDevice::ExeOther);
     // Root writes anywhere: as root the run is made as an ordinary user.
     if (CliProcess::canRunAsOthers())
         cli.runAs(ordinaryUser);
     else if (QFileInfo(out()).isWritable())
         GTEST_SKIP() << "permissions are not enforced for this user";
     const CliRun r = cli.run({"export", "star", "--out", out()});
-    QFile::setPermissions(out(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(out(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(r.status, 4);
-    EXPECT_TRUE(r.err.contains("cannot write " + out("star-line.svg") + ": Permission denied")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("cannot write " + out("star-line.svg") + ": Permission denied"))
+        << r.err.toStdString();
     EXPECT_TRUE(tree(out()).isEmpty());
 }
 
@@ -382,7 +433,10 @@ struct LinkCase {
     bool makeTarget;    // the target is a file that exists
 };
 
-void PrintTo(const LinkCase &c, std::ostream *os) { *os << c.label; }
+void PrintTo(const LinkCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
 
 class ForceOverLink : public ExportTest, public ::testing::WithParamInterface<LinkCase> {};
 
@@ -400,7 +454,9 @@ TEST_P(ForceOverLink, ReplacesTheLinkAndNothingOutside)
         QByteArray out;
     };
     const Run runs[] = {
-        {{"export", "bell", "--out", out(), "--force"}, out("bell-line.svg"), (out("bell-line.svg") + "\n").toUtf8()},
+        {{"export", "bell", "--out", out(), "--force"},
+         out("bell-line.svg"),
+         (out("bell-line.svg") + "\n").toUtf8()},
         {{"png", "bell", "-o", out("bell.png"), "--force"}, out("bell.png"), QByteArray()},
     };
     for (const Run &run : runs) {
@@ -411,10 +467,13 @@ TEST_P(ForceOverLink, ReplacesTheLinkAndNothingOutside)
         EXPECT_EQ(r.out, run.out) << "the path printed is the entry in DIR";
         EXPECT_FALSE(QFileInfo(run.entry).isSymLink()) << run.entry.toStdString();
         EXPECT_TRUE(QFileInfo(run.entry).isFile());
-        EXPECT_EQ(snapshot(cli.rootDir(), out()).join('\n').toStdString(), before.join('\n').toStdString())
+        EXPECT_EQ(snapshot(cli.rootDir(), out()).join('\n').toStdString(),
+                  before.join('\n').toStdString())
             << "nothing outside DIR is created or changed";
     }
-    EXPECT_EQ(readAll(out("bell-line.svg")), IconStyling::styledSVG(CliProcess::fixtureIcon("alerts/bell"), StyleSettings())->toUtf8());
+    EXPECT_EQ(
+        readAll(out("bell-line.svg")),
+        IconStyling::styledSVG(CliProcess::fixtureIcon("alerts/bell"), StyleSettings())->toUtf8());
     EXPECT_EQ(QImage(out("bell.png"), "PNG").size(), QSize(80, 80));
     EXPECT_EQ(tree(out()), QStringList({"bell-line.svg", "bell.png"}));
 }
@@ -437,12 +496,16 @@ TEST_F(ExportTest, ForceNeverReplacesASpecialFile)
         QString said; // after "cannot write PATH: "
     };
     const Kind kinds[] = {
-        {"fifo", [](const QString &p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+        {"fifo",
+         [](const QString &p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
          "it is a FIFO, not a regular file or a symlink"},
         {"device",
-         [](const QString &p) { return ::mknod(QFile::encodeName(p).constData(), S_IFCHR | 0600, makedev(1, 7)) == 0; },
+         [](const QString &p) {
+             return ::mknod(QFile::encodeName(p).constData(), S_IFCHR | 0600, makedev(1, 7)) == 0;
+         },
          "it is a character device, not a regular file or a symlink"},
-        {"folder", [](const QString &p) { return QDir().mkpath(p); }, "Filename refers to a directory"},
+        {"folder", [](const QString &p) { return QDir().mkpath(p); },
+         "Filename refers to a directory"},
     };
     QDir().mkpath(out());
     for (const Kind &kind : kinds) {
@@ -484,16 +547,19 @@ TEST_F(ExportTest, ThePatternsWordsInANameAreNotExpanded)
     const QString svg = *CliProcess::fixtureIcon("arrows/arrow-up").svg(IconStyle::Line, 20);
     QJsonArray icons;
     for (const char *name : {"{style}", "{name}", "a{name}b{style}"})
-        icons.append(QJsonObject{{"name", name}, {"keywords", QJsonArray()}, {"svgs", QJsonObject{{"line-20", svg}}}});
-    const QJsonObject catalog{{"sizes", QJsonArray{20}},
-                              {"categories", QJsonArray{QJsonObject{{"id", "braces"}, {"label", "Braces"}, {"icons", icons}}}}};
+        icons.append(QJsonObject{
+            {"name", name}, {"keywords", QJsonArray()}, {"svgs", QJsonObject{{"line-20", svg}}}});
+    const QJsonObject catalog{
+        {"sizes", QJsonArray{20}},
+        {"categories",
+         QJsonArray{QJsonObject{{"id", "braces"}, {"label", "Braces"}, {"icons", icons}}}}};
     const QString catalogPath = QDir(cli.rootDir()).filePath("braces.json");
     writeFile(catalogPath, QJsonDocument(catalog).toJson());
-    const CliRun r = cli.run({"export", "--category", "braces", "--catalog", catalogPath, "--out", out(),
-                              "--pattern", "{name}.{style}.{name}"});
+    const CliRun r = cli.run({"export", "--category", "braces", "--catalog", catalogPath, "--out",
+                              out(), "--pattern", "{name}.{style}.{name}"});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_EQ(tree(out()), QStringList({"a{name}b{style}.line.a{name}b{style}.svg", "{name}.line.{name}.svg",
-                                        "{style}.line.{style}.svg"}));
+    EXPECT_EQ(tree(out()), QStringList({"a{name}b{style}.line.a{name}b{style}.svg",
+                                        "{name}.line.{name}.svg", "{style}.line.{style}.svg"}));
 }
 
 // In a folder every user can write to (sticky, like /tmp) someone else plants a link named
@@ -520,8 +586,10 @@ TEST_F(ExportTest, ForceInASharedFolderNeverWritesThroughAnotherUsersLink)
     cli.runAs(exporter);
     const CliRun r = cli.run({"export", "bell", "star", "--out", shared, "--force"});
     EXPECT_EQ(r.status, 4);
-    EXPECT_TRUE(r.err.contains("cannot write " + link + ": Operation not permitted")) << r.err.toStdString();
-    EXPECT_EQ(r.out, (QDir(shared).filePath("star-line.svg") + "\n").toUtf8()) << "the other icon is written";
+    EXPECT_TRUE(r.err.contains("cannot write " + link + ": Operation not permitted"))
+        << r.err.toStdString();
+    EXPECT_EQ(r.out, (QDir(shared).filePath("star-line.svg") + "\n").toUtf8())
+        << "the other icon is written";
     EXPECT_EQ(readAll(notes), "mine");
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(tree(home), QStringList({"notes.txt"}));
@@ -535,12 +603,15 @@ QString manyIconsCatalog(const QString &dir, int count)
     const Icon &model = CliProcess::fixtureIcon("arrows/arrow-up");
     QJsonArray icons;
     for (int i = 0; i < count; ++i)
-        icons.append(QJsonObject{{"name", QString("icon-%1").arg(i, 3, 10, QChar('0'))},
-                                 {"keywords", QJsonArray()},
-                                 {"svgs", QJsonObject{{"line-20", *model.svg(IconStyle::Line, 20)}}}});
+        icons.append(
+            QJsonObject{{"name", QString("icon-%1").arg(i, 3, 10, QChar('0'))},
+                        {"keywords", QJsonArray()},
+                        {"svgs", QJsonObject{{"line-20", *model.svg(IconStyle::Line, 20)}}}});
     const QJsonObject catalog{{"sizes", QJsonArray{20}},
-                              {"categories", QJsonArray{QJsonObject{{"id", "many"}, {"label", "Many"},
-                                                                    {"rep", "icon-000"}, {"icons", icons}}}}};
+                              {"categories", QJsonArray{QJsonObject{{"id", "many"},
+                                                                    {"label", "Many"},
+                                                                    {"rep", "icon-000"},
+                                                                    {"icons", icons}}}}};
     const QString path = QDir(dir).filePath("many.json");
     writeFile(path, QJsonDocument(catalog).toJson(QJsonDocument::Compact));
     return path;
@@ -557,11 +628,13 @@ TEST_F(ExportTest, ConcurrentRunsNeverReplaceEachOthersFiles)
     ASSERT_EQ(catalog.icons.size(), icons);
 
     // Each run has its own ink, so a file shows which run wrote it.
-    const auto ink = [](int run) { return QString("#0000%1").arg(run * 16 + 15, 2, 16, QChar('0')).toUpper(); };
+    const auto ink = [](int run) {
+        return QString("#0000%1").arg(run * 16 + 15, 2, 16, QChar('0')).toUpper();
+    };
     std::vector<std::unique_ptr<QProcess>> processes;
     for (int run = 0; run < runs; ++run)
-        processes.push_back(cli.start({"export", "--category", "many", "--catalog", catalogPath, "--out", out(),
-                                       "--color", ink(run)}));
+        processes.push_back(cli.start({"export", "--category", "many", "--catalog", catalogPath,
+                                       "--out", out(), "--color", ink(run)}));
     QHash<QString, QList<int>> writers; // path -> the runs that printed it
     int keptReports = 0;
     for (int run = 0; run < runs; ++run) {
@@ -571,9 +644,11 @@ TEST_F(ExportTest, ConcurrentRunsNeverReplaceEachOthersFiles)
         for (const QString &path : written)
             writers[path].append(run);
         for (const QString &line : reports)
-            EXPECT_TRUE(line.startsWith("pictavo-cli: kept ") && line.endsWith(": the file exists (--force replaces it)"))
+            EXPECT_TRUE(line.startsWith("pictavo-cli: kept ")
+                        && line.endsWith(": the file exists (--force replaces it)"))
                 << line.toStdString();
-        EXPECT_EQ(written.size() + reports.size(), icons) << "each icon is written or reported as existing";
+        EXPECT_EQ(written.size() + reports.size(), icons)
+            << "each icon is written or reported as existing";
         EXPECT_EQ(r.status, reports.isEmpty() ? 0 : 4);
         keptReports += int(reports.size());
     }
@@ -588,7 +663,8 @@ TEST_F(ExportTest, ConcurrentRunsNeverReplaceEachOthersFiles)
         StyleSettings s;
         s.colorHex = ink(it->first());
         const Icon &icon = catalog.icons.at(QFileInfo(it.key()).fileName().mid(5, 3).toInt());
-        EXPECT_EQ(readAll(it.key()), IconStyling::styledSVG(icon, s)->toUtf8()) << it.key().toStdString();
+        EXPECT_EQ(readAll(it.key()), IconStyling::styledSVG(icon, s)->toUtf8())
+            << it.key().toStdString();
     }
     EXPECT_EQ(shared, 0) << "names written by more than one run";
     EXPECT_EQ(tree(out()).size(), icons) << "no temporary file is left";
@@ -600,15 +676,25 @@ TEST_F(ExportTest, NamesWithControlCharactersAreRefusedAndShownEscaped)
 {
     // The catalog's names hold none (the loader refuses them), so they come from the saved
     // pattern, which may hold a NUL as no argument can.
-    struct Case { QString pattern; const char *message; };
+    struct Case {
+        QString pattern;
+        const char *message;
+    };
     const Case cases[] = {
-        {"two\nlines-{name}", R"(refused alerts/bell: the file name "two\x0Alines-bell.svg" contains a control character)"},
-        {"back\rspace-{name}", R"(refused alerts/bell: the file name "back\x0Dspace-bell.svg" contains a control character)"},
-        {"tab\t{name}", R"(refused alerts/bell: the file name "tab\x09bell.svg" contains a control character)"},
-        {QString("nul") + QChar(0) + "{name}", R"(refused alerts/bell: the file name "nul\x00bell.svg" contains a NUL character)"},
-        {"esc\x1b[2J{name}", R"(refused alerts/bell: the file name "esc\x1B[2Jbell.svg" contains a control character)"},
-        {QString("c1") + QChar(0x85) + "{name}", R"(refused alerts/bell: the file name "c1\x85bell.svg" contains a control character)"},
-        {"slash/and\n{name}", R"(refused alerts/bell: the file name "slash/and\x0Abell.svg" contains a path separator)"},
+        {"two\nlines-{name}",
+         R"(refused alerts/bell: the file name "two\x0Alines-bell.svg" contains a control character)"},
+        {"back\rspace-{name}",
+         R"(refused alerts/bell: the file name "back\x0Dspace-bell.svg" contains a control character)"},
+        {"tab\t{name}",
+         R"(refused alerts/bell: the file name "tab\x09bell.svg" contains a control character)"},
+        {QString("nul") + QChar(0) + "{name}",
+         R"(refused alerts/bell: the file name "nul\x00bell.svg" contains a NUL character)"},
+        {"esc\x1b[2J{name}",
+         R"(refused alerts/bell: the file name "esc\x1B[2Jbell.svg" contains a control character)"},
+        {QString("c1") + QChar(0x85) + "{name}",
+         R"(refused alerts/bell: the file name "c1\x85bell.svg" contains a control character)"},
+        {"slash/and\n{name}",
+         R"(refused alerts/bell: the file name "slash/and\x0Abell.svg" contains a path separator)"},
     };
     for (const Case &c : cases) {
         cli.saveSettings({{"exportPattern", c.pattern}});
@@ -617,7 +703,8 @@ TEST_F(ExportTest, NamesWithControlCharactersAreRefusedAndShownEscaped)
         EXPECT_TRUE(r.out.isEmpty());
         EXPECT_EQ(r.err.toStdString(), std::string("pictavo-cli: ") + c.message + "\n");
         for (const QChar ch : r.err)
-            EXPECT_TRUE(ch == '\n' || ch.unicode() >= 0x20) << "raw control character " << int(ch.unicode());
+            EXPECT_TRUE(ch == '\n' || ch.unicode() >= 0x20)
+                << "raw control character " << int(ch.unicode());
     }
     EXPECT_TRUE(tree(out()).isEmpty());
     // A good name is one printed line, the file's path.

@@ -103,7 +103,8 @@ TEST(CliFavourites, IdsTheCatalogLacksStayButAreNotListed)
     EXPECT_EQ(cli.run({"favourites"}).out, lines({"alerts/alarm"}));
     EXPECT_EQ(cli.run({"list", "--recent"}).out, lines({"misc/star"}));
     EXPECT_EQ(cli.run({"favourites", "add", "star"}).status, 0);
-    EXPECT_EQ(appFavourites(cli), QStringList({"gone/icon", "alerts/alarm", "new/one", "misc/star"}));
+    EXPECT_EQ(appFavourites(cli),
+              QStringList({"gone/icon", "alerts/alarm", "new/one", "misc/star"}));
     // A stored id of another catalog can be taken out as it is written.
     EXPECT_EQ(cli.run({"favourites", "remove", "gone/icon"}).status, 0);
     EXPECT_EQ(appFavourites(cli), QStringList({"alerts/alarm", "new/one", "misc/star"}));
@@ -112,7 +113,8 @@ TEST(CliFavourites, IdsTheCatalogLacksStayButAreNotListed)
 TEST(CliFavourites, ListSearchesInsideTheLists)
 {
     CliProcess cli;
-    const QStringList favourites{"misc/star", "alerts/door-bell", "alerts/alarm", "alerts/bell", "arrows/arrow-up"};
+    const QStringList favourites{"misc/star", "alerts/door-bell", "alerts/alarm", "alerts/bell",
+                                 "arrows/arrow-up"};
     const QStringList recent{"arrows/arrow-left", "alerts/bell-ring", "misc/star"};
     cli.saveSettings({{"favourites", favourites}, {"recent", recent}});
     EXPECT_EQ(cli.run({"list", "--favourites"}).out, lines(favourites));
@@ -182,8 +184,9 @@ TEST(CliFavourites, ASettingsFileThatCannotBeWrittenIsReported)
 // write each run's whole list over the others'.
 TEST(CliFavourites, ConcurrentChangesAreAllKept)
 {
-    const QStringList ids{"arrows/arrow-up", "arrows/arrow-left", "alerts/bell", "alerts/bell-ring",
-                          "alerts/door-bell", "alerts/alarm", "misc/star", "misc/blank"};
+    const QStringList ids{"arrows/arrow-up",  "arrows/arrow-left", "alerts/bell",
+                          "alerts/bell-ring", "alerts/door-bell",  "alerts/alarm",
+                          "misc/star",        "misc/blank"};
     CliProcess cli;
     const auto together = [&](const char *action) {
         std::vector<std::unique_ptr<QProcess>> runs;
@@ -216,7 +219,10 @@ TEST(CliFavourites, ASettingsFileThatIsNoFileOrTooLargeIsLeftAlone)
         QString kind; // what the message says the file is
     };
     const Case cases[] = {
-        {"fifo", [](const QString &path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+        {"fifo",
+         [](const QString &path) {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+         },
          "is a FIFO, not a regular file"},
         {"socket",
          [](const QString &path) {
@@ -252,11 +258,13 @@ TEST(CliFavourites, ASettingsFileThatIsNoFileOrTooLargeIsLeftAlone)
         CliRun r = cli.run({"favourites", "add", "bell"});
         EXPECT_EQ(r.status, 4);
         EXPECT_EQ(r.err, "pictavo-cli: favourites not changed: " + why + "\n");
-        for (const QStringList &args : {QStringList{"favourites"}, QStringList{"list", "--favourites"}}) {
+        for (const QStringList &args :
+             {QStringList{"favourites"}, QStringList{"list", "--favourites"}}) {
             r = cli.run(args);
             EXPECT_EQ(r.status, 0) << args.join(' ').toStdString();
             EXPECT_EQ(r.out, QByteArray());
-            EXPECT_EQ(r.err, "pictavo-cli: " + why + "; it is not read, and the defaults are used\n");
+            EXPECT_EQ(r.err,
+                      "pictavo-cli: " + why + "; it is not read, and the defaults are used\n");
         }
         struct stat after {};
         ASSERT_EQ(::stat(QFile::encodeName(storePath(cli)).constData(), &after), 0);
@@ -283,16 +291,19 @@ TEST(CliFavourites, ASymlinkToASettingsFileIsFollowed)
 // every other setting after the fault would be gone.
 TEST(CliFavourites, ASettingsFileThatDoesNotParseIsNotRewritten)
 {
-    for (const QByteArray &garbage : {QByteArray("\x89PNG\r\n\x1a\n[IHDR\x00\x01\nfavourites=alerts/bell\nrecent=misc/star\n"),
-                                      QByteArray("[General]\nfavourites=alerts/bell\nnot a setting\nonboarded=true\n"),
-                                      QByteArray("[General]\nfavourites=alerts/bell\n[Other]\njunk\nrecent=misc/star\n")}) {
+    for (const QByteArray &garbage :
+         {QByteArray("\x89PNG\r\n\x1a\n[IHDR\x00\x01\nfavourites=alerts/bell\nrecent=misc/star\n"),
+          QByteArray("[General]\nfavourites=alerts/bell\nnot a setting\nonboarded=true\n"),
+          QByteArray("[General]\nfavourites=alerts/bell\n[Other]\njunk\nrecent=misc/star\n")}) {
         CliProcess cli;
         QDir().mkpath(QFileInfo(storePath(cli)).path());
         writeFile(storePath(cli), garbage);
-        for (const QStringList &args : {QStringList{"favourites", "add", "alarm"}, QStringList{"favourites", "remove", "bell"}}) {
+        for (const QStringList &args : {QStringList{"favourites", "add", "alarm"},
+                                        QStringList{"favourites", "remove", "bell"}}) {
             const CliRun r = cli.run(args);
             EXPECT_EQ(r.status, 4) << args.join(' ').toStdString() << ": " << garbage.toStdString();
-            EXPECT_EQ(r.err, "pictavo-cli: favourites not changed: the settings file " + storePath(cli)
+            EXPECT_EQ(r.err, "pictavo-cli: favourites not changed: the settings file "
+                                 + storePath(cli)
                                  + " is not in the settings format; it is left as it is\n");
             EXPECT_EQ(storeText(cli), garbage);
         }

@@ -57,8 +57,9 @@ bool writeBytes(const QByteArray &path, const QByteArray &data)
     return ::close(fd) == 0 && ok;
 }
 
-const QByteArray allIds = "arrows/arrow-up\narrows/arrow-left\nalerts/bell\nalerts/bell-ring\n"
-                          "alerts/door-bell\nalerts/alarm\nmisc/star\nmisc/blank\nodd/back\\slash\nodd/bell\n";
+const QByteArray allIds =
+    "arrows/arrow-up\narrows/arrow-left\nalerts/bell\nalerts/bell-ring\n"
+    "alerts/door-bell\nalerts/alarm\nmisc/star\nmisc/blank\nodd/back\\slash\nodd/bell\n";
 
 class PathBytesTest : public ::testing::Test {
 protected:
@@ -72,7 +73,10 @@ protected:
     // QProcess passes only text, so the shell makes the bytes: `script` writes them with
     // printf escapes (\351 is the Latin-1 é, never valid UTF-8 on its own).
     CliRun sh(const QString &script) const { return cli.run({"-c", script}); }
-    QByteArray work(const QByteArray &name = {}) const { return name.isEmpty() ? m_work : m_work + '/' + name; }
+    QByteArray work(const QByteArray &name = {}) const
+    {
+        return name.isEmpty() ? m_work : m_work + '/' + name;
+    }
 
     CliProcess cli;
 
@@ -82,11 +86,13 @@ private:
 
 TEST_F(PathBytesTest, OutFolderAndPatternAreCreatedExactly)
 {
-    const CliRun r = sh(R"sh(exec "$CLI" export bell --out "$WORK/$(printf 'caf\351')" --pattern "$(printf '{name}-\377')")sh");
+    const CliRun r = sh(
+        R"sh(exec "$CLI" export bell --out "$WORK/$(printf 'caf\351')" --pattern "$(printf '{name}-\377')")sh");
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(namesIn(work()), QByteArrayList({"caf\xE9"}));
     EXPECT_EQ(namesIn(work("caf\xE9")), QByteArrayList({"bell-\xFF.svg"}));
-    EXPECT_EQ(r.out, work("caf\xE9/bell-\xFF.svg") + '\n') << "the path printed is the bytes of the file";
+    EXPECT_EQ(r.out, work("caf\xE9/bell-\xFF.svg") + '\n')
+        << "the path printed is the bytes of the file";
     EXPECT_TRUE(readBytes(work("caf\xE9/bell-\xFF.svg")).startsWith("<svg"));
 }
 
@@ -99,7 +105,8 @@ TEST_F(PathBytesTest, PngOutputIsWrittenExactly)
     // And the no-replace rule holds for it, reported with the name as it is.
     const CliRun again = sh(R"sh(exec "$CLI" png bell -o "$WORK/$(printf 'b\377.png')")sh");
     EXPECT_EQ(again.status, 4);
-    EXPECT_EQ(again.rawErr, "pictavo-cli: kept " + work("b\xFF.png") + ": the file exists (--force replaces it)\n");
+    EXPECT_EQ(again.rawErr, "pictavo-cli: kept " + work("b\xFF.png")
+                                + ": the file exists (--force replaces it)\n");
 }
 
 struct CatalogCase {
@@ -107,7 +114,10 @@ struct CatalogCase {
     const char *script;
 };
 
-void PrintTo(const CatalogCase &c, std::ostream *os) { *os << c.label; }
+void PrintTo(const CatalogCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
 
 class CatalogAtBytes : public PathBytesTest, public ::testing::WithParamInterface<CatalogCase> {};
 
@@ -125,18 +135,23 @@ INSTANTIATE_TEST_SUITE_P(
     , CatalogAtBytes,
     ::testing::Values(
         CatalogCase{"Option", R"sh(exec "$CLI" list --catalog "$WORK/$(printf 'cat\351.json')")sh"},
-        CatalogCase{"Variable", R"sh(PICTAVO_CATALOG="$WORK/$(printf 'cat\351.json')" exec "$CLI" list)sh"},
-        CatalogCase{"RelativeVariable", R"sh(cd "$WORK" && PICTAVO_CATALOG="$(printf 'cat\351.json')" exec "$CLI" list)sh"}),
+        CatalogCase{"Variable",
+                    R"sh(PICTAVO_CATALOG="$WORK/$(printf 'cat\351.json')" exec "$CLI" list)sh"},
+        CatalogCase{
+            "RelativeVariable",
+            R"sh(cd "$WORK" && PICTAVO_CATALOG="$(printf 'cat\351.json')" exec "$CLI" list)sh"}),
     [](const auto &info) { return std::string(info.param.label); });
 
 TEST_F(PathBytesTest, MissingCatalogIsNamedAsGiven)
 {
-    for (const QString &script : {QString(R"sh(exec "$CLI" list --catalog "$WORK/$(printf 'no\351.json')")sh"),
-                                  QString(R"sh(PICTAVO_CATALOG="$WORK/$(printf 'no\351.json')" exec "$CLI" list)sh")}) {
+    for (const QString &script :
+         {QString(R"sh(exec "$CLI" list --catalog "$WORK/$(printf 'no\351.json')")sh"),
+          QString(R"sh(PICTAVO_CATALOG="$WORK/$(printf 'no\351.json')" exec "$CLI" list)sh")}) {
         const CliRun r = sh(script);
         EXPECT_EQ(r.status, 3);
-        EXPECT_EQ(r.rawErr, "pictavo-cli: Could not read the icon catalog: No such file or directory ("
-                                + work("no\xE9.json") + ")\n");
+        EXPECT_EQ(r.rawErr,
+                  "pictavo-cli: Could not read the icon catalog: No such file or directory ("
+                      + work("no\xE9.json") + ")\n");
     }
 }
 

@@ -37,7 +37,9 @@ std::unique_ptr<QProcess> CliProcess::start(const QStringList &args) const
     if (m_uid) {
         const QString id = QString::number(*m_uid);
         p->setProgram(QStringLiteral("setpriv"));
-        p->setArguments(QStringList{"--reuid=" + id, "--regid=" + id, "--clear-groups", "--", m_program} + args);
+        p->setArguments(
+            QStringList{"--reuid=" + id, "--regid=" + id, "--clear-groups", "--", m_program}
+            + args);
     } else {
         p->setProgram(m_program);
         p->setArguments(args);
@@ -76,7 +78,8 @@ void CliProcess::runAs(unsigned uid)
     // keep their own permissions).
     QFile::setPermissions(m_root.path(), QFile::permissions(m_root.path()) | QFileDevice::ReadOther
                                              | QFileDevice::ExeOther);
-    QFile::setPermissions(workDir(), QFile::permissions(workDir()) | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QFile::setPermissions(workDir(), QFile::permissions(workDir()) | QFileDevice::ReadOther
+                                         | QFileDevice::ExeOther);
 }
 
 bool CliProcess::canRunAsOthers()
@@ -104,7 +107,8 @@ const Catalog &CliProcess::fixture()
 
 void CliProcess::saveSettings(const QVariantMap &values) const
 {
-    QSettings store(m_root.filePath(QStringLiteral("config/Pictavo/Pictavo.conf")), QSettings::IniFormat);
+    QSettings store(m_root.filePath(QStringLiteral("config/Pictavo/Pictavo.conf")),
+                    QSettings::IniFormat);
     for (auto it = values.begin(); it != values.end(); ++it)
         store.setValue(it.key(), it.value());
     store.sync();

@@ -19,7 +19,7 @@ class QProcess;
 
 // What one run of the binary gave.
 struct CliRun {
-    int status = -1;   // exit status; -1 when it crashed or did not start
+    int status = -1; // exit status; -1 when it crashed or did not start
     QByteArray out;
     QString err;
     QByteArray rawErr; // err as written, for bytes that are not UTF-8

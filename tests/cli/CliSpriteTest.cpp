@@ -45,7 +45,8 @@ QByteArray runTool(const QString &program, const QStringList &args)
     p.start(program, args);
     EXPECT_TRUE(p.waitForFinished(30000)) << program.toStdString();
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 0) << program.toStdString() << ": " << p.readAllStandardError().toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << program.toStdString() << ": "
+                               << p.readAllStandardError().toStdString();
     return p.readAllStandardOutput();
 }
 
@@ -63,10 +64,12 @@ TEST(CliSprite, TheIconsOfTheCommandLineInOrder)
         QStringList args;
         QStringList ids;
     } cases[] = {
-        {{"sprite", "arrow-left", "bell", "star"}, {"arrows/arrow-left", "alerts/bell", "misc/star"}},
+        {{"sprite", "arrow-left", "bell", "star"},
+         {"arrows/arrow-left", "alerts/bell", "misc/star"}},
         {{"sprite", "--category", "arrows"}, {"arrows/arrow-up", "arrows/arrow-left"}},
         // Two icons named bell: "bell" and "bell-2".
-        {{"sprite", "--query", "bell"}, {"alerts/bell", "odd/bell", "alerts/bell-ring", "alerts/door-bell", "alerts/alarm"}},
+        {{"sprite", "--query", "bell"},
+         {"alerts/bell", "odd/bell", "alerts/bell-ring", "alerts/door-bell", "alerts/alarm"}},
         // The same icon twice is one symbol.
         {{"sprite", "star", "misc/star"}, {"misc/star"}},
     };
@@ -74,7 +77,8 @@ TEST(CliSprite, TheIconsOfTheCommandLineInOrder)
         const CliRun r = cli.run(c.args);
         EXPECT_EQ(r.status, 0) << c.args.join(' ').toStdString() << ": " << r.err.toStdString();
         EXPECT_TRUE(r.err.isEmpty());
-        EXPECT_EQ(r.out.toStdString(), expectedSprite(c.ids).toStdString()) << c.args.join(' ').toStdString();
+        EXPECT_EQ(r.out.toStdString(), expectedSprite(c.ids).toStdString())
+            << c.args.join(' ').toStdString();
     }
     const CliRun bells = cli.run({"sprite", "--query", "bell"});
     EXPECT_TRUE(bells.out.contains("<symbol id=\"bell\" "));
@@ -83,9 +87,11 @@ TEST(CliSprite, TheIconsOfTheCommandLineInOrder)
     StyleSettings duo;
     duo.style = IconStyle::Duo;
     duo.colorHex = QStringLiteral("#2F6BFF");
-    const CliRun styled = cli.run({"sprite", "bell", "star", "--style", "duo", "--color", "#2f6bff"});
+    const CliRun styled = cli.run(
+        {"sprite", "bell", "star", "--style", "duo", "--color", "#2f6bff"});
     EXPECT_EQ(styled.status, 0) << styled.err.toStdString();
-    EXPECT_EQ(styled.out.toStdString(), expectedSprite({"alerts/bell", "misc/star"}, duo).toStdString());
+    EXPECT_EQ(styled.out.toStdString(),
+              expectedSprite({"alerts/bell", "misc/star"}, duo).toStdString());
 }
 
 // The sprite parses as SVG, every symbol has its unique id and view box, and each symbol drawn
@@ -127,14 +133,16 @@ TEST(CliSprite, RealSvgToolsReadEverySymbolAsTheIcon)
         // The sprite's own text with one <use> of the symbol, at the icon's size.
         const QString usePath = QDir(cli.workDir()).filePath(QStringLiteral("use-%1.svg").arg(k));
         QByteArray use = body;
-        use.replace("<svg xmlns=\"http://www.w3.org/2000/svg\">",
-                    "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-                    "width=\"20\" height=\"20\" viewBox=\"0 0 20 20\">");
+        use.replace(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\">",
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+            "width=\"20\" height=\"20\" viewBox=\"0 0 20 20\">");
         use += "<use xlink:href=\"#" + ids[k].toUtf8() + "\" width=\"20\" height=\"20\"/></svg>";
         writeFile(usePath, use);
-        const QString alonePath = QDir(cli.workDir()).filePath(QStringLiteral("alone-%1.svg").arg(k));
-        const CliRun alone = cli.run({"svg", names[k], "--style", "duo", "--color", "#224466", "--tint",
-                                      "#CC3300", "--corners", "sharp"});
+        const QString alonePath =
+            QDir(cli.workDir()).filePath(QStringLiteral("alone-%1.svg").arg(k));
+        const CliRun alone = cli.run({"svg", names[k], "--style", "duo", "--color", "#224466",
+                                      "--tint", "#CC3300", "--corners", "sharp"});
         ASSERT_EQ(alone.status, 0);
         writeFile(alonePath, alone.out);
         const QImage fromSprite = render(rsvg, usePath);
@@ -146,7 +154,8 @@ TEST(CliSprite, RealSvgToolsReadEverySymbolAsTheIcon)
             for (int x = 0; x < fromIcon.width(); ++x)
                 opaque += qAlpha(fromIcon.pixel(x, y)) > 0;
         EXPECT_GT(opaque, 20) << "the icon draws something: " << names[k].toStdString();
-        EXPECT_TRUE(fromSprite == fromIcon) << "symbol " << ids[k].toStdString() << " draws as the icon";
+        EXPECT_TRUE(fromSprite == fromIcon)
+            << "symbol " << ids[k].toStdString() << " draws as the icon";
     }
 }
 
@@ -162,7 +171,8 @@ TEST(CliSprite, IntoAFileKeptUnlessForced)
     writeFile(path, "old");
     r = cli.run({"sprite", "bell", "-o", path});
     EXPECT_EQ(r.status, 4);
-    EXPECT_TRUE(r.err.contains("kept " + path + ": the file exists (--force replaces it)")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("kept " + path + ": the file exists (--force replaces it)"))
+        << r.err.toStdString();
     EXPECT_EQ(readAll(path), "old");
     r = cli.run({"sprite", "bell", "-o", path, "--force"});
     EXPECT_EQ(r.status, 0);
@@ -178,7 +188,8 @@ TEST(CliSprite, AnIconWithoutADrawingIsReportedAndLeftOut)
     CliProcess cli;
     CliRun r = cli.run({"sprite", "bell", "blank", "star"});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, QStringLiteral("pictavo-cli: no drawing of misc/blank for style line at size 20\n"));
+    EXPECT_EQ(r.err,
+              QStringLiteral("pictavo-cli: no drawing of misc/blank for style line at size 20\n"));
     EXPECT_EQ(r.out, expectedSprite({"alerts/bell", "misc/star"}));
     r = cli.run({"sprite", "blank"});
     EXPECT_EQ(r.status, 2);

@@ -22,8 +22,10 @@ TEST(CliStore, EveryOutputIsTheJsonsAndBuildersAtOnceLeaveOneStore)
     cli.setEnv(QStringLiteral("XDG_CACHE_HOME"), cache);
     const QList<QStringList> commands = {
         {QStringLiteral("list"), QStringLiteral("arrow")},
-        {QStringLiteral("svg"), QStringLiteral("arrow-up"), QStringLiteral("--style"), QStringLiteral("duo")},
-        {QStringLiteral("sprite"), QStringLiteral("arrow-up"), QStringLiteral("--style"), QStringLiteral("solid")},
+        {QStringLiteral("svg"), QStringLiteral("arrow-up"), QStringLiteral("--style"),
+         QStringLiteral("duo")},
+        {QStringLiteral("sprite"), QStringLiteral("arrow-up"), QStringLiteral("--style"),
+         QStringLiteral("solid")},
         {QStringLiteral("svg"), QStringLiteral("no-such-icon")},
         {QStringLiteral("categories")},
     };
@@ -35,7 +37,8 @@ TEST(CliStore, EveryOutputIsTheJsonsAndBuildersAtOnceLeaveOneStore)
     std::vector<CliRun> raced;
     for (auto &p : racing)
         raced.push_back(CliProcess::finish(*p));
-    const QStringList stores = QDir(cache + QStringLiteral("/pictavo")).entryList(QDir::Files | QDir::System);
+    const QStringList stores =
+        QDir(cache + QStringLiteral("/pictavo")).entryList(QDir::Files | QDir::System);
     ASSERT_EQ(stores.size(), 1) << stores.join(u' ').toStdString();
     EXPECT_TRUE(stores[0].endsWith(QStringLiteral(".store")));
 
@@ -54,11 +57,13 @@ TEST(CliStore, EveryOutputIsTheJsonsAndBuildersAtOnceLeaveOneStore)
         EXPECT_EQ(fromStore.err, fromJson.err);
     }
     // The PNG too, byte for byte.
-    const QStringList png = {QStringLiteral("png"), QStringLiteral("arrow-up"), QStringLiteral("--pixels"),
-                             QStringLiteral("80"), QStringLiteral("--force"), QStringLiteral("-o")};
+    const QStringList png = {QStringLiteral("png"),      QStringLiteral("arrow-up"),
+                             QStringLiteral("--pixels"), QStringLiteral("80"),
+                             QStringLiteral("--force"),  QStringLiteral("-o")};
     ASSERT_EQ(plain.run(png + QStringList{plain.rootDir() + QStringLiteral("/a.png")}).status, 0);
     ASSERT_EQ(cli.run(png + QStringList{cli.rootDir() + QStringLiteral("/a.png")}).status, 0);
-    EXPECT_EQ(readAll(cli.rootDir() + QStringLiteral("/a.png")), readAll(plain.rootDir() + QStringLiteral("/a.png")));
+    EXPECT_EQ(readAll(cli.rootDir() + QStringLiteral("/a.png")),
+              readAll(plain.rootDir() + QStringLiteral("/a.png")));
     EXPECT_FALSE(QDir(cli.rootDir() + QStringLiteral("/.cache")).exists());
 }
 

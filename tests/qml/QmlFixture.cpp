@@ -137,14 +137,16 @@ void QmlFixture::useGeneratedCatalog(int icons, int categories)
         for (int i = 0; i < count; ++i, ++next)
             list.append(QJsonObject{{QStringLiteral("name"), QStringLiteral("icon-%1").arg(next)},
                                     {QStringLiteral("keywords"), QJsonArray()},
-                                    {QStringLiteral("svgs"), QJsonObject{{QStringLiteral("line-20"), svg}}}});
+                                    {QStringLiteral("svgs"),
+                                     QJsonObject{{QStringLiteral("line-20"), svg}}}});
         cats.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("cat-%1").arg(c)},
                                 {QStringLiteral("label"), QStringLiteral("Category %1").arg(c)},
                                 {QStringLiteral("icons"), list}});
     }
     const QJsonObject root{{QStringLiteral("sizes"), QJsonArray{16, 20, 24}},
                            {QStringLiteral("categories"), cats}};
-    const QString path = m_dir.filePath(QStringLiteral("generated-%1-%2.json").arg(icons).arg(categories));
+    const QString path = m_dir.filePath(
+        QStringLiteral("generated-%1-%2.json").arg(icons).arg(categories));
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         file.write(QJsonDocument(root).toJson(QJsonDocument::Compact));
@@ -191,7 +193,8 @@ void QmlFixture::pressKey(QQuickItem *item, int key, int modifiers, bool autoRep
         return;
     QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString(), autoRepeat);
     QCoreApplication::sendEvent(item->window(), &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::KeyboardModifiers(modifiers), QString(), autoRepeat);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::KeyboardModifiers(modifiers), QString(),
+                      autoRepeat);
     QCoreApplication::sendEvent(item->window(), &release);
 }
 
@@ -292,7 +295,7 @@ double QmlFixture::crispness(QQuickItem *iconImage, const QColor &tile) const
                     const QRgb a = shot.pixel(at.x() + x, at.y() + y);
                     const QRgb b = reference.pixel(x, y);
                     sum += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b))
-                         + qAbs(qBlue(a) - qBlue(b));
+                           + qAbs(qBlue(a) - qBlue(b));
                 }
             }
             const double mean = double(sum) / (3.0 * pixels * pixels);

@@ -49,7 +49,8 @@ int main(int argc, char **argv)
             return fail(QStringLiteral("cannot create %1").arg(dir));
         QSaveFile file(dir + QLatin1Char('/') + name);
         if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
-            return fail(QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString()));
+            return fail(
+                QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString()));
     }
     return 0;
 }

@@ -36,14 +36,14 @@ const QStringList kStyles{QStringLiteral("line"), QStringLiteral("duo"), QString
                           QStringLiteral("solid")};
 // Glyphs the app's own interface draws from the catalog (line, 24).
 const QStringList kInterfaceGlyphs{
-    QStringLiteral("search"), QStringLiteral("close-circle"), QStringLiteral("chevron-down"),
-    QStringLiteral("settings"), QStringLiteral("menu"), QStringLiteral("chevron-left"),
-    QStringLiteral("code"), QStringLiteral("download"), QStringLiteral("sun"), QStringLiteral("moon"),
-    QStringLiteral("desktop"), QStringLiteral("copy"), QStringLiteral("check"),
-    QStringLiteral("rotate-ccw"), QStringLiteral("close")};
+    QStringLiteral("search"),   QStringLiteral("close-circle"), QStringLiteral("chevron-down"),
+    QStringLiteral("settings"), QStringLiteral("menu"),         QStringLiteral("chevron-left"),
+    QStringLiteral("code"),     QStringLiteral("download"),     QStringLiteral("sun"),
+    QStringLiteral("moon"),     QStringLiteral("desktop"),      QStringLiteral("copy"),
+    QStringLiteral("check"),    QStringLiteral("rotate-ccw"),   QStringLiteral("close")};
 const QStringList kVariantSuffixes{QStringLiteral("-bold-duotone"), QStringLiteral("-line-duotone"),
-                                   QStringLiteral("-linear"), QStringLiteral("-bold"),
-                                   QStringLiteral("-broken"), QStringLiteral("-outline")};
+                                   QStringLiteral("-linear"),       QStringLiteral("-bold"),
+                                   QStringLiteral("-broken"),       QStringLiteral("-outline")};
 
 struct Source {
     QJsonObject icons;
@@ -54,13 +54,15 @@ std::optional<QJsonDocument> readJson(const QString &path, QString &error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        error = QStringLiteral("cannot read %1: %2")
+                    .arg(QDir::toNativeSeparators(path), file.errorString());
         return std::nullopt;
     }
     QJsonParseError parseError;
     QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (doc.isNull()) {
-        error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), parseError.errorString());
+        error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path),
+                                             parseError.errorString());
         return std::nullopt;
     }
     return doc;
@@ -132,7 +134,8 @@ struct Results {
 bool checkPinnedPackages(const CatalogGenerator::Options &options, QString &error)
 {
     const QDir modules(options.modulesDir);
-    const auto manifest = readJson(QDir(options.dataDir).filePath(QStringLiteral("package.json")), error);
+    const auto manifest = readJson(QDir(options.dataDir).filePath(QStringLiteral("package.json")),
+                                   error);
     if (!manifest)
         return false;
     const QJsonObject deps = manifest->object().value(QStringLiteral("dependencies")).toObject();
@@ -141,7 +144,8 @@ bool checkPinnedPackages(const CatalogGenerator::Options &options, QString &erro
         QString readError;
         const auto pkg = readJson(installed, readError);
         if (!pkg) {
-            error = QStringLiteral("the pinned icon source %1 is not installed in %2; run scripts/setup")
+            error = QStringLiteral(
+                        "the pinned icon source %1 is not installed in %2; run scripts/setup")
                         .arg(it.key(), QDir::toNativeSeparators(options.modulesDir));
             return false;
         }
@@ -159,16 +163,19 @@ bool readIconSource(const QDir &modules, Inputs &in, QString &error)
 {
     const QString solarDir = modules.filePath(QStringLiteral("@iconify-json/solar"));
     const auto iconsDoc = readJson(solarDir + QStringLiteral("/icons.json"), error);
-    const auto metaDoc = iconsDoc ? readJson(solarDir + QStringLiteral("/metadata.json"), error) : std::nullopt;
-    const auto infoDoc = metaDoc ? readJson(solarDir + QStringLiteral("/info.json"), error) : std::nullopt;
+    const auto metaDoc = iconsDoc ? readJson(solarDir + QStringLiteral("/metadata.json"), error)
+                                  : std::nullopt;
+    const auto infoDoc = metaDoc ? readJson(solarDir + QStringLiteral("/info.json"), error)
+                                 : std::nullopt;
     if (!infoDoc)
         return false;
     const QJsonObject info = infoDoc->object();
     if (info.value(QStringLiteral("license")).toObject().value(QStringLiteral("spdx")).toString()
             != QLatin1String("CC-BY-4.0")
         || iconsDoc->object().value(QStringLiteral("height")).toInt() != 24) {
-        error = QStringLiteral("the icon source is no longer the CC BY 4.0 set on a 24 grid; check its licence "
-                               "and grid before using it");
+        error = QStringLiteral(
+            "the icon source is no longer the CC BY 4.0 set on a 24 grid; check its licence "
+            "and grid before using it");
         return false;
     }
     in.src = {iconsDoc->object().value(QStringLiteral("icons")).toObject(),
@@ -181,21 +188,24 @@ bool readIconSource(const QDir &modules, Inputs &in, QString &error)
 bool readTables(const QDir &modules, const QDir &data, Inputs &in, QString &error)
 {
     const auto categoriesDoc = readJson(data.filePath(QStringLiteral("categories.json")), error);
-    const auto renamesDoc = categoriesDoc ? readJson(data.filePath(QStringLiteral("renames.json")), error) : std::nullopt;
+    const auto renamesDoc = categoriesDoc
+                                ? readJson(data.filePath(QStringLiteral("renames.json")), error)
+                                : std::nullopt;
     if (!renamesDoc)
         return false;
     in.categories = categoriesDoc->array();
     in.renames = renamesDoc->object();
     return in.keywords.loadTags(modules.filePath(QStringLiteral("@tabler/icons/icons.json")),
                                 modules.filePath(QStringLiteral("lucide-static/tags.json")), error)
-        && in.keywords.loadSynonyms(data.filePath(QStringLiteral("synonyms.txt")), error)
-        && in.keywords.loadStrays(data.filePath(QStringLiteral("stray-keywords.txt")), error);
+           && in.keywords.loadSynonyms(data.filePath(QStringLiteral("synonyms.txt")), error)
+           && in.keywords.loadStrays(data.filePath(QStringLiteral("stray-keywords.txt")), error);
 }
 
 // Our corrections of icons whose styles show different pictures (style-fixes.json).
 bool applyStyleFixes(const QDir &data, Inputs &in, Results &res, QString &error)
 {
-    const StyleFixes::Outcome fixes = StyleFixes::apply(in.src.icons, data.filePath(QStringLiteral("style-fixes.json")));
+    const StyleFixes::Outcome fixes =
+        StyleFixes::apply(in.src.icons, data.filePath(QStringLiteral("style-fixes.json")));
     for (const StyleFixes::Dropped &d : fixes.dropped)
         res.excluded.append({d.name, d.why});
     res.notes += fixes.report;
@@ -208,7 +218,8 @@ void collectFormerNames(Inputs &in)
 {
     for (auto it = in.src.aliases.constBegin(); it != in.src.aliases.constEnd(); ++it) {
         const QString from = baseName(it.key());
-        const QString to = baseName(it.value().toObject().value(QStringLiteral("parent")).toString());
+        const QString to = baseName(
+            it.value().toObject().value(QStringLiteral("parent")).toString());
         if (!from.isEmpty() && !to.isEmpty() && from != to && !in.formerNames[to].contains(from))
             in.formerNames[to].append(from);
     }
@@ -221,7 +232,8 @@ bool checkEverySourceCategoryListed(const Inputs &in, QString &error)
         listedSources.insert(c.toObject().value(QStringLiteral("source")).toString());
     for (auto it = in.sourceCategories.constBegin(); it != in.sourceCategories.constEnd(); ++it)
         if (!listedSources.contains(it.key())) {
-            error = QStringLiteral("category \"%1\" of the icon source is not in categories.json").arg(it.key());
+            error = QStringLiteral("category \"%1\" of the icon source is not in categories.json")
+                        .arg(it.key());
             return false;
         }
     return true;
@@ -230,8 +242,8 @@ bool checkEverySourceCategoryListed(const Inputs &in, QString &error)
 // The four styles of one icon from its linear, bold-duotone and bold variants, or why it is left
 // out; an empty reason when the set has none of the three (nothing to list). lineStats counts
 // the line drawing's corners turned into arcs.
-std::variant<StyleBodies, QString> buildStyles(const Source &src, const QString &base, const CornerArcs &arcs,
-                                               CornerArcs::Stats &lineStats)
+std::variant<StyleBodies, QString> buildStyles(const Source &src, const QString &base,
+                                               const CornerArcs &arcs, CornerArcs::Stats &lineStats)
 {
     const auto linearBody = body(src, base + QStringLiteral("-linear"));
     const auto duotoneBody = body(src, base + QStringLiteral("-bold-duotone"));
@@ -257,17 +269,18 @@ std::variant<StyleBodies, QString> buildStyles(const Source &src, const QString 
     for (DrawItem &item : line)
         item.path = arcs.convert(item.path, lineStats);
     CornerArcs::Stats ignored;
-    QList<DrawItem> secondary =
-        StyleWriter::secondaryLayers(std::get<QList<DrawItem>>(duotone), std::get<QList<DrawItem>>(bold));
+    QList<DrawItem> secondary = StyleWriter::secondaryLayers(std::get<QList<DrawItem>>(duotone),
+                                                             std::get<QList<DrawItem>>(bold));
     for (DrawItem &item : secondary)
         item.path = arcs.convert(item.path, ignored);
-    return StyleWriter::write(line, std::get<QList<DrawItem>>(duotone), std::get<QList<DrawItem>>(bold), secondary);
+    return StyleWriter::write(line, std::get<QList<DrawItem>>(duotone),
+                              std::get<QList<DrawItem>>(bold), secondary);
 }
 
 // The catalog's name for a set's icon (renamed by renames.json, the old name kept as a former
 // one); unique across the catalog.
-bool nameIcon(const QString &base, const Inputs &in, Results &res, QString &name, QStringList &former,
-              QString &error)
+bool nameIcon(const QString &base, const Inputs &in, Results &res, QString &name,
+              QStringList &former, QString &error)
 {
     name = base;
     former = in.formerNames.value(base);
@@ -296,25 +309,28 @@ QJsonObject writeDocuments(const QString &name, const StyleBodies &bodies, QStri
     for (int s = 0; s < kStyles.size(); ++s)
         for (int size : kSizes) {
             const QString doc = StyleWriter::document(*texts[s], size);
-            if (const QString problem = OutputChecks::check(
-                    doc, s == 1   ? OutputChecks::Secondary::Required
-                         : s == 2 ? OutputChecks::Secondary::Allowed
-                                  : OutputChecks::Secondary::None);
+            if (const QString problem =
+                    OutputChecks::check(doc, s == 1   ? OutputChecks::Secondary::Required
+                                             : s == 2 ? OutputChecks::Secondary::Allowed
+                                                      : OutputChecks::Secondary::None);
                 !problem.isEmpty() && checkFailure.isEmpty())
-                checkFailure = QStringLiteral("%1 %2-%3: %4").arg(name, kStyles[s]).arg(size).arg(problem);
+                checkFailure =
+                    QStringLiteral("%1 %2-%3: %4").arg(name, kStyles[s]).arg(size).arg(problem);
             svgs.insert(kStyles[s] + QLatin1Char('-') + QString::number(size), doc);
         }
     return svgs;
 }
 
-bool buildCategory(const QJsonObject &cat, const Inputs &in, const CornerArcs &arcs, Results &res, QString &error)
+bool buildCategory(const QJsonObject &cat, const Inputs &in, const CornerArcs &arcs, Results &res,
+                   QString &error)
 {
     const QString sourceName = cat.value(QStringLiteral("source")).toString();
     const QString id = cat.value(QStringLiteral("id")).toString();
     const QString label = cat.value(QStringLiteral("label")).toString();
     const QString rep = cat.value(QStringLiteral("rep")).toString();
     if (!in.sourceCategories.contains(sourceName)) {
-        error = QStringLiteral("categories.json lists \"%1\", which the icon source does not have").arg(sourceName);
+        error = QStringLiteral("categories.json lists \"%1\", which the icon source does not have")
+                    .arg(sourceName);
         return false;
     }
     if (!isSlug(id) || label.isEmpty()) {
@@ -342,7 +358,8 @@ bool buildCategory(const QJsonObject &cat, const Inputs &in, const CornerArcs &a
         if (!nameIcon(base, in, res, name, former, error))
             return false;
         namesHere.insert(name);
-        const QJsonObject svgs = writeDocuments(name, std::get<StyleBodies>(styles), res.checkFailure);
+        const QJsonObject svgs = writeDocuments(name, std::get<StyleBodies>(styles),
+                                                res.checkFailure);
 
         res.lineStats.corners += iconStats.corners;
         res.lineStats.fitted += iconStats.fitted;
@@ -352,13 +369,16 @@ bool buildCategory(const QJsonObject &cat, const Inputs &in, const CornerArcs &a
 
         QJsonObject icon;
         icon.insert(QStringLiteral("name"), name);
-        icon.insert(QStringLiteral("keywords"), QJsonArray::fromStringList(in.keywords.keywords(name, former, cat.value(QStringLiteral("keyword")).toString(label))));
+        icon.insert(QStringLiteral("keywords"),
+                    QJsonArray::fromStringList(in.keywords.keywords(
+                        name, former, cat.value(QStringLiteral("keyword")).toString(label))));
         icon.insert(QStringLiteral("svgs"), svgs);
         jsonIcons.append(icon);
         ++res.iconCount;
     }
     if (!rep.isEmpty() && !namesHere.contains(rep)) {
-        error = QStringLiteral("the representative icon \"%1\" of \"%2\" is not in that category").arg(rep, label);
+        error = QStringLiteral("the representative icon \"%1\" of \"%2\" is not in that category")
+                    .arg(rep, label);
         return false;
     }
 
@@ -386,16 +406,19 @@ bool checkCompleteness(const Inputs &in, const Results &res, QString &error)
     }
     for (auto it = in.renames.constBegin(); it != in.renames.constEnd(); ++it)
         if (!res.renamedSources.contains(it.key())) {
-            error = QStringLiteral("renames.json renames \"%1\", which is not in the catalog").arg(it.key());
+            error = QStringLiteral("renames.json renames \"%1\", which is not in the catalog")
+                        .arg(it.key());
             return false;
         }
     if (const QStringList unused = in.keywords.unusedStrays(); !unused.isEmpty()) {
-        error = QStringLiteral("stray-keywords.txt removes what no icon has: ") + unused.join(QStringLiteral("; "));
+        error = QStringLiteral("stray-keywords.txt removes what no icon has: ")
+                + unused.join(QStringLiteral("; "));
         return false;
     }
     for (const QString &glyph : kInterfaceGlyphs)
         if (!res.usedNames.contains(glyph)) {
-            error = QStringLiteral("the interface glyph \"%1\" is missing; map it in renames.json").arg(glyph);
+            error = QStringLiteral("the interface glyph \"%1\" is missing; map it in renames.json")
+                        .arg(glyph);
             return false;
         }
     return true;
@@ -414,26 +437,32 @@ QByteArray serialise(const Results &res)
 
 // The app's own loader must read exactly what was generated, and the catalog it loads must pass
 // the checks of how it draws and searches.
-bool checkAppLoads(const QByteArray &json, const CatalogGenerator::Options &options, Results &res, QString &error)
+bool checkAppLoads(const QByteArray &json, const CatalogGenerator::Options &options, Results &res,
+                   QString &error)
 {
     auto decoded = Catalog::decode(json);
     if (const CatalogError *e = std::get_if<CatalogError>(&decoded)) {
-        error = QStringLiteral("self-check failed: the app cannot load the catalog: ") + e->description;
+        error = QStringLiteral("self-check failed: the app cannot load the catalog: ")
+                + e->description;
         return false;
     }
     const Catalog &loaded = std::get<Catalog>(decoded);
     if (loaded.icons.size() != res.iconCount || loaded.categories.size() != res.categories.size()) {
-        error = QStringLiteral("self-check failed: the app loads %1 icons in %2 categories, %3 in %4 were written")
-                    .arg(loaded.icons.size())
-                    .arg(loaded.categories.size())
-                    .arg(res.iconCount)
-                    .arg(res.categories.size());
+        error =
+            QStringLiteral(
+                "self-check failed: the app loads %1 icons in %2 categories, %3 in %4 were written")
+                .arg(loaded.icons.size())
+                .arg(loaded.categories.size())
+                .arg(res.iconCount)
+                .arg(res.categories.size());
         return false;
     }
     for (const QString &glyph : kInterfaceGlyphs) {
         const Icon *icon = loaded.icon(glyph);
         if (!icon || !icon->svg(IconStyle::Line, 24)) {
-            error = QStringLiteral("self-check failed: the app finds no line drawing at 24 for \"%1\"").arg(glyph);
+            error = QStringLiteral(
+                        "self-check failed: the app finds no line drawing at 24 for \"%1\"")
+                        .arg(glyph);
             return false;
         }
     }
@@ -442,7 +471,8 @@ bool checkAppLoads(const QByteArray &json, const CatalogGenerator::Options &opti
     if (!checks.failure.isEmpty() && options.ignoreChecks)
         res.notes.append(QStringLiteral("checks ignored: ") + checks.failure);
     else if (!checks.failure.isEmpty())
-        error = QStringLiteral("self-check failed: ") + checks.failure + QLatin1Char('\n') + res.notes.join(QLatin1Char('\n'));
+        error = QStringLiteral("self-check failed: ") + checks.failure + QLatin1Char('\n')
+                + res.notes.join(QLatin1Char('\n'));
     return error.isEmpty();
 }
 
@@ -457,8 +487,8 @@ bool writeOutput(const QString &path, const QByteArray &json, QString &error)
     return true;
 }
 
-void report(QTextStream &out, const CatalogGenerator::Options &options, const Inputs &in, const Results &res,
-            qsizetype bytes, const QElapsedTimer &timer)
+void report(QTextStream &out, const CatalogGenerator::Options &options, const Inputs &in,
+            const Results &res, qsizetype bytes, const QElapsedTimer &timer)
 {
     out << "catalog: " << res.iconCount << " icons in " << res.categories.size() << " categories, "
         << QString::number(bytes / 1048576.0, 'f', 1) << " MB, written to "
@@ -477,7 +507,8 @@ void report(QTextStream &out, const CatalogGenerator::Options &options, const In
 }
 
 // Reads the sources, builds every category and its icons, checks the result and writes it.
-bool generate(const CatalogGenerator::Options &options, Inputs &in, Results &res, QByteArray &json, QString &error)
+bool generate(const CatalogGenerator::Options &options, Inputs &in, Results &res, QByteArray &json,
+              QString &error)
 {
     const QDir modules(options.modulesDir);
     const QDir data(options.dataDir);

@@ -12,9 +12,9 @@
 class CatalogGenerator {
 public:
     struct Options {
-        QString modulesDir; // tools/catalog/node_modules
-        QString dataDir;    // tools/catalog (tables and package.json)
-        QString output;     // catalog.json to write
+        QString modulesDir;  // tools/catalog/node_modules
+        QString dataDir;     // tools/catalog (tables and package.json)
+        QString output;      // catalog.json to write
         double bound = 0.15; // largest deviation a cubic corner may take to become an arc
         // Write the catalog even when the drawing and search checks fail (a reference for the
         // sample sheet, such as one without corner arcs); the report still names each failure.

@@ -7,7 +7,9 @@
 
 QJsonArray CategoryOrder::arrange(const QJsonArray &icons, const QStringList &lead, QString &error)
 {
-    auto nameOf = [](const QJsonValue &icon) { return icon.toObject().value(QStringLiteral("name")).toString(); };
+    auto nameOf = [](const QJsonValue &icon) {
+        return icon.toObject().value(QStringLiteral("name")).toString();
+    };
     QList<QJsonValue> rest;
     for (const QJsonValue &icon : icons) {
         if (lead.contains(nameOf(icon)))
@@ -32,7 +34,9 @@ QJsonArray CategoryOrder::arrange(const QJsonArray &icons, const QStringList &le
                 break;
             }
         if (!found) {
-            error = QStringLiteral("categories.json leads with \"%1\", which is not in that category").arg(name);
+            error = QStringLiteral(
+                        "categories.json leads with \"%1\", which is not in that category")
+                        .arg(name);
             return {};
         }
     }

@@ -22,8 +22,14 @@ struct V {
     V operator*(double s) const { return {x * s, y * s}; }
     double len() const { return std::hypot(x, y); }
 };
-double cross(V a, V b) { return a.x * b.y - a.y * b.x; }
-double dot(V a, V b) { return a.x * b.x + a.y * b.y; }
+double cross(V a, V b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+double dot(V a, V b)
+{
+    return a.x * b.x + a.y * b.y;
+}
 
 // The folder's tolerances, so that every arc written here is one it will fold.
 constexpr double kMinLength = 0.005;
@@ -49,13 +55,17 @@ bool sameWay(V u, V v, double maxSine)
     return std::abs(cross(u, v)) / (lu * lv) < maxSine && dot(u, v) / (lu * lv) > 0;
 }
 
-V endOf(const PathSeg &s) { return {s.endX(), s.endY()}; }
+V endOf(const PathSeg &s)
+{
+    return {s.endX(), s.endY()};
+}
 
 V cubicAt(V p0, const PathSeg &c, double t)
 {
     const double u = 1 - t;
     const double a = u * u * u, b = 3 * u * u * t, d = 3 * u * t * t, e = t * t * t;
-    return {a * p0.x + b * c.v[0] + d * c.v[2] + e * c.v[4], a * p0.y + b * c.v[1] + d * c.v[3] + e * c.v[5]};
+    return {a * p0.x + b * c.v[0] + d * c.v[2] + e * c.v[4],
+            a * p0.y + b * c.v[1] + d * c.v[3] + e * c.v[5]};
 }
 
 // Centre of the small arc of radius r from a to b with the given sweep (SVG y-down).
@@ -138,14 +148,19 @@ double hausdorff(const QList<V> &p, const QList<V> &q)
 }
 
 // Radius of the circular arc from a to b that turns through `turn` radians.
-double arcRadius(V a, V b, double turn) { return (b - a).len() / (2 * std::sin(turn / 2)); }
+double arcRadius(V a, V b, double turn)
+{
+    return (b - a).len() / (2 * std::sin(turn / 2));
+}
 
 } // namespace
 
-double CornerArcs::deviation(double p0x, double p0y, const PathSeg *run, int count, const PathSeg &arc)
+double CornerArcs::deviation(double p0x, double p0y, const PathSeg *run, int count,
+                             const PathSeg &arc)
 {
     const V p0{p0x, p0y};
-    return hausdorff(runPoints(p0, run, count), arcPoints(p0, {arc.v[5], arc.v[6]}, arc.v[0], arc.v[4] == 1));
+    return hausdorff(runPoints(p0, run, count),
+                     arcPoints(p0, {arc.v[5], arc.v[6]}, arc.v[0], arc.v[4] == 1));
 }
 
 namespace {
@@ -185,8 +200,8 @@ constexpr double kMinDrawnEdge = 0.05;
 
 } // namespace
 
-std::optional<CornerArcs::Corner> CornerArcs::corner(const QList<PathSeg> &path, qsizetype a, qsizetype b,
-                                                      qsizetype k) const
+std::optional<CornerArcs::Corner> CornerArcs::corner(const QList<PathSeg> &path, qsizetype a,
+                                                     qsizetype b, qsizetype k) const
 {
     if (path[k].cmd != 'C')
         return std::nullopt;
@@ -256,9 +271,11 @@ std::optional<CornerArcs::Corner> CornerArcs::corner(const QList<PathSeg> &path,
         const double l1 = (cornerPoint - p0).len(), l2 = (e - cornerPoint).len();
         if (l1 <= kMinLeg || l2 <= kMinLeg)
             continue;
-        if (!sameWay(*din, cornerPoint - p0, kFolderSine) || !sameWay(e - cornerPoint, *dout, kFolderSine))
+        if (!sameWay(*din, cornerPoint - p0, kFolderSine)
+            || !sameWay(e - cornerPoint, *dout, kFolderSine))
             continue;
-        const double turn = std::acos(std::clamp(dot(*din, *dout) / (din->len() * dout->len()), -1.0, 1.0));
+        const double turn = std::acos(
+            std::clamp(dot(*din, *dout) / (din->len() * dout->len()), -1.0, 1.0));
         if (turn <= 1e-6 || turn >= std::numbers::pi - 1e-6)
             continue;
         // A stub is no edge: its direction is incidental (the tail of an @ running on into a
@@ -278,7 +295,8 @@ std::optional<CornerArcs::Corner> CornerArcs::corner(const QList<PathSeg> &path,
             const double reach = kHalfStroke * (ratio <= kMiterLimit ? ratio : 1);
             const V tip = cornerPoint + outward * (reach / outward.len());
             if (std::min(cornerPoint.x, tip.x) < 0 || std::min(cornerPoint.y, tip.y) < 0
-                || std::max(cornerPoint.x, tip.x) > kViewBox || std::max(cornerPoint.y, tip.y) > kViewBox) {
+                || std::max(cornerPoint.x, tip.x) > kViewBox
+                || std::max(cornerPoint.y, tip.y) > kViewBox) {
                 found = c;
                 continue;
             }
@@ -320,7 +338,8 @@ std::optional<CornerArcs::Corner> CornerArcs::corner(const QList<PathSeg> &path,
         };
         // Golden-section search for the tangent length of least deviation.
         double lo = 0.02;
-        double hi = std::min({l1 - (drawnIn ? kMinDrawnEdge : 0), l2 - (drawnOut ? kMinDrawnEdge : 0), kMaxLeg});
+        double hi = std::min(
+            {l1 - (drawnIn ? kMinDrawnEdge : 0), l2 - (drawnOut ? kMinDrawnEdge : 0), kMaxLeg});
         if (hi <= lo) {
             found = c;
             continue;
@@ -386,7 +405,8 @@ CornerArcs::Outline CornerArcs::sharpOutline(const QList<PathSeg> &sub) const
             n += s.cmd == 'A' || s.cmd == 'Q' || s.cmd == 'C';
         return n;
     };
-    const QList<PathSeg> folded = PathData::parse(SharpCorners::fold(PathData::write(sub))).value_or(sub);
+    const QList<PathSeg> folded =
+        PathData::parse(SharpCorners::fold(PathData::write(sub))).value_or(sub);
     Outline o;
     o.folds = curves(sub) - curves(folded);
     // A bend past the miter limit is a rounded end, which sharp mode leaves round.

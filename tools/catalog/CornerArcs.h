@@ -15,10 +15,10 @@
 class CornerArcs {
 public:
     struct Stats {
-        int corners = 0;       // runs written as arcs
-        int fitted = 0;        // of which smooth corners given the closest circular corner
+        int corners = 0; // runs written as arcs
+        int fitted = 0;  // of which smooth corners given the closest circular corner
         double maxDeviation = 0;
-        int keptRound = 0;     // closed outlines left whole because some corner would not fit
+        int keptRound = 0; // closed outlines left whole because some corner would not fit
     };
 
     // A rounded corner of a path: a run of one or two cubics between two straight edges (a
@@ -46,7 +46,8 @@ public:
 
     // The corner whose run starts at segment k of the sub-path [a, b), or no value when that
     // segment starts none.
-    std::optional<Corner> corner(const QList<PathSeg> &path, qsizetype a, qsizetype b, qsizetype k) const;
+    std::optional<Corner> corner(const QList<PathSeg> &path, qsizetype a, qsizetype b,
+                                 qsizetype k) const;
 
     explicit CornerArcs(double bound) : m_bound(bound) {}
 
@@ -58,7 +59,8 @@ public:
     QList<PathSeg> convert(const QList<PathSeg> &path, Stats &stats) const;
 
     // Largest distance between the cubic run from p0 and the arc from p0 to the run's end.
-    static double deviation(double p0x, double p0y, const PathSeg *run, int count, const PathSeg &arc);
+    static double deviation(double p0x, double p0y, const PathSeg *run, int count,
+                            const PathSeg &arc);
 
 private:
     double m_bound;

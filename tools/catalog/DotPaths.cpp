@@ -47,8 +47,9 @@ int DotPaths::widen(QList<DrawItem> &items, bool writtenRound)
 {
     int dots = 0;
     for (DrawItem &item : items) {
-        if (!item.stroked || (!writtenRound && item.lineCap != QLatin1String("round")
-                              && item.lineCap != QLatin1String("square")))
+        if (!item.stroked
+            || (!writtenRound && item.lineCap != QLatin1String("round")
+                && item.lineCap != QLatin1String("square")))
             continue;
         QList<PathSeg> out;
         const QList<PathSeg> &path = item.path;
@@ -59,7 +60,8 @@ int DotPaths::widen(QList<DrawItem> &items, bool writtenRound)
                 ++b;
             const Box box = bounds(path, a, b);
             // A lone move draws nothing in any renderer; only a sub-path with a segment is a dot.
-            if (path[a].cmd == 'M' && b - a > 1 && box.x1 - box.x0 < kLength && box.y1 - box.y0 < kLength) {
+            if (path[a].cmd == 'M' && b - a > 1 && box.x1 - box.x0 < kLength
+                && box.y1 - box.y0 < kLength) {
                 // On the output's 0.001 grid first, so that both ends round alike.
                 const double cx = std::round((box.x0 + box.x1) * 500) / 1000;
                 const double cy = std::round((box.y0 + box.y1) * 500) / 1000;

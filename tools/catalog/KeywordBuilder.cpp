@@ -40,11 +40,11 @@ QStringList strings(const QJsonValue &value)
 // Words that say how an icon is drawn, not what it shows.
 bool decoration(const QString &word)
 {
-    static const QSet<QString> words{QStringLiteral("rounded"), QStringLiteral("round"),
-                                     QStringLiteral("circle"), QStringLiteral("square"),
+    static const QSet<QString> words{QStringLiteral("rounded"),      QStringLiteral("round"),
+                                     QStringLiteral("circle"),       QStringLiteral("square"),
                                      QStringLiteral("minimalistic"), QStringLiteral("outline"),
-                                     QStringLiteral("linear"), QStringLiteral("bold"),
-                                     QStringLiteral("broken"), QStringLiteral("alt")};
+                                     QStringLiteral("linear"),       QStringLiteral("bold"),
+                                     QStringLiteral("broken"),       QStringLiteral("alt")};
     static const QRegularExpression digits(QStringLiteral("^\\d+$"));
     return words.contains(word) || digits.match(word).hasMatch();
 }
@@ -57,7 +57,8 @@ QString clean(QString word)
 
 } // namespace
 
-bool KeywordBuilder::loadTags(const QString &tablerIconsJson, const QString &lucideTagsJson, QString &error)
+bool KeywordBuilder::loadTags(const QString &tablerIconsJson, const QString &lucideTagsJson,
+                              QString &error)
 {
     const auto tabler = readObject(tablerIconsJson, error);
     if (!tabler)
@@ -107,7 +108,9 @@ bool KeywordBuilder::loadSynonyms(const QString &path, QString &error)
                     if (other != member)
                         m_synonyms[member.split(QLatin1Char(' ')).join(QLatin1Char('-'))] += other;
         } else {
-            error = QStringLiteral("%1:%2: expected \"word: synonyms\" or \"word = synonyms\"").arg(path).arg(lineNo);
+            error = QStringLiteral("%1:%2: expected \"word: synonyms\" or \"word = synonyms\"")
+                        .arg(path)
+                        .arg(lineNo);
             return false;
         }
     }
@@ -134,7 +137,9 @@ bool KeywordBuilder::loadStrays(const QString &path, QString &error)
             if (const QString c = clean(w); !c.isEmpty())
                 words.append(c);
         if (colon <= 0 || key.isEmpty() || words.isEmpty()) {
-            error = QStringLiteral("%1:%2: expected \"icon: words\" or \"prefix-*: words\"").arg(path).arg(lineNo);
+            error = QStringLiteral("%1:%2: expected \"icon: words\" or \"prefix-*: words\"")
+                        .arg(path)
+                        .arg(lineNo);
             return false;
         }
         if (key.endsWith(QLatin1Char('*')) || key.startsWith(QLatin1Char('*')))
@@ -187,7 +192,8 @@ QStringList KeywordBuilder::matchedTags(const QStringList &names) const
     return tags;
 }
 
-QStringList KeywordBuilder::keywords(const QString &name, const QStringList &formerNames, const QString &category) const
+QStringList KeywordBuilder::keywords(const QString &name, const QStringList &formerNames,
+                                     const QString &category) const
 {
     QStringList raw;
     const QStringList names = QStringList{name} + formerNames;
@@ -211,7 +217,8 @@ QStringList KeywordBuilder::keywords(const QString &name, const QStringList &for
     for (const QString &w : m_strays.value(name))
         stray.insert(w);
     auto matches = [&](const QString &pattern) {
-        return pattern.endsWith(QLatin1Char('*')) ? name.startsWith(pattern.chopped(1)) : name.endsWith(pattern.mid(1));
+        return pattern.endsWith(QLatin1Char('*')) ? name.startsWith(pattern.chopped(1))
+                                                  : name.endsWith(pattern.mid(1));
     };
     for (const auto &[pattern, words] : m_strayPrefixes)
         if (matches(pattern))

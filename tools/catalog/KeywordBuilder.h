@@ -24,7 +24,8 @@ public:
     // name starts with "prefix-", "*-suffix: word" from every one whose name ends with "-suffix".
     bool loadStrays(const QString &path, QString &error);
 
-    QStringList keywords(const QString &name, const QStringList &formerNames, const QString &category) const;
+    QStringList keywords(const QString &name, const QStringList &formerNames,
+                         const QString &category) const;
 
     // Tags of the first name form that one set knows: the name, then with decoration words
     // (-2, -rounded, -circle, -square, -minimalistic, …) taken off either end.
@@ -39,8 +40,8 @@ private:
     QHash<QString, QStringList> m_lucide;
     // Hyphenated phrase of name words → extra words.
     QHash<QString, QStringList> m_synonyms;
-    QHash<QString, QStringList> m_strays;       // icon name → words it must not have
+    QHash<QString, QStringList> m_strays;                   // icon name → words it must not have
     QList<std::pair<QString, QStringList>> m_strayPrefixes; // pattern with a * at one end
-    mutable QSet<QString> m_straysUsed; // "key: word"
+    mutable QSet<QString> m_straysUsed;                     // "key: word"
     mutable int m_matched = 0;
 };

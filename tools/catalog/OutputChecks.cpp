@@ -8,7 +8,8 @@
 
 QString OutputChecks::check(const QString &svg, Secondary secondary)
 {
-    if (!svg.startsWith(QLatin1String("<svg ")) || !svg.contains(QLatin1String(" xmlns=\"http://www.w3.org/2000/svg\"")))
+    if (!svg.startsWith(QLatin1String("<svg "))
+        || !svg.contains(QLatin1String(" xmlns=\"http://www.w3.org/2000/svg\"")))
         return QStringLiteral("root does not start with <svg  or lacks the SVG namespace");
     const qsizetype rootEnd = svg.indexOf(QLatin1Char('>'));
     if (!svg.left(rootEnd).contains(QLatin1String(" viewBox=\"0 0 24 24\"")))
@@ -19,8 +20,10 @@ QString OutputChecks::check(const QString &svg, Secondary secondary)
     static const QRegularExpression paint(QStringLiteral(R"re(\s(fill|stroke)="([^"]*)")re"));
     for (auto it = paint.globalMatch(svg); it.hasNext();) {
         const auto m = it.next();
-        if (m.captured(2) != QLatin1String("currentColor") && m.captured(2) != QLatin1String("none"))
-            return QStringLiteral("%1 colour %2 is not currentColor").arg(m.captured(1), m.captured(2));
+        if (m.captured(2) != QLatin1String("currentColor")
+            && m.captured(2) != QLatin1String("none"))
+            return QStringLiteral("%1 colour %2 is not currentColor")
+                .arg(m.captured(1), m.captured(2));
     }
     if (svg.contains(QLatin1String("opacity")))
         return QStringLiteral("an opacity attribute is stored");

@@ -48,14 +48,19 @@ QStringList PaintedPixels::blank(const Catalog &catalog)
                         s.size = int(size);
                         const auto svg = IconStyling::styledSVG(icon, s);
                         if (!svg) {
-                            here.append(QStringLiteral("%1 %2-%3: no drawing").arg(icon.name, IconStyles::raw(style)).arg(size));
+                            here.append(QStringLiteral("%1 %2-%3: no drawing")
+                                            .arg(icon.name, IconStyles::raw(style))
+                                            .arg(size));
                             continue;
                         }
                         if (ink(Renderer::rasterise(*svg, kPixels)) < kMinimumInk)
-                            here.append(QStringLiteral("%1 %2-%3 (line %4 px, %5): paints nothing at %6 px")
-                                            .arg(icon.name, IconStyles::raw(style)).arg(size).arg(stroke)
-                                            .arg(round ? QStringLiteral("round") : QStringLiteral("sharp"))
-                                            .arg(kPixels));
+                            here.append(
+                                QStringLiteral("%1 %2-%3 (line %4 px, %5): paints nothing at %6 px")
+                                    .arg(icon.name, IconStyles::raw(style))
+                                    .arg(size)
+                                    .arg(stroke)
+                                    .arg(round ? QStringLiteral("round") : QStringLiteral("sharp"))
+                                    .arg(kPixels));
                     }
         if (!here.isEmpty()) {
             QMutexLocker locked(&lock);

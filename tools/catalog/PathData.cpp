@@ -11,16 +11,11 @@ int PathSeg::count() const
 {
     switch (cmd) {
     case 'M':
-    case 'L':
-        return 2;
-    case 'Q':
-        return 4;
-    case 'C':
-        return 6;
-    case 'A':
-        return 7;
-    default:
-        return 0;
+    case 'L': return 2;
+    case 'Q': return 4;
+    case 'C': return 6;
+    case 'A': return 7;
+    default: return 0;
     }
 }
 
@@ -55,7 +50,8 @@ public:
         skipSeparators();
         const qsizetype start = m_pos;
         auto digit = [&](qsizetype i) { return i < m_text.size() && m_text[i].isDigit(); };
-        if (m_pos < m_text.size() && (m_text[m_pos] == QLatin1Char('-') || m_text[m_pos] == QLatin1Char('+')))
+        if (m_pos < m_text.size()
+            && (m_text[m_pos] == QLatin1Char('-') || m_text[m_pos] == QLatin1Char('+')))
             ++m_pos;
         bool any = false;
         while (digit(m_pos)) {
@@ -73,9 +69,11 @@ public:
             m_pos = start;
             return std::nullopt;
         }
-        if (m_pos < m_text.size() && (m_text[m_pos] == QLatin1Char('e') || m_text[m_pos] == QLatin1Char('E'))) {
+        if (m_pos < m_text.size()
+            && (m_text[m_pos] == QLatin1Char('e') || m_text[m_pos] == QLatin1Char('E'))) {
             qsizetype e = m_pos + 1;
-            if (e < m_text.size() && (m_text[e] == QLatin1Char('-') || m_text[e] == QLatin1Char('+')))
+            if (e < m_text.size()
+                && (m_text[e] == QLatin1Char('-') || m_text[e] == QLatin1Char('+')))
                 ++e;
             if (digit(e)) {
                 while (digit(e))
@@ -94,7 +92,8 @@ public:
     std::optional<double> flag()
     {
         skipSeparators();
-        if (m_pos < m_text.size() && (m_text[m_pos] == QLatin1Char('0') || m_text[m_pos] == QLatin1Char('1')))
+        if (m_pos < m_text.size()
+            && (m_text[m_pos] == QLatin1Char('0') || m_text[m_pos] == QLatin1Char('1')))
             return m_text[m_pos++] == QLatin1Char('1') ? 1.0 : 0.0;
         return std::nullopt;
     }
@@ -135,10 +134,10 @@ std::optional<QList<PathSeg>> PathData::parse(const QString &d)
 {
     Scanner in(d);
     QList<PathSeg> out;
-    double cx = 0, cy = 0;       // pen
-    double sx = 0, sy = 0;       // sub-path start
-    double lcx = 0, lcy = 0;     // last control point for S and T
-    char lastKind = 0;           // 'C' or 'Q' when the previous segment had a reflectable control
+    double cx = 0, cy = 0;   // pen
+    double sx = 0, sy = 0;   // sub-path start
+    double lcx = 0, lcy = 0; // last control point for S and T
+    char lastKind = 0;       // 'C' or 'Q' when the previous segment had a reflectable control
     QChar cmd;
     bool first = true;
 
@@ -273,8 +272,7 @@ std::optional<QList<PathSeg>> PathData::parse(const QString &d)
             cy = sy;
             lastKind = 0;
             break;
-        default:
-            return std::nullopt;
+        default: return std::nullopt;
         }
     }
     if (out.isEmpty())

@@ -32,7 +32,8 @@ std::optional<QList<SearchWords::Word>> SearchWords::read(const QString &path, Q
             return std::nullopt;
         }
         if (seen.contains(w.query)) {
-            error = QStringLiteral("%1:%2: \"%3\" is listed twice").arg(path).arg(lineNo).arg(w.query);
+            error =
+                QStringLiteral("%1:%2: \"%3\" is listed twice").arg(path).arg(lineNo).arg(w.query);
             return std::nullopt;
         }
         seen.insert(w.query);
@@ -47,8 +48,10 @@ SearchWords::Result SearchWords::measure(const Catalog &catalog, const QList<Wor
     for (const Word &w : words) {
         for (const QString &name : w.fitting)
             if (!catalog.icon(name)) {
-                r.error = QStringLiteral("search-words.txt expects \"%1\" for \"%2\", but the catalog has no such icon")
-                              .arg(name, w.query);
+                r.error =
+                    QStringLiteral(
+                        "search-words.txt expects \"%1\" for \"%2\", but the catalog has no such icon")
+                        .arg(name, w.query);
                 return r;
             }
         const QList<Icon> found = catalog.filter(w.query, std::nullopt);

@@ -24,8 +24,8 @@ struct Word {
 struct Result {
     QString error; // the list cannot be read, or names an icon the catalog does not have
     int words = 0;
-    int first = 0; // words whose first result fits
-    int five = 0;  // words with a fitting icon among the first five
+    int first = 0;                   // words whose first result fits
+    int five = 0;                    // words with a fitting icon among the first five
     QStringList notFirst, notInFive; // "word → what came first"
 };
 

@@ -50,7 +50,8 @@ SharpConsistency::Result SharpConsistency::measure(const Catalog &catalog)
                 ++outline;
                 if ((*path)[b - 1].cmd == 'Z') {
                     const CornerArcs::Outline o = corners.sharpOutline(path->mid(a, b - a));
-                    const QString where = QStringLiteral("%1 (outline %2)").arg(icon.name).arg(outline);
+                    const QString where =
+                        QStringLiteral("%1 (outline %2)").arg(icon.name).arg(outline);
                     if (o.folds > 0 && o.round > 0)
                         mixed.append(where);
                     else if (o.folds == 0 && o.round > 0)

@@ -18,9 +18,9 @@ constexpr double kFloorChanged = 0.62;
 
 struct Result {
     int icons = 0;
-    int changed = 0;           // icons whose path data sharp mode rewrites
-    QStringList mixed;         // "icon (outline n)": some corners fold, some stay round
-    QStringList round;         // "icon (outline n)": rounded corners of which none folds
+    int changed = 0;   // icons whose path data sharp mode rewrites
+    QStringList mixed; // "icon (outline n)": some corners fold, some stay round
+    QStringList round; // "icon (outline n)": rounded corners of which none folds
     int roundIcons = 0;
 };
 Result measure(const Catalog &catalog);

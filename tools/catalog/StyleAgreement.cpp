@@ -50,8 +50,9 @@ Drawing drawing(const Icon &icon, IconStyle style)
     };
     for (int y = 0; y < N; ++y)
         for (int x = 0; x < N; ++x)
-            if (const int l = label(x, y);
-                l && (label(x + 1, y) != l || label(x - 1, y) != l || label(x, y + 1) != l || label(x, y - 1) != l)) {
+            if (const int l = label(x, y); l
+                                           && (label(x + 1, y) != l || label(x - 1, y) != l
+                                               || label(x, y + 1) != l || label(x, y - 1) != l)) {
                 d.edge[size_t(y * N + x)] = 1;
                 d.distance[size_t(y * N + x)] = 0;
                 ++d.edges;
@@ -62,18 +63,26 @@ Drawing drawing(const Icon &icon, IconStyle style)
     for (int y = 0; y < N; ++y)
         for (int x = 0; x < N; ++x) {
             float &v = at(x, y);
-            if (x > 0) v = std::min(v, at(x - 1, y) + 1);
-            if (y > 0) v = std::min(v, at(x, y - 1) + 1);
-            if (x > 0 && y > 0) v = std::min(v, at(x - 1, y - 1) + diag);
-            if (x + 1 < N && y > 0) v = std::min(v, at(x + 1, y - 1) + diag);
+            if (x > 0)
+                v = std::min(v, at(x - 1, y) + 1);
+            if (y > 0)
+                v = std::min(v, at(x, y - 1) + 1);
+            if (x > 0 && y > 0)
+                v = std::min(v, at(x - 1, y - 1) + diag);
+            if (x + 1 < N && y > 0)
+                v = std::min(v, at(x + 1, y - 1) + diag);
         }
     for (int y = N - 1; y >= 0; --y)
         for (int x = N - 1; x >= 0; --x) {
             float &v = at(x, y);
-            if (x + 1 < N) v = std::min(v, at(x + 1, y) + 1);
-            if (y + 1 < N) v = std::min(v, at(x, y + 1) + 1);
-            if (x + 1 < N && y + 1 < N) v = std::min(v, at(x + 1, y + 1) + diag);
-            if (x > 0 && y + 1 < N) v = std::min(v, at(x - 1, y + 1) + diag);
+            if (x + 1 < N)
+                v = std::min(v, at(x + 1, y) + 1);
+            if (y + 1 < N)
+                v = std::min(v, at(x, y + 1) + 1);
+            if (x + 1 < N && y + 1 < N)
+                v = std::min(v, at(x + 1, y + 1) + diag);
+            if (x > 0 && y + 1 < N)
+                v = std::min(v, at(x - 1, y + 1) + diag);
         }
     return d;
 }
@@ -90,7 +99,10 @@ double near(const Drawing &a, const Drawing &b)
     return double(in) / a.edges;
 }
 
-double similarity(const Drawing &a, const Drawing &b) { return (near(a, b) + near(b, a)) / 2; }
+double similarity(const Drawing &a, const Drawing &b)
+{
+    return (near(a, b) + near(b, a)) / 2;
+}
 
 } // namespace
 
@@ -111,8 +123,8 @@ QList<Verdict> verdicts(const Catalog &catalog)
     std::iota(order.begin(), order.end(), 0);
     const QList<Drawn> drawn = QtConcurrent::blockingMapped(order, [&](qsizetype i) {
         const Icon &icon = catalog.icons[i];
-        return Drawn{drawing(icon, IconStyle::Line), drawing(icon, IconStyle::Duo), drawing(icon, IconStyle::Duotone),
-                     drawing(icon, IconStyle::Solid)};
+        return Drawn{drawing(icon, IconStyle::Line), drawing(icon, IconStyle::Duo),
+                     drawing(icon, IconStyle::Duotone), drawing(icon, IconStyle::Solid)};
     });
     QList<Verdict> out = QtConcurrent::blockingMapped(order, [&](qsizetype i) {
         Verdict v;
@@ -130,32 +142,37 @@ QList<Verdict> verdicts(const Catalog &catalog)
         for (qsizetype i = 0; i < out.size(); ++i)
             if ((solid ? out[i].solid : out[i].duotone) <= 1 - kSwapMargin)
                 loose.append(i);
-        auto style = [&](qsizetype i) -> const Drawing & { return solid ? drawn[i].solid : drawn[i].duotone; };
+        auto style = [&](qsizetype i) -> const Drawing & {
+            return solid ? drawn[i].solid : drawn[i].duotone;
+        };
         // The workers only read: non-const access would detach `loose`, which QtConcurrent shares
         // while it maps it, from several threads at once.
         const QList<qsizetype> &candidates = loose;
         const QList<Verdict> &scores = out;
         auto own = [&](qsizetype i) { return solid ? scores[i].solid : scores[i].duotone; };
-        const QList<QList<qsizetype>> closer = QtConcurrent::blockingMapped(loose, [&](qsizetype i) {
-            QList<qsizetype> found;
-            for (qsizetype j : candidates) {
-                const double s = j == i ? 0 : similarity(style(i), drawn[j].line);
-                if (s >= kSwapMatch && s >= own(i) + kSwapMargin)
-                    found.append(j);
-            }
-            return found;
-        });
+        const QList<QList<qsizetype>> closer =
+            QtConcurrent::blockingMapped(loose, [&](qsizetype i) {
+                QList<qsizetype> found;
+                for (qsizetype j : candidates) {
+                    const double s = j == i ? 0 : similarity(style(i), drawn[j].line);
+                    if (s >= kSwapMatch && s >= own(i) + kSwapMargin)
+                        found.append(j);
+                }
+                return found;
+            });
         for (qsizetype a = 0; a < loose.size(); ++a)
             for (qsizetype j : closer[a])
                 if (closer[loose.indexOf(j)].contains(loose[a]))
-                    (solid ? out[loose[a]].solidSwappedWith : out[loose[a]].duotoneSwappedWith) = out[j].name;
+                    (solid ? out[loose[a]].solidSwappedWith
+                           : out[loose[a]].duotoneSwappedWith) = out[j].name;
     }
     return out;
 }
 
 QString describe(const Verdict &v)
 {
-    QString text = QStringLiteral("%1: duo %2, duotone %3, solid %4 against line; duotone %5 against solid")
+    QString text = QStringLiteral(
+                       "%1: duo %2, duotone %3, solid %4 against line; duotone %5 against solid")
                        .arg(v.name)
                        .arg(v.duo, 0, 'f', 2)
                        .arg(v.duotone, 0, 'f', 2)

@@ -9,7 +9,8 @@
 
 namespace {
 
-const QStringList kVariants{QStringLiteral("linear"), QStringLiteral("bold-duotone"), QStringLiteral("bold")};
+const QStringList kVariants{QStringLiteral("linear"), QStringLiteral("bold-duotone"),
+                            QStringLiteral("bold")};
 
 } // namespace
 
@@ -24,7 +25,9 @@ StyleFixes::Outcome StyleFixes::apply(QJsonObject &icons, const QString &path)
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (!doc.isObject()) {
-        out.error = QStringLiteral("%1: %2").arg(path, doc.isNull() ? parseError.errorString() : QStringLiteral("not an object"));
+        out.error = QStringLiteral("%1: %2").arg(path, doc.isNull()
+                                                           ? parseError.errorString()
+                                                           : QStringLiteral("not an object"));
         return out;
     }
     auto bad = [&](const QString &what) {
@@ -36,11 +39,13 @@ StyleFixes::Outcome StyleFixes::apply(QJsonObject &icons, const QString &path)
         const QString variant = entry.toObject().value(QStringLiteral("variant")).toString();
         const QString why = entry.toObject().value(QStringLiteral("why")).toString();
         if (pair.size() != 2 || !kVariants.contains(variant) || why.isEmpty())
-            return bad(QStringLiteral("a swap needs two icons, a variant (linear, bold-duotone or bold) and why"));
+            return bad(QStringLiteral(
+                "a swap needs two icons, a variant (linear, bold-duotone or bold) and why"));
         const QString a = pair[0].toString() + QLatin1Char('-') + variant;
         const QString b = pair[1].toString() + QLatin1Char('-') + variant;
         if (!icons.contains(a) || !icons.contains(b))
-            return bad(QStringLiteral("the icon source has no %1 drawing to swap").arg(icons.contains(a) ? b : a));
+            return bad(QStringLiteral("the icon source has no %1 drawing to swap")
+                           .arg(icons.contains(a) ? b : a));
         const QJsonValue first = icons.value(a);
         icons.insert(a, icons.value(b));
         icons.insert(b, first);

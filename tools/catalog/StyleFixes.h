@@ -19,7 +19,7 @@ struct Dropped {
     QString why;
 };
 struct Outcome {
-    QString error;      // the table cannot be read or names what the source does not have
+    QString error; // the table cannot be read or names what the source does not have
     QList<Dropped> dropped;
     QStringList report; // one line per fix
 };

@@ -13,8 +13,8 @@ const QString kLineAttrs = QStringLiteral(
 
 QString lineElement(const DrawItem &item)
 {
-    return QStringLiteral("<path ") + kLineAttrs + QStringLiteral(" d=\"") + PathData::write(item.path)
-           + QStringLiteral("\"/>");
+    return QStringLiteral("<path ") + kLineAttrs + QStringLiteral(" d=\"")
+           + PathData::write(item.path) + QStringLiteral("\"/>");
 }
 
 // A full-strength element of the filled styles; strokes stay strokes with their own settings.
@@ -22,9 +22,11 @@ QString inkElement(const DrawItem &item)
 {
     QString attrs;
     if (item.stroked)
-        attrs = QStringLiteral("fill=\"none\" stroke=\"currentColor\" stroke-width=\"%1\" stroke-linecap=\"%2\" "
-                               "stroke-linejoin=\"%3\"")
-                    .arg(PathData::number(item.strokeWidth), item.lineCap, item.lineJoin);
+        attrs =
+            QStringLiteral(
+                "fill=\"none\" stroke=\"currentColor\" stroke-width=\"%1\" stroke-linecap=\"%2\" "
+                "stroke-linejoin=\"%3\"")
+                .arg(PathData::number(item.strokeWidth), item.lineCap, item.lineJoin);
     else
         attrs = QStringLiteral("fill=\"currentColor\"")
                 + (item.evenOdd ? QStringLiteral(" fill-rule=\"evenodd\"") : QString());
@@ -36,15 +38,19 @@ QString inkElement(const DrawItem &item)
 QString secondaryElement(const DrawItem &item)
 {
     return QStringLiteral("<path class=\"secondary\" fill=\"currentColor\"")
-           + (item.evenOdd ? QStringLiteral(" fill-rule=\"evenodd\"") : QString()) + QStringLiteral(" d=\"")
-           + PathData::write(item.path) + QStringLiteral("\"/>");
+           + (item.evenOdd ? QStringLiteral(" fill-rule=\"evenodd\"") : QString())
+           + QStringLiteral(" d=\"") + PathData::write(item.path) + QStringLiteral("\"/>");
 }
 
-bool translucent(const DrawItem &item) { return item.opacity < 0.999; }
+bool translucent(const DrawItem &item)
+{
+    return item.opacity < 0.999;
+}
 
 } // namespace
 
-QList<DrawItem> StyleWriter::secondaryLayers(const QList<DrawItem> &boldDuotone, const QList<DrawItem> &bold)
+QList<DrawItem> StyleWriter::secondaryLayers(const QList<DrawItem> &boldDuotone,
+                                             const QList<DrawItem> &bold)
 {
     QList<DrawItem> layers;
     for (const DrawItem &item : boldDuotone)
@@ -53,8 +59,8 @@ QList<DrawItem> StyleWriter::secondaryLayers(const QList<DrawItem> &boldDuotone,
     return layers.isEmpty() ? bold : layers;
 }
 
-StyleWriter::Result StyleWriter::write(QList<DrawItem> linear, QList<DrawItem> boldDuotone, QList<DrawItem> bold,
-                                       const QList<DrawItem> &duoSecondary)
+StyleWriter::Result StyleWriter::write(QList<DrawItem> linear, QList<DrawItem> boldDuotone,
+                                       QList<DrawItem> bold, const QList<DrawItem> &duoSecondary)
 {
     // Dots are written so that every renderer draws them; the line drawing has round caps.
     DotPaths::widen(linear, true);
@@ -90,6 +96,7 @@ StyleWriter::Result StyleWriter::write(QList<DrawItem> linear, QList<DrawItem> b
 QString StyleWriter::document(const QString &body, int size)
 {
     const QString n = QString::number(size);
-    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"") + n + QStringLiteral("\" height=\"")
-           + n + QStringLiteral("\" viewBox=\"0 0 24 24\">") + body + QStringLiteral("</svg>");
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"") + n
+           + QStringLiteral("\" height=\"") + n + QStringLiteral("\" viewBox=\"0 0 24 24\">") + body
+           + QStringLiteral("</svg>");
 }

@@ -39,17 +39,40 @@ struct Paint {
 // Attributes whose effect the flattener reproduces (or that have none on our output).
 const QSet<QString> &knownAttributes()
 {
-    static const QSet<QString> names{
-        QStringLiteral("id"), QStringLiteral("d"), QStringLiteral("cx"), QStringLiteral("cy"),
-        QStringLiteral("r"), QStringLiteral("rx"), QStringLiteral("ry"), QStringLiteral("x"),
-        QStringLiteral("y"), QStringLiteral("width"), QStringLiteral("height"), QStringLiteral("x1"),
-        QStringLiteral("y1"), QStringLiteral("x2"), QStringLiteral("y2"), QStringLiteral("points"),
-        QStringLiteral("fill"), QStringLiteral("stroke"), QStringLiteral("stroke-width"),
-        QStringLiteral("stroke-linecap"), QStringLiteral("stroke-linejoin"),
-        QStringLiteral("stroke-miterlimit"), QStringLiteral("fill-rule"), QStringLiteral("clip-rule"),
-        QStringLiteral("opacity"), QStringLiteral("fill-opacity"), QStringLiteral("stroke-opacity"),
-        QStringLiteral("transform"), QStringLiteral("clip-path"), QStringLiteral("mask"), QStringLiteral("href"),
-        QStringLiteral("xlink:href"), QStringLiteral("xmlns"), QStringLiteral("xmlns:xlink")};
+    static const QSet<QString> names{QStringLiteral("id"),
+                                     QStringLiteral("d"),
+                                     QStringLiteral("cx"),
+                                     QStringLiteral("cy"),
+                                     QStringLiteral("r"),
+                                     QStringLiteral("rx"),
+                                     QStringLiteral("ry"),
+                                     QStringLiteral("x"),
+                                     QStringLiteral("y"),
+                                     QStringLiteral("width"),
+                                     QStringLiteral("height"),
+                                     QStringLiteral("x1"),
+                                     QStringLiteral("y1"),
+                                     QStringLiteral("x2"),
+                                     QStringLiteral("y2"),
+                                     QStringLiteral("points"),
+                                     QStringLiteral("fill"),
+                                     QStringLiteral("stroke"),
+                                     QStringLiteral("stroke-width"),
+                                     QStringLiteral("stroke-linecap"),
+                                     QStringLiteral("stroke-linejoin"),
+                                     QStringLiteral("stroke-miterlimit"),
+                                     QStringLiteral("fill-rule"),
+                                     QStringLiteral("clip-rule"),
+                                     QStringLiteral("opacity"),
+                                     QStringLiteral("fill-opacity"),
+                                     QStringLiteral("stroke-opacity"),
+                                     QStringLiteral("transform"),
+                                     QStringLiteral("clip-path"),
+                                     QStringLiteral("mask"),
+                                     QStringLiteral("href"),
+                                     QStringLiteral("xlink:href"),
+                                     QStringLiteral("xmlns"),
+                                     QStringLiteral("xmlns:xlink")};
     return names;
 }
 
@@ -114,7 +137,10 @@ private:
         auto it = item.globalMatch(text);
         while (it.hasNext()) {
             const auto m = it.next();
-            if (!text.mid(consumed, m.capturedStart() - consumed).trimmed().remove(QLatin1Char(',')).isEmpty())
+            if (!text.mid(consumed, m.capturedStart() - consumed)
+                     .trimmed()
+                     .remove(QLatin1Char(','))
+                     .isEmpty())
                 return std::nullopt;
             consumed = m.capturedEnd();
             QList<double> v;
@@ -165,8 +191,10 @@ private:
         if (r.name != QLatin1String("rect") || r.attrs.contains(QStringLiteral("transform"))
             || clip->attrs.contains(QStringLiteral("transform")))
             return false;
-        const double x = number(r.attrs.value(QStringLiteral("x"), QStringLiteral("0"))).value_or(1);
-        const double y = number(r.attrs.value(QStringLiteral("y"), QStringLiteral("0"))).value_or(1);
+        const double x =
+            number(r.attrs.value(QStringLiteral("x"), QStringLiteral("0"))).value_or(1);
+        const double y =
+            number(r.attrs.value(QStringLiteral("y"), QStringLiteral("0"))).value_or(1);
         const double w = number(r.attrs.value(QStringLiteral("width"))).value_or(0);
         const double h = number(r.attrs.value(QStringLiteral("height"))).value_or(0);
         return x <= 0 && y <= 0 && x + w >= 24 && y + h >= 24;
@@ -201,7 +229,8 @@ private:
         if (!value(QStringLiteral("stroke-width"), p.strokeWidth))
             return false;
         double opacity = 1, fillOpacity = p.fillOpacity, strokeOpacity = p.strokeOpacity;
-        if (!value(QStringLiteral("opacity"), opacity) || !value(QStringLiteral("fill-opacity"), fillOpacity)
+        if (!value(QStringLiteral("opacity"), opacity)
+            || !value(QStringLiteral("fill-opacity"), fillOpacity)
             || !value(QStringLiteral("stroke-opacity"), strokeOpacity))
             return false;
         p.opacity *= opacity;
@@ -215,12 +244,14 @@ private:
             p.evenOdd = node.attrs.value(QStringLiteral("fill-rule")) == QLatin1String("evenodd");
         if (node.attrs.contains(QStringLiteral("mask")))
             return fail(QStringLiteral("mask"));
-        if (node.attrs.contains(QStringLiteral("clip-path")) && !clipIsViewBox(node.attrs.value(QStringLiteral("clip-path"))))
+        if (node.attrs.contains(QStringLiteral("clip-path"))
+            && !clipIsViewBox(node.attrs.value(QStringLiteral("clip-path"))))
             return fail(QStringLiteral("clip path"));
         if (node.attrs.contains(QStringLiteral("transform"))) {
             auto t = parseTransform(node.attrs.value(QStringLiteral("transform")));
             if (!t)
-                return fail(QStringLiteral("transform ") + node.attrs.value(QStringLiteral("transform")));
+                return fail(QStringLiteral("transform ")
+                            + node.attrs.value(QStringLiteral("transform")));
             p.transform = *t * p.transform;
         }
         return true;
@@ -252,7 +283,8 @@ private:
         if (n.name == QLatin1String("polyline") || n.name == QLatin1String("polygon")) {
             static const QRegularExpression sep(QStringLiteral(R"([\s,]+)"));
             QList<double> pts;
-            for (const QString &part : n.attrs.value(QStringLiteral("points")).split(sep, Qt::SkipEmptyParts)) {
+            for (const QString &part :
+                 n.attrs.value(QStringLiteral("points")).split(sep, Qt::SkipEmptyParts)) {
                 auto v = number(part);
                 if (!v)
                     return std::nullopt;
@@ -270,7 +302,8 @@ private:
         if (depth > 32)
             return fail(QStringLiteral("nesting too deep"));
         const QString &name = node.name;
-        if (name == QLatin1String("defs") || name == QLatin1String("clipPath") || name == QLatin1String("mask"))
+        if (name == QLatin1String("defs") || name == QLatin1String("clipPath")
+            || name == QLatin1String("mask"))
             return true; // referenced content, drawn only through what refers to it
         if (name == QLatin1String("title") || name == QLatin1String("desc"))
             return true;
@@ -283,7 +316,8 @@ private:
             return true;
         }
         if (name == QLatin1String("use")) {
-            QString ref = node.attrs.value(QStringLiteral("href"), node.attrs.value(QStringLiteral("xlink:href")));
+            QString ref = node.attrs.value(QStringLiteral("href"),
+                                           node.attrs.value(QStringLiteral("xlink:href")));
             if (!ref.startsWith(QLatin1Char('#')) || !m_ids.contains(ref.mid(1)))
                 return fail(QStringLiteral("use of unknown %1").arg(ref));
             const double x = number(node.attrs.value(QStringLiteral("x"))).value_or(0);

@@ -45,8 +45,10 @@ QImage difference(const QString &here, const QString &there, int px)
             const int ia = qAlpha(a.pixel(x, y)), ib = qAlpha(b.pixel(x, y));
             const int both = std::min(ia, ib);
             const int onlyHere = ia - both, onlyThere = ib - both;
-            const int r = 255 - both - onlyHere, g = 255 - both - onlyHere - onlyThere, bl = 255 - both - onlyThere;
-            out.setPixel(x, y, qRgb(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(bl, 0, 255)));
+            const int r = 255 - both - onlyHere, g = 255 - both - onlyHere - onlyThere,
+                      bl = 255 - both - onlyThere;
+            out.setPixel(
+                x, y, qRgb(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(bl, 0, 255)));
         }
     return out;
 }
@@ -59,19 +61,31 @@ int main(int argc, char **argv)
     qputenv("PICTAVO_STORE", "off");
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Renders a PNG sample sheet of a Pictavo catalog."));
+    parser.setApplicationDescription(
+        QStringLiteral("Renders a PNG sample sheet of a Pictavo catalog."));
     parser.addHelpOption();
-    const QCommandLineOption catalogOpt(QStringLiteral("catalog"), QStringLiteral("catalog.json to read."), QStringLiteral("file"));
-    const QCommandLineOption outputOpt(QStringLiteral("output"), QStringLiteral("PNG to write."), QStringLiteral("file"));
-    const QCommandLineOption namesOpt(QStringLiteral("names"), QStringLiteral("Comma-separated icon names."), QStringLiteral("list"));
-    const QCommandLineOption fromOpt(QStringLiteral("from"), QStringLiteral("First icon index."), QStringLiteral("n"), QStringLiteral("0"));
-    const QCommandLineOption countOpt(QStringLiteral("count"), QStringLiteral("Number of icons."), QStringLiteral("n"), QStringLiteral("40"));
-    const QCommandLineOption pxOpt(QStringLiteral("pixels"), QStringLiteral("Cell size in pixels."), QStringLiteral("n"), QStringLiteral("48"));
-    const QCommandLineOption refOpt(QStringLiteral("reference"), QStringLiteral("Catalog to compare the line drawings with."),
+    const QCommandLineOption catalogOpt(QStringLiteral("catalog"),
+                                        QStringLiteral("catalog.json to read."),
+                                        QStringLiteral("file"));
+    const QCommandLineOption outputOpt(QStringLiteral("output"), QStringLiteral("PNG to write."),
+                                       QStringLiteral("file"));
+    const QCommandLineOption namesOpt(QStringLiteral("names"),
+                                      QStringLiteral("Comma-separated icon names."),
+                                      QStringLiteral("list"));
+    const QCommandLineOption fromOpt(QStringLiteral("from"), QStringLiteral("First icon index."),
+                                     QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption countOpt(QStringLiteral("count"), QStringLiteral("Number of icons."),
+                                      QStringLiteral("n"), QStringLiteral("40"));
+    const QCommandLineOption pxOpt(QStringLiteral("pixels"), QStringLiteral("Cell size in pixels."),
+                                   QStringLiteral("n"), QStringLiteral("48"));
+    const QCommandLineOption refOpt(QStringLiteral("reference"),
+                                    QStringLiteral("Catalog to compare the line drawings with."),
                                     QStringLiteral("file"));
-    const QCommandLineOption titleOpt(QStringLiteral("title"), QStringLiteral("A line of text above the icons."),
+    const QCommandLineOption titleOpt(QStringLiteral("title"),
+                                      QStringLiteral("A line of text above the icons."),
                                       QStringLiteral("text"));
-    parser.addOptions({catalogOpt, outputOpt, namesOpt, fromOpt, countOpt, pxOpt, refOpt, titleOpt});
+    parser.addOptions(
+        {catalogOpt, outputOpt, namesOpt, fromOpt, countOpt, pxOpt, refOpt, titleOpt});
     parser.process(app);
     QTextStream err(stderr);
     if (!parser.isSet(catalogOpt) || !parser.isSet(outputOpt)) {
@@ -97,7 +111,8 @@ int main(int argc, char **argv)
 
     QList<const Icon *> icons;
     if (parser.isSet(namesOpt)) {
-        for (const QString &name : parser.value(namesOpt).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        for (const QString &name :
+             parser.value(namesOpt).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             const Icon *icon = catalog->icon(name.trimmed());
             if (!icon) {
                 err << "no icon named " << name << Qt::endl;
@@ -106,7 +121,8 @@ int main(int argc, char **argv)
             icons.append(icon);
         }
     } else {
-        const qsizetype from = parser.value(fromOpt).toLongLong(), count = parser.value(countOpt).toLongLong();
+        const qsizetype from = parser.value(fromOpt).toLongLong(),
+                        count = parser.value(countOpt).toLongLong();
         for (qsizetype i = from; i < std::min(from + count, catalog->icons.size()); ++i)
             icons.append(&catalog->icons[i]);
     }
@@ -120,8 +136,9 @@ int main(int argc, char **argv)
         IconStyle style;
         bool sharp;
     };
-    const QList<Column> columns{{IconStyle::Line, false}, {IconStyle::Line, true}, {IconStyle::Duo, false},
-                                {IconStyle::Duo, true},   {IconStyle::Duotone, false}, {IconStyle::Solid, false}};
+    const QList<Column> columns{{IconStyle::Line, false},    {IconStyle::Line, true},
+                                {IconStyle::Duo, false},     {IconStyle::Duo, true},
+                                {IconStyle::Duotone, false}, {IconStyle::Solid, false}};
     const int gap = px / 4, cols = int(columns.size()) + (reference ? 1 : 0);
     // Each block starts with the icon's name, so a wrong drawing can be traced back.
     const int labelW = px * 3;
@@ -129,7 +146,8 @@ int main(int argc, char **argv)
     const int rows = int((icons.size() + blocksPerRow - 1) / blocksPerRow);
     const QString title = parser.value(titleOpt);
     const int top = title.isEmpty() ? 0 : px / 2 + gap;
-    QImage sheet(blocksPerRow * blockW, top + rows * (px + gap) + gap, QImage::Format_ARGB32_Premultiplied);
+    QImage sheet(blocksPerRow * blockW, top + rows * (px + gap) + gap,
+                 QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::white);
     QPainter p(&sheet);
     QFont font = p.font();
@@ -137,14 +155,16 @@ int main(int argc, char **argv)
     p.setFont(font);
     if (!title.isEmpty()) {
         p.setPen(QColor(0x1F, 0x24, 0x30));
-        p.drawText(QRect(gap, gap, sheet.width() - 2 * gap, px / 2), Qt::AlignLeft | Qt::AlignVCenter, title);
+        p.drawText(QRect(gap, gap, sheet.width() - 2 * gap, px / 2),
+                   Qt::AlignLeft | Qt::AlignVCenter, title);
     }
     for (qsizetype i = 0; i < icons.size(); ++i) {
         const Icon &icon = *icons[i];
-        const int lx = int(i % blocksPerRow) * blockW + gap, by = top + int(i / blocksPerRow) * (px + gap) + gap;
+        const int lx = int(i % blocksPerRow) * blockW + gap,
+                  by = top + int(i / blocksPerRow) * (px + gap) + gap;
         p.setPen(QColor(0x1F, 0x24, 0x30));
-        p.drawText(QRect(lx, by, labelW - gap, px), Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap,
-                   icon.name);
+        p.drawText(QRect(lx, by, labelW - gap, px),
+                   Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap, icon.name);
         const int bx = lx + labelW;
         for (int c = 0; c < columns.size(); ++c) {
             const QString svg = finished(icon, columns[c].style, 24, columns[c].sharp);

@@ -18,10 +18,11 @@ namespace {
 
 QString accented(QChar c)
 {
-    static const QHash<QChar, QChar> map = {
-        {u'a', u'á'}, {u'e', u'é'}, {u'i', u'í'}, {u'o', u'ö'}, {u'u', u'ü'}, {u'c', u'ç'},
-        {u'n', u'ñ'}, {u'y', u'ý'}, {u'A', u'Å'}, {u'E', u'É'}, {u'I', u'Î'}, {u'O', u'Ø'},
-        {u'U', u'Û'}, {u'C', u'Ç'}, {u'N', u'Ñ'}, {u'S', u'Š'}, {u'Z', u'Ž'}};
+    static const QHash<QChar, QChar> map = {{u'a', u'á'}, {u'e', u'é'}, {u'i', u'í'}, {u'o', u'ö'},
+                                            {u'u', u'ü'}, {u'c', u'ç'}, {u'n', u'ñ'}, {u'y', u'ý'},
+                                            {u'A', u'Å'}, {u'E', u'É'}, {u'I', u'Î'}, {u'O', u'Ø'},
+                                            {u'U', u'Û'}, {u'C', u'Ç'}, {u'N', u'Ñ'}, {u'S', u'Š'},
+                                            {u'Z', u'Ž'}};
     return QString(map.value(c, c));
 }
 
@@ -63,7 +64,8 @@ QString pseudo(const QString &text)
     QString padding;
     for (int k = 0; k < pad; ++k)
         padding += QStringLiteral("·~")[k % 2];
-    return QStringLiteral("[") + out + (pad ? QStringLiteral(" ") + padding : QString()) + QStringLiteral("]");
+    return QStringLiteral("[") + out + (pad ? QStringLiteral(" ") + padding : QString())
+           + QStringLiteral("]");
 }
 
 } // namespace
@@ -140,7 +142,8 @@ int main(int argc, char *argv[])
     w.writeEndElement();
     w.writeEndDocument();
     if (r.hasError()) {
-        std::fprintf(stderr, "pictavo-pseudolocale: %s: %s\n", argv[1], qPrintable(r.errorString()));
+        std::fprintf(stderr, "pictavo-pseudolocale: %s: %s\n", argv[1],
+                     qPrintable(r.errorString()));
         return 1;
     }
     return 0;

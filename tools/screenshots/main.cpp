@@ -57,14 +57,14 @@ struct Shot {
     bool sharp = false;
     QString ink, inkOpacity, tint, tintOpacity, channel;
     int width = 0;
-    QString open; // flyout, or flyout/page of the settings panel
-    QStringList select; // names; several make a multi-selection led by the last
+    QString open;          // flyout, or flyout/page of the settings panel
+    QStringList select;    // names; several make a multi-selection led by the last
     bool keyboard = false; // the grid has the focus from the keys, its ring showing
     double scroll = -1;
     QString hoverIcon;
     QString hoverItem;
     int tour = -1;
-    QString crop; // "x,y,w,h" in points, or "flyout"
+    QString crop;                   // "x,y,w,h" in points, or "flyout"
     QStringList favourites, recent; // icon ids, stored as the app stores them
     QString collection;             // favourites or recent, shown instead of a category
 };
@@ -82,7 +82,8 @@ void setModel(AppModel &model, const char *name, const QVariant &value)
 {
     const QByteArray path(name);
     const qsizetype dot = path.indexOf('.');
-    QObject *part = dot < 0 ? &model : model.property(path.left(dot).constData()).value<QObject *>();
+    QObject *part = dot < 0 ? &model
+                            : model.property(path.left(dot).constData()).value<QObject *>();
     if (!part || !part->setProperty(path.mid(dot + 1).constData(), value))
         fail(QStringLiteral("the model has no property %1").arg(QLatin1String(name)));
 }
@@ -99,7 +100,8 @@ QVariant enumOption(const std::optional<E> &value, const char *message)
 
 std::unique_ptr<QSettings> scratchSettings(const QTemporaryDir &dir, const Shot &shot)
 {
-    auto store = std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+    auto store = std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")),
+                                             QSettings::IniFormat);
     store->setValue(SettingsKeys::onboarded, true);
     // Checked just now: the daily check stays quiet and nothing goes to the network.
     store->setValue(SettingsKeys::updatesLastCheck, QDateTime::currentDateTimeUtc());
@@ -158,8 +160,11 @@ QRect flyoutRect(QQuickWindow *window, const QString &flyout)
     if (!panel || !key)
         fail(QStringLiteral("no open flyout \"%1\" with its button to crop to").arg(flyout));
     const QRectF shown = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()))
-                             .united(key->mapRectToScene(QRectF(0, 0, key->width(), key->height())));
-    return shown.adjusted(-28, -16, 28, 28).toAlignedRect().intersected(QRect(0, 0, window->width(), window->height()));
+                             .united(
+                                 key->mapRectToScene(QRectF(0, 0, key->width(), key->height())));
+    return shown.adjusted(-28, -16, 28, 28)
+        .toAlignedRect()
+        .intersected(QRect(0, 0, window->width(), window->height()));
 }
 
 QRect cropRect(QQuickWindow *window, const Shot &shot)
@@ -207,7 +212,8 @@ void prepareModel(AppModel &model, const Shot &shot, const QTemporaryDir &dir)
     }
     if (!shot.style.isEmpty())
         setModel(model, "look.style",
-                 enumOption(IconStyles::fromRaw(shot.style), "--style takes line, duo, duotone or solid"));
+                 enumOption(IconStyles::fromRaw(shot.style),
+                            "--style takes line, duo, duotone or solid"));
     if (shot.sharp)
         setModel(model, "look.round", 0);
     if (!shot.ink.isEmpty())
@@ -315,33 +321,48 @@ Shot parse(const QStringList &arguments, qreal &scale)
         return QCommandLineOption(QLatin1String(name), QLatin1String(help), QLatin1String(value));
     };
     const QCommandLineOption output = valued("output", "PNG to write.", "file");
-    const QCommandLineOption theme = valued("theme", "light, dark or system (default light).", "theme");
-    const QCommandLineOption catalog =
-        valued("catalog", "catalog.json to show, \"missing\" or \"loading\" (default: where the app looks).", "path");
-    const QCommandLineOption scaleOpt = valued("scale", "Device pixel ratio (default 1).", "factor");
+    const QCommandLineOption theme = valued("theme", "light, dark or system (default light).",
+                                            "theme");
+    const QCommandLineOption catalog = valued(
+        "catalog",
+        "catalog.json to show, \"missing\" or \"loading\" (default: where the app looks).", "path");
+    const QCommandLineOption scaleOpt = valued("scale", "Device pixel ratio (default 1).",
+                                               "factor");
     const QCommandLineOption width = valued("width", "Window width in points.", "points");
     const QCommandLineOption query = valued("query", "Search text.", "text");
     const QCommandLineOption style = valued("style", "line, duo, duotone or solid.", "style");
     const QCommandLineOption sharp(QStringLiteral("sharp"), QStringLiteral("Sharp corners."));
     const QCommandLineOption ink = valued("ink", "Ink colour, #RRGGBB.", "hex");
     const QCommandLineOption inkOpacity = valued("ink-opacity", "Ink opacity, 0 to 1.", "opacity");
-    const QCommandLineOption tint = valued("tint", "Tint colour of the two-plane styles, #RRGGBB.", "hex");
-    const QCommandLineOption tintOpacity = valued("tint-opacity", "Tint opacity, 0 to 1.", "opacity");
-    const QCommandLineOption channel = valued("channel", "The picker's channel: main or duo.", "channel");
+    const QCommandLineOption tint = valued("tint", "Tint colour of the two-plane styles, #RRGGBB.",
+                                           "hex");
+    const QCommandLineOption tintOpacity = valued("tint-opacity", "Tint opacity, 0 to 1.",
+                                                  "opacity");
+    const QCommandLineOption channel = valued("channel", "The picker's channel: main or duo.",
+                                              "channel");
     const QCommandLineOption open = valued("open", "Flyout to open, or settings/<page>.", "flyout");
-    const QCommandLineOption select = valued("select", "Icons to select, by name, split by commas; the last leads.", "names");
-    const QCommandLineOption keyboard(QStringLiteral("keyboard"), QStringLiteral("The grid takes the focus as from the keys."));
+    const QCommandLineOption select =
+        valued("select", "Icons to select, by name, split by commas; the last leads.", "names");
+    const QCommandLineOption keyboard(QStringLiteral("keyboard"),
+                                      QStringLiteral("The grid takes the focus as from the keys."));
     const QCommandLineOption scroll = valued("scroll", "Grid scroll offset in points.", "points");
-    const QCommandLineOption hoverIcon = valued("hover-icon", "Icon whose cell the pointer rests on.", "name");
-    const QCommandLineOption hoverItem = valued("hover-item", "Item (object name) the pointer rests on.", "name");
+    const QCommandLineOption hoverIcon = valued("hover-icon",
+                                                "Icon whose cell the pointer rests on.", "name");
+    const QCommandLineOption hoverItem = valued("hover-item",
+                                                "Item (object name) the pointer rests on.", "name");
     const QCommandLineOption tour = valued("tour", "Show the tour at this page.", "page");
-    const QCommandLineOption crop = valued("crop", "x,y,w,h in points, or \"flyout\" for the open flyout.", "rect");
-    const QCommandLineOption favourites = valued("favourites", "Saved favourites, icon ids split by commas.", "ids");
-    const QCommandLineOption recent = valued("recent", "Saved recent icons, newest first, split by commas.", "ids");
-    const QCommandLineOption collection = valued("collection", "Show favourites or recent.", "list");
-    parser.addOptions({output, theme, catalog, scaleOpt, width, query, style, sharp, ink, inkOpacity, tint,
-                       tintOpacity, channel, open, select, keyboard, scroll, hoverIcon, hoverItem, tour, crop,
-                       favourites, recent, collection});
+    const QCommandLineOption crop =
+        valued("crop", "x,y,w,h in points, or \"flyout\" for the open flyout.", "rect");
+    const QCommandLineOption favourites =
+        valued("favourites", "Saved favourites, icon ids split by commas.", "ids");
+    const QCommandLineOption recent =
+        valued("recent", "Saved recent icons, newest first, split by commas.", "ids");
+    const QCommandLineOption collection = valued("collection", "Show favourites or recent.",
+                                                 "list");
+    parser.addOptions({output,    theme, catalog, scaleOpt,   width,  query,
+                       style,     sharp, ink,     inkOpacity, tint,   tintOpacity,
+                       channel,   open,  select,  keyboard,   scroll, hoverIcon,
+                       hoverItem, tour,  crop,    favourites, recent, collection});
     if (!parser.parse(arguments))
         fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
@@ -423,7 +444,8 @@ int main(int argc, char **argv)
         setScene(window, model, shot);
         if (shot.tour >= 0) {
             QTimer::singleShot(kTourPageAfter, &app, [&] {
-                QQuickItem *tour = findItem(window->contentItem(), QStringLiteral("onboardingTour"));
+                QQuickItem *tour = findItem(window->contentItem(),
+                                            QStringLiteral("onboardingTour"));
                 if (!tour)
                     fail(QStringLiteral("the tour did not open"));
                 tour->setProperty("at", shot.tour);

@@ -60,16 +60,21 @@ void FlexRow::componentComplete()
 
 void FlexRow::watch(QQuickItem *child)
 {
-    connect(child, &QQuickItem::implicitWidthChanged, this, &FlexRow::relayout, Qt::UniqueConnection);
-    connect(child, &QQuickItem::implicitHeightChanged, this, &FlexRow::relayout, Qt::UniqueConnection);
-    if (auto *a = qobject_cast<FlexRowAttached *>(qmlAttachedPropertiesObject<FlexRow>(child, true)))
-        connect(a, &FlexRowAttached::flexibleChanged, this, &FlexRow::relayout, Qt::UniqueConnection);
+    connect(child, &QQuickItem::implicitWidthChanged, this, &FlexRow::relayout,
+            Qt::UniqueConnection);
+    connect(child, &QQuickItem::implicitHeightChanged, this, &FlexRow::relayout,
+            Qt::UniqueConnection);
+    if (auto *a = qobject_cast<FlexRowAttached *>(
+            qmlAttachedPropertiesObject<FlexRow>(child, true)))
+        connect(a, &FlexRowAttached::flexibleChanged, this, &FlexRow::relayout,
+                Qt::UniqueConnection);
 }
 
 void FlexRow::unwatch(QQuickItem *child)
 {
     disconnect(child, nullptr, this, nullptr);
-    if (auto *a = qobject_cast<FlexRowAttached *>(qmlAttachedPropertiesObject<FlexRow>(child, false)))
+    if (auto *a = qobject_cast<FlexRowAttached *>(
+            qmlAttachedPropertiesObject<FlexRow>(child, false)))
         disconnect(a, nullptr, this, nullptr);
 }
 
@@ -106,7 +111,8 @@ void FlexRow::updatePolish()
     qreal idealWidth = 0;
     qreal idealHeight = 0;
     for (QQuickItem *item : items) {
-        auto *a = qobject_cast<FlexRowAttached *>(qmlAttachedPropertiesObject<FlexRow>(item, false));
+        auto *a = qobject_cast<FlexRowAttached *>(
+            qmlAttachedPropertiesObject<FlexRow>(item, false));
         children.push_back({item->implicitWidth(), a && a->flexible()});
         idealWidth += item->implicitWidth();
         idealHeight = std::max(idealHeight, item->implicitHeight());

@@ -68,7 +68,8 @@ void OptionLists::readCatalog()
         for (qint64 s : m_model->catalog().sizes) {
             // The sizes the settings can hold are ints; anything larger cannot be chosen anyway.
             if (s >= 0 && s <= std::numeric_limits<int>::max())
-                sizes.append({QString::number(s), QString::number(s) + QStringLiteral("px"), int(s)});
+                sizes.append(
+                    {QString::number(s), QString::number(s) + QStringLiteral("px"), int(s)});
         }
         for (const Category &c : m_model->catalog().categories)
             categories.append({c.id, c.label, c.id});

@@ -39,14 +39,8 @@ void ValueGlyph::draw(QPainter &painter, const QColor &color) const
             StyleGlyph::drawStyle(painter, IconStyle(style), color);
         break;
     }
-    case Size:
-        SizeGlyph::drawSize(painter, m_value.toInt(), color);
-        break;
-    case Corner:
-        CornerGlyph::drawCorner(painter, m_value.toInt(), color);
-        break;
-    case Stroke:
-        StrokeGlyph::drawStroke(painter, m_value.toDouble(), color);
-        break;
+    case Size: SizeGlyph::drawSize(painter, m_value.toInt(), color); break;
+    case Corner: CornerGlyph::drawCorner(painter, m_value.toInt(), color); break;
+    case Stroke: StrokeGlyph::drawStroke(painter, m_value.toDouble(), color); break;
     }
 }

@@ -111,15 +111,14 @@ QImage GlyphImage::produce(qreal dpr)
     if (m_glyphSize <= 0)
         return {};
     switch (m_kind) {
-    case Kit:
-        image = catalogGlyph(m_name, m_fallback, dpr);
-        break;
+    case Kit: image = catalogGlyph(m_name, m_fallback, dpr); break;
     case Category: {
-        const std::optional<QString> rep = m_model
-            ? KitGlyphs::representative(m_model->catalog(),
-                                        m_categoryId.isEmpty() ? std::nullopt
-                                                               : std::optional(m_categoryId))
-            : std::nullopt;
+        const std::optional<QString> rep =
+            m_model
+                ? KitGlyphs::representative(m_model->catalog(), m_categoryId.isEmpty()
+                                                                    ? std::nullopt
+                                                                    : std::optional(m_categoryId))
+                : std::nullopt;
         if (rep) {
             m_resolved = *rep;
             image = catalogGlyph(*rep, QStringLiteral("square.grid.2x2"), dpr);

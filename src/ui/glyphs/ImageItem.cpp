@@ -74,7 +74,8 @@ QSGNode *ImageItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     if (m_imageChanged) {
         // Small bitmaps share an atlas texture, so the cells draw in a few batches rather than
         // one draw call each (every frame of the grid was a hundred of them).
-        node->setTexture(window()->createTextureFromImage(m_image, QQuickWindow::TextureCanUseAtlas));
+        node->setTexture(
+            window()->createTextureFromImage(m_image, QQuickWindow::TextureCanUseAtlas));
         m_imageChanged = false;
     }
     const qreal dpr = m_imageDpr > 0 ? m_imageDpr : 1.0;

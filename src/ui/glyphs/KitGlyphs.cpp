@@ -67,7 +67,7 @@ QString KitGlyphs::glyphSVG(const QString &svg)
 QImage KitGlyphs::image(const QString &name, qreal size, qreal dpr, const Catalog &catalog)
 {
     const QString key = name + QLatin1Char('@') + floatText(size) + QLatin1Char('@')
-        + floatText(dpr);
+                        + floatText(dpr);
     auto &cache = kitCache();
     if (const auto hit = cache.constFind(key); hit != cache.constEnd())
         return *hit;
@@ -127,17 +127,18 @@ QString KitGlyphs::pluginSVG(const QString &paths, qreal size, qreal stroke)
 {
     const QString edge = QString::number(qint64(size));
     return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"") + edge
-        + QStringLiteral("\" height=\"") + edge
-        + QStringLiteral("\" viewBox=\"0 0 24 24\" fill=\"none\" stroke=\"#000000\" stroke-width=\"")
-        + floatText(stroke)
-        + QStringLiteral("\" stroke-linecap=\"round\" stroke-linejoin=\"round\">") + paths
-        + QStringLiteral("</svg>");
+           + QStringLiteral("\" height=\"") + edge
+           + QStringLiteral(
+               "\" viewBox=\"0 0 24 24\" fill=\"none\" stroke=\"#000000\" stroke-width=\"")
+           + floatText(stroke)
+           + QStringLiteral("\" stroke-linecap=\"round\" stroke-linejoin=\"round\">") + paths
+           + QStringLiteral("</svg>");
 }
 
 QImage KitGlyphs::pluginImage(const QString &paths, qreal size, qreal stroke, qreal dpr)
 {
     const QString key = floatText(size) + QLatin1Char('|') + floatText(stroke) + QLatin1Char('|')
-        + floatText(dpr) + QLatin1Char('|') + paths;
+                        + floatText(dpr) + QLatin1Char('|') + paths;
     auto &cache = pluginCache();
     if (const auto hit = cache.constFind(key); hit != cache.constEnd())
         return *hit;
@@ -177,9 +178,9 @@ QImage KitGlyphs::fallbackImage(const QString &symbol, qreal size, qreal dpr)
     // data folders and its common theme still serve.
     static const bool themed = [] {
         QStringList paths = QIcon::themeSearchPaths();
-        const QStringList data = QStandardPaths::locateAll(
-            QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
-            QStandardPaths::LocateDirectory);
+        const QStringList data = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+                                                           QStringLiteral("icons"),
+                                                           QStandardPaths::LocateDirectory);
         for (const QString &dir : data)
             if (!paths.contains(dir))
                 paths.append(dir);

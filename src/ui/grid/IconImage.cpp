@@ -89,14 +89,14 @@ QImage IconImage::produce(qreal dpr)
     }
     m_wantedSvg = *svg;
     m_wantedPixels = pixels;
-    m_ticket = RasterQueue::instance().request(
-        *svg, pixels, this, [this, dpr, id = m_icon.id](const QImage &image) {
-            m_ticket = 0;
-            m_wantedSvg.clear();
-            m_shownId = id;
-            showImage(image, dpr);
-            Q_EMIT pendingChanged();
-        });
+    m_ticket = RasterQueue::instance().request(*svg, pixels, this,
+                                               [this, dpr, id = m_icon.id](const QImage &image) {
+                                                   m_ticket = 0;
+                                                   m_wantedSvg.clear();
+                                                   m_shownId = id;
+                                                   showImage(image, dpr);
+                                                   Q_EMIT pendingChanged();
+                                               });
     Q_EMIT pendingChanged();
     // The same icon in its previous look rather than a flash of empty tiles.
     if (m_shownId == m_icon.id) {

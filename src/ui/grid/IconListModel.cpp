@@ -17,9 +17,11 @@ void IconListModel::setModel(AppModel *model)
         connect(m_model->search(), &Search::categoryIDChanged, this, &IconListModel::refresh);
         connect(m_model, &AppModel::catalogChanged, this, &IconListModel::reload);
         connect(m_model, &AppModel::stateChanged, this, &IconListModel::refresh);
-        connect(m_model->selection(), &Selection::idsChanged, this, &IconListModel::followSelection);
+        connect(m_model->selection(), &Selection::idsChanged, this,
+                &IconListModel::followSelection);
         connect(m_model->search(), &Search::collectionChanged, this, &IconListModel::refresh);
-        connect(m_model->lists(), &IconLists::favouritesChanged, this, &IconListModel::favouritesChanged);
+        connect(m_model->lists(), &IconLists::favouritesChanged, this,
+                &IconListModel::favouritesChanged);
         connect(m_model->lists(), &IconLists::recentChanged, this, &IconListModel::recentChanged);
     }
     Q_EMIT modelChanged();
@@ -159,28 +161,20 @@ QVariant IconListModel::data(const QModelIndex &index, int role) const
         return {};
     const Icon &icon = *found;
     switch (role) {
-    case IdRole:
-        return icon.id;
-    case NameRole:
-        return icon.name;
-    case CategoryRole:
-        return icon.categoryID;
-    case IconRole:
-        return QVariant::fromValue(icon);
-    case SelectedRole:
-        return bool(m_selected[size_t(index.row())]);
-    case FavouriteRole:
-        return m_model && m_model->lists()->isFavourite(icon.id);
-    default:
-        return {};
+    case IdRole: return icon.id;
+    case NameRole: return icon.name;
+    case CategoryRole: return icon.categoryID;
+    case IconRole: return QVariant::fromValue(icon);
+    case SelectedRole: return bool(m_selected[size_t(index.row())]);
+    case FavouriteRole: return m_model && m_model->lists()->isFavourite(icon.id);
+    default: return {};
     }
 }
 
 QHash<int, QByteArray> IconListModel::roleNames() const
 {
-    return {{IdRole, "iconId"}, {NameRole, "name"}, {CategoryRole, "categoryID"}, {IconRole, "icon"},
-            {SelectedRole, "isSelected"},
-            {FavouriteRole, "favourite"}};
+    return {{IdRole, "iconId"}, {NameRole, "name"},           {CategoryRole, "categoryID"},
+            {IconRole, "icon"}, {SelectedRole, "isSelected"}, {FavouriteRole, "favourite"}};
 }
 
 int IconListModel::indexOf(const QString &id) const

@@ -26,7 +26,14 @@ class IconListModel : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    enum Role { IdRole = Qt::UserRole + 1, NameRole, CategoryRole, IconRole, SelectedRole, FavouriteRole };
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        NameRole,
+        CategoryRole,
+        IconRole,
+        SelectedRole,
+        FavouriteRole
+    };
 
     explicit IconListModel(QObject *parent = nullptr);
 
@@ -66,6 +73,6 @@ private:
     void recentChanged();
 
     QPointer<AppModel> m_model;
-    QList<qsizetype> m_rows; // positions in the model's catalog().icons
+    QList<qsizetype> m_rows;      // positions in the model's catalog().icons
     std::vector<bool> m_selected; // per row, as last told to the views
 };

@@ -36,11 +36,11 @@ public:
     static ColorPopoverModel *createPopoverModel(AppModel &model, QObject *parent = nullptr,
                                                  PickerState &picker = PickerState::shared())
     {
-        auto *popover =
-            new ColorPopoverModel(std::make_unique<AppModelColorFields>(model, picker), parent);
+        auto *popover = new ColorPopoverModel(std::make_unique<AppModelColorFields>(model, picker),
+                                              parent);
         Look *look = model.look();
-        for (auto signal : {&Look::colorHexChanged, &Look::colorAlphaChanged,
-                            &Look::duoHexChanged, &Look::duoAlphaChanged, &Look::isDarkChanged})
+        for (auto signal : {&Look::colorHexChanged, &Look::colorAlphaChanged, &Look::duoHexChanged,
+                            &Look::duoAlphaChanged, &Look::isDarkChanged})
             QObject::connect(look, signal, popover, &ColorPopoverModel::refresh);
         QObject::connect(look, &Look::styleChanged, popover, &ColorPopoverModel::syncFromModel);
         QObject::connect(&picker, &PickerState::channelChanged, popover,

@@ -85,7 +85,8 @@ private:
     };
     Snapshot snapshot() const;
     // Runs an editor operation and emits the signals of what it changed.
-    template<typename F> void edit(F &&op);
+    template <typename F>
+    void edit(F &&op);
 
     std::unique_ptr<ColorFields> m_fields;
     ColorEditor m_editor;

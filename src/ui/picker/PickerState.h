@@ -19,7 +19,8 @@ class PickerState : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     // ColorChannel.Main or ColorChannel.Duo; any other number is refused.
-    Q_PROPERTY(ColorChannels::ColorChannel channel READ channel WRITE setChannel NOTIFY channelChanged)
+    Q_PROPERTY(
+        ColorChannels::ColorChannel channel READ channel WRITE setChannel NOTIFY channelChanged)
 
 public:
     static PickerState &shared();

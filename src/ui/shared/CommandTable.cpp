@@ -127,9 +127,9 @@ CommandTable::CommandTable(AppModel *model, QObject *parent)
         return [support, address](const QString &) { support->open((support->*address)()); };
     };
 
-    add({.id = QStringLiteral("open"),
-         .text = tr("Open Pictavo"),
-         .run = [this](const QString &) { Q_EMIT windowRequested(); }});
+    add({.id = QStringLiteral("open"), .text = tr("Open Pictavo"), .run = [this](const QString &) {
+             Q_EMIT windowRequested();
+         }});
     add({.id = QStringLiteral("howItWorks"),
          .text = tr("How It Works"),
          .supportText = tr("Take the tour"),
@@ -160,11 +160,12 @@ CommandTable::CommandTable(AppModel *model, QObject *parent)
          .run = onSelection(&IconActions::copyIcon, &IconActions::copySprite)});
     // The action bar's primary button: the icon as SVG, or several as one sprite or, with a
     // code format, as their components.
-    Command *copyCommand = add({.id = QStringLiteral("copy"),
-                                .text = tr("Copy"),
-                                .gridKeys = {QStringLiteral("Return"), QStringLiteral("Enter")},
-                                .forIcon = true,
-                                .run = onSelection(&IconActions::copyIcon, &IconActions::copySelection)});
+    Command *copyCommand = add(
+        {.id = QStringLiteral("copy"),
+         .text = tr("Copy"),
+         .gridKeys = {QStringLiteral("Return"), QStringLiteral("Enter")},
+         .forIcon = true,
+         .run = onSelection(&IconActions::copyIcon, &IconActions::copySelection)});
     add({.id = QStringLiteral("copyPNG"),
          .text = tr("Copy as PNG"),
          .keys = QStringLiteral("Ctrl+Alt+C"),
@@ -173,11 +174,12 @@ CommandTable::CommandTable(AppModel *model, QObject *parent)
          .run = onIcon(&IconActions::copyPNG)});
     // Its text is the actions' export title, which follows the code format; several icons go
     // to a folder whatever the format.
-    Command *exportCommand = add({.id = QStringLiteral("export"),
-                                  .text = actions->exportTitle(),
-                                  .keys = QStringLiteral("Ctrl+S"),
-                                  .forIcon = true,
-                                  .run = onSelection(&IconActions::exportIcon, &IconActions::exportSelection)});
+    Command *exportCommand = add(
+        {.id = QStringLiteral("export"),
+         .text = actions->exportTitle(),
+         .keys = QStringLiteral("Ctrl+S"),
+         .forIcon = true,
+         .run = onSelection(&IconActions::exportIcon, &IconActions::exportSelection)});
     add({.id = QStringLiteral("saveSVG"),
          .text = tr("Save SVG…"),
          .forIcon = true,
@@ -198,10 +200,12 @@ CommandTable::CommandTable(AppModel *model, QObject *parent)
     const auto retitle = [selection, actions, exportCommand, copyCommand] {
         const int count = selection->count();
         exportCommand->setText(count > 1 ? tr("Export Icons…") : actions->exportTitle());
-        exportCommand->setContextText(count > 1 ? tr("Export %n icons…", nullptr, count) : QString());
-        copyCommand->setContextText(actions->codeFormat() == CodeFormat::Svg
-                                        ? tr("Copy as SVG sprite")
-                                        : tr("Copy as %1").arg(CodeFormats::label(actions->codeFormat())));
+        exportCommand->setContextText(count > 1 ? tr("Export %n icons…", nullptr, count)
+                                                : QString());
+        copyCommand->setContextText(
+            actions->codeFormat() == CodeFormat::Svg
+                ? tr("Copy as SVG sprite")
+                : tr("Copy as %1").arg(CodeFormats::label(actions->codeFormat())));
     };
     connect(actions, &IconActions::codeFormatChanged, this, retitle);
     connect(selection, &Selection::idsChanged, this, retitle);
@@ -219,20 +223,24 @@ CommandTable::CommandTable(AppModel *model, QObject *parent)
                               .text = addText,
                               .keys = QStringLiteral("Ctrl+D"),
                               .forIcon = true,
-                              .run = [selection, lists](const QString &iconId) {
-                                  if (iconId.isEmpty() && selection->count() > 1) {
-                                      lists->toggleFavourites(selection->ids());
-                                      return;
-                                  }
-                                  const QString id = iconId.isEmpty() ? selection->selectedIconId() : iconId;
-                                  if (!id.isEmpty())
-                                      lists->toggleFavourites({id});
-                              },
-                              .textFor = [lists, addText, removeText](const QString &iconId) {
-                                  const bool on = iconId.isEmpty() ? lists->selectedFavourite()
-                                                                   : lists->isFavourite(iconId);
-                                  return on ? removeText : addText;
-                              }});
+                              .run =
+                                  [selection, lists](const QString &iconId) {
+                                      if (iconId.isEmpty() && selection->count() > 1) {
+                                          lists->toggleFavourites(selection->ids());
+                                          return;
+                                      }
+                                      const QString id = iconId.isEmpty()
+                                                             ? selection->selectedIconId()
+                                                             : iconId;
+                                      if (!id.isEmpty())
+                                          lists->toggleFavourites({id});
+                                  },
+                              .textFor =
+                                  [lists, addText, removeText](const QString &iconId) {
+                                      const bool on = iconId.isEmpty() ? lists->selectedFavourite()
+                                                                       : lists->isFavourite(iconId);
+                                      return on ? removeText : addText;
+                                  }});
     connect(lists, &IconLists::selectedFavouriteChanged, favourite, &Command::refreshText);
     favourite->refreshText();
     add({.id = QStringLiteral("clearRecent"),

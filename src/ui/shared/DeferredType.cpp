@@ -63,8 +63,9 @@ void DeferredType::make()
     // lies, and a name it lacks is an error here. Made in this object's context, the component
     // has a creation context, which a layer's effect needs.
     QQmlComponent document(context->engine());
-    document.setData("import QtQml\nimport Pictavo\nComponent { " + m_typeName.toUtf8() + " {} }\n",
-                     QUrl(QStringLiteral("qrc:/qt/qml/Pictavo/DeferredType/%1.qml").arg(m_typeName)));
+    document.setData(
+        "import QtQml\nimport Pictavo\nComponent { " + m_typeName.toUtf8() + " {} }\n",
+        QUrl(QStringLiteral("qrc:/qt/qml/Pictavo/DeferredType/%1.qml").arg(m_typeName)));
     QObject *made = document.isReady() ? document.create(context) : nullptr;
     auto *component = qobject_cast<QQmlComponent *>(made);
     if (!component) {

@@ -26,7 +26,8 @@ class DeferredType : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString typeName READ typeName WRITE setTypeName NOTIFY typeNameChanged)
     Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged)
     // Set before `active`; later changes do not reload.
-    Q_PROPERTY(bool asynchronous READ isAsynchronous WRITE setAsynchronous NOTIFY asynchronousChanged)
+    Q_PROPERTY(
+        bool asynchronous READ isAsynchronous WRITE setAsynchronous NOTIFY asynchronousChanged)
     // Null until it is first active; then kept.
     Q_PROPERTY(QQmlComponent *component READ component NOTIFY componentChanged)
 

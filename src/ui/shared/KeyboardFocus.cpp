@@ -36,10 +36,8 @@ bool KeyboardFocus::isNavigationKey(int key)
     case Qt::Key_Home:
     case Qt::Key_End:
     case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        return true;
-    default:
-        return false;
+    case Qt::Key_PageDown: return true;
+    default: return false;
     }
 }
 
@@ -52,11 +50,8 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-    case QEvent::TouchBegin:
-        setVisible(false);
-        break;
-    default:
-        break;
+    case QEvent::TouchBegin: setVisible(false); break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

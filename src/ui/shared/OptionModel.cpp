@@ -13,10 +13,8 @@ bool isNumber(const QVariant &v)
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
+    case QMetaType::Float: return true;
+    default: return false;
     }
 }
 
@@ -55,15 +53,11 @@ QVariant OptionModel::data(const QModelIndex &index, int role) const
         return {};
     const Option &o = m_options.at(index.row());
     switch (role) {
-    case KeyRole:
-        return o.key;
+    case KeyRole: return o.key;
     case LabelRole:
-    case Qt::DisplayRole:
-        return o.label;
-    case ValueRole:
-        return o.value;
-    default:
-        return {};
+    case Qt::DisplayRole: return o.label;
+    case ValueRole: return o.value;
+    default: return {};
     }
 }
 

@@ -31,8 +31,8 @@ QString Support::composeShare(const QString &composer, const QString &website)
 {
     const QChar joiner = composer.contains(u'?') ? u'&' : u'?';
     return composer + joiner + QStringLiteral("url=")
-        + QString::fromLatin1(QUrl::toPercentEncoding(website)) + QStringLiteral("&text=")
-        + QLatin1String(shareText);
+           + QString::fromLatin1(QUrl::toPercentEncoding(website)) + QStringLiteral("&text=")
+           + QLatin1String(shareText);
 }
 
 QString Support::shareAddress() const

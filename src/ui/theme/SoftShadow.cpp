@@ -295,7 +295,7 @@ SoftShadow::Bitmap SoftShadow::bitmap(QSizeF size, qreal radius, qreal blur, int
     auto &cache = bitmapCache();
     if (BitmapEntry *hit = recall(cache, [&](const BitmapEntry &e) {
             return e.size == shape && e.radius == corner && e.blur == blur && e.samples == taps
-                && e.dpr == dpr;
+                   && e.dpr == dpr;
         }))
         return hit->bitmap;
 
@@ -385,7 +385,8 @@ QSGNode *SoftShadow::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     }
     if (m_imageChanged) {
         // Small shadows share an atlas texture and draw in the same batch as their neighbours.
-        node->setTexture(window()->createTextureFromImage(m_image, QQuickWindow::TextureCanUseAtlas));
+        node->setTexture(
+            window()->createTextureFromImage(m_image, QQuickWindow::TextureCanUseAtlas));
         m_imageChanged = false;
     }
 

@@ -24,8 +24,10 @@ class SoftShadow : public QQuickItem {
     Q_PROPERTY(qreal blur READ blur WRITE setBlur NOTIFY blurChanged)
     // Taps of the blur; below 1 (the default) it is 2 × blur + 1, the look without fallback.
     Q_PROPERTY(int samples READ samples WRITE setSamples NOTIFY samplesChanged)
-    Q_PROPERTY(qreal horizontalOffset READ horizontalOffset WRITE setHorizontalOffset NOTIFY offsetChanged)
-    Q_PROPERTY(qreal verticalOffset READ verticalOffset WRITE setVerticalOffset NOTIFY offsetChanged)
+    Q_PROPERTY(
+        qreal horizontalOffset READ horizontalOffset WRITE setHorizontalOffset NOTIFY offsetChanged)
+    Q_PROPERTY(
+        qreal verticalOffset READ verticalOffset WRITE setVerticalOffset NOTIFY offsetChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
     // How many bitmaps this item has been given: moves and fades leave it as it is.
     Q_PROPERTY(int bitmapChanges READ bitmapChanges NOTIFY bitmapChangesChanged)

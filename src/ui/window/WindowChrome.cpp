@@ -140,11 +140,8 @@ bool WindowChrome::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::MouseButtonRelease:
-    case QEvent::FocusOut:
-        endManual();
-        break;
-    default:
-        break;
+    case QEvent::FocusOut: endManual(); break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

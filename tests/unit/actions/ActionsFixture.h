@@ -58,7 +58,7 @@ protected:
     FakeSaveDialog &dialog() { return *m_dialog; }
     FakeFolderDialog &folderDialog() { return *m_folderDialog; }
 
-    QString workDir() const { return m_dir.path(); }        // everything the test owns
+    QString workDir() const { return m_dir.path(); }          // everything the test owns
     QString tempDir() const { return m_dir.filePath("tmp"); } // what QDir::tempPath() returns
     QString path(const QString &name) const { return m_dir.filePath(name); }
 

@@ -46,7 +46,8 @@ protected:
 
     QString out(const QString &name = QString()) const
     {
-        return name.isEmpty() ? path(QStringLiteral("out")) : QDir(path(QStringLiteral("out"))).filePath(name);
+        return name.isEmpty() ? path(QStringLiteral("out"))
+                              : QDir(path(QStringLiteral("out"))).filePath(name);
     }
 
     const Icon &byId(const QString &id) const
@@ -99,28 +100,34 @@ TEST_F(BatchTest, SelectionAddsRangesAndFollowsTheFilter)
     EXPECT_EQ(m.selection()->lead(), QStringLiteral("more/circle")) << "the icon added leads";
     m.selection()->toggleSelected(QStringLiteral("more/circle"));
     EXPECT_EQ(m.selection()->ids(), QStringList({"alerts/4k"}));
-    EXPECT_EQ(m.selection()->lead(), QStringLiteral("alerts/4k")) << "the lead falls to one still selected";
+    EXPECT_EQ(m.selection()->lead(), QStringLiteral("alerts/4k"))
+        << "the lead falls to one still selected";
 
     // From the anchor (the last icon clicked without Shift) to the icon, both ways.
     m.selection()->setLead(QStringLiteral("alerts/arrow-up"));
     m.selection()->selectRange(QStringLiteral("more/bell-1"));
-    EXPECT_EQ(m.selection()->ids(), QStringList({"alerts/arrow-up", "alerts/blank", "more/bell", "more/bell-1"}));
+    EXPECT_EQ(m.selection()->ids(),
+              QStringList({"alerts/arrow-up", "alerts/blank", "more/bell", "more/bell-1"}));
     m.selection()->selectRange(QStringLiteral("alerts/bell:ring"));
-    EXPECT_EQ(m.selection()->ids(), QStringList({"alerts/bell:ring", "alerts/4k", "alerts/arrow-up"}));
+    EXPECT_EQ(m.selection()->ids(),
+              QStringList({"alerts/bell:ring", "alerts/4k", "alerts/arrow-up"}));
     EXPECT_EQ(m.selection()->lead(), QStringLiteral("alerts/bell:ring"));
 
     m.selection()->selectAllVisible();
     EXPECT_EQ(m.selection()->count(), 8);
-    EXPECT_EQ(m.selection()->lead(), QStringLiteral("alerts/bell:ring")) << "the lead stays when visible";
+    EXPECT_EQ(m.selection()->lead(), QStringLiteral("alerts/bell:ring"))
+        << "the lead stays when visible";
 
     // Filtering keeps the selected icons still visible and drops the rest.
     idsSpy.clear();
     m.search()->setQuery(QStringLiteral("bell"));
-    EXPECT_EQ(m.selection()->ids(), QStringList({"alerts/bell", "more/bell", "alerts/bell:ring", "more/bell-1"}));
+    EXPECT_EQ(m.selection()->ids(),
+              QStringList({"alerts/bell", "more/bell", "alerts/bell:ring", "more/bell-1"}));
     EXPECT_EQ(idsSpy.count(), 1);
     m.search()->setCategoryID(QStringLiteral("more"));
     EXPECT_EQ(m.selection()->ids(), QStringList({"more/bell", "more/bell-1"}));
-    EXPECT_EQ(m.selection()->lead(), QStringLiteral("more/bell")) << "the lead left: the first kept one leads";
+    EXPECT_EQ(m.selection()->lead(), QStringLiteral("more/bell"))
+        << "the lead left: the first kept one leads";
     m.search()->setQuery(QStringLiteral("nothing like it"));
     EXPECT_EQ(m.selection()->count(), 0);
     EXPECT_FALSE(m.selection()->lead());
@@ -149,14 +156,15 @@ TEST_F(BatchTest, CopyPutsOneSpriteOnTheClipboardAsTextAndSvg)
 {
     select({"alerts/bell", "more/bell", "alerts/blank", "more/circle"});
     model().actions()->copySprite();
-    const QList<Sprite::Drawing> drawings =
-        model().actions()->drawings({byId("alerts/bell"), byId("more/bell"), byId("more/circle")});
+    const QList<Sprite::Drawing> drawings = model().actions()->drawings(
+        {byId("alerts/bell"), byId("more/bell"), byId("more/circle")});
     const QByteArray sprite = Sprite::build(drawings).toUtf8();
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(data);
     EXPECT_EQ(data->data("image/svg+xml"), sprite);
     EXPECT_EQ(data->text().toUtf8(), sprite);
-    EXPECT_TRUE(sprite.contains("<symbol id=\"bell\" ") && sprite.contains("<symbol id=\"bell-2\" "));
+    EXPECT_TRUE(sprite.contains("<symbol id=\"bell\" ")
+                && sprite.contains("<symbol id=\"bell-2\" "));
     EXPECT_FALSE(sprite.contains("blank")) << "no drawing, no symbol";
     EXPECT_EQ(toast(), QStringLiteral("Copied 3 icons as an SVG sprite"));
 
@@ -164,14 +172,16 @@ TEST_F(BatchTest, CopyPutsOneSpriteOnTheClipboardAsTextAndSvg)
     model().actions()->setCodeFormat(CodeFormat::ReactNative);
     model().actions()->copySelection();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              Sprite::components(CodeFormat::ReactNative, drawings, model().look()->styleSettings()));
+              Sprite::components(CodeFormat::ReactNative, drawings,
+                                 model().look()->styleSettings()));
     EXPECT_EQ(clipboardFormats(), QStringList({"text/plain"}));
     EXPECT_EQ(toast(), QStringLiteral("Copied 3 icons as React Native"));
 
     // One icon is copied as itself.
     select({"more/circle"});
     model().actions()->copySelection();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), *model().look()->styledSVG(byId("more/circle")));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              *model().look()->styledSVG(byId("more/circle")));
     EXPECT_EQ(toast(), QStringLiteral("Copied circle"));
 }
 
@@ -183,22 +193,27 @@ TEST_F(BatchTest, SaveSpriteAsksForOneFile)
     ASSERT_EQ(dialog().requests.size(), 1u);
     EXPECT_EQ(dialog().requests[0].name, QStringLiteral("sprite.svg"));
     EXPECT_EQ(readFile(path("mine.svg")),
-              Sprite::build(model().actions()->drawings({byId("alerts/4k"), byId("more/circle")})).toUtf8());
+              Sprite::build(model().actions()->drawings({byId("alerts/4k"), byId("more/circle")}))
+                  .toUtf8());
     EXPECT_EQ(toast(), QStringLiteral("Saved mine.svg"));
 }
 
 TEST_F(BatchTest, DragOfSeveralOffersEveryFile)
 {
     select({"alerts/bell", "more/bell", "alerts/bell:ring", "more/circle"});
-    std::unique_ptr<QMimeData> data(model().actions()->dragData(model().selection()->selectedIcons()));
+    std::unique_ptr<QMimeData> data(
+        model().actions()->dragData(model().selection()->selectedIcons()));
     QStringList names;
     for (const QUrl &url : data->urls())
         names.append(QFileInfo(url.toLocalFile()).fileName());
     // The two bells both numbered.
-    EXPECT_EQ(names, QStringList({"bell-line-1.svg", "bell:ring-line.svg", "bell-line-2.svg", "circle-line.svg"}));
-    EXPECT_EQ(readFile(data->urls().at(2).toLocalFile()), model().look()->styledSVG(byId("more/bell"))->toUtf8());
+    EXPECT_EQ(names, QStringList({"bell-line-1.svg", "bell:ring-line.svg", "bell-line-2.svg",
+                                  "circle-line.svg"}));
+    EXPECT_EQ(readFile(data->urls().at(2).toLocalFile()),
+              model().look()->styledSVG(byId("more/bell"))->toUtf8());
     const QString folder = QFileInfo(data->urls().at(0).toLocalFile()).absolutePath();
-    EXPECT_EQ(filesBelow(folder), QStringList({"bell-line-1.svg", "bell-line-2.svg", "bell:ring-line.svg", "circle-line.svg"}));
+    EXPECT_EQ(filesBelow(folder), QStringList({"bell-line-1.svg", "bell-line-2.svg",
+                                               "bell:ring-line.svg", "circle-line.svg"}));
 }
 
 // ---- The recent list ------------------------------------------------------------------------
@@ -211,7 +226,10 @@ struct ManyUse {
     bool exports = false; // the export into a folder, run to its end
 };
 
-void PrintTo(const ManyUse &c, std::ostream *os) { *os << c.label; }
+void PrintTo(const ManyUse &c, std::ostream *os)
+{
+    *os << c.label;
+}
 
 class RecentOfMany : public BatchTest, public ::testing::WithParamInterface<ManyUse> {};
 
@@ -235,20 +253,23 @@ TEST_P(RecentOfMany, TakesEveryIconHandedOff)
 
 INSTANTIATE_TEST_SUITE_P(
     , RecentOfMany,
-    ::testing::Values(
-        ManyUse{"CopySprite", [](AppModel &m, FakeSaveDialog &, const QString &) { m.actions()->copySprite(); }},
-        ManyUse{"CopyCode", [](AppModel &m, FakeSaveDialog &, const QString &) {
-                    m.actions()->setCodeFormat(CodeFormat::React);
-                    m.actions()->copySelection();
-                }},
-        ManyUse{"SaveSprite", [](AppModel &m, FakeSaveDialog &d, const QString &dir) {
-                    d.answer = dir + "/sprite.svg";
-                    m.actions()->saveSprite();
-                }},
-        ManyUse{"Export", {}, true},
-        ManyUse{"Drag", [](AppModel &m, FakeSaveDialog &, const QString &) {
-                    delete m.actions()->dragData(m.selection()->selectedIcons());
-                }}),
+    ::testing::Values(ManyUse{"CopySprite", [](AppModel &m, FakeSaveDialog &,
+                                               const QString &) { m.actions()->copySprite(); }},
+                      ManyUse{"CopyCode",
+                              [](AppModel &m, FakeSaveDialog &, const QString &) {
+                                  m.actions()->setCodeFormat(CodeFormat::React);
+                                  m.actions()->copySelection();
+                              }},
+                      ManyUse{"SaveSprite",
+                              [](AppModel &m, FakeSaveDialog &d, const QString &dir) {
+                                  d.answer = dir + "/sprite.svg";
+                                  m.actions()->saveSprite();
+                              }},
+                      ManyUse{"Export", {}, true},
+                      ManyUse{"Drag",
+                              [](AppModel &m, FakeSaveDialog &, const QString &) {
+                                  delete m.actions()->dragData(m.selection()->selectedIcons());
+                              }}),
     [](const auto &info) { return std::string(info.param.label); });
 
 TEST_F(BatchTest, AnExportNotesOnlyTheFilesWritten)
@@ -276,11 +297,13 @@ TEST(BatchPlan, NamesAreNumberedOnlyWhereShared)
         {{"bell", "bell", "bell-1"}, {"bell-2.svg", "bell-3.svg", "bell-1.svg"}},
         {{"icon", "icon", "icon"}, {"icon-1.svg", "icon-2.svg", "icon-3.svg"}},
         {{"a/b", "a/b", "ok"}, {"!the name holds a slash", "!the name holds a slash", "ok.svg"}},
-        {{QString("x\ny"), QString("n") + QChar(0)}, {"!the name holds a control character", "!the name holds a NUL character"}},
+        {{QString("x\ny"), QString("n") + QChar(0)},
+         {"!the name holds a control character", "!the name holds a NUL character"}},
         {{"", "."}, {".svg", "..svg"}},
     };
     for (const auto &c : cases) {
-        const std::vector<BatchExport::Planned> plan = BatchExport::plan(c.stems, QStringLiteral("svg"));
+        const std::vector<BatchExport::Planned> plan = BatchExport::plan(c.stems,
+                                                                         QStringLiteral("svg"));
         ASSERT_EQ(plan.size(), size_t(c.stems.size()));
         for (size_t i = 0; i < plan.size(); ++i) {
             const QString got = plan[i].refused.isEmpty() ? plan[i].name : u'!' + plan[i].refused;
@@ -299,7 +322,8 @@ TEST_F(BatchTest, ExportWritesOneFilePerIconInTheFormat)
         select({"alerts/4k", "alerts/arrow-up", "more/circle", "alerts/blank"});
         exportAndWait();
         const QString ext = CodeFormats::ext(format);
-        EXPECT_EQ(filesBelow(out()), QStringList({"4k-line." + ext, "arrow-up-line." + ext, "circle-line." + ext}));
+        EXPECT_EQ(filesBelow(out()),
+                  QStringList({"4k-line." + ext, "arrow-up-line." + ext, "circle-line." + ext}));
         EXPECT_EQ(readFile(out("4k-line." + ext)), single("alerts/4k"));
         EXPECT_EQ(readFile(out("circle-line." + ext)), single("more/circle"));
         EXPECT_EQ(toast(), "Exported 3 files to " + out());
@@ -317,7 +341,8 @@ TEST_F(BatchTest, ExistingNamesAreAskedAboutOnce)
     BatchExport *batch = model().actions()->batch();
     EXPECT_EQ(batch->question(), QStringLiteral("Replace 2 files?"));
     EXPECT_EQ(batch->existing(), QStringList({"4k-line.svg", "circle-line.svg"}));
-    EXPECT_EQ(filesBelow(out()), QStringList({"4k-line.svg", "circle-line.svg"})) << "nothing before the answer";
+    EXPECT_EQ(filesBelow(out()), QStringList({"4k-line.svg", "circle-line.svg"}))
+        << "nothing before the answer";
     EXPECT_FALSE(batch->running());
     batch->answer(QStringLiteral("cancel"));
     EXPECT_TRUE(batch->question().isEmpty());
@@ -342,7 +367,8 @@ TEST_F(BatchTest, SameNamesAreBothNumberedAndSlashesStayOut)
     select({"alerts/bell", "alerts/bell:ring", "more/bell", "more/bell-1"});
     model().actions()->setExportPattern(QStringLiteral("{name}"));
     exportAndWait();
-    EXPECT_EQ(filesBelow(out()), QStringList({"bell-1.svg", "bell-2.svg", "bell-3.svg", "bell:ring.svg"}));
+    EXPECT_EQ(filesBelow(out()),
+              QStringList({"bell-1.svg", "bell-2.svg", "bell-3.svg", "bell:ring.svg"}));
     EXPECT_EQ(readFile(out("bell-2.svg")), single("alerts/bell"));
     EXPECT_EQ(readFile(out("bell-3.svg")), single("more/bell"));
     EXPECT_EQ(readFile(out("bell-1.svg")), single("more/bell-1"));
@@ -413,7 +439,8 @@ TEST_F(BatchTest, AFullDiskLeavesOnlyCompleteFiles)
     std::signal(SIGXFSZ, SIG_DFL);
     EXPECT_EQ(filesBelow(out()), QStringList({"4k-duo.svg"})) << "no temporary file is left";
     EXPECT_EQ(readFile(out("4k-duo.svg")), small);
-    EXPECT_TRUE(toast().startsWith("Exported 1 of 2 files to " + out() + ". Not written: circle-duo.svg ("))
+    EXPECT_TRUE(
+        toast().startsWith("Exported 1 of 2 files to " + out() + ". Not written: circle-duo.svg ("))
         << toast().toStdString();
 }
 
@@ -421,13 +448,17 @@ TEST_F(BatchTest, CancellingLeavesOnlyCompleteFiles)
 {
     // Enough icons that the run is still going when the cancel comes.
     QJsonArray icons;
-    const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\" "
-                                       "viewBox=\"0 0 24 24\"><path d=\"M%1 4L20 20\"/></svg>");
+    const QString svg = QStringLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\" "
+        "viewBox=\"0 0 24 24\"><path d=\"M%1 4L20 20\"/></svg>");
     for (int i = 0; i < 3000; ++i)
-        icons.append(QJsonObject{{"name", QStringLiteral("icon-%1").arg(i)}, {"keywords", QJsonArray()},
+        icons.append(QJsonObject{{"name", QStringLiteral("icon-%1").arg(i)},
+                                 {"keywords", QJsonArray()},
                                  {"svgs", QJsonObject{{"line-20", svg.arg(i)}}}});
-    const QJsonObject root{{"sizes", QJsonArray{20}},
-                           {"categories", QJsonArray{QJsonObject{{"id", "many"}, {"label", "Many"}, {"icons", icons}}}}};
+    const QJsonObject root{
+        {"sizes", QJsonArray{20}},
+        {"categories",
+         QJsonArray{QJsonObject{{"id", "many"}, {"label", "Many"}, {"icons", icons}}}}};
     writeFile(path("many.json"), QJsonDocument(root).toJson(QJsonDocument::Compact));
     model().setLocator([this] { return std::optional<QString>(path("many.json")); });
     bool loaded = false;
@@ -451,9 +482,11 @@ TEST_F(BatchTest, CancellingLeavesOnlyCompleteFiles)
     for (const QString &name : files) {
         ASSERT_TRUE(name.startsWith("icon-")) << "no temporary file: " << name.toStdString();
         const int i = name.mid(5, name.indexOf('-', 5) - 5).toInt();
-        EXPECT_EQ(readFile(out(name)), model().look()->styledSVG(byId(QStringLiteral("many/icon-%1").arg(i)))->toUtf8());
+        EXPECT_EQ(readFile(out(name)),
+                  model().look()->styledSVG(byId(QStringLiteral("many/icon-%1").arg(i)))->toUtf8());
     }
-    const QString written = files.size() == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(files.size());
+    const QString written = files.size() == 1 ? QStringLiteral("1 file")
+                                              : QStringLiteral("%1 files").arg(files.size());
     EXPECT_EQ(toast(), "Export cancelled: " + written + " written to " + out());
 }
 

@@ -96,7 +96,8 @@ TEST_P(ExportAsCode, TouchesOnlyTheClipboard)
     const std::optional<QString> svg = model().look()->styledSVG(icon("bell"));
     ASSERT_TRUE(svg);
     EXPECT_EQ(clipboardFormats(), QStringList({"text/plain"}));
-    EXPECT_EQ(clipboard()->text(), CodeFormats::code(c.format, "bell", *svg, model().look()->styleSettings()).text);
+    EXPECT_EQ(clipboard()->text(),
+              CodeFormats::code(c.format, "bell", *svg, model().look()->styleSettings()).text);
     EXPECT_EQ(model().app()->toast(), QString("Copied as ") + c.label);
     EXPECT_TRUE(dialog().requests.empty()) << "no save dialog";
     EXPECT_EQ(filesBelow(tempDir()), QStringList());
@@ -145,7 +146,8 @@ public:
             m_took = true;
             auto *theirs = new QMimeData;
             for (const QString &format : ours->formats())
-                theirs->setData(format, keepBytes ? ours->data(format) : QByteArray("another program"));
+                theirs->setData(format,
+                                keepBytes ? ours->data(format) : QByteArray("another program"));
             clipboard->setMimeData(theirs);
         });
     }
@@ -189,16 +191,18 @@ TEST_P(ClipboardTaken, SaysCopiedOnlyWhenTheClipboardHoldsOurBytes)
 
 INSTANTIATE_TEST_SUITE_P(
     , ClipboardTaken,
-    ::testing::Values(
-        TakenCase{"CopyIcon", [](AppModel &m, const Icon &i) { m.actions()->copyIcon(i); }, "Copied bell"},
-        TakenCase{"CopyPNG", [](AppModel &m, const Icon &i) { m.actions()->copyPNG(i); },
-                  "Copied bell as PNG (80 px)"},
-        TakenCase{"ExportReact",
-                  [](AppModel &m, const Icon &i) {
-                      m.actions()->setCodeFormat(CodeFormat::React);
-                      m.actions()->exportIcon(i);
-                  },
-                  "Copied as React"}),
+    ::testing::Values(TakenCase{"CopyIcon",
+                                [](AppModel &m, const Icon &i) { m.actions()->copyIcon(i); },
+                                "Copied bell"},
+                      TakenCase{"CopyPNG",
+                                [](AppModel &m, const Icon &i) { m.actions()->copyPNG(i); },
+                                "Copied bell as PNG (80 px)"},
+                      TakenCase{"ExportReact",
+                                [](AppModel &m, const Icon &i) {
+                                    m.actions()->setCodeFormat(CodeFormat::React);
+                                    m.actions()->exportIcon(i);
+                                },
+                                "Copied as React"}),
     [](const auto &info) { return std::string(info.param.label); });
 
 // Every action on an icon without a drawing for the style and size does nothing at all.
@@ -239,7 +243,8 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         SilentCase{"SaveSVG", [](AppModel &m, const Icon &i) { m.actions()->saveSVG(i); }},
         SilentCase{"SavePNG", [](AppModel &m, const Icon &i) { m.actions()->savePNG(i); }},
-        SilentCase{"Drag", [](AppModel &m, const Icon &i) {
+        SilentCase{"Drag",
+                   [](AppModel &m, const Icon &i) {
                        std::unique_ptr<QMimeData> data(m.actions()->dragData(i));
                        EXPECT_EQ(data->formats(), QStringList());
                    }}),

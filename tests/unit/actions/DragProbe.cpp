@@ -25,7 +25,8 @@ int main(int argc, char *argv[])
     QTemporaryDir settings;
     if (!settings.isValid())
         return 2;
-    AppModel model(std::make_unique<QSettings>(settings.filePath("settings.ini"), QSettings::IniFormat));
+    AppModel model(
+        std::make_unique<QSettings>(settings.filePath("settings.ini"), QSettings::IniFormat));
     model.setLocator([] { return std::optional<QString>(PICTAVO_TEST_DATA "/actions.json"); });
     bool loaded = false;
     model.load([&loaded] { loaded = true; });

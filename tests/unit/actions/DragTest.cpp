@@ -54,7 +54,8 @@ TEST_F(ActionsTest, DragOffersTheWrittenFile)
     EXPECT_EQ(QFileInfo(IconActions::dragFolder()).permissions()
                   & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup
                      | QFileDevice::WriteGroup),
-              QFileDevice::Permissions()) << "the folder is closed to other users";
+              QFileDevice::Permissions())
+        << "the folder is closed to other users";
     EXPECT_FALSE(model().app()->toast());
 }
 
@@ -101,15 +102,14 @@ TEST_P(DragRefusal, NameThatIsNotOneFileNameCarriesNothing)
     EXPECT_EQ(model().app()->toast(), cannotPrepare);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , DragRefusal,
-    ::testing::Values(EscapeCase{"SlashInPattern", "{name}/{style}", "bell"},
-                      EscapeCase{"ParentInPattern", "../{name}", "bell"},
-                      EscapeCase{"TwoUpInPattern", "../../{name}", "bell"},
-                      EscapeCase{"AbsolutePattern", "/{name}", "bell"},
-                      EscapeCase{"SlashAfterName", "{name}/x", "bell"},
-                      EscapeCase{"TrailingSlash", "{name}-{style}/", "bell"}),
-    [](const auto &info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(, DragRefusal,
+                         ::testing::Values(EscapeCase{"SlashInPattern", "{name}/{style}", "bell"},
+                                           EscapeCase{"ParentInPattern", "../{name}", "bell"},
+                                           EscapeCase{"TwoUpInPattern", "../../{name}", "bell"},
+                                           EscapeCase{"AbsolutePattern", "/{name}", "bell"},
+                                           EscapeCase{"SlashAfterName", "{name}/x", "bell"},
+                                           EscapeCase{"TrailingSlash", "{name}-{style}/", "bell"}),
+                         [](const auto &info) { return std::string(info.param.label); });
 
 // The file cannot be had: the drag carries nothing, says so, and nothing lands elsewhere.
 struct BlockedCase {
@@ -134,19 +134,20 @@ TEST_P(DragBlocked, CarriesNothingAndSaysSo)
     EXPECT_EQ(filesBelow(workDir()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , DragBlocked,
-    ::testing::Values(
-        BlockedCase{"NameTooLong",
-                    [](AppModel &model, const QString &) {
-                        model.actions()->setExportPattern(QString(300, 'x')); // over NAME_MAX
-                    }},
-        BlockedCase{"NoFolderCanBeMade",
-                    [](AppModel &, const QString &tmp) {
-                        writeFile(tmp + "/file", "x");
-                        qputenv("TMPDIR", QFile::encodeName(tmp + "/file/below"));
-                    }}),
-    [](const auto &info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(, DragBlocked,
+                         ::testing::Values(BlockedCase{"NameTooLong",
+                                                       [](AppModel &model, const QString &) {
+                                                           model.actions()->setExportPattern(
+                                                               QString(300, 'x')); // over NAME_MAX
+                                                       }},
+                                           BlockedCase{"NoFolderCanBeMade",
+                                                       [](AppModel &, const QString &tmp) {
+                                                           writeFile(tmp + "/file", "x");
+                                                           qputenv("TMPDIR",
+                                                                   QFile::encodeName(
+                                                                       tmp + "/file/below"));
+                                                       }}),
+                         [](const auto &info) { return std::string(info.param.label); });
 
 // Something other than our own closed folder holds the drag folder's name. It is left exactly
 // as it is (not tightened, not emptied, not followed) and the drag goes to a fresh folder
@@ -165,10 +166,11 @@ void PrintTo(const UntrustedCase &c, std::ostream *os)
 bool openFolderWithPlantedLink(const QString &folder, const QString &outside, mode_t mode)
 {
     return QDir().mkdir(folder) && ::chmod(QFile::encodeName(folder).constData(), mode) == 0
-        && QFile::link(outside + "/target.svg", folder + "/bell-line.svg");
+           && QFile::link(outside + "/target.svg", folder + "/bell-line.svg");
 }
 
-class DragFolderUntrusted : public ActionsTest, public ::testing::WithParamInterface<UntrustedCase> {};
+class DragFolderUntrusted : public ActionsTest,
+                            public ::testing::WithParamInterface<UntrustedCase> {};
 
 TEST_P(DragFolderUntrusted, IsLeftAloneForAFreshOne)
 {
@@ -181,8 +183,9 @@ TEST_P(DragFolderUntrusted, IsLeftAloneForAFreshOne)
     const QFileInfo before(folder);
     const mode_t modeBefore = modeOf(folder);
     const QStringList inside = before.isDir() && !before.isSymLink()
-        ? QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
-        : QStringList();
+                                   ? QDir(folder).entryList(QDir::AllEntries | QDir::System
+                                                            | QDir::Hidden | QDir::NoDotAndDotDot)
+                                   : QStringList();
 
     const std::unique_ptr<QMimeData> data = drag(model(), icon("bell"));
     ASSERT_EQ(data->urls().size(), 1) << model().app()->toast().value_or("").toStdString();
@@ -196,11 +199,14 @@ TEST_P(DragFolderUntrusted, IsLeftAloneForAFreshOne)
     EXPECT_FALSE(model().app()->toast());
 
     EXPECT_EQ(readFile(outside + "/target.svg"), "precious");
-    EXPECT_EQ(QDir(outside).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList({"target.svg"}));
+    EXPECT_EQ(QDir(outside).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList({"target.svg"}));
     EXPECT_EQ(modeOf(folder), modeBefore) << "not repaired";
     EXPECT_EQ(QFileInfo(folder).isSymLink(), before.isSymLink());
     if (!inside.isEmpty()) {
-        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot), inside);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
+                                         | QDir::NoDotAndDotDot),
+                  inside);
     }
 
     const std::unique_ptr<QMimeData> again = drag(model(), icon("bell"));
@@ -209,33 +215,36 @@ TEST_P(DragFolderUntrusted, IsLeftAloneForAFreshOne)
 
 INSTANTIATE_TEST_SUITE_P(
     , DragFolderUntrusted,
-    ::testing::Values(
-        UntrustedCase{"IsAFile",
-                      [](const QString &folder, const QString &) {
-                          writeFile(folder, "not a folder");
-                          return true;
-                      }},
-        UntrustedCase{"IsASymlinkToAFolder",
-                      [](const QString &folder, const QString &outside) { return QFile::link(outside, folder); }},
-        UntrustedCase{"IsADanglingSymlink",
-                      [](const QString &folder, const QString &outside) {
-                          return QFile::link(outside + "/not-yet", folder);
-                      }},
-        UntrustedCase{"WasOpenToEveryoneAndHoldsAPlantedLink",
-                      [](const QString &folder, const QString &outside) {
-                          return openFolderWithPlantedLink(folder, outside, 0777);
-                      }},
-        UntrustedCase{"WasOpenToTheGroupAndHoldsAPlantedLink",
-                      [](const QString &folder, const QString &outside) {
-                          return openFolderWithPlantedLink(folder, outside, 0770);
-                      }},
-        UntrustedCase{"BelongsToAnotherUser",
-                      [](const QString &folder, const QString &) {
-                          if (::geteuid() != 0)
-                              return false;
-                          return QDir().mkdir(folder)
-                              && ::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0;
-                      }}),
+    ::testing::Values(UntrustedCase{"IsAFile",
+                                    [](const QString &folder, const QString &) {
+                                        writeFile(folder, "not a folder");
+                                        return true;
+                                    }},
+                      UntrustedCase{"IsASymlinkToAFolder",
+                                    [](const QString &folder, const QString &outside) {
+                                        return QFile::link(outside, folder);
+                                    }},
+                      UntrustedCase{"IsADanglingSymlink",
+                                    [](const QString &folder, const QString &outside) {
+                                        return QFile::link(outside + "/not-yet", folder);
+                                    }},
+                      UntrustedCase{"WasOpenToEveryoneAndHoldsAPlantedLink",
+                                    [](const QString &folder, const QString &outside) {
+                                        return openFolderWithPlantedLink(folder, outside, 0777);
+                                    }},
+                      UntrustedCase{"WasOpenToTheGroupAndHoldsAPlantedLink",
+                                    [](const QString &folder, const QString &outside) {
+                                        return openFolderWithPlantedLink(folder, outside, 0770);
+                                    }},
+                      UntrustedCase{"BelongsToAnotherUser",
+                                    [](const QString &folder, const QString &) {
+                                        if (::geteuid() != 0)
+                                            return false;
+                                        return QDir().mkdir(folder)
+                                               && ::chown(QFile::encodeName(folder).constData(),
+                                                          65534, 65534)
+                                                      == 0;
+                                    }}),
     [](const auto &info) { return std::string(info.param.label); });
 
 TEST_F(ActionsTest, DragFolderOthersCouldOnlyReadIsClosedAndUsed)
@@ -260,7 +269,8 @@ void PrintTo(const RuntimeCase &c, std::ostream *os)
     *os << c.label;
 }
 
-class DragRuntimeDirectory : public ActionsTest, public ::testing::WithParamInterface<RuntimeCase> {};
+class DragRuntimeDirectory : public ActionsTest,
+                             public ::testing::WithParamInterface<RuntimeCase> {};
 
 TEST_P(DragRuntimeDirectory, IsUsedOnlyWhenOursAndClosed)
 {
@@ -285,7 +295,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RuntimeCase{"Own", [](const QString &dir) { return makeRuntime(dir, 0700); }, true},
         RuntimeCase{"Missing", [](const QString &) { return true; }, false},
-        RuntimeCase{"OpenToEveryone", [](const QString &dir) { return makeRuntime(dir, 01777); }, false},
+        RuntimeCase{"OpenToEveryone", [](const QString &dir) { return makeRuntime(dir, 01777); },
+                    false},
         RuntimeCase{"AFile",
                     [](const QString &dir) {
                         writeFile(dir, "x");
@@ -295,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuntimeCase{"AnotherUsers",
                     [](const QString &dir) {
                         return ::geteuid() == 0 && makeRuntime(dir, 0700)
-                            && ::chown(QFile::encodeName(dir).constData(), 65534, 65534) == 0;
+                               && ::chown(QFile::encodeName(dir).constData(), 65534, 65534) == 0;
                     },
                     false}),
     [](const auto &info) { return std::string(info.param.label); });
@@ -327,11 +338,14 @@ TEST_F(ActionsTest, DragWorksForEveryUserOfTheMachine)
         probe.setProcessEnvironment(env);
         probe.setWorkingDirectory(shared);
         const QString id = QString::number(user);
-        probe.start("setpriv", {"--reuid=" + id, "--regid=" + id, "--clear-groups", "--", DRAG_PROBE});
+        probe.start("setpriv",
+                    {"--reuid=" + id, "--regid=" + id, "--clear-groups", "--", DRAG_PROBE});
         ASSERT_TRUE(probe.waitForFinished(30000));
-        EXPECT_EQ(probe.exitCode(), 0) << "user " << user << ": " << probe.readAllStandardError().toStdString();
+        EXPECT_EQ(probe.exitCode(), 0)
+            << "user " << user << ": " << probe.readAllStandardError().toStdString();
         const QString folder = shared + "/PictavoDrag-" + id;
-        EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), folder + "/bell-line.svg");
+        EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(),
+                  folder + "/bell-line.svg");
         EXPECT_EQ(QFileInfo(folder).ownerId(), user);
         EXPECT_EQ(modeOf(folder), mode_t(0700));
     }

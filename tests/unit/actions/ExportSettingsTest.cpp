@@ -22,7 +22,8 @@ namespace {
 class ActionsAlone {
 public:
     explicit ActionsAlone(QSettings &store)
-        : look(store), search(index), selection(index, search), actions(store, index, look, selection)
+        : look(store), search(index), selection(index, search),
+          actions(store, index, look, selection)
     {
     }
 
@@ -41,7 +42,10 @@ struct SettingCase {
     std::function<void(const IconActions &)> check;
 };
 
-void PrintTo(const SettingCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const SettingCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class ExportSettingsRead : public testing::TestWithParam<std::tuple<SettingCase, bool>> {};
 
@@ -64,12 +68,17 @@ TEST_P(ExportSettingsRead, AppliesAcceptanceRules)
 }
 
 const std::vector<SettingCase> settingCases{
-    {"codeFormat_absent", "codeFormat", {}, [](const IconActions &m) { EXPECT_EQ(m.codeFormat(), CodeFormat::Svg); }},
+    {"codeFormat_absent",
+     "codeFormat",
+     {},
+     [](const IconActions &m) { EXPECT_EQ(m.codeFormat(), CodeFormat::Svg); }},
     {"codeFormat_react_native", "codeFormat", "react-native",
      [](const IconActions &m) { EXPECT_EQ(m.codeFormat(), CodeFormat::ReactNative); }},
     {"codeFormat_label_ignored", "codeFormat", "React",
      [](const IconActions &m) { EXPECT_EQ(m.codeFormat(), CodeFormat::Svg); }},
-    {"exportPattern_absent", "exportPattern", {},
+    {"exportPattern_absent",
+     "exportPattern",
+     {},
      [](const IconActions &m) { EXPECT_EQ(m.exportPattern(), QStringLiteral("{name}-{style}")); }},
     {"exportPattern_empty_ignored", "exportPattern", "",
      [](const IconActions &m) { EXPECT_EQ(m.exportPattern(), QStringLiteral("{name}-{style}")); }},
@@ -81,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(IconActions, ExportSettingsRead,
                          testing::Combine(testing::ValuesIn(settingCases), testing::Bool()),
                          [](const testing::TestParamInfo<std::tuple<SettingCase, bool>> &info) {
                              return std::string(std::get<0>(info.param).name)
-                                 + (std::get<1>(info.param) ? "_from_disk" : "_typed");
+                                    + (std::get<1>(info.param) ? "_from_disk" : "_typed");
                          });
 
 class ExportSettings : public testing::Test {

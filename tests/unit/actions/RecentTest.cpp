@@ -19,7 +19,10 @@ struct UseCase {
     std::function<void(AppModel &, FakeSaveDialog &, const QString &dir)> prepare;
 };
 
-void PrintTo(const UseCase &c, std::ostream *os) { *os << c.label; }
+void PrintTo(const UseCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
 
 class RecentUse : public ActionsTest, public ::testing::WithParamInterface<UseCase> {};
 
@@ -34,7 +37,8 @@ TEST_P(RecentUse, PutsTheIconAtTheFront)
     c.use(model(), icon("bell"));
     EXPECT_EQ(model().lists()->recentIds(), QStringList({"alerts/bell", "alerts/bell:ring"}));
     // Stored at once, as every setting is.
-    EXPECT_EQ(model().store().value("recent").toStringList(), QStringList({"alerts/bell", "alerts/bell:ring"}));
+    EXPECT_EQ(model().store().value("recent").toStringList(),
+              QStringList({"alerts/bell", "alerts/bell:ring"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,13 +47,21 @@ INSTANTIATE_TEST_SUITE_P(
         UseCase{"CopySVG", [](AppModel &m, const Icon &i) { m.actions()->copyIcon(i); }, {}},
         UseCase{"CopyPNG", [](AppModel &m, const Icon &i) { m.actions()->copyPNG(i); }, {}},
         UseCase{"CopyCode", [](AppModel &m, const Icon &i) { m.actions()->exportIcon(i); },
-                [](AppModel &m, FakeSaveDialog &, const QString &) { m.actions()->setCodeFormat(CodeFormat::Vue); }},
+                [](AppModel &m, FakeSaveDialog &, const QString &) {
+                    m.actions()->setCodeFormat(CodeFormat::Vue);
+                }},
         UseCase{"ExportSVG", [](AppModel &m, const Icon &i) { m.actions()->exportIcon(i); },
-                [](AppModel &, FakeSaveDialog &d, const QString &dir) { d.answer = dir + "/e.svg"; }},
+                [](AppModel &, FakeSaveDialog &d, const QString &dir) {
+                    d.answer = dir + "/e.svg";
+                }},
         UseCase{"SaveSVG", [](AppModel &m, const Icon &i) { m.actions()->saveSVG(i); },
-                [](AppModel &, FakeSaveDialog &d, const QString &dir) { d.answer = dir + "/s.svg"; }},
+                [](AppModel &, FakeSaveDialog &d, const QString &dir) {
+                    d.answer = dir + "/s.svg";
+                }},
         UseCase{"SavePNG", [](AppModel &m, const Icon &i) { m.actions()->savePNG(i); },
-                [](AppModel &, FakeSaveDialog &d, const QString &dir) { d.answer = dir + "/s.png"; }},
+                [](AppModel &, FakeSaveDialog &d, const QString &dir) {
+                    d.answer = dir + "/s.png";
+                }},
         UseCase{"Drag", [](AppModel &m, const Icon &i) { delete m.actions()->dragData(i); }, {}},
         UseCase{"CopyById", [](AppModel &m, const Icon &i) { m.actions()->copyIcon(i.id); }, {}}),
     [](const auto &info) { return std::string(info.param.label); });

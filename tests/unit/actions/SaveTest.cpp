@@ -151,8 +151,8 @@ TEST_P(SaveFailure, ReportsAndLeavesTheDestinationAlone)
     EXPECT_EQ(QFileInfo::exists(target), existed);
     EXPECT_EQ(readFile(target), before);
     EXPECT_EQ(filesBelow(dir), filesBefore) << "no temporary file left behind";
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                   | QFileDevice::ExeOwner);
+    QFile::setPermissions(dir,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 INSTANTIATE_TEST_SUITE_P(

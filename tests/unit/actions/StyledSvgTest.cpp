@@ -82,7 +82,9 @@ TEST_P(UnstrokedStyle, IgnoresStrokeAndCorners)
 }
 
 INSTANTIATE_TEST_SUITE_P(, UnstrokedStyle, ::testing::Values(IconStyle::Solid, IconStyle::Duotone),
-                         [](const auto &info) { return IconStyles::raw(info.param).toStdString(); });
+                         [](const auto &info) {
+                             return IconStyles::raw(info.param).toStdString();
+                         });
 
 TEST_F(ActionsTest, SharpCornersChangeStrokedStyles)
 {
@@ -123,8 +125,8 @@ TEST_P(ColourFallback, InkAndTint)
     const std::optional<QString> svg = model().look()->styledSVG(icon("bell"));
     ASSERT_TRUE(svg);
     EXPECT_TRUE(svg->contains(QStringLiteral(R"(stroke="%1")").arg(c.ink))) << svg->toStdString();
-    EXPECT_TRUE(svg->contains(QStringLiteral(R"(<path fill="%1" fill-opacity="0.25" class="secondary")")
-                                  .arg(c.tint)))
+    EXPECT_TRUE(svg->contains(
+        QStringLiteral(R"(<path fill="%1" fill-opacity="0.25" class="secondary")").arg(c.tint)))
         << svg->toStdString();
     EXPECT_FALSE(svg->contains("currentColor"));
 }
@@ -137,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         ColourCase{"InkOnlyLight", QString("#3366FF"), std::nullopt, false, "#3366FF", "#3366FF"},
         ColourCase{"InkOnlyDark", QString("#3366FF"), std::nullopt, true, "#3366FF", "#3366FF"},
         ColourCase{"TintOnlyDark", std::nullopt, QString("#FF9900"), true, "#FFFFFF", "#FF9900"},
-        ColourCase{"BothLight", QString("#112233"), QString("#FF9900"), false, "#112233", "#FF9900"}),
+        ColourCase{"BothLight", QString("#112233"), QString("#FF9900"), false, "#112233",
+                   "#FF9900"}),
     [](const auto &info) { return std::string(info.param.label); });
 
 TEST_F(ActionsTest, NoDrawingForStyleAndSizeGivesNothing)

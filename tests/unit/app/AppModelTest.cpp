@@ -27,7 +27,8 @@ class ModelFixture : public testing::Test {
 protected:
     std::unique_ptr<AppModel> makeModel(std::function<void(QSettings &)> prepare = {})
     {
-        auto store = std::make_unique<QSettings>(m_dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+        auto store = std::make_unique<QSettings>(m_dir.filePath(QStringLiteral("s.ini")),
+                                                 QSettings::IniFormat);
         if (prepare)
             prepare(*store);
         return std::make_unique<AppModel>(std::move(store));
@@ -53,7 +54,10 @@ struct LoadCase {
     const char *message; // exact, or prefix when it ends with ": "
 };
 
-void PrintTo(const LoadCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const LoadCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class AppModelLoad : public ModelFixture, public testing::WithParamInterface<LoadCase> {};
 
@@ -68,7 +72,8 @@ TEST_P(AppModelLoad, PublishesStateAndMessage)
     EXPECT_EQ(stateSpy.count(), 1);
     const QString message = QString::fromUtf8(c.message);
     if (message.endsWith(QLatin1String(": ")))
-        EXPECT_TRUE(m->failureMessage().startsWith(message) && m->failureMessage().size() > message.size())
+        EXPECT_TRUE(m->failureMessage().startsWith(message)
+                    && m->failureMessage().size() > message.size())
             << m->failureMessage().toStdString();
     else
         EXPECT_EQ(m->failureMessage(), message);
@@ -84,14 +89,16 @@ TEST_P(AppModelLoad, PublishesStateAndMessage)
 
 INSTANTIATE_TEST_SUITE_P(
     AppModel, AppModelLoad,
-    testing::Values(LoadCase{"ready", data + QStringLiteral("/search.json"), AppModel::Ready, ""},
-                    LoadCase{"missing", std::nullopt, AppModel::Failed, "The icon catalog is missing from the app."},
-                    LoadCase{"unreadable", data + QStringLiteral("/absent.json"), AppModel::Failed,
-                             "Could not read the icon catalog: "},
-                    LoadCase{"malformed", data + QStringLiteral("/malformed.json"), AppModel::Failed,
-                             "Could not read the icon catalog: "},
-                    LoadCase{"endless_device", QStringLiteral("/dev/zero"), AppModel::Failed,
-                             "Could not read the icon catalog: Not a regular file, but a device (/dev/zero)"}),
+    testing::Values(
+        LoadCase{"ready", data + QStringLiteral("/search.json"), AppModel::Ready, ""},
+        LoadCase{"missing", std::nullopt, AppModel::Failed,
+                 "The icon catalog is missing from the app."},
+        LoadCase{"unreadable", data + QStringLiteral("/absent.json"), AppModel::Failed,
+                 "Could not read the icon catalog: "},
+        LoadCase{"malformed", data + QStringLiteral("/malformed.json"), AppModel::Failed,
+                 "Could not read the icon catalog: "},
+        LoadCase{"endless_device", QStringLiteral("/dev/zero"), AppModel::Failed,
+                 "Could not read the icon catalog: Not a regular file, but a device (/dev/zero)"}),
     [](const testing::TestParamInfo<LoadCase> &info) { return std::string(info.param.name); });
 
 // Nobody will ever write to this pipe: the load must end anyway (the spinner with it).
@@ -103,8 +110,10 @@ TEST_F(ModelFixture, ANamedPipeEndsTheLoadAsAFailure)
     locateAt(*m, pipe);
     ASSERT_TRUE(loadAndWait(*m));
     EXPECT_EQ(m->state(), AppModel::Failed);
-    EXPECT_EQ(m->failureMessage(), QStringLiteral("Could not read the icon catalog: Not a regular file, but a named pipe (")
-                                       + pipe + QLatin1Char(')'));
+    EXPECT_EQ(m->failureMessage(),
+              QStringLiteral(
+                  "Could not read the icon catalog: Not a regular file, but a named pipe (")
+                  + pipe + QLatin1Char(')'));
 }
 
 TEST_F(ModelFixture, FailureNamesWhatAndWhere)
@@ -112,8 +121,10 @@ TEST_F(ModelFixture, FailureNamesWhatAndWhere)
     auto m = makeModel();
     locateAt(*m, data + QStringLiteral("/malformed.json"));
     ASSERT_TRUE(loadAndWait(*m));
-    EXPECT_EQ(m->failureMessage(),
-              QStringLiteral("Could not read the icon catalog: categories[0].icons[1].keywords[1] is a number, not a string"));
+    EXPECT_EQ(
+        m->failureMessage(),
+        QStringLiteral(
+            "Could not read the icon catalog: categories[0].icons[1].keywords[1] is a number, not a string"));
 }
 
 TEST_F(ModelFixture, OnboardedUserSeesNoTour)
@@ -158,7 +169,9 @@ TEST_F(ModelFixture, ASmallerCatalogIsWhatTheFirstSignalsSee)
     ASSERT_EQ(m->selection()->selectedName(), QStringLiteral("bell"));
 
     std::vector<std::pair<bool, QString>> seen;
-    auto look = [&] { seen.emplace_back(m->selection()->hasSelectedIcon(), m->selection()->selectedName()); };
+    auto look = [&] {
+        seen.emplace_back(m->selection()->hasSelectedIcon(), m->selection()->selectedName());
+    };
     QObject::connect(m.get(), &AppModel::catalogChanged, look);
     QObject::connect(m->selection(), &Selection::selectedIconChanged, look);
     locateAt(*m, data + QStringLiteral("/minimal.json"));
@@ -178,8 +191,8 @@ TEST_F(ModelFixture, StaleLoadDoesNotOverwriteANewerOne)
         QByteArray json = R"({"sizes":[24],"categories":[{"id":"c","label":"C","icons":[)";
         const QByteArray svg = "\"line-24\":\"" + QByteArray(4000, 'x') + "\"";
         for (int i = 0; i < 4000; ++i)
-            json += (i ? "," : "") + QByteArray(R"({"name":"i)") + QByteArray::number(i) + R"(","keywords":[],"svgs":{)"
-                    + svg + "}}";
+            json += (i ? "," : "") + QByteArray(R"({"name":"i)") + QByteArray::number(i)
+                    + R"(","keywords":[],"svgs":{)" + svg + "}}";
         json += "]}]}";
         QFile f(big);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -209,13 +222,16 @@ TEST_F(ModelFixture, FirstIconsInCatalogOrderWhateverTheFilter)
 
     const QVariantList three = m->firstIcons(3);
     ASSERT_EQ(three.size(), 3);
-    const QStringList names{QStringLiteral("alarm"), QStringLiteral("door-bell"), QStringLiteral("bell-ring")};
+    const QStringList names{QStringLiteral("alarm"), QStringLiteral("door-bell"),
+                            QStringLiteral("bell-ring")};
     for (int i = 0; i < 3; ++i) {
         const QVariantMap cell = three[i].toMap();
         EXPECT_EQ(cell.value(QStringLiteral("name")).toString(), names[i]);
-        EXPECT_EQ(cell.value(QStringLiteral("iconId")).toString(), QStringLiteral("alerts/") + names[i]);
+        EXPECT_EQ(cell.value(QStringLiteral("iconId")).toString(),
+                  QStringLiteral("alerts/") + names[i]);
         ASSERT_TRUE(cell.value(QStringLiteral("icon")).canConvert<Icon>());
-        EXPECT_EQ(cell.value(QStringLiteral("icon")).value<Icon>().id, QStringLiteral("alerts/") + names[i]);
+        EXPECT_EQ(cell.value(QStringLiteral("icon")).value<Icon>().id,
+                  QStringLiteral("alerts/") + names[i]);
     }
     EXPECT_EQ(m->firstIcons(100).size(), 9);
     EXPECT_TRUE(m->firstIcons(0).isEmpty());

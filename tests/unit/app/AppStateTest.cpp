@@ -24,7 +24,10 @@ struct StoredCase {
     std::function<void(const AppState &)> check;
 };
 
-void PrintTo(const StoredCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const StoredCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class AppStateRead : public testing::TestWithParam<std::tuple<StoredCase, bool>> {};
 
@@ -50,8 +53,10 @@ const auto language = [](const char *expected) {
 };
 
 const std::vector<StoredCase> storedCases{
-    {"theme_dark", "theme", "dark", [](const AppState &m) { EXPECT_EQ(m.theme(), ThemePref::Dark); }},
-    {"theme_Dark_ignored", "theme", "Dark", [](const AppState &m) { EXPECT_EQ(m.theme(), ThemePref::System); }},
+    {"theme_dark", "theme", "dark",
+     [](const AppState &m) { EXPECT_EQ(m.theme(), ThemePref::Dark); }},
+    {"theme_Dark_ignored", "theme", "Dark",
+     [](const AppState &m) { EXPECT_EQ(m.theme(), ThemePref::System); }},
     {"onboarded_absent", "onboarded", {}, onboarded(false)},
     {"onboarded_true", "onboarded", true, onboarded(true)},
     {"onboarded_false", "onboarded", false, onboarded(false)},
@@ -71,10 +76,11 @@ const std::vector<StoredCase> storedCases{
     {"language_number_ignored", "language", 7, language("system")},
 };
 
-INSTANTIATE_TEST_SUITE_P(AppState, AppStateRead, testing::Combine(testing::ValuesIn(storedCases), testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(AppState, AppStateRead,
+                         testing::Combine(testing::ValuesIn(storedCases), testing::Bool()),
                          [](const testing::TestParamInfo<std::tuple<StoredCase, bool>> &info) {
                              return std::string(std::get<0>(info.param).name)
-                                 + (std::get<1>(info.param) ? "_from_disk" : "_typed");
+                                    + (std::get<1>(info.param) ? "_from_disk" : "_typed");
                          });
 
 TEST(AppState, DefaultsWithEmptyStore)

@@ -18,7 +18,8 @@ struct SchemeCase {
 
 void PrintTo(const SchemeCase &c, std::ostream *os)
 {
-    *os << ThemePrefs::raw(c.pref).toStdString() << (c.systemDark ? " on dark desktop" : " on light desktop");
+    *os << ThemePrefs::raw(c.pref).toStdString()
+        << (c.systemDark ? " on dark desktop" : " on light desktop");
 }
 
 class ThemeApply : public testing::TestWithParam<SchemeCase> {};

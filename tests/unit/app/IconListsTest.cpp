@@ -68,13 +68,16 @@ private:
 
 struct StoredCase {
     const char *name;
-    QByteArray ini;                               // the file's [General] lines, or
-    std::function<void(QSettings &)> write;       // what this process stored
+    QByteArray ini;                         // the file's [General] lines, or
+    std::function<void(QSettings &)> write; // what this process stored
     QStringList favourites;
     QStringList recent;
 };
 
-void PrintTo(const StoredCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const StoredCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class StoredLists : public testing::TestWithParam<StoredCase> {};
 
@@ -95,33 +98,58 @@ QStringList numbered(int from, int to)
     return ids;
 }
 
-const QStringList oddIds{"a/b,c", "quote/\"q\"", "line/one\ntwo", "tab/\t", "@Invalid()", " lead/space ",
-                         "semi;colon", "#hash", "üñí/çødé", "back\\slash", "x"};
+const QStringList oddIds{
+    "a/b,c",      "quote/\"q\"", "line/one\ntwo", "tab/\t",      "@Invalid()", " lead/space ",
+    "semi;colon", "#hash",       "üñí/çødé",      "back\\slash", "x"};
 
 INSTANTIATE_TEST_SUITE_P(
     , StoredLists,
     testing::Values(
         StoredCase{"Absent", "", {}, {}, {}},
         // One id comes back from an INI file as plain text.
-        StoredCase{"OneId", "favourites=shapes/circle\nrecent=arrows/arrow-up\n", {}, {"shapes/circle"}, {"arrows/arrow-up"}},
+        StoredCase{"OneId",
+                   "favourites=shapes/circle\nrecent=arrows/arrow-up\n",
+                   {},
+                   {"shapes/circle"},
+                   {"arrows/arrow-up"}},
         StoredCase{"InOrder", "favourites=b/2, a/1, c/3\n", {}, {"b/2", "a/1", "c/3"}, {}},
-        StoredCase{"RepeatsAndEmptyEntriesSkipped", "favourites=b/2, \"\", a/1, b/2, a/1\n", {}, {"b/2", "a/1"}, {}},
+        StoredCase{"RepeatsAndEmptyEntriesSkipped",
+                   "favourites=b/2, \"\", a/1, b/2, a/1\n",
+                   {},
+                   {"b/2", "a/1"},
+                   {}},
         StoredCase{"EmptyList", "favourites=@Invalid()\nrecent=\n", {}, {}, {}},
         // Text is an id, whatever it says; the catalog decides whether it shows.
         StoredCase{"NumberIsText", "favourites=42\n", {}, {"42"}, {}},
-        StoredCase{"OddCharactersRoundTrip", "",
-                   [](QSettings &s) { StoredSettings::storeIconList(s, IconCollection::Favourites, IconList(oddIds)); },
-                   oddIds, {}},
-        StoredCase{"NotAList",
-                   "", [](QSettings &s) { s.setValue("favourites", QVariantMap{{"a", 1}}); s.setValue("recent", QSize(2, 3)); },
-                   {}, {}},
-        StoredCase{"EntriesOfOtherTypesSkipped", "",
+        StoredCase{"OddCharactersRoundTrip",
+                   "",
                    [](QSettings &s) {
-                       s.setValue("favourites", QVariantList{"a/1", QVariantMap{{"k", 1}}, QPoint(1, 2), "b/2"});
+                       StoredSettings::storeIconList(s, IconCollection::Favourites,
+                                                     IconList(oddIds));
                    },
-                   {"a/1", "b/2"}, {}},
+                   oddIds,
+                   {}},
+        StoredCase{"NotAList",
+                   "",
+                   [](QSettings &s) {
+                       s.setValue("favourites", QVariantMap{{"a", 1}});
+                       s.setValue("recent", QSize(2, 3));
+                   },
+                   {},
+                   {}},
+        StoredCase{"EntriesOfOtherTypesSkipped",
+                   "",
+                   [](QSettings &s) {
+                       s.setValue("favourites",
+                                  QVariantList{"a/1", QVariantMap{{"k", 1}}, QPoint(1, 2), "b/2"});
+                   },
+                   {"a/1", "b/2"},
+                   {}},
         StoredCase{"RecentKeepsItsFirst48", "",
-                   [](QSettings &s) { s.setValue("recent", numbered(0, 60)); s.setValue("favourites", numbered(0, 60)); },
+                   [](QSettings &s) {
+                       s.setValue("recent", numbered(0, 60));
+                       s.setValue("favourites", numbered(0, 60));
+                   },
                    numbered(0, 60), numbered(0, 48)}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -155,7 +183,8 @@ TEST(IconList, KeepsOneOfEachInItsOrderAndItsCap)
 class ListsAlone : public testing::Test {
 protected:
     SettingsFile m_file;
-    std::unique_ptr<QSettings> m_store = m_file.open("[General]\nfavourites=gone/icon, shapes/circle\n");
+    std::unique_ptr<QSettings> m_store = m_file.open(
+        "[General]\nfavourites=gone/icon, shapes/circle\n");
     Catalog m_catalog = catalogFile(shell);
     CatalogIndex m_index{m_catalog};
     IconLists m_lists{*m_store, m_index};
@@ -166,7 +195,8 @@ TEST_F(ListsAlone, EditAndStoreWithoutASearchOrASelection)
     QSignalSpy favourites(&m_lists, &IconLists::favouritesChanged);
     m_lists.setFavourite("arrows/arrow-up", true);
     m_lists.setFavourite("gone/other", true); // no catalog icon: not added
-    EXPECT_EQ(m_store->value("favourites").toStringList(), QStringList({"gone/icon", "shapes/circle", "arrows/arrow-up"}));
+    EXPECT_EQ(m_store->value("favourites").toStringList(),
+              QStringList({"gone/icon", "shapes/circle", "arrows/arrow-up"}));
     EXPECT_EQ(m_lists.favouriteIds(), QStringList({"shapes/circle", "arrows/arrow-up"}));
     EXPECT_EQ(m_lists.favouriteCount(), 2);
     EXPECT_EQ(favourites.count(), 1);
@@ -203,7 +233,8 @@ TEST_F(ListsAlone, ManyUsedAtOnceAreOneChange)
 // what parsed of it and drop the user's lists and other settings.
 TEST_F(ListsAlone, AChangeToAFileThatIsNoLongerFitIsRefusedAndWritesNothing)
 {
-    const QByteArray garbage("[General]\nfavourites=shapes/circle\nrecent=shapes/circle\n\x01\x02 no setting\nonboarded=true\n");
+    const QByteArray garbage(
+        "[General]\nfavourites=shapes/circle\nrecent=shapes/circle\n\x01\x02 no setting\nonboarded=true\n");
     writeText(m_file.path(), garbage);
     m_lists.setFavourite("arrows/arrow-up", true);
     m_lists.noteUsed("arrows/arrow-up");
@@ -222,7 +253,8 @@ TEST_F(ListsAlone, AChangeToAFileThatIsNoLongerFitIsRefusedAndWritesNothing)
 
 TEST(UserStore, IsWhereQSettingsKeepsTheAppsStore)
 {
-    EXPECT_EQ(StoredSettings::userFile(), QSettings(QStringLiteral("Pictavo"), QStringLiteral("Pictavo")).fileName());
+    EXPECT_EQ(StoredSettings::userFile(),
+              QSettings(QStringLiteral("Pictavo"), QStringLiteral("Pictavo")).fileName());
 }
 
 // A new catalog recounts both lists and tells of both, though neither list changed.
@@ -256,7 +288,8 @@ TEST_F(ListsAlone, TheShownListIsReadAnewBeforeItsSignal)
         heard << QStringLiteral("favourites: %1").arg(search.visibleIcons().size());
     });
     QObject::connect(&lists, &IconLists::recentChanged, [&] { heard << QStringLiteral("recent"); });
-    QObject::connect(&search, &Search::visibleCountChanged, [&] { heard << QStringLiteral("count"); });
+    QObject::connect(&search, &Search::visibleCountChanged,
+                     [&] { heard << QStringLiteral("count"); });
     lists.setFavourite("arrows/arrow-down", true);
     EXPECT_EQ(heard, QStringList({"favourites: 2", "count"}));
     EXPECT_EQ(search.visibleCount(), 2);
@@ -293,7 +326,10 @@ protected:
         return ids;
     }
     // What another program (pictavo-cli) leaves in the file meanwhile.
-    void rewriteFile(const QByteArray &ini) { writeText(m_file.path(), "[General]\nonboarded=true\n" + ini); }
+    void rewriteFile(const QByteArray &ini)
+    {
+        writeText(m_file.path(), "[General]\nonboarded=true\n" + ini);
+    }
 
     SettingsFile m_file;
     std::unique_ptr<AppModel> m_model;
@@ -377,8 +413,10 @@ TEST_F(ModelLists, ManyIconsToggleTogether)
     AppModel &m = start("favourites=shapes/circle\n");
     QSignalSpy changed(m.lists(), &IconLists::favouritesChanged);
     // Not all favourites yet: the rest are added, in the order given.
-    m.lists()->toggleFavourites({"arrows/arrow-down", "shapes/circle", "gone/icon", "arrows/arrow-up"});
-    EXPECT_EQ(m.lists()->favouriteIds(), QStringList({"shapes/circle", "arrows/arrow-down", "arrows/arrow-up"}));
+    m.lists()->toggleFavourites(
+        {"arrows/arrow-down", "shapes/circle", "gone/icon", "arrows/arrow-up"});
+    EXPECT_EQ(m.lists()->favouriteIds(),
+              QStringList({"shapes/circle", "arrows/arrow-down", "arrows/arrow-up"}));
     EXPECT_TRUE(m.lists()->allFavourite({"arrows/arrow-down", "arrows/arrow-up"}));
     // All of them favourites: all removed.
     m.lists()->toggleFavourites({"arrows/arrow-up", "shapes/circle"});
@@ -394,7 +432,8 @@ TEST_F(ModelLists, AChangeAnotherProgramMadeIsKept)
     AppModel &m = start("favourites=shapes/circle\n");
     rewriteFile("favourites=shapes/circle, arrows/arrow-down\n");
     m.lists()->setFavourite("arrows/arrow-up", true);
-    EXPECT_EQ(m.lists()->favouriteIds(), QStringList({"shapes/circle", "arrows/arrow-down", "arrows/arrow-up"}));
+    EXPECT_EQ(m.lists()->favouriteIds(),
+              QStringList({"shapes/circle", "arrows/arrow-down", "arrows/arrow-up"}));
     EXPECT_EQ(stored("favourites"), m.lists()->favouriteIds());
 
     // The other program removed one once this write was out: a toggle here works on that

@@ -40,12 +40,15 @@ TEST(Languages, AChoiceIsItsLocaleAndSystemIsTheDesktops)
 
 struct CatalogueCase {
     const char *code;
-    const char *copy; // CommandTable's "Copy"
-    const char *settings; // Controls' "Settings"
+    const char *copy;       // CommandTable's "Copy"
+    const char *settings;   // Controls' "Settings"
     const char *favourites; // IconCollections' "Favourites"
 };
 
-void PrintTo(const CatalogueCase &c, std::ostream *os) { *os << c.code; }
+void PrintTo(const CatalogueCase &c, std::ostream *os)
+{
+    *os << c.code;
+}
 
 class Catalogue : public testing::TestWithParam<CatalogueCase> {};
 
@@ -54,26 +57,31 @@ TEST_P(Catalogue, LoadsAndSpeaksTheDesktopsWords)
 {
     const CatalogueCase &c = GetParam();
     QTranslator translator;
-    ASSERT_TRUE(Languages::load(translator, QLocale(QString::fromLatin1(c.code)), builtCatalogues()));
+    ASSERT_TRUE(
+        Languages::load(translator, QLocale(QString::fromLatin1(c.code)), builtCatalogues()));
     EXPECT_EQ(translator.translate("CommandTable", "Copy"), QString::fromUtf8(c.copy));
     EXPECT_EQ(translator.translate("Controls", "Settings"), QString::fromUtf8(c.settings));
-    EXPECT_EQ(translator.translate("IconCollections", "Favourites"), QString::fromUtf8(c.favourites));
+    EXPECT_EQ(translator.translate("IconCollections", "Favourites"),
+              QString::fromUtf8(c.favourites));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Catalogue,
-                         testing::Values(CatalogueCase{"de", "Kopieren", "Einstellungen", "Favoriten"},
-                                         CatalogueCase{"fr", "Copier", "Paramètres", "Favoris"},
-                                         CatalogueCase{"es", "Copiar", "Configuración", "Favoritos"},
-                                         CatalogueCase{"ja", "コピー", "設定", "お気に入り"},
-                                         CatalogueCase{"zh_CN", "复制", "设置", "收藏"}),
-                         [](const testing::TestParamInfo<CatalogueCase> &info) { return std::string(info.param.code); });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, Catalogue,
+    testing::Values(CatalogueCase{"de", "Kopieren", "Einstellungen", "Favoriten"},
+                    CatalogueCase{"fr", "Copier", "Paramètres", "Favoris"},
+                    CatalogueCase{"es", "Copiar", "Configuración", "Favoritos"},
+                    CatalogueCase{"ja", "コピー", "設定", "お気に入り"},
+                    CatalogueCase{"zh_CN", "复制", "设置", "收藏"}),
+    [](const testing::TestParamInfo<CatalogueCase> &info) { return std::string(info.param.code); });
 
 // The desktop's regional variants find the language's catalogue.
 TEST(Languages, ARegionalLocaleFindsItsLanguage)
 {
     for (const char *name : {"de_AT", "fr_CA", "es_MX", "ja_JP"}) {
         QTranslator translator;
-        EXPECT_TRUE(Languages::load(translator, QLocale(QString::fromLatin1(name)), builtCatalogues())) << name;
+        EXPECT_TRUE(
+            Languages::load(translator, QLocale(QString::fromLatin1(name)), builtCatalogues()))
+            << name;
     }
 }
 
@@ -81,7 +89,9 @@ TEST(Languages, EnglishAndCNeedNoCatalogue)
 {
     for (const char *name : {"en", "en_GB", "C"}) {
         QTranslator translator;
-        EXPECT_FALSE(Languages::load(translator, QLocale(QString::fromLatin1(name)), builtCatalogues())) << name;
+        EXPECT_FALSE(
+            Languages::load(translator, QLocale(QString::fromLatin1(name)), builtCatalogues()))
+            << name;
     }
 }
 
@@ -90,8 +100,10 @@ TEST(Languages, PluralsFollowTheLanguage)
 {
     QTranslator german;
     ASSERT_TRUE(Languages::load(german, QLocale(QStringLiteral("de")), builtCatalogues()));
-    EXPECT_EQ(german.translate("BatchExport", "Replace %n files?", nullptr, 1), QStringLiteral("%n Datei ersetzen?"));
-    EXPECT_EQ(german.translate("BatchExport", "Replace %n files?", nullptr, 3), QStringLiteral("%n Dateien ersetzen?"));
+    EXPECT_EQ(german.translate("BatchExport", "Replace %n files?", nullptr, 1),
+              QStringLiteral("%n Datei ersetzen?"));
+    EXPECT_EQ(german.translate("BatchExport", "Replace %n files?", nullptr, 3),
+              QStringLiteral("%n Dateien ersetzen?"));
     QTranslator japanese;
     ASSERT_TRUE(Languages::load(japanese, QLocale(QStringLiteral("ja")), builtCatalogues()));
     EXPECT_EQ(japanese.translate("BatchExport", "Replace %n files?", nullptr, 3),

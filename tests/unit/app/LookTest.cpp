@@ -24,7 +24,10 @@ struct SettingCase {
     std::function<void(const Look &)> check;
 };
 
-void PrintTo(const SettingCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const SettingCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class LookRead : public testing::TestWithParam<std::tuple<SettingCase, bool>> {};
 
@@ -52,25 +55,31 @@ const std::vector<SettingCase> settingCases{
     {"round_0", "round", 0, [](const Look &m) { EXPECT_EQ(m.round(), 0); }},
     {"round_negative", "round", -1, [](const Look &m) { EXPECT_EQ(m.round(), 0); }},
     {"round_text_ignored", "round", "abc", [](const Look &m) { EXPECT_EQ(m.round(), 2); }},
-    {"style_solid", "style", "solid", [](const Look &m) { EXPECT_EQ(m.style(), IconStyle::Solid); }},
-    {"style_case_ignored", "style", "Solid", [](const Look &m) { EXPECT_EQ(m.style(), IconStyle::Line); }},
+    {"style_solid", "style", "solid",
+     [](const Look &m) { EXPECT_EQ(m.style(), IconStyle::Solid); }},
+    {"style_case_ignored", "style", "Solid",
+     [](const Look &m) { EXPECT_EQ(m.style(), IconStyle::Line); }},
     {"colorHex_not_a_colour_ignored", "colorHex", "not a colour",
      [](const Look &m) { EXPECT_FALSE(m.colorHex()); }},
     {"colorHex_as_the_picker_stores", "colorHex", " #1a2b3c",
      [](const Look &m) { EXPECT_EQ(m.colorHex(), QStringLiteral("#1A2B3C")); }},
     {"colorHex_absent", "colorHex", {}, [](const Look &m) { EXPECT_FALSE(m.colorHex()); }},
-    {"colorAlpha_3_unchanged", "colorAlpha", 3.0, [](const Look &m) { EXPECT_EQ(m.colorAlpha(), 3.0); }},
+    {"colorAlpha_3_unchanged", "colorAlpha", 3.0,
+     [](const Look &m) { EXPECT_EQ(m.colorAlpha(), 3.0); }},
     {"colorAlpha_0", "colorAlpha", 0.0, [](const Look &m) { EXPECT_EQ(m.colorAlpha(), 0.0); }},
-    {"colorAlpha_text_ignored", "colorAlpha", "nan", [](const Look &m) { EXPECT_EQ(m.colorAlpha(), 1.0); }},
-    {"duoHex", "duoHex", "#00FF00", [](const Look &m) { EXPECT_EQ(m.duoHex(), QStringLiteral("#00FF00")); }},
+    {"colorAlpha_text_ignored", "colorAlpha", "nan",
+     [](const Look &m) { EXPECT_EQ(m.colorAlpha(), 1.0); }},
+    {"duoHex", "duoHex", "#00FF00",
+     [](const Look &m) { EXPECT_EQ(m.duoHex(), QStringLiteral("#00FF00")); }},
     {"duoAlpha", "duoAlpha", 0.5, [](const Look &m) { EXPECT_EQ(m.duoAlpha(), 0.5); }},
     {"duoAlpha_absent", "duoAlpha", {}, [](const Look &m) { EXPECT_EQ(m.duoAlpha(), 0.25); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Look, LookRead, testing::Combine(testing::ValuesIn(settingCases), testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(Look, LookRead,
+                         testing::Combine(testing::ValuesIn(settingCases), testing::Bool()),
                          [](const testing::TestParamInfo<std::tuple<SettingCase, bool>> &info) {
                              return std::string(std::get<0>(info.param).name)
-                                 + (std::get<1>(info.param) ? "_from_disk" : "_typed");
+                                    + (std::get<1>(info.param) ? "_from_disk" : "_typed");
                          });
 
 TEST(Look, DefaultsWithEmptyStore)
@@ -93,9 +102,10 @@ TEST(Look, DefaultsWithEmptyStore)
 // the same at any width and rounding, and only there.
 TEST(Look, StrokelessStylesAreTheOnesStrokeAndCornersLeaveAlone)
 {
-    const QByteArray drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\" "
-                               "viewBox=\"0 0 24 24\" fill=\"none\" stroke=\"currentColor\" "
-                               "stroke-width=\"1.5\" stroke-linejoin=\"round\"><path d=\"M4 4L20 4L20 20Z\"/></svg>";
+    const QByteArray drawing =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\" "
+        "viewBox=\"0 0 24 24\" fill=\"none\" stroke=\"currentColor\" "
+        "stroke-width=\"1.5\" stroke-linejoin=\"round\"><path d=\"M4 4L20 4L20 20Z\"/></svg>";
     Icon icon;
     for (IconStyle s : IconStyles::all)
         icon.svgs.append({IconStyles::raw(s) + QStringLiteral("-20"), drawing});
@@ -136,7 +146,8 @@ TEST(Look, AcceptedValuesAreWrittenBackNormalised)
     const auto store = file.open();
     Look m(*store);
     EXPECT_EQ(store->value("round").toInt(), 2);
-    EXPECT_EQ(store->value("size").toString(), QStringLiteral("18")); // ignored values are left alone
+    EXPECT_EQ(store->value("size").toString(),
+              QStringLiteral("18")); // ignored values are left alone
 }
 
 TEST(Look, EqualWriteStoresKeyButNotifiesNobody)
@@ -164,7 +175,10 @@ struct LookCase {
     const char *stored = nullptr; // the stored text, when it is not the value's own
 };
 
-void PrintTo(const LookCase &c, std::ostream *os) { *os << c.property; }
+void PrintTo(const LookCase &c, std::ostream *os)
+{
+    *os << c.property;
+}
 
 class LookWrite : public testing::TestWithParam<LookCase> {};
 
@@ -201,16 +215,15 @@ TEST_P(LookWrite, NotifiesOncePerChangeAndStoresEveryWrite)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Look, LookWrite,
-                         testing::Values(LookCase{"style", QVariant::fromValue(IconStyle::Duo), "style", "duo"},
-                                         LookCase{"size", 24, "size"},
-                                         LookCase{"stroke", 1.75, "stroke"}, LookCase{"round", 0, "round"},
-                                         LookCase{"colorHex", "#123456", "colorHex"},
-                                         LookCase{"colorAlpha", 0.5, "colorAlpha"},
-                                         LookCase{"duoHex", "#654321", "duoHex"},
-                                         LookCase{"duoAlpha", 0.75, "duoAlpha"},
-                                         LookCase{"isDark", true, nullptr}),
-                         [](const auto &info) { return std::string(info.param.property); });
+INSTANTIATE_TEST_SUITE_P(
+    Look, LookWrite,
+    testing::Values(LookCase{"style", QVariant::fromValue(IconStyle::Duo), "style", "duo"},
+                    LookCase{"size", 24, "size"}, LookCase{"stroke", 1.75, "stroke"},
+                    LookCase{"round", 0, "round"}, LookCase{"colorHex", "#123456", "colorHex"},
+                    LookCase{"colorAlpha", 0.5, "colorAlpha"},
+                    LookCase{"duoHex", "#654321", "duoHex"}, LookCase{"duoAlpha", 0.75, "duoAlpha"},
+                    LookCase{"isDark", true, nullptr}),
+    [](const auto &info) { return std::string(info.param.property); });
 
 TEST(Look, NoneColourRemovesItsKey)
 {

@@ -25,7 +25,10 @@ const QString catalogData = QStringLiteral(PICTAVO_TEST_DATA "/catalog");
 class StoreFile {
 public:
     StoreFile() : m_path(m_dir.filePath(QStringLiteral("settings.ini"))) {}
-    std::unique_ptr<QSettings> open() const { return std::make_unique<QSettings>(m_path, QSettings::IniFormat); }
+    std::unique_ptr<QSettings> open() const
+    {
+        return std::make_unique<QSettings>(m_path, QSettings::IniFormat);
+    }
     QString path() const { return m_path; }
 
 private:
@@ -69,8 +72,8 @@ inline bool loadAndWait(AppModel &m)
 // A store holding `stored` under `key` (none: the key absent), either as this run wrote it or,
 // `fromDisk`, as the text an INI file gives back after a restart; the parts must read both the
 // same way.
-inline std::unique_ptr<QSettings> storeWith(const StoreFile &file, const QString &key, const QVariant &stored,
-                                            bool fromDisk)
+inline std::unique_ptr<QSettings> storeWith(const StoreFile &file, const QString &key,
+                                            const QVariant &stored, bool fromDisk)
 {
     auto store = file.open();
     if (stored.isValid())

@@ -67,7 +67,8 @@ TEST_F(SearchAlone, AListComesFromItsSource)
         return m_index.positions({"misc/bell", "arrows/arrow", "alerts/bell"});
     });
     m_search.forgetVisible();
-    EXPECT_EQ(idsOf(m_search.visibleIcons()), QStringList({"misc/bell", "arrows/arrow", "alerts/bell"}));
+    EXPECT_EQ(idsOf(m_search.visibleIcons()),
+              QStringList({"misc/bell", "arrows/arrow", "alerts/bell"}));
     EXPECT_EQ(asked, QList<IconCollection>{IconCollection::Recent});
     m_search.setQuery(QStringLiteral("bell"));
     EXPECT_EQ(idsOf(m_search.visibleIcons()), QStringList({"misc/bell", "alerts/bell"}));
@@ -96,9 +97,12 @@ TEST_F(SearchAlone, EachChangeIsToldOnceCountFirst)
         {"the same category", [&] { m_search.setCategoryID(QStringLiteral("alerts")); }, false},
         {"a list", [&] { m_search.setCollection(IconCollection::Favourites); }, true},
         {"the same list",
-         [&] { m_search.setProperty("collection", QVariant::fromValue(Search::Shown::Favourites)); }, false},
-        {"no such list", [&] { m_search.setProperty("collection", QVariant::fromValue(Search::Shown(7))); },
+         [&] {
+             m_search.setProperty("collection", QVariant::fromValue(Search::Shown::Favourites));
+         },
          false},
+        {"no such list",
+         [&] { m_search.setProperty("collection", QVariant::fromValue(Search::Shown(7))); }, false},
         {"the category again", [&] { m_search.setCategoryID(QStringLiteral("alerts")); }, true},
         {"the list refiltered", [&] { m_search.refilter(); }, true},
     };
@@ -106,7 +110,8 @@ TEST_F(SearchAlone, EachChangeIsToldOnceCountFirst)
         heard.clear();
         const int revision = m_search.revision();
         step.change();
-        EXPECT_EQ(heard, step.tells ? QStringList({"count", "visible"}) : QStringList()) << step.what;
+        EXPECT_EQ(heard, step.tells ? QStringList({"count", "visible"}) : QStringList())
+            << step.what;
         EXPECT_EQ(m_search.revision(), revision + (step.tells ? 1 : 0)) << step.what;
     }
 }
@@ -134,8 +139,8 @@ class SearchInModel : public testing::Test {
 protected:
     std::unique_ptr<AppModel> makeModel()
     {
-        return std::make_unique<AppModel>(
-            std::make_unique<QSettings>(m_dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat));
+        return std::make_unique<AppModel>(std::make_unique<QSettings>(
+            m_dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat));
     }
 
     QTemporaryDir m_dir;
@@ -186,7 +191,8 @@ TEST_F(SearchInModel, VisibleIconsAreFilteredOncePerChange)
     locateAt(*model, QStringLiteral(PICTAVO_TEST_DATA "/grid-catalog.json"));
     ASSERT_TRUE(loadAndWait(*model));
     EXPECT_EQ(m->visibleIcons(), model->catalog().filter(QStringLiteral("arrow"), std::nullopt));
-    EXPECT_EQ(m->visibleIndexes(), model->catalog().filterIndexes(QStringLiteral("arrow"), std::nullopt));
+    EXPECT_EQ(m->visibleIndexes(),
+              model->catalog().filterIndexes(QStringLiteral("arrow"), std::nullopt));
 }
 
 // The facts the views read: each follows the change that can move it, and a count read

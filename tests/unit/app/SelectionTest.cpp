@@ -46,7 +46,10 @@ struct LeadCase {
     QStringList expected;
 };
 
-void PrintTo(const LeadCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const LeadCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class SetSelectedIds : public SelectionAlone, public testing::WithParamInterface<LeadCase> {};
 
@@ -58,21 +61,35 @@ TEST_P(SetSelectedIds, ChoosesTheLeadAmongThem)
     EXPECT_EQ(m_selection.ids(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , SetSelectedIds,
-    testing::Values(LeadCase{"FirstWithoutALead", {"arrows/arrow", "alerts/bell"}, std::nullopt, "arrows/arrow",
-                             {"alerts/bell", "arrows/arrow"}},
-                    LeadCase{"TheLeadGiven", {"arrows/arrow", "alerts/bell"}, "alerts/bell", "alerts/bell",
-                             {"alerts/bell", "arrows/arrow"}},
-                    LeadCase{"FirstWhenTheLeadIsNotAmongThem", {"arrows/arrow", "alerts/bell"}, "misc/bell",
-                             "arrows/arrow", {"alerts/bell", "arrows/arrow"}},
-                    LeadCase{"EmptyIdsLeftOut", {"arrows/arrow", "", "alerts/bell"}, std::nullopt, "arrows/arrow",
-                             {"alerts/bell", "arrows/arrow"}},
-                    // Ids no icon is shown for follow the shown ones, sorted.
-                    LeadCase{"UnknownIdsLast", {"zz/gone", "aa/gone", "misc/bell"}, std::nullopt, "zz/gone",
-                             {"misc/bell", "aa/gone", "zz/gone"}},
-                    LeadCase{"None", {}, "alerts/bell", std::nullopt, {}}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, SetSelectedIds,
+                         testing::Values(LeadCase{"FirstWithoutALead",
+                                                  {"arrows/arrow", "alerts/bell"},
+                                                  std::nullopt,
+                                                  "arrows/arrow",
+                                                  {"alerts/bell", "arrows/arrow"}},
+                                         LeadCase{"TheLeadGiven",
+                                                  {"arrows/arrow", "alerts/bell"},
+                                                  "alerts/bell",
+                                                  "alerts/bell",
+                                                  {"alerts/bell", "arrows/arrow"}},
+                                         LeadCase{"FirstWhenTheLeadIsNotAmongThem",
+                                                  {"arrows/arrow", "alerts/bell"},
+                                                  "misc/bell",
+                                                  "arrows/arrow",
+                                                  {"alerts/bell", "arrows/arrow"}},
+                                         LeadCase{"EmptyIdsLeftOut",
+                                                  {"arrows/arrow", "", "alerts/bell"},
+                                                  std::nullopt,
+                                                  "arrows/arrow",
+                                                  {"alerts/bell", "arrows/arrow"}},
+                                         // Ids no icon is shown for follow the shown ones, sorted.
+                                         LeadCase{"UnknownIdsLast",
+                                                  {"zz/gone", "aa/gone", "misc/bell"},
+                                                  std::nullopt,
+                                                  "zz/gone",
+                                                  {"misc/bell", "aa/gone", "zz/gone"}},
+                                         LeadCase{"None", {}, "alerts/bell", std::nullopt, {}}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // The order is the grid's: a query that ranks the same icons otherwise orders them anew.
 TEST_F(SelectionAlone, TheOrderFollowsTheRanking)
@@ -135,7 +152,8 @@ TEST_F(SelectionAlone, ARangeRunsOverShownIconsOnly)
 TEST(SelectionInModel, SelectedIconFacts)
 {
     QTemporaryDir dir;
-    AppModel model(std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat));
+    AppModel model(
+        std::make_unique<QSettings>(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat));
     Selection *m = model.selection();
     QSignalSpy selectedSpy(m, &Selection::selectedIconChanged);
     // Selected before the catalog has it: nothing yet, then the icon once it arrives.

@@ -50,7 +50,10 @@ struct HexCase {
     const char *read; // nullptr: automatic
 };
 
-void PrintTo(const HexCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const HexCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class StoredColour : public testing::TestWithParam<HexCase> {};
 
@@ -72,20 +75,18 @@ TEST_P(StoredColour, PassesThePickersHexRule)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, StoredColour,
-    testing::Values(HexCase{"as_the_picker_writes", "#1A2B3C", "#1A2B3C"},
-                    HexCase{"lower_case", "#1a2b3c", "#1A2B3C"},
-                    HexCase{"blanks_and_no_hash", " \t1a2b3c ", "#1A2B3C"},
-                    HexCase{"hashes_anywhere", "##1A2B#3C#", "#1A2B3C"},
-                    HexCase{"a_number", 123456, "#123456"},
-                    HexCase{"a_word", "not a colour", nullptr},
-                    HexCase{"short_form", "#ABC", nullptr},
-                    HexCase{"eight_digits", "#1A2B3C4D", nullptr},
-                    HexCase{"not_hex", "#GG0000", nullptr},
-                    HexCase{"empty", "", nullptr},
-                    HexCase{"newline_inside", "#1A2B\n3C", nullptr},
-                    HexCase{"fullwidth_digits", QString::fromUtf16(u"#\uFF11\uFF12\uFF13\uFF14\uFF15\uFF16"), nullptr},
-                    HexCase{"markup", "#000000\"/><image href=\"/etc/passwd\"/><x a=\"", nullptr},
-                    HexCase{"a_list", QStringList{"#1A2B3C", "#1A2B3C"}, nullptr}),
+    testing::Values(
+        HexCase{"as_the_picker_writes", "#1A2B3C", "#1A2B3C"},
+        HexCase{"lower_case", "#1a2b3c", "#1A2B3C"},
+        HexCase{"blanks_and_no_hash", " \t1a2b3c ", "#1A2B3C"},
+        HexCase{"hashes_anywhere", "##1A2B#3C#", "#1A2B3C"}, HexCase{"a_number", 123456, "#123456"},
+        HexCase{"a_word", "not a colour", nullptr}, HexCase{"short_form", "#ABC", nullptr},
+        HexCase{"eight_digits", "#1A2B3C4D", nullptr}, HexCase{"not_hex", "#GG0000", nullptr},
+        HexCase{"empty", "", nullptr}, HexCase{"newline_inside", "#1A2B\n3C", nullptr},
+        HexCase{"fullwidth_digits", QString::fromUtf16(u"#\uFF11\uFF12\uFF13\uFF14\uFF15\uFF16"),
+                nullptr},
+        HexCase{"markup", "#000000\"/><image href=\"/etc/passwd\"/><x a=\"", nullptr},
+        HexCase{"a_list", QStringList{"#1A2B3C", "#1A2B3C"}, nullptr}),
     [](const testing::TestParamInfo<HexCase> &info) { return std::string(info.param.name); });
 
 // Whatever the file holds, the SVG gets only the defaults' text or validated numbers and colours.
@@ -94,10 +95,12 @@ TEST(StoredSettings, HostileValuesNeverReachTheSvgText)
     Icon icon;
     icon.id = QStringLiteral("alerts/bell");
     icon.name = QStringLiteral("bell");
-    icon.svgs.append({QStringLiteral("duo-20"),
-                      QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 24 24\">"
-                                        "<path class=\"secondary\" d=\"M2 2h20v20z\"/>"
-                                        "<path d=\"M4 4L20 20\" stroke=\"currentColor\" stroke-width=\"1.5\"/></svg>")});
+    icon.svgs.append(
+        {QStringLiteral("duo-20"),
+         QByteArrayLiteral(
+             "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 24 24\">"
+             "<path class=\"secondary\" d=\"M2 2h20v20z\"/>"
+             "<path d=\"M4 4L20 20\" stroke=\"currentColor\" stroke-width=\"1.5\"/></svg>")});
     const QString markup = QStringLiteral("red\"/><image href=\"file:///etc/passwd\"/><g a=\"");
 
     StyleSettings duo;

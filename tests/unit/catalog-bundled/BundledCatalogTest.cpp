@@ -53,7 +53,10 @@ TEST(BundledCatalog, EveryIconHasFourStylesAtThreeSizes)
             for (int size : {16, 20, 24}) {
                 const auto svg = icon.svg(style, size);
                 ASSERT_TRUE(svg) << icon.name.toStdString() << ' ' << size;
-                EXPECT_TRUE(svg->startsWith(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 24 24\">").arg(size)))
+                EXPECT_TRUE(svg->startsWith(
+                    QStringLiteral(
+                        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 24 24\">")
+                        .arg(size)))
                     << icon.name.toStdString();
             }
 }
@@ -68,7 +71,8 @@ TEST(BundledCatalog, EveryDrawingPassesTheSanitizerAsItIs)
                 ASSERT_TRUE(svg);
                 const std::optional<QString> safe = SvgSanitizer::sanitize(*svg);
                 ASSERT_TRUE(safe) << icon.name.toStdString();
-                EXPECT_EQ(safe->constData(), svg->constData()) << icon.name.toStdString() << ' ' << size;
+                EXPECT_EQ(safe->constData(), svg->constData())
+                    << icon.name.toStdString() << ' ' << size;
             }
 }
 
@@ -84,7 +88,8 @@ TEST(BundledCatalog, NamesAndKeywordsAreClean)
         for (const QString &k : icon.keywords) {
             EXPECT_FALSE(k.trimmed().isEmpty()) << icon.name.toStdString();
             EXPECT_EQ(k, k.toLower()) << icon.name.toStdString();
-            EXPECT_FALSE(seen.contains(k)) << icon.name.toStdString() << " repeats " << k.toStdString();
+            EXPECT_FALSE(seen.contains(k))
+                << icon.name.toStdString() << " repeats " << k.toStdString();
             seen.insert(k);
         }
     }
@@ -108,9 +113,9 @@ TEST_P(InterfaceGlyph, HasALineDrawingAt24)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, InterfaceGlyph,
-                         testing::Values("search", "close-circle", "chevron-down", "settings", "menu",
-                                         "chevron-left", "code", "download", "sun", "moon", "desktop",
-                                         "copy", "check", "rotate-ccw", "close"));
+                         testing::Values("search", "close-circle", "chevron-down", "settings",
+                                         "menu", "chevron-left", "code", "download", "sun", "moon",
+                                         "desktop", "copy", "check", "rotate-ccw", "close"));
 
 struct Search {
     const char *query;
@@ -130,23 +135,24 @@ TEST_P(CommonSearch, FindsTheIcon)
 
 INSTANTIATE_TEST_SUITE_P(
     Words, CommonSearch,
-    testing::Values(Search{"find", "search"}, Search{"magnifier", "search"}, Search{"gear", "settings"},
-                    Search{"cog", "settings"}, Search{"preferences", "settings"}, Search{"hamburger", "menu"},
-                    Search{"x", "close"}, Search{"cancel", "close"}, Search{"delete", "trash"},
-                    Search{"garbage", "trash"}, Search{"house", "home"}, Search{"profile", "user"},
-                    Search{"avatar", "user"}, Search{"email", "mail"}, Search{"envelope", "mail"},
-                    Search{"notification", "bell"}, Search{"date", "calendar"}, Search{"love", "heart"},
-                    Search{"favourite", "star"}, Search{"padlock", "lock"}, Search{"photo", "camera"},
-                    Search{"picture", "gallery"}, Search{"song", "music-note"}, Search{"basket", "cart"},
-                    Search{"message", "chat-round"}, Search{"pencil", "edit"}, Search{"edit", "edit"},
-                    Search{"directory", "folder"}, Search{"document", "file"}, Search{"duplicate", "copy"},
-                    Search{"tick", "check"}, Search{"plus", "plus-circle"}, Search{"caret", "chevron-down"},
-                    Search{"location", "map-point"}, Search{"time", "clock"}, Search{"wifi", "wi-fi-router"},
-                    Search{"money", "wallet"}, Search{"monitor", "desktop"}, Search{"mobile", "smartphone"},
-                    Search{"help", "question-circle"}, Search{"warning", "warning"},
-                    Search{"ellipsis", "menu-dots"}, Search{"reload", "refresh"}, Search{"reset", "rotate-ccw"},
-                    Search{"brightness", "sun"}, Search{"night", "moon"}, Search{"eyedropper", "pipette"},
-                    Search{"view", "eye"}, Search{"password", "key"}),
+    testing::Values(
+        Search{"find", "search"}, Search{"magnifier", "search"}, Search{"gear", "settings"},
+        Search{"cog", "settings"}, Search{"preferences", "settings"}, Search{"hamburger", "menu"},
+        Search{"x", "close"}, Search{"cancel", "close"}, Search{"delete", "trash"},
+        Search{"garbage", "trash"}, Search{"house", "home"}, Search{"profile", "user"},
+        Search{"avatar", "user"}, Search{"email", "mail"}, Search{"envelope", "mail"},
+        Search{"notification", "bell"}, Search{"date", "calendar"}, Search{"love", "heart"},
+        Search{"favourite", "star"}, Search{"padlock", "lock"}, Search{"photo", "camera"},
+        Search{"picture", "gallery"}, Search{"song", "music-note"}, Search{"basket", "cart"},
+        Search{"message", "chat-round"}, Search{"pencil", "edit"}, Search{"edit", "edit"},
+        Search{"directory", "folder"}, Search{"document", "file"}, Search{"duplicate", "copy"},
+        Search{"tick", "check"}, Search{"plus", "plus-circle"}, Search{"caret", "chevron-down"},
+        Search{"location", "map-point"}, Search{"time", "clock"}, Search{"wifi", "wi-fi-router"},
+        Search{"money", "wallet"}, Search{"monitor", "desktop"}, Search{"mobile", "smartphone"},
+        Search{"help", "question-circle"}, Search{"warning", "warning"},
+        Search{"ellipsis", "menu-dots"}, Search{"reload", "refresh"}, Search{"reset", "rotate-ccw"},
+        Search{"brightness", "sun"}, Search{"night", "moon"}, Search{"eyedropper", "pipette"},
+        Search{"view", "eye"}, Search{"password", "key"}),
     [](const testing::TestParamInfo<Search> &info) { return std::string(info.param.query); });
 
 // Sharp mode has to change the drawing of enough line icons, not only their joins and caps: the

@@ -73,14 +73,16 @@ QString finished(const Icon &icon, const Setup &setup)
 QByteArray sheet(const QStringList &svgs, int pixels)
 {
     const int rows = int((svgs.size() + kColumns - 1) / kColumns);
-    QString out = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">")
+    QString out = QStringLiteral(
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">")
                       .arg(kColumns * pixels)
                       .arg(rows * pixels);
     for (qsizetype i = 0; i < svgs.size(); ++i) {
         const QString &svg = svgs[i];
         const qsizetype rootEnd = svg.indexOf(QLatin1Char('>'));
         const QString body = svg.mid(rootEnd + 1, svg.size() - rootEnd - 1 - int(strlen("</svg>")));
-        out += QStringLiteral("<svg x=\"%1\" y=\"%2\" width=\"%3\" height=\"%3\" viewBox=\"0 0 24 24\">")
+        out += QStringLiteral(
+                   "<svg x=\"%1\" y=\"%2\" width=\"%3\" height=\"%3\" viewBox=\"0 0 24 24\">")
                    .arg(int(i % kColumns) * pixels)
                    .arg(int(i / kColumns) * pixels)
                    .arg(pixels);
@@ -111,8 +113,8 @@ int missing(const QImage &ours, const QImage &reference, int ox, int oy)
 }
 
 struct Outcome {
-    QString error;          // the reference could not be drawn
-    QStringList failures;   // icon: pixels missing
+    QString error;        // the reference could not be drawn
+    QStringList failures; // icon: pixels missing
 };
 
 const std::map<std::string, Outcome> &outcomes(const QList<Setup> &setups)
@@ -122,7 +124,8 @@ const std::map<std::string, Outcome> &outcomes(const QList<Setup> &setups)
         const QString rsvg = QStringLiteral(PICTAVO_RSVG_CONVERT);
         if (rsvg.isEmpty()) {
             for (const Setup &setup : setups)
-                result[setup.name].error = QStringLiteral("rsvg-convert (Debian librsvg2-bin) is not installed; run scripts/setup");
+                result[setup.name].error = QStringLiteral(
+                    "rsvg-convert (Debian librsvg2-bin) is not installed; run scripts/setup");
             return result;
         }
         const Catalog &c = bundled();
@@ -134,7 +137,8 @@ const std::map<std::string, Outcome> &outcomes(const QList<Setup> &setups)
             QStringList svgs;
             for (const Icon &icon : c.icons)
                 svgs.append(finished(icon, setup));
-            const QString in = dir.filePath(QString::fromLatin1(setup.name) + QStringLiteral(".svg"));
+            const QString in = dir.filePath(QString::fromLatin1(setup.name)
+                                            + QStringLiteral(".svg"));
             QFile file(in);
             if (!file.open(QIODevice::WriteOnly) || file.write(sheet(svgs, setup.pixels)) < 0) {
                 result[setup.name].error = QStringLiteral("cannot write ") + in;
@@ -142,7 +146,10 @@ const std::map<std::string, Outcome> &outcomes(const QList<Setup> &setups)
             } else {
                 file.close();
                 auto process = std::make_unique<QProcess>();
-                process->start(rsvg, {QStringLiteral("-o"), dir.filePath(QString::fromLatin1(setup.name) + QStringLiteral(".png")), in});
+                process->start(
+                    rsvg,
+                    {QStringLiteral("-o"),
+                     dir.filePath(QString::fromLatin1(setup.name) + QStringLiteral(".png")), in});
                 processes.push_back(std::move(process));
             }
             texts.push_back(svgs);
@@ -153,29 +160,36 @@ const std::map<std::string, Outcome> &outcomes(const QList<Setup> &setups)
             const QStringList &svgs = texts[size_t(s)];
             QList<QImage> ours(svgs.size());
             QtConcurrent::blockingMap(ours, [&](QImage &image) {
-                image = Renderer::rasterise(svgs[&image - ours.data()], setup.pixels).convertToFormat(QImage::Format_ARGB32);
+                image = Renderer::rasterise(svgs[&image - ours.data()], setup.pixels)
+                            .convertToFormat(QImage::Format_ARGB32);
             });
             QProcess *process = processes[size_t(s)].get();
             if (!process)
                 continue;
-            if (!process->waitForFinished(120000) || process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0) {
-                outcome.error = QStringLiteral("rsvg-convert failed: ") + QString::fromUtf8(process->readAllStandardError());
+            if (!process->waitForFinished(120000) || process->exitStatus() != QProcess::NormalExit
+                || process->exitCode() != 0) {
+                outcome.error = QStringLiteral("rsvg-convert failed: ")
+                                + QString::fromUtf8(process->readAllStandardError());
                 continue;
             }
             const QImage reference =
-                QImage(dir.filePath(QString::fromLatin1(setup.name) + QStringLiteral(".png"))).convertToFormat(QImage::Format_ARGB32);
+                QImage(dir.filePath(QString::fromLatin1(setup.name) + QStringLiteral(".png")))
+                    .convertToFormat(QImage::Format_ARGB32);
             if (reference.width() != kColumns * setup.pixels) {
                 outcome.error = QStringLiteral("rsvg-convert drew a sheet of the wrong size");
                 continue;
             }
             for (qsizetype i = 0; i < c.icons.size(); ++i) {
                 if (ours[i].isNull()) {
-                    outcome.failures.append(c.icons[i].name + QStringLiteral(": ours draws nothing at all"));
+                    outcome.failures.append(c.icons[i].name
+                                            + QStringLiteral(": ours draws nothing at all"));
                     continue;
                 }
-                const int n = missing(ours[i], reference, int(i % kColumns) * setup.pixels, int(i / kColumns) * setup.pixels);
+                const int n = missing(ours[i], reference, int(i % kColumns) * setup.pixels,
+                                      int(i / kColumns) * setup.pixels);
                 if (n >= setup.lost)
-                    outcome.failures.append(QStringLiteral("%1: %2 px").arg(c.icons[i].name).arg(n));
+                    outcome.failures.append(
+                        QStringLiteral("%1: %2 px").arg(c.icons[i].name).arg(n));
             }
         }
         return result;
@@ -186,10 +200,14 @@ const std::map<std::string, Outcome> &outcomes(const QList<Setup> &setups)
 // Large enough that a dot of the thinnest line covers whole pixels (24 at 48 px), and the icon
 // size itself with the thinnest line, where Qt strokes lines one pixel wide its own way.
 const QList<Setup> kSetups{
-    {"line_round_1px", IconStyle::Line, 24, 48, 1, false, 2}, {"line_sharp_1px", IconStyle::Line, 24, 48, 1, true, 2},
-    {"line_round_2px", IconStyle::Line, 24, 48, 2, false, 2}, {"line_sharp_2px", IconStyle::Line, 24, 48, 2, true, 2},
-    {"duo_round_1px", IconStyle::Duo, 24, 48, 1, false, 2},   {"duo_sharp_2px", IconStyle::Duo, 24, 48, 2, true, 2},
-    {"line_16_round", IconStyle::Line, 16, 16, 1, false, 1},  {"line_16_sharp", IconStyle::Line, 16, 16, 1, true, 1},
+    {"line_round_1px", IconStyle::Line, 24, 48, 1, false, 2},
+    {"line_sharp_1px", IconStyle::Line, 24, 48, 1, true, 2},
+    {"line_round_2px", IconStyle::Line, 24, 48, 2, false, 2},
+    {"line_sharp_2px", IconStyle::Line, 24, 48, 2, true, 2},
+    {"duo_round_1px", IconStyle::Duo, 24, 48, 1, false, 2},
+    {"duo_sharp_2px", IconStyle::Duo, 24, 48, 2, true, 2},
+    {"line_16_round", IconStyle::Line, 16, 16, 1, false, 1},
+    {"line_16_sharp", IconStyle::Line, 16, 16, 1, true, 1},
     {"duo_16_round", IconStyle::Duo, 16, 16, 1, false, 1},
 };
 
@@ -200,12 +218,15 @@ TEST_P(ReferenceRender, OursShowsWhatLibrsvgPaintsSolid)
     ASSERT_GE(bundled().icons.size(), 1450);
     const Outcome &outcome = outcomes(kSetups).at(GetParam().name);
     ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
-    EXPECT_TRUE(outcome.failures.isEmpty()) << outcome.failures.size() << " icons lose ink librsvg draws: "
-                                            << outcome.failures.mid(0, 30).join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(outcome.failures.isEmpty())
+        << outcome.failures.size() << " icons lose ink librsvg draws: "
+        << outcome.failures.mid(0, 30).join(QStringLiteral(", ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Setups, ReferenceRender, testing::ValuesIn(kSetups.begin(), kSetups.end()),
-                         [](const testing::TestParamInfo<Setup> &info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Setup> &info) {
+                             return std::string(info.param.name);
+                         });
 
 // Raster code needs a GUI application; the offscreen platform is enough.
 class GuiEnvironment : public testing::Environment {
@@ -224,6 +245,7 @@ private:
     std::unique_ptr<QGuiApplication> m_app;
 };
 
-[[maybe_unused]] const auto *const kEnvironment = testing::AddGlobalTestEnvironment(new GuiEnvironment);
+[[maybe_unused]] const auto *const kEnvironment = testing::AddGlobalTestEnvironment(
+    new GuiEnvironment);
 
 } // namespace

@@ -39,21 +39,30 @@ Catalog tinyCatalog(const QList<std::array<const char *, 3>> &icons)
 {
     Catalog c;
     c.sizes = {16, 20, 24};
-    c.categories.append({QStringLiteral("all"), QStringLiteral("All"), qint64(icons.size()), std::nullopt});
+    c.categories.append(
+        {QStringLiteral("all"), QStringLiteral("All"), qint64(icons.size()), std::nullopt});
     for (const auto &[name, line, fill] : icons) {
         Icon icon;
         icon.name = QString::fromLatin1(name);
         icon.categoryID = QStringLiteral("all");
         icon.id = QStringLiteral("all/") + icon.name;
         const QString lineBody = StyleWriter::document(
-            QStringLiteral("<path fill=\"none\" stroke=\"currentColor\" stroke-width=\"1.5\" stroke-linecap=\"round\" "
-                           "stroke-linejoin=\"round\" d=\"%1\"/>").arg(QString::fromLatin1(line)), 24);
-        const QString secondary = QStringLiteral("<path class=\"secondary\" fill=\"currentColor\" d=\"%1\"/>").arg(QString::fromLatin1(fill));
-        const QString solid = QStringLiteral("<path fill=\"currentColor\" d=\"%1\"/>").arg(QString::fromLatin1(fill));
+            QStringLiteral(
+                "<path fill=\"none\" stroke=\"currentColor\" stroke-width=\"1.5\" stroke-linecap=\"round\" "
+                "stroke-linejoin=\"round\" d=\"%1\"/>")
+                .arg(QString::fromLatin1(line)),
+            24);
+        const QString secondary = QStringLiteral(
+                                      "<path class=\"secondary\" fill=\"currentColor\" d=\"%1\"/>")
+                                      .arg(QString::fromLatin1(fill));
+        const QString solid =
+            QStringLiteral("<path fill=\"currentColor\" d=\"%1\"/>").arg(QString::fromLatin1(fill));
         const int rootEnd = int(lineBody.indexOf(QLatin1Char('>'))) + 1;
         const QString lineInner = lineBody.mid(rootEnd, lineBody.size() - rootEnd - 6);
         for (int size : {16, 20, 24}) {
-            auto doc = [&](const QString &body) { return StyleWriter::document(body, size).toUtf8(); };
+            auto doc = [&](const QString &body) {
+                return StyleWriter::document(body, size).toUtf8();
+            };
             icon.svgs.append({QStringLiteral("line-%1").arg(size), doc(lineInner)});
             icon.svgs.append({QStringLiteral("duo-%1").arg(size), doc(secondary + lineInner)});
             icon.svgs.append({QStringLiteral("duotone-%1").arg(size), doc(secondary)});
@@ -101,8 +110,7 @@ TEST_P(Normalise, WritesOnlyAbsoluteMLQCAZ)
 INSTANTIATE_TEST_SUITE_P(
     Commands, Normalise,
     testing::Values(
-        PathCase{"M2 2H10V6", "M2 2L10 2L10 6"},
-        PathCase{"m2 2l3 0 0 3z", "M2 2L5 2L5 5Z"},
+        PathCase{"M2 2H10V6", "M2 2L10 2L10 6"}, PathCase{"m2 2l3 0 0 3z", "M2 2L5 2L5 5Z"},
         // Implicit line-tos after a relative move are relative too.
         PathCase{"m1 1 2 0 0 2", "M1 1L3 1L3 3"},
         // S reflects the previous cubic's second control point; without one it uses the pen.
@@ -110,13 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"M0 0S1 1 2 2", "M0 0C0 0 1 1 2 2"},
         PathCase{"M0 0Q1 0 1 1T2 2", "M0 0Q1 0 1 1Q1 2 2 2"},
         // Compact arc flags and signs without separators, as minifiers write them.
-        PathCase{"M20.313 11.157a9.157 9.157 0 1 1-18.313 0", "M20.313 11.157A9.157 9.157 0 1 1 2 11.157"},
+        PathCase{"M20.313 11.157a9.157 9.157 0 1 1-18.313 0",
+                 "M20.313 11.157A9.157 9.157 0 1 1 2 11.157"},
         PathCase{"M0 0a2 2 0 011 1", "M0 0A2 2 0 0 1 1 1"},
         PathCase{"M0 0A0 2 0 0 1 4 4", "M0 0L4 4"},
-        PathCase{"M1.00049 .5 L-0.25e1 3", "M1 .5L-2.5 3"},
-        PathCase{"M0 0L1 1Z3 3", "<fail>"},
-        PathCase{"L1 1", "<fail>"},
-        PathCase{"M0 0L1", "<fail>"}));
+        PathCase{"M1.00049 .5 L-0.25e1 3", "M1 .5L-2.5 3"}, PathCase{"M0 0L1 1Z3 3", "<fail>"},
+        PathCase{"L1 1", "<fail>"}, PathCase{"M0 0L1", "<fail>"}));
 
 TEST(PathDataTransform, RotatesArcsExactly)
 {
@@ -132,7 +139,8 @@ TEST(PathDataTransform, RotatesArcsExactly)
     EXPECT_NEAR(std::max(path[1].v[0], path[1].v[1]), 4, 1e-9);
     EXPECT_NEAR(std::min(path[1].v[0], path[1].v[1]), 2, 1e-9);
     // A mirror reverses the sweep.
-    const auto mirrored = PathData::transformed(PathData::ellipse(12, 12, 4, 2), QTransform::fromScale(-1, 1));
+    const auto mirrored = PathData::transformed(PathData::ellipse(12, 12, 4, 2),
+                                                QTransform::fromScale(-1, 1));
     EXPECT_EQ(mirrored[1].v[4], 0);
 }
 
@@ -153,25 +161,34 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FlattenCase{R"x(<g fill="none" stroke="currentColor"><circle cx="12" cy="12" r="3"/></g>)x",
                     "M15 12A3 3 0 1 1 9 12A3 3 0 1 1 15 12Z"},
-        FlattenCase{R"x(<rect x="2" y="4" width="10" height="6" rx="1" fill="currentColor"/>)x",
-                    "M3 4L11 4A1 1 0 0 1 12 5L12 9A1 1 0 0 1 11 10L3 10A1 1 0 0 1 2 9L2 5A1 1 0 0 1 3 4Z"},
+        FlattenCase{
+            R"x(<rect x="2" y="4" width="10" height="6" rx="1" fill="currentColor"/>)x",
+            "M3 4L11 4A1 1 0 0 1 12 5L12 9A1 1 0 0 1 11 10L3 10A1 1 0 0 1 2 9L2 5A1 1 0 0 1 3 4Z"},
         FlattenCase{R"x(<polygon points="1,1 5,1 5,5" fill="currentColor"/>)x", "M1 1L5 1L5 5Z"},
-        FlattenCase{R"x(<g transform="translate(2 3)"><path fill="currentColor" d="M0 0L1 0"/></g>)x", "M2 3L3 3"},
+        FlattenCase{
+            R"x(<g transform="translate(2 3)"><path fill="currentColor" d="M0 0L1 0"/></g>)x",
+            "M2 3L3 3"},
         // A use is drawn as the element it refers to; drawing the same opaque shape twice is one shape.
-        FlattenCase{R"x(<use fill="currentColor" href="#a"/><use fill="currentColor" href="#a"/><defs><path id="a" d="M1 1L2 2"/></defs>)x",
-                    "M1 1L2 2"},
+        FlattenCase{
+            R"x(<use fill="currentColor" href="#a"/><use fill="currentColor" href="#a"/><defs><path id="a" d="M1 1L2 2"/></defs>)x",
+            "M1 1L2 2"},
         // A clip to the whole view box changes nothing; any other clip would.
-        FlattenCase{R"x(<g fill="currentColor" clip-path="url(#c)"><path d="M1 1L2 2"/></g><defs><clipPath id="c"><rect width="24" height="24" fill="#fff"/></clipPath></defs>)x",
-                    "M1 1L2 2"},
-        FlattenCase{R"x(<g fill="currentColor" clip-path="url(#c)"><path d="M1 1L2 2"/></g><defs><clipPath id="c"><rect width="12" height="24"/></clipPath></defs>)x",
-                    "excluded: clip path"},
-        FlattenCase{R"x(<mask id="m"><path d="M0 0L1 1"/></mask><path mask="url(#m)" fill="currentColor" d="M1 1L2 2"/>)x",
-                    "excluded: mask"},
+        FlattenCase{
+            R"x(<g fill="currentColor" clip-path="url(#c)"><path d="M1 1L2 2"/></g><defs><clipPath id="c"><rect width="24" height="24" fill="#fff"/></clipPath></defs>)x",
+            "M1 1L2 2"},
+        FlattenCase{
+            R"x(<g fill="currentColor" clip-path="url(#c)"><path d="M1 1L2 2"/></g><defs><clipPath id="c"><rect width="12" height="24"/></clipPath></defs>)x",
+            "excluded: clip path"},
+        FlattenCase{
+            R"x(<mask id="m"><path d="M0 0L1 1"/></mask><path mask="url(#m)" fill="currentColor" d="M1 1L2 2"/>)x",
+            "excluded: mask"},
         FlattenCase{R"x(<path fill="#f00" d="M1 1L2 2"/>)x", "excluded: fill colour #f00"},
-        FlattenCase{R"x(<path stroke="currentColor" fill="none" stroke-dasharray="2" d="M1 1L2 2"/>)x",
-                    "excluded: attribute stroke-dasharray on path"},
-        FlattenCase{R"x(<g transform="scale(2 1)"><path stroke="currentColor" fill="none" d="M1 1L2 2"/></g>)x",
-                    "excluded: stroke under a non-uniform transform"},
+        FlattenCase{
+            R"x(<path stroke="currentColor" fill="none" stroke-dasharray="2" d="M1 1L2 2"/>)x",
+            "excluded: attribute stroke-dasharray on path"},
+        FlattenCase{
+            R"x(<g transform="scale(2 1)"><path stroke="currentColor" fill="none" d="M1 1L2 2"/></g>)x",
+            "excluded: stroke under a non-uniform transform"},
         FlattenCase{R"x(<path fill="none" d="M1 1L2 2"/>)x", "excluded: draws nothing"}));
 
 TEST(FlattenPaint, GroupOpacityMultipliesAndSettingsInherit)
@@ -189,8 +206,8 @@ TEST(FlattenPaint, GroupOpacityMultipliesAndSettingsInherit)
 struct CornerCase {
     const char *name;
     const char *in;
-    bool arcs;   // becomes foldable
-    bool fitted; // through the closest circular corner rather than the run's own tangent points
+    bool arcs;      // becomes foldable
+    bool fitted;    // through the closest circular corner rather than the run's own tangent points
     int sharp = -1; // whether sharp mode changes it; -1: when it became arcs
 };
 
@@ -218,7 +235,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Two cubics making one quarter circle, in a closed shape whose last corner meets the start.
         CornerCase{"closed", "M4 2H18C19.1046 2 20 2.89543 20 4V20H4Z", true, false},
         // The set's smooth corner: far from the circle through its ends, close to a smaller one.
-        CornerCase{"smooth", "M20 22H12C8.22876 22 6.34315 22 5.17157 20.8285C4 19.6569 4 17.7713 4 14V10", true, true},
+        CornerCase{"smooth",
+                   "M20 22H12C8.22876 22 6.34315 22 5.17157 20.8285C4 19.6569 4 17.7713 4 14V10",
+                   true, true},
         // A cubic that leaves the edge at an angle is a shape, not a rounding.
         CornerCase{"not_tangent", "M2 2H10C11 3 12 3 12 4V10", false, false},
         // Unequal legs: the folder would refuse the arc.
@@ -229,29 +248,42 @@ INSTANTIATE_TEST_SUITE_P(
         CornerCase{"stub_edge", "M12 3.1V3C12 2.44772 12.4477 2 13 2H14", false, false},
         // The wide bend of a route: its folded point and miter would land outside the view box.
         // Sharp mode folds it all the same, its point cut short of the edge.
-        CornerCase{"fold_leaves_view_box", "M12 5H16.1316C18.1325 5 18.8934 7.61309 17.2054 8.68732L6.7941 15.3127", false, false, 1},
+        CornerCase{"fold_leaves_view_box",
+                   "M12 5H16.1316C18.1325 5 18.8934 7.61309 17.2054 8.68732L6.7941 15.3127", false,
+                   false, 1},
         // The same bend well inside the view box folds.
-        CornerCase{"fold_inside_view_box", "M6 5H10.1316C12.1325 5 12.8934 7.61309 11.2054 8.68732L0.7941 15.3127", true, false},
+        CornerCase{"fold_inside_view_box",
+                   "M6 5H10.1316C12.1325 5 12.8934 7.61309 11.2054 8.68732L0.7941 15.3127", true,
+                   false},
         // A half circle turns too far for a corner.
-        CornerCase{"u_turn", "M4 7H15C17.7614 7 20 9.23857 20 12C20 14.7614 17.7614 17 15 17H8", false, false}),
+        CornerCase{"u_turn", "M4 7H15C17.7614 7 20 9.23857 20 12C20 14.7614 17.7614 17 15 17H8",
+                   false, false}),
     [](const testing::TestParamInfo<CornerCase> &info) { return std::string(info.param.name); });
 
 TEST(StyleWriterOutput, FollowsTheStoredConventions)
 {
-    auto items = [](const char *body) { return std::get<QList<DrawItem>>(SvgFlattener::flatten(QString::fromLatin1(body))); };
-    const auto linear = items(R"x(<path fill="none" stroke="currentColor" stroke-width="1.5" d="M4 4L20 20"/>)x");
-    const auto duotone = items(R"x(<path fill="currentColor" opacity=".5" fill-rule="evenodd" d="M2 2L22 2L22 22Z"/><path fill="currentColor" d="M4 4L8 8L4 8Z"/>)x");
+    auto items = [](const char *body) {
+        return std::get<QList<DrawItem>>(SvgFlattener::flatten(QString::fromLatin1(body)));
+    };
+    const auto linear = items(
+        R"x(<path fill="none" stroke="currentColor" stroke-width="1.5" d="M4 4L20 20"/>)x");
+    const auto duotone = items(
+        R"x(<path fill="currentColor" opacity=".5" fill-rule="evenodd" d="M2 2L22 2L22 22Z"/><path fill="currentColor" d="M4 4L8 8L4 8Z"/>)x");
     const auto bold = items(R"x(<path fill="currentColor" d="M2 2L22 2L22 22Z"/>)x");
-    const auto written = StyleWriter::write(linear, duotone, bold, StyleWriter::secondaryLayers(duotone, bold));
+    const auto written = StyleWriter::write(linear, duotone, bold,
+                                            StyleWriter::secondaryLayers(duotone, bold));
     const auto &s = std::get<StyleBodies>(written);
-    EXPECT_EQ(s.line.toStdString(),
-              R"x(<path fill="none" stroke="currentColor" stroke-width="1.5" stroke-linecap="round" stroke-linejoin="round" d="M4 4L20 20"/>)x");
-    EXPECT_TRUE(s.duo.startsWith(QStringLiteral(R"x(<path class="secondary" fill="currentColor" fill-rule="evenodd" d="M2 2L22 2L22 22Z"/>)x")));
+    EXPECT_EQ(
+        s.line.toStdString(),
+        R"x(<path fill="none" stroke="currentColor" stroke-width="1.5" stroke-linecap="round" stroke-linejoin="round" d="M4 4L20 20"/>)x");
+    EXPECT_TRUE(s.duo.startsWith(QStringLiteral(
+        R"x(<path class="secondary" fill="currentColor" fill-rule="evenodd" d="M2 2L22 2L22 22Z"/>)x")));
     EXPECT_TRUE(s.duo.endsWith(s.line));
     EXPECT_EQ(s.duotone.count(QStringLiteral("class=\"secondary\"")), 1);
     for (const QString *body : {&s.line, &s.duo, &s.duotone, &s.solid})
         EXPECT_EQ(OutputChecks::check(StyleWriter::document(*body, 20),
-                                      body == &s.duo ? OutputChecks::Secondary::Required : OutputChecks::Secondary::Allowed),
+                                      body == &s.duo ? OutputChecks::Secondary::Required
+                                                     : OutputChecks::Secondary::Allowed),
                   QString());
     // Without translucent layers the two-tone style takes the bold shape as its secondary layer.
     EXPECT_EQ(StyleWriter::secondaryLayers(bold, bold), bold);
@@ -266,20 +298,35 @@ class Checks : public testing::TestWithParam<CheckCase> {};
 
 TEST_P(Checks, RejectWhatThePipelineCannotHandle)
 {
-    EXPECT_EQ(OutputChecks::check(QString::fromLatin1(GetParam().svg), OutputChecks::Secondary::Allowed).toStdString(),
+    EXPECT_EQ(OutputChecks::check(QString::fromLatin1(GetParam().svg),
+                                  OutputChecks::Secondary::Allowed)
+                  .toStdString(),
               GetParam().problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, Checks,
     testing::Values(
-        CheckCase{R"x(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24" viewBox="0 0 24 24"><path fill="currentColor" d="M1 1L2 2Z"/></svg>)x", ""},
-        CheckCase{R"x(<svg viewBox="0 0 24 24"><path fill="currentColor" d="M1 1L2 2Z"/></svg>)x", "root does not start with <svg  or lacks the SVG namespace"},
-        CheckCase{R"x(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16"><path fill="currentColor" d="M1 1L2 2Z"/></svg>)x", "root lacks the 24-unit view box"},
-        CheckCase{R"x(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><path fill="#000" d="M1 1L2 2Z"/></svg>)x", "no currentColor ink"},
-        CheckCase{R"x(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><path fill="currentColor" d="M1 1H2Z"/></svg>)x", "path command H outside M L Q C A Z"},
-        CheckCase{R"x(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><path fill="currentColor" class="secondary" d="M1 1L2 2Z"/></svg>)x", "secondary tag not written as <path class=\"secondary\""},
-        CheckCase{R"x(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><path fill="currentColor" opacity=".5" d="M1 1L2 2Z"/></svg>)x", "an opacity attribute is stored"}));
+        CheckCase{
+            R"x(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24" viewBox="0 0 24 24"><path fill="currentColor" d="M1 1L2 2Z"/></svg>)x",
+            ""},
+        CheckCase{R"x(<svg viewBox="0 0 24 24"><path fill="currentColor" d="M1 1L2 2Z"/></svg>)x",
+                  "root does not start with <svg  or lacks the SVG namespace"},
+        CheckCase{
+            R"x(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16"><path fill="currentColor" d="M1 1L2 2Z"/></svg>)x",
+            "root lacks the 24-unit view box"},
+        CheckCase{
+            R"x(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><path fill="#000" d="M1 1L2 2Z"/></svg>)x",
+            "no currentColor ink"},
+        CheckCase{
+            R"x(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><path fill="currentColor" d="M1 1H2Z"/></svg>)x",
+            "path command H outside M L Q C A Z"},
+        CheckCase{
+            R"x(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><path fill="currentColor" class="secondary" d="M1 1L2 2Z"/></svg>)x",
+            "secondary tag not written as <path class=\"secondary\""},
+        CheckCase{
+            R"x(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><path fill="currentColor" opacity=".5" d="M1 1L2 2Z"/></svg>)x",
+            "an opacity attribute is stored"}));
 
 struct DotCase {
     const char *name;
@@ -310,7 +357,8 @@ INSTANTIATE_TEST_SUITE_P(
         DotCase{"vertical_square", "M12 12V12.01", "square", "M11.975 12.005L12.025 12.005"},
         DotCase{"closed", "M5 5Z", "round", "M4.975 5L5.025 5"},
         // Only the dot of a path with other sub-paths changes.
-        DotCase{"among_lines", "M2 2L10 2M4 6L4 6M2 9L10 9", "round", "M2 2L10 2M3.975 6L4.025 6M2 9L10 9"},
+        DotCase{"among_lines", "M2 2L10 2M4 6L4 6M2 9L10 9", "round",
+                "M2 2L10 2M3.975 6L4.025 6M2 9L10 9"},
         // Butt caps draw no dot anywhere; a lone move draws nothing.
         DotCase{"butt", "M8.5 8.5L8.5 8.5", "butt", "M8.5 8.5L8.5 8.5"},
         DotCase{"long_enough", "M8.5 8.5L8.6 8.5", "round", "M8.5 8.5L8.6 8.5"}),
@@ -321,24 +369,29 @@ TEST(DotsInTheLineDrawing, AreWidenedWhateverTheSourceCaps)
     // The line drawing is written with round caps even where the source left the default.
     const auto linear = std::get<QList<DrawItem>>(SvgFlattener::flatten(QStringLiteral(
         R"x(<path fill="none" stroke="currentColor" stroke-width="1.5" d="M4 4L20 20M12 18L12 18"/>)x")));
-    const auto bold = std::get<QList<DrawItem>>(SvgFlattener::flatten(QStringLiteral(R"x(<path fill="currentColor" d="M2 2L22 2L22 22Z"/>)x")));
+    const auto bold = std::get<QList<DrawItem>>(SvgFlattener::flatten(
+        QStringLiteral(R"x(<path fill="currentColor" d="M2 2L22 2L22 22Z"/>)x")));
     const auto &s = std::get<StyleBodies>(StyleWriter::write(linear, bold, bold, bold));
-    EXPECT_TRUE(s.line.contains(QStringLiteral("d=\"M4 4L20 20M11.975 18L12.025 18\""))) << s.line.toStdString();
+    EXPECT_TRUE(s.line.contains(QStringLiteral("d=\"M4 4L20 20M11.975 18L12.025 18\"")))
+        << s.line.toStdString();
     // Sharp mode folds no such segment.
-    EXPECT_EQ(SharpCorners::fold(QStringLiteral("M11.975 18L12.025 18")), QStringLiteral("M11.975 18L12.025 18"));
+    EXPECT_EQ(SharpCorners::fold(QStringLiteral("M11.975 18L12.025 18")),
+              QStringLiteral("M11.975 18L12.025 18"));
 }
 
 TEST(PaintedPixels, NamesEveryStrokedDrawingThatShowsNothing)
 {
-    const Catalog c = tinyCatalog({{"ring", "M15 12A3 3 0 1 1 9 12A3 3 0 1 1 15 12Z", "M2 2L22 2L22 22Z"},
-                                   {"lost-dot", "M8.5 8.5L8.5 8.5", "M2 2L22 2L22 22Z"}});
+    const Catalog c = tinyCatalog(
+        {{"ring", "M15 12A3 3 0 1 1 9 12A3 3 0 1 1 15 12Z", "M2 2L22 2L22 22Z"},
+         {"lost-dot", "M8.5 8.5L8.5 8.5", "M2 2L22 2L22 22Z"}});
     const QStringList blank = PaintedPixels::blank(c);
     // Line and two-tone at three sizes, two widths, two corner modes; the fill of the two-tone
     // style is transparent black at a quarter, which shows.
     EXPECT_EQ(blank.size(), 12) << blank.join(QLatin1Char('\n')).toStdString();
     for (const QString &line : blank)
         EXPECT_TRUE(line.startsWith(QStringLiteral("lost-dot line-"))) << line.toStdString();
-    EXPECT_TRUE(blank.contains(QStringLiteral("lost-dot line-16 (line 1 px, sharp): paints nothing at 16 px")));
+    EXPECT_TRUE(blank.contains(
+        QStringLiteral("lost-dot line-16 (line 1 px, sharp): paints nothing at 16 px")));
 }
 
 TEST(StyleAgreement, FindsSwappedAndDifferentPictures)
@@ -348,11 +401,13 @@ TEST(StyleAgreement, FindsSwappedAndDifferentPictures)
     const char *right = "M21 4L21 20M3 12L16 12M11.6 8L16 12L11.6 16";
     const char *leftFill = "M2.25 4H3.75V20H2.25ZM8 11.25H21V12.75H8ZM7 12L12.5 7V17Z";
     const char *rightFill = "M20.25 4H21.75V20H20.25ZM3 11.25H16V12.75H3ZM17 12L11.5 7V17Z";
-    const Catalog c = tinyCatalog({{"to-left", left, rightFill},
-                                   {"to-right", right, leftFill},
-                                   {"ring", "M15 12A3 3 0 1 1 9 12A3 3 0 1 1 15 12Z", "M15.75 12A3.75 3.75 0 1 1 8.25 12A3.75 3.75 0 1 1 15.75 12Z"},
-                                   {"elsewhere", "M15 12A3 3 0 1 1 9 12A3 3 0 1 1 15 12Z", "M1 1H5V5H1Z"},
-                                   {"arrow", left, leftFill}});
+    const Catalog c = tinyCatalog(
+        {{"to-left", left, rightFill},
+         {"to-right", right, leftFill},
+         {"ring", "M15 12A3 3 0 1 1 9 12A3 3 0 1 1 15 12Z",
+          "M15.75 12A3.75 3.75 0 1 1 8.25 12A3.75 3.75 0 1 1 15.75 12Z"},
+         {"elsewhere", "M15 12A3 3 0 1 1 9 12A3 3 0 1 1 15 12Z", "M1 1H5V5H1Z"},
+         {"arrow", left, leftFill}});
     const QList<StyleAgreement::Verdict> v = StyleAgreement::verdicts(c);
     ASSERT_EQ(v.size(), 5);
     EXPECT_FALSE(v[0].agrees());
@@ -370,8 +425,10 @@ TEST(StyleAgreement, FindsSwappedAndDifferentPictures)
 
 class StyleFixesTable : public testing::Test {
 protected:
-    QJsonObject icons = QJsonDocument::fromJson(R"({"a-bold-duotone": {"body": "A"}, "b-bold-duotone": {"body": "B"},
-        "a-linear": {"body": "a"}, "c-linear": {"body": "c"}, "c-bold": {"body": "C"}, "c-broken": {"body": "x"}})").object();
+    QJsonObject icons = QJsonDocument::fromJson(
+                            R"({"a-bold-duotone": {"body": "A"}, "b-bold-duotone": {"body": "B"},
+        "a-linear": {"body": "a"}, "c-linear": {"body": "c"}, "c-bold": {"body": "C"}, "c-broken": {"body": "x"}})")
+                            .object();
     QTemporaryDir dir;
     StyleFixes::Outcome apply(const char *table)
     {
@@ -385,12 +442,23 @@ protected:
 
 TEST_F(StyleFixesTable, SwapsAndDrops)
 {
-    const auto out = apply(R"({"swap": [{"icons": ["a", "b"], "variant": "bold-duotone", "why": "mirrored"}],
+    const auto out = apply(
+        R"({"swap": [{"icons": ["a", "b"], "variant": "bold-duotone", "why": "mirrored"}],
                                "drop": [{"icon": "c", "why": "no such picture"}]})");
     ASSERT_TRUE(out.error.isEmpty()) << out.error.toStdString();
-    EXPECT_EQ(icons.value(QStringLiteral("a-bold-duotone")).toObject().value(QStringLiteral("body")).toString(), QStringLiteral("B"));
-    EXPECT_EQ(icons.value(QStringLiteral("b-bold-duotone")).toObject().value(QStringLiteral("body")).toString(), QStringLiteral("A"));
-    EXPECT_EQ(icons.value(QStringLiteral("a-linear")).toObject().value(QStringLiteral("body")).toString(), QStringLiteral("a"));
+    EXPECT_EQ(icons.value(QStringLiteral("a-bold-duotone"))
+                  .toObject()
+                  .value(QStringLiteral("body"))
+                  .toString(),
+              QStringLiteral("B"));
+    EXPECT_EQ(icons.value(QStringLiteral("b-bold-duotone"))
+                  .toObject()
+                  .value(QStringLiteral("body"))
+                  .toString(),
+              QStringLiteral("A"));
+    EXPECT_EQ(
+        icons.value(QStringLiteral("a-linear")).toObject().value(QStringLiteral("body")).toString(),
+        QStringLiteral("a"));
     EXPECT_FALSE(icons.contains(QStringLiteral("c-linear")));
     EXPECT_FALSE(icons.contains(QStringLiteral("c-bold")));
     ASSERT_EQ(out.dropped.size(), 1);
@@ -400,15 +468,22 @@ TEST_F(StyleFixesTable, SwapsAndDrops)
 
 TEST_F(StyleFixesTable, RefusesWhatTheSourceDoesNotHave)
 {
-    EXPECT_EQ(apply(R"({"swap": [{"icons": ["a", "z"], "variant": "bold-duotone", "why": "w"}]})").error,
-              QStringLiteral("style-fixes.json: the icon source has no z-bold-duotone drawing to swap"));
-    EXPECT_EQ(apply(R"({"swap": [{"icons": ["a", "b"], "variant": "bold-duotone"}]})").error,
-              QStringLiteral("style-fixes.json: a swap needs two icons, a variant (linear, bold-duotone or bold) and why"));
+    EXPECT_EQ(
+        apply(R"({"swap": [{"icons": ["a", "z"], "variant": "bold-duotone", "why": "w"}]})").error,
+        QStringLiteral("style-fixes.json: the icon source has no z-bold-duotone drawing to swap"));
+    EXPECT_EQ(
+        apply(R"({"swap": [{"icons": ["a", "b"], "variant": "bold-duotone"}]})").error,
+        QStringLiteral(
+            "style-fixes.json: a swap needs two icons, a variant (linear, bold-duotone or bold) and why"));
     EXPECT_EQ(apply(R"({"drop": [{"icon": "z", "why": "w"}]})").error,
               QStringLiteral("style-fixes.json: the icon source has no z to drop"));
     EXPECT_FALSE(apply("[1").error.isEmpty());
     // Nothing was changed by the refused tables.
-    EXPECT_EQ(icons.value(QStringLiteral("a-bold-duotone")).toObject().value(QStringLiteral("body")).toString(), QStringLiteral("A"));
+    EXPECT_EQ(icons.value(QStringLiteral("a-bold-duotone"))
+                  .toObject()
+                  .value(QStringLiteral("body"))
+                  .toString(),
+              QStringLiteral("A"));
 }
 
 struct OrderCase {
@@ -436,20 +511,29 @@ TEST_P(Order, LeadsThenPlainIconsBeforeTheirVariants)
 
 INSTANTIATE_TEST_SUITE_P(
     Categories, Order,
-    testing::Values(
-        OrderCase{"plain_first", {"file-add", "file-audio", "file", "folder"}, {}, {"file", "file-add", "file-audio", "folder"}},
-        // Only whole name words make a variant: "filter" is no variant of "file".
-        OrderCase{"whole_words", {"filter", "file-add", "file"}, {}, {"filter", "file", "file-add"}},
-        OrderCase{"lead", {"arrow-up", "chevron-down", "arrow-left", "arrow-left-down"}, {"arrow-left", "chevron-down"},
-                  {"arrow-left", "chevron-down", "arrow-up", "arrow-left-down"}},
-        OrderCase{"nothing_to_move", {"a", "b", "c"}, {}, {"a", "b", "c"}}),
+    testing::Values(OrderCase{"plain_first",
+                              {"file-add", "file-audio", "file", "folder"},
+                              {},
+                              {"file", "file-add", "file-audio", "folder"}},
+                    // Only whole name words make a variant: "filter" is no variant of "file".
+                    OrderCase{"whole_words",
+                              {"filter", "file-add", "file"},
+                              {},
+                              {"filter", "file", "file-add"}},
+                    OrderCase{"lead",
+                              {"arrow-up", "chevron-down", "arrow-left", "arrow-left-down"},
+                              {"arrow-left", "chevron-down"},
+                              {"arrow-left", "chevron-down", "arrow-up", "arrow-left-down"}},
+                    OrderCase{"nothing_to_move", {"a", "b", "c"}, {}, {"a", "b", "c"}}),
     [](const testing::TestParamInfo<OrderCase> &info) { return std::string(info.param.name); });
 
 TEST(Order, RefusesALeadFromAnotherCategory)
 {
     QString error;
-    CategoryOrder::arrange(QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("a")}}}, {QStringLiteral("b")}, error);
-    EXPECT_EQ(error, QStringLiteral("categories.json leads with \"b\", which is not in that category"));
+    CategoryOrder::arrange(QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("a")}}},
+                           {QStringLiteral("b")}, error);
+    EXPECT_EQ(error,
+              QStringLiteral("categories.json leads with \"b\", which is not in that category"));
 }
 
 TEST(StrayKeywords, AreDroppedByNamePrefixAndSuffix)
@@ -457,18 +541,27 @@ TEST(StrayKeywords, AreDroppedByNamePrefixAndSuffix)
     QTemporaryDir dir;
     KeywordBuilder k;
     QString error;
-    ASSERT_TRUE(k.loadSynonyms(writeFile(dir, "syn.txt", "cup: coffee, drink\ncheck: tick, todo\n"), error)) << error.toStdString();
-    ASSERT_TRUE(k.loadStrays(writeFile(dir, "stray.txt", "# comment\ntrophy: coffee\ncup-*: drink\n*-check: todo\nnobody: word\n"), error))
+    ASSERT_TRUE(
+        k.loadSynonyms(writeFile(dir, "syn.txt", "cup: coffee, drink\ncheck: tick, todo\n"), error))
+        << error.toStdString();
+    ASSERT_TRUE(k.loadStrays(
+        writeFile(dir, "stray.txt",
+                  "# comment\ntrophy: coffee\ncup-*: drink\n*-check: todo\nnobody: word\n"),
+        error))
         << error.toStdString();
     // The trophy keeps its former name "cup" but not the drink the word means elsewhere.
-    EXPECT_EQ(k.keywords(QStringLiteral("trophy"), {QStringLiteral("cup")}, QStringLiteral("Interface")),
-              (QStringList{QStringLiteral("trophy"), QStringLiteral("cup"), QStringLiteral("drink"), QStringLiteral("interface")}));
-    EXPECT_FALSE(k.keywords(QStringLiteral("cup-star"), {}, QString()).contains(QStringLiteral("drink")));
+    EXPECT_EQ(k.keywords(QStringLiteral("trophy"), {QStringLiteral("cup")},
+                         QStringLiteral("Interface")),
+              (QStringList{QStringLiteral("trophy"), QStringLiteral("cup"), QStringLiteral("drink"),
+                           QStringLiteral("interface")}));
+    EXPECT_FALSE(
+        k.keywords(QStringLiteral("cup-star"), {}, QString()).contains(QStringLiteral("drink")));
     EXPECT_TRUE(k.keywords(QStringLiteral("cup-hot"), {}, QString()).isEmpty() == false);
     const QStringList copyCheck = k.keywords(QStringLiteral("copy-check"), {}, QString());
     EXPECT_TRUE(copyCheck.contains(QStringLiteral("tick")));
     EXPECT_FALSE(copyCheck.contains(QStringLiteral("todo")));
-    EXPECT_TRUE(k.keywords(QStringLiteral("check"), {}, QString()).contains(QStringLiteral("todo")));
+    EXPECT_TRUE(
+        k.keywords(QStringLiteral("check"), {}, QString()).contains(QStringLiteral("todo")));
     // An entry that removed nothing is reported, so that the table does not keep dead lines.
     EXPECT_EQ(k.unusedStrays(), (QStringList{QStringLiteral("nobody: word")}));
     EXPECT_FALSE(k.loadStrays(writeFile(dir, "bad.txt", "no colon here\n"), error));
@@ -496,15 +589,18 @@ TEST(SearchWordList, MeasuresFirstAndFirstFive)
     EXPECT_EQ(r.first, 2);
     EXPECT_EQ(r.five, 3);
     EXPECT_EQ(r.notInFive, (QStringList{QStringLiteral("fi → wi-fi-gear")}));
-    EXPECT_EQ(SearchWords::measure(c, {{QStringLiteral("x"), {QStringLiteral("close")}}}).error,
-              QStringLiteral("search-words.txt expects \"close\" for \"x\", but the catalog has no such icon"));
+    EXPECT_EQ(
+        SearchWords::measure(c, {{QStringLiteral("x"), {QStringLiteral("close")}}}).error,
+        QStringLiteral(
+            "search-words.txt expects \"close\" for \"x\", but the catalog has no such icon"));
 }
 
 TEST(SearchWordList, ReadsTheTableAndRefusesFaults)
 {
     QTemporaryDir dir;
     QString error;
-    const auto words = SearchWords::read(writeFile(dir, "w.txt", "# typed words\nzoom in: a b\n\nx: c\n"), error);
+    const auto words =
+        SearchWords::read(writeFile(dir, "w.txt", "# typed words\nzoom in: a b\n\nx: c\n"), error);
     ASSERT_TRUE(words) << error.toStdString();
     ASSERT_EQ(words->size(), 2);
     EXPECT_EQ((*words)[0].query, QStringLiteral("zoom in"));
@@ -517,9 +613,10 @@ TEST(SearchWordList, ReadsTheTableAndRefusesFaults)
 
 // The set's squircle frame: eight cubics and no straight segment, the edges running straight into
 // each corner curve.
-const char *kSquircle = "M12 22C7.28595 22 4.92893 22 3.46447 20.5355C2 19.0711 2 16.714 2 12C2 7.28595 2 4.92893 "
-                        "3.46447 3.46447C4.92893 2 7.28595 2 12 2C16.714 2 19.0711 2 20.5355 3.46447C22 4.92893 22 "
-                        "7.28595 22 12C22 16.714 22 19.0711 20.5355 20.5355C19.0711 22 16.714 22 12 22Z";
+const char *kSquircle =
+    "M12 22C7.28595 22 4.92893 22 3.46447 20.5355C2 19.0711 2 16.714 2 12C2 7.28595 2 4.92893 "
+    "3.46447 3.46447C4.92893 2 7.28595 2 12 2C16.714 2 19.0711 2 20.5355 3.46447C22 4.92893 22 "
+    "7.28595 22 12C22 16.714 22 19.0711 20.5355 20.5355C19.0711 22 16.714 22 12 22Z";
 
 TEST(CornersOfOutlines, SquircleFramesFoldWholeWithinTheirBound)
 {
@@ -561,20 +658,24 @@ TEST(CornersOfOutlines, AClosedOutlineFoldsEveryCornerOrNone)
 
 TEST(SharpConsistency, FailsMixedOutlinesAndListsRoundOnes)
 {
-    const Catalog c = tinyCatalog({// One corner an arc the folder makes sharp, one a cubic tip whose point would
-                                   // leave the view box and whose edge out runs on into a curve: no
-                                   // bevel can be written there, so it stays round.
-                                   {"mixed", "M8.4 7.6L11.4 1.6C12 0.4 12.3 1 12.6 1.6C12.9 2.2 13.8 4 15 6.4L15 10L10 10"
-                                             "A1 1 0 0 1 9 9L9 8.8Z", "M2 2H11V11Z"},
-                                   // An arc and a cubic corner fold together.
-                                   {"cubic", "M3 2L10 2A1 1 0 0 1 11 3L11 10C11 10.5523 10.5523 11 10 11L3 11Z", "M2 2H11V11Z"},
-                                   // Its edges run straight into its curves, and fold as edges.
-                                   {"frame", kSquircle, "M2 2H22V22Z"},
-                                   // The tip alone: no corner of the outline folds.
-                                   {"tip", "M8.4 7.6L11.4 1.6C12 0.4 12.3 1 12.6 1.6C12.9 2.2 13.8 4 15 6.4L15 10L9 10Z",
-                                    "M2 2H11V11Z"},
-                                   {"sharp", "M3 2L10 2A1 1 0 0 1 11 3L11 11L3 11Z", "M2 2H11V11Z"},
-                                   {"dot", "M8.475 8.5L8.525 8.5", "M2 2H11V11Z"}});
+    const Catalog c = tinyCatalog(
+        {// One corner an arc the folder makes sharp, one a cubic tip whose point would
+         // leave the view box and whose edge out runs on into a curve: no
+         // bevel can be written there, so it stays round.
+         {"mixed",
+          "M8.4 7.6L11.4 1.6C12 0.4 12.3 1 12.6 1.6C12.9 2.2 13.8 4 15 6.4L15 10L10 10"
+          "A1 1 0 0 1 9 9L9 8.8Z",
+          "M2 2H11V11Z"},
+         // An arc and a cubic corner fold together.
+         {"cubic", "M3 2L10 2A1 1 0 0 1 11 3L11 10C11 10.5523 10.5523 11 10 11L3 11Z",
+          "M2 2H11V11Z"},
+         // Its edges run straight into its curves, and fold as edges.
+         {"frame", kSquircle, "M2 2H22V22Z"},
+         // The tip alone: no corner of the outline folds.
+         {"tip", "M8.4 7.6L11.4 1.6C12 0.4 12.3 1 12.6 1.6C12.9 2.2 13.8 4 15 6.4L15 10L9 10Z",
+          "M2 2H11V11Z"},
+         {"sharp", "M3 2L10 2A1 1 0 0 1 11 3L11 11L3 11Z", "M2 2H11V11Z"},
+         {"dot", "M8.475 8.5L8.525 8.5", "M2 2H11V11Z"}});
     const SharpConsistency::Result r = SharpConsistency::measure(c);
     EXPECT_EQ(r.icons, 6);
     EXPECT_EQ(r.changed, 4); // mixed, cubic, frame and sharp

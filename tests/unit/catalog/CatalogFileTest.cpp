@@ -49,8 +49,9 @@ QByteArray largeCatalog(int bad = -1)
     QByteArray out = R"({"version":1,"sizes":[24],"categories":[)";
     for (int c = 0; c < 80; ++c) {
         const QByteArray n = QByteArray::number(c);
-        out += QByteArray(c ? "," : "") + R"({"id":"c)" + n + R"(","label":"C","icons":[{"name":"i)" + n + R"(","keywords":["k")"
-            + QByteArray(c == bad ? ",7" : "") + R"(],"svgs":{"line-24":")" + drawing + n + R"("}}]})";
+        out += QByteArray(c ? "," : "") + R"({"id":"c)" + n + R"(","label":"C","icons":[{"name":"i)"
+               + n + R"(","keywords":["k")" + QByteArray(c == bad ? ",7" : "")
+               + R"(],"svgs":{"line-24":")" + drawing + n + R"("}}]})";
     }
     return out + "]}";
 }
@@ -62,7 +63,8 @@ TEST(CatalogLoad, LargeFileInPartsDecodesAsOneWalkAndFailsWithItsMessage)
     const QByteArray good = largeCatalog();
     writeFile(path, good);
     auto loaded = Catalog::load(path);
-    const auto reference = CatalogDecoding::decodeBuffer(good.constData(), size_t(good.size()), false);
+    const auto reference = CatalogDecoding::decodeBuffer(good.constData(), size_t(good.size()),
+                                                         false);
     ASSERT_TRUE(std::holds_alternative<Catalog>(loaded));
     ASSERT_TRUE(std::holds_alternative<Catalog>(reference));
     const Catalog &a = std::get<Catalog>(loaded), &b = std::get<Catalog>(reference);
@@ -88,7 +90,10 @@ struct ReadFailure {
     const char *says;
 };
 
-void PrintTo(const ReadFailure &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ReadFailure &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class CatalogLoadFailure : public testing::TestWithParam<ReadFailure> {};
 
@@ -104,7 +109,8 @@ TEST_P(CatalogLoadFailure, ReportsKindAndDescription)
     ASSERT_TRUE(std::holds_alternative<CatalogError>(result));
     const CatalogError &e = std::get<CatalogError>(result);
     EXPECT_EQ(e.kind, c.kind);
-    EXPECT_TRUE(e.description.contains(QLatin1String(c.says), Qt::CaseInsensitive)) << e.description.toStdString();
+    EXPECT_TRUE(e.description.contains(QLatin1String(c.says), Qt::CaseInsensitive))
+        << e.description.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,26 +119,30 @@ INSTANTIATE_TEST_SUITE_P(
         ReadFailure{"missing",
                     [](const QTemporaryDir &d) { return d.filePath(QStringLiteral("nope.json")); },
                     CatalogError::Read, "No such file"},
-        ReadFailure{"directory", [](const QTemporaryDir &d) { return d.path(); }, CatalogError::Read,
-                    "Not a regular file, but a directory"},
+        ReadFailure{"directory", [](const QTemporaryDir &d) { return d.path(); },
+                    CatalogError::Read, "Not a regular file, but a directory"},
         // Opening a FIFO for reading waits for a writer; /dev/zero never ends.
         ReadFailure{"named pipe",
                     [](const QTemporaryDir &d) {
                         const QString p = d.filePath(QStringLiteral("pipe.json"));
-                        return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0 ? p : QString();
+                        return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0 ? p
+                                                                                     : QString();
                     },
                     CatalogError::Read, "Not a regular file, but a named pipe"},
-        ReadFailure{"endless device", [](const QTemporaryDir &) { return QStringLiteral("/dev/zero"); },
+        ReadFailure{"endless device",
+                    [](const QTemporaryDir &) { return QStringLiteral("/dev/zero"); },
                     CatalogError::Read, "Not a regular file, but a device (/dev/zero)"},
         // Sparse: nothing is written, and nothing may be read.
-        ReadFailure{"past the decoder limit",
-                    [](const QTemporaryDir &d) {
-                        const QString p = d.filePath(QStringLiteral("huge.json"));
-                        QFile f(p);
-                        return f.open(QIODevice::WriteOnly) && f.resize(qint64(0xFFFFFFFF) + 1) ? p : QString();
-                    },
-                    CatalogError::Read,
-                    "The catalog file is too large: 4294967296 bytes, more than the 4294967295 the decoder can read"},
+        ReadFailure{
+            "past the decoder limit",
+            [](const QTemporaryDir &d) {
+                const QString p = d.filePath(QStringLiteral("huge.json"));
+                QFile f(p);
+                return f.open(QIODevice::WriteOnly) && f.resize(qint64(0xFFFFFFFF) + 1) ? p
+                                                                                        : QString();
+            },
+            CatalogError::Read,
+            "The catalog file is too large: 4294967296 bytes, more than the 4294967295 the decoder can read"},
         ReadFailure{"no permission",
                     [](const QTemporaryDir &d) {
                         if (geteuid() == 0)
@@ -152,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CatalogError::Decode, "empty"},
         ReadFailure{"malformed fixture",
                     [](const QTemporaryDir &) { return data + QStringLiteral("/malformed.json"); },
-                    CatalogError::Decode, "categories[0].icons[1].keywords[1] is a number, not a string"}),
+                    CatalogError::Decode,
+                    "categories[0].icons[1].keywords[1] is a number, not a string"}),
     [](const testing::TestParamInfo<ReadFailure> &info) {
         std::string n = info.param.name;
         for (char &ch : n)
@@ -210,7 +221,8 @@ TEST_F(CatalogLocate, VariableRelativeToWorkingDirectoryAndEmptyMeansIt)
     qputenv("PICTAVO_CATALOG", "");
     const auto empty = Catalog::locate(resources());
     ASSERT_TRUE(empty);
-    EXPECT_EQ(QFileInfo(*empty).canonicalFilePath(), QFileInfo(path(QStringLiteral("work"))).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(*empty).canonicalFilePath(),
+              QFileInfo(path(QStringLiteral("work"))).canonicalFilePath());
     // ... which then fails to load as a directory, not as "missing".
     auto result = Catalog::load(*empty);
     ASSERT_TRUE(std::holds_alternative<CatalogError>(result));

@@ -44,21 +44,25 @@ TEST_P(CatalogFilter, MatchesAndRanks)
     EXPECT_EQ(byIndex, c.ids);
 }
 
-const QStringList all{"alerts/alarm", "alerts/door-bell", "alerts/bell-ring", "alerts/bell", "alerts/Bell",
-                      "arrows/arrow-left", "arrows/left-arrow", "arrows/arrow", "misc/bell"};
+const QStringList all{"alerts/alarm",      "alerts/door-bell", "alerts/bell-ring",
+                      "alerts/bell",       "alerts/Bell",      "arrows/arrow-left",
+                      "arrows/left-arrow", "arrows/arrow",     "misc/bell"};
 
 INSTANTIATE_TEST_SUITE_P(
     Catalog, CatalogFilter,
     testing::Values(
         SearchCase{"", std::nullopt, all},
-        SearchCase{"", QStringLiteral("arrows"), {"arrows/arrow-left", "arrows/left-arrow", "arrows/arrow"}},
-        SearchCase{" - -- ", std::nullopt, all},
-        SearchCase{"", QStringLiteral("nowhere"), {}},
+        SearchCase{"",
+                   QStringLiteral("arrows"),
+                   {"arrows/arrow-left", "arrows/left-arrow", "arrows/arrow"}},
+        SearchCase{" - -- ", std::nullopt, all}, SearchCase{"", QStringLiteral("nowhere"), {}},
         SearchCase{"bell", QStringLiteral("nowhere"), {}},
         SearchCase{"", QStringLiteral("Arrows"), {}}, // category ids are case-sensitive
         // exact, prefix, contains, keyword-or-case; catalog order within a rank
-        SearchCase{"Bell", std::nullopt,
-                   {"alerts/bell", "misc/bell", "alerts/bell-ring", "alerts/door-bell", "alerts/alarm", "alerts/Bell"}},
+        SearchCase{"Bell",
+                   std::nullopt,
+                   {"alerts/bell", "misc/bell", "alerts/bell-ring", "alerts/door-bell",
+                    "alerts/alarm", "alerts/Bell"}},
         SearchCase{"ring bell", std::nullopt, {"alerts/bell-ring"}},
         SearchCase{"Arrow Left", std::nullopt, {"arrows/arrow-left", "arrows/left-arrow"}},
         SearchCase{"arrow-left", std::nullopt, {"arrows/arrow-left", "arrows/left-arrow"}},
@@ -128,7 +132,8 @@ TEST(CatalogSearch, RanksInsideAListKeepingItsOrder)
             out << i.id;
         return out;
     };
-    const QStringList mine{"misc/bell", "arrows/arrow", "alerts/door-bell", "alerts/bell-ring", "alerts/bell"};
+    const QStringList mine{"misc/bell", "arrows/arrow", "alerts/door-bell", "alerts/bell-ring",
+                           "alerts/bell"};
     EXPECT_EQ(ids(Catalog::search(pick(mine), QString())), mine);
     EXPECT_EQ(ids(Catalog::search(pick(mine), QStringLiteral(" - "))), mine);
     EXPECT_EQ(ids(Catalog::search(pick(mine), QStringLiteral("bell"))),

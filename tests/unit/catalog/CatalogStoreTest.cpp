@@ -60,7 +60,7 @@ protected:
         struct stat st {};
         ASSERT_EQ(::stat(QFile::encodeName(m_source).constData(), &st), 0);
         for (;;) {
-            timespec now {};
+            timespec now{};
             ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
             if (now.tv_sec > st.st_ctim.tv_sec
                 || (now.tv_sec == st.st_ctim.tv_sec && now.tv_nsec > st.st_ctim.tv_nsec))
@@ -154,11 +154,16 @@ TEST_F(CatalogStoreTest, GivesBackWhatTheJsonSaysAndSearchesAlike)
     ASSERT_TRUE(fromStore.store);
     expectSame(fromStore, fromJson);
     expectSame(fromStore, decoded(fixture));
-    for (const QString &query : {QString(), QStringLiteral("up"), QStringLiteral("hot dr"), QStringLiteral("CUP")})
-        EXPECT_EQ(fromStore.filterIndexes(query, std::nullopt), fromJson.filterIndexes(query, std::nullopt));
-    EXPECT_EQ(fromStore.icon(QStringLiteral("cup"))->svg(IconStyle::Duo, 20), QStringLiteral("<svg>\n\t\"cup\"</svg>"));
+    for (const QString &query :
+         {QString(), QStringLiteral("up"), QStringLiteral("hot dr"), QStringLiteral("CUP")})
+        EXPECT_EQ(fromStore.filterIndexes(query, std::nullopt),
+                  fromJson.filterIndexes(query, std::nullopt));
+    EXPECT_EQ(fromStore.icon(QStringLiteral("cup"))->svg(IconStyle::Duo, 20),
+              QStringLiteral("<svg>\n\t\"cup\"</svg>"));
     // The store's file is private to its owner.
-    EXPECT_EQ(QFileInfo(storePath()).permissions() & (QFile::WriteGroup | QFile::WriteOther | QFile::ReadOther), 0);
+    EXPECT_EQ(QFileInfo(storePath()).permissions()
+                  & (QFile::WriteGroup | QFile::WriteOther | QFile::ReadOther),
+              0);
 }
 
 TEST_F(CatalogStoreTest, DrawingsOutliveTheCatalogTheyCameFrom)
@@ -184,17 +189,45 @@ TEST_F(CatalogStoreTest, DamagedOrForeignStoresAreRebuiltFromTheJson)
         std::function<QByteArray(QByteArray)> damage;
     };
     const QList<Case> cases = {
-        {"a flipped byte in the magic", [](QByteArray b) { b[0] = char(b[0] ^ 0x20); return b; }},
-        {"a flipped byte in the header", [](QByteArray b) { b[40] = char(b[40] ^ 1); return b; }},
-        {"a flipped byte in the middle", [](QByteArray b) { b[b.size() / 2] = char(b[b.size() / 2] ^ 0x10); return b; }},
-        {"a flipped byte in the last drawing", [](QByteArray b) { b[b.size() - 2] = char(b[b.size() - 2] ^ 1); return b; }},
+        {"a flipped byte in the magic",
+         [](QByteArray b) {
+             b[0] = char(b[0] ^ 0x20);
+             return b;
+         }},
+        {"a flipped byte in the header",
+         [](QByteArray b) {
+             b[40] = char(b[40] ^ 1);
+             return b;
+         }},
+        {"a flipped byte in the middle",
+         [](QByteArray b) {
+             b[b.size() / 2] = char(b[b.size() / 2] ^ 0x10);
+             return b;
+         }},
+        {"a flipped byte in the last drawing",
+         [](QByteArray b) {
+             b[b.size() - 2] = char(b[b.size() - 2] ^ 1);
+             return b;
+         }},
         {"cut to half", [](QByteArray b) { return b.left(b.size() / 2); }},
         {"cut inside the header", [](QByteArray b) { return b.left(20); }},
         {"empty", [](QByteArray) { return QByteArray(); }},
         {"longer than written", [](QByteArray b) { return b + QByteArray(100, '\0'); }},
-        {"an older format, sealed", [](QByteArray b) { b[16] = char(b[16] - 1); return resealed(b); }},
-        {"another program version, sealed", [](QByteArray b) { b[32] = 'x'; return resealed(b); }},
-        {"the other byte order, sealed", [](QByteArray b) { std::swap(b[20], b[23]); return resealed(b); }},
+        {"an older format, sealed",
+         [](QByteArray b) {
+             b[16] = char(b[16] - 1);
+             return resealed(b);
+         }},
+        {"another program version, sealed",
+         [](QByteArray b) {
+             b[32] = 'x';
+             return resealed(b);
+         }},
+        {"the other byte order, sealed",
+         [](QByteArray b) {
+             std::swap(b[20], b[23]);
+             return resealed(b);
+         }},
         {"a section past the end, sealed",
          [](QByteArray b) {
              // The first section's offset, after the fixed fields and the source's identity.
@@ -209,7 +242,10 @@ TEST_F(CatalogStoreTest, DamagedOrForeignStoresAreRebuiltFromTheJson)
              return resealed(b);
          }},
         {"another source's identity, sealed",
-         [](QByteArray b) { b[72] = char(b[72] ^ 1); return resealed(b); }},
+         [](QByteArray b) {
+             b[72] = char(b[72] ^ 1);
+             return resealed(b);
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -246,12 +282,14 @@ TEST_F(CatalogStoreTest, ASourceRewrittenInPlaceWithItsSizeAndMtimeIsReadAgain)
     settle();
     const Catalog got = load();
     EXPECT_FALSE(got.store);
-    EXPECT_EQ(got.icon(QStringLiteral("cup"))->keywords, QStringList({QStringLiteral("tee"), QStringLiteral("hot drink")}));
+    EXPECT_EQ(got.icon(QStringLiteral("cup"))->keywords,
+              QStringList({QStringLiteral("tee"), QStringLiteral("hot drink")}));
     // And the store that follows is the new content's.
     CatalogStore::waitForWrites();
     const Catalog again = load();
     ASSERT_TRUE(again.store);
-    EXPECT_EQ(again.icon(QStringLiteral("cup"))->keywords, QStringList({QStringLiteral("tee"), QStringLiteral("hot drink")}));
+    EXPECT_EQ(again.icon(QStringLiteral("cup"))->keywords,
+              QStringList({QStringLiteral("tee"), QStringLiteral("hot drink")}));
 }
 
 TEST_F(CatalogStoreTest, ABadCatalogFailsAsBeforeAndWritesNoStore)
@@ -262,11 +300,14 @@ TEST_F(CatalogStoreTest, ABadCatalogFailsAsBeforeAndWritesNoStore)
     qputenv("PICTAVO_STORE", "off");
     auto without = Catalog::load(m_source);
     ASSERT_TRUE(std::holds_alternative<CatalogError>(without));
-    EXPECT_EQ(std::get<CatalogError>(result).description, std::get<CatalogError>(without).description);
+    EXPECT_EQ(std::get<CatalogError>(result).description,
+              std::get<CatalogError>(without).description);
     CatalogStore::waitForWrites();
     qunsetenv("PICTAVO_STORE");
     EXPECT_FALSE(QFileInfo::exists(storePath()));
-    EXPECT_EQ(QDir(CatalogStore::folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList());
+    EXPECT_EQ(QDir(CatalogStore::folder())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+              QStringList());
 }
 
 // A store that is not plainly ours is never opened, whatever it holds.
@@ -284,13 +325,17 @@ TEST_F(CatalogStoreTest, SymlinksFifosAndOtherUsersStoresAreNotOpened)
          }},
         {"a FIFO",
          [](const QString &store, const QString &) {
-             return QFile::remove(store) && ::mkfifo(QFile::encodeName(store).constData(), 0600) == 0;
+             return QFile::remove(store)
+                    && ::mkfifo(QFile::encodeName(store).constData(), 0600) == 0;
          }},
         {"writable by the group",
-         [](const QString &store, const QString &) { return ::chmod(QFile::encodeName(store).constData(), 0620) == 0; }},
+         [](const QString &store, const QString &) {
+             return ::chmod(QFile::encodeName(store).constData(), 0620) == 0;
+         }},
         {"owned by another user",
          [](const QString &store, const QString &) {
-             return ::geteuid() == 0 && ::chown(QFile::encodeName(store).constData(), 4242, 4242) == 0;
+             return ::geteuid() == 0
+                    && ::chown(QFile::encodeName(store).constData(), 4242, 4242) == 0;
          }},
         {"a folder writable by others",
          [](const QString &store, const QString &) {
@@ -298,7 +343,9 @@ TEST_F(CatalogStoreTest, SymlinksFifosAndOtherUsersStoresAreNotOpened)
          }},
         {"a folder owned by another user",
          [](const QString &store, const QString &) {
-             return ::geteuid() == 0 && ::chown(QFile::encodeName(QFileInfo(store).path()).constData(), 4242, 4242) == 0;
+             return ::geteuid() == 0
+                    && ::chown(QFile::encodeName(QFileInfo(store).path()).constData(), 4242, 4242)
+                           == 0;
          }},
     };
     for (const Case &c : cases) {
@@ -333,7 +380,8 @@ TEST_F(CatalogStoreTest, ACacheThatCannotBeWrittenLeavesTheJson)
         std::function<void()> reset;
     };
     const QList<Case> cases = {
-        {"a cache under a file", [&] { qputenv("XDG_CACHE_HOME", QFile::encodeName(file)); }, [] {}},
+        {"a cache under a file", [&] { qputenv("XDG_CACHE_HOME", QFile::encodeName(file)); },
+         [] {}},
         {"a read-only cache", [] { qputenv("XDG_CACHE_HOME", "/proc/self"); }, [] {}},
         {"no cache and no home",
          [] {
@@ -385,7 +433,8 @@ TEST_F(CatalogStoreTest, BuildersAtOnceLeaveOneGoodStore)
     std::free(real);
     std::vector<std::thread> builders;
     for (int i = 0; i < 8; ++i)
-        builders.emplace_back([&] { EXPECT_TRUE(CatalogStore::write(CatalogStore::folder(), source, truth)); });
+        builders.emplace_back(
+            [&] { EXPECT_TRUE(CatalogStore::write(CatalogStore::folder(), source, truth)); });
     for (std::thread &t : builders)
         t.join();
     EXPECT_EQ(QDir(CatalogStore::folder()).entryList(QDir::Files | QDir::System).size(), 1);

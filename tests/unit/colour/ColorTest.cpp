@@ -26,7 +26,8 @@ TEST_P(HexReading, ReadsLikeAHexScanner)
 {
     const HexCase &c = GetParam();
     const Color colour = Color::fromHex(QStringView(c.text));
-    EXPECT_EQ(colour.hexString(), QString::fromLatin1(c.expected)) << QStringView(c.text).toString().toStdString();
+    EXPECT_EQ(colour.hexString(), QString::fromLatin1(c.expected))
+        << QStringView(c.text).toString().toStdString();
     EXPECT_EQ(colour.a, 1.0);
 }
 
@@ -63,7 +64,10 @@ struct FormatCase {
     const char *expected;
 };
 
-void PrintTo(const FormatCase &c, std::ostream *os) { *os << c.expected; }
+void PrintTo(const FormatCase &c, std::ostream *os)
+{
+    *os << c.expected;
+}
 
 class HexFormatting : public testing::TestWithParam<FormatCase> {};
 
@@ -85,7 +89,10 @@ struct HsvCase {
     double h, s, v;
 };
 
-void PrintTo(const HsvCase &c, std::ostream *os) { *os << c.hex; }
+void PrintTo(const HsvCase &c, std::ostream *os)
+{
+    *os << c.hex;
+}
 
 class HsvConversion : public testing::TestWithParam<HsvCase> {};
 
@@ -104,9 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(HsvCase{"#FF0000", 0, 1, 1}, HsvCase{"#FFFF00", 1.0 / 6, 1, 1},
                     HsvCase{"#00FF00", 2.0 / 6, 1, 1}, HsvCase{"#00FFFF", 3.0 / 6, 1, 1},
                     HsvCase{"#0000FF", 4.0 / 6, 1, 1}, HsvCase{"#FF00FF", 5.0 / 6, 1, 1},
-                    HsvCase{"#FF0080", 1 - 128.0 / 1530, 1, 1},
-                    HsvCase{"#000000", 0, 0, 0}, HsvCase{"#FFFFFF", 0, 0, 1},
-                    HsvCase{"#808080", 0, 0, 128.0 / 255}));
+                    HsvCase{"#FF0080", 1 - 128.0 / 1530, 1, 1}, HsvCase{"#000000", 0, 0, 0},
+                    HsvCase{"#FFFFFF", 0, 0, 1}, HsvCase{"#808080", 0, 0, 128.0 / 255}));
 
 TEST(HsvConversion, HueOfOneIsRedAndHueStaysBelowOne)
 {

@@ -26,4 +26,7 @@ inline std::string quoted(QStringView text)
     return out + '"';
 }
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << quoted(s); }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << quoted(s);
+}

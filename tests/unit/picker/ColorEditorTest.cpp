@@ -150,14 +150,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(AlphaCase{u"150", 1.0, "100"}, AlphaCase{u"0", 0.0, "0"},
                     AlphaCase{u"50.5", 1.0, "100"}, AlphaCase{u"-20", 0.2, "20"},
                     AlphaCase{u"+7", 0.07, "7"}, AlphaCase{u"45 %", 0.45, "45"},
-                    AlphaCase{u"00050", 0.5, "50"},
-                    AlphaCase{u"9223372036854775807", 1.0, "100"},
+                    AlphaCase{u"00050", 0.5, "50"}, AlphaCase{u"9223372036854775807", 1.0, "100"},
                     // Decimal digits of other scripts read as their value.
                     AlphaCase{u"\u0665\u0660", 0.5, "50"},
                     // Letters, nothing, or a number past 64 bits restore the current value.
                     AlphaCase{u"abc", 0.4, "40"}, AlphaCase{u"", 0.4, "40"},
-                    AlphaCase{u"\u00BD", 0.4, "40"},
-                    AlphaCase{u"9223372036854775808", 0.4, "40"},
+                    AlphaCase{u"\u00BD", 0.4, "40"}, AlphaCase{u"9223372036854775808", 0.4, "40"},
                     AlphaCase{u"99999999999999999999999", 0.4, "40"}));
 
 struct PercentCase {
@@ -165,7 +163,10 @@ struct PercentCase {
     const char *shown;
 };
 
-void PrintTo(const PercentCase &c, std::ostream *os) { *os << c.alpha; }
+void PrintTo(const PercentCase &c, std::ostream *os)
+{
+    *os << c.alpha;
+}
 
 class AlphaSet : public testing::TestWithParam<PercentCase> {};
 
@@ -198,8 +199,8 @@ struct SyncCase {
 void PrintTo(const SyncCase &c, std::ostream *os)
 {
     *os << (c.colorHex ? c.colorHex : "none") << ' ' << (c.duoHex ? c.duoHex : "none")
-        << (c.twoPlane ? " two-plane " : " one-plane ") << ColorChannels::raw(c.picked).toStdString()
-        << (c.dark ? " dark" : " light");
+        << (c.twoPlane ? " two-plane " : " one-plane ")
+        << ColorChannels::raw(c.picked).toStdString() << (c.dark ? " dark" : " light");
 }
 
 class Sync : public testing::TestWithParam<SyncCase> {};
@@ -229,8 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SyncCase{"#336699", nullptr, true, ColorChannel::Duo, false, "336699", "25"},
                     SyncCase{"#336699", "#AA0000", true, ColorChannel::Duo, false, "AA0000", "25"},
                     // The picked second colour only counts in the two-plane styles.
-                    SyncCase{"#336699", "#AA0000", false, ColorChannel::Duo, false, "336699",
-                             "80"},
+                    SyncCase{"#336699", "#AA0000", false, ColorChannel::Duo, false, "336699", "80"},
                     SyncCase{"#336699", "#AA0000", true, ColorChannel::Main, false, "336699",
                              "80"}));
 

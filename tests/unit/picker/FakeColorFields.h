@@ -19,13 +19,29 @@ struct FakeColorFields final : ColorFields {
     int writes = 0;
 
     std::optional<QString> colorHex() const override { return main; }
-    void setColorHex(const std::optional<QString> &hex) override { main = hex; ++writes; }
+    void setColorHex(const std::optional<QString> &hex) override
+    {
+        main = hex;
+        ++writes;
+    }
     double colorAlpha() const override { return mainAlpha; }
-    void setColorAlpha(double a) override { mainAlpha = a; ++writes; }
+    void setColorAlpha(double a) override
+    {
+        mainAlpha = a;
+        ++writes;
+    }
     std::optional<QString> duoHex() const override { return duo; }
-    void setDuoHex(const std::optional<QString> &hex) override { duo = hex; ++writes; }
+    void setDuoHex(const std::optional<QString> &hex) override
+    {
+        duo = hex;
+        ++writes;
+    }
     double duoAlpha() const override { return duoAlphaValue; }
-    void setDuoAlpha(double a) override { duoAlphaValue = a; ++writes; }
+    void setDuoAlpha(double a) override
+    {
+        duoAlphaValue = a;
+        ++writes;
+    }
     bool twoPlane() const override { return isTwoPlane; }
     bool dark() const override { return isDark; }
     ColorChannel pickedChannel() const override { return picked; }

@@ -28,7 +28,10 @@ TEST(CodeFormatTable, EveryRowRoundTripsAndIsDistinct)
         labels.insert(CodeFormats::label(f));
         EXPECT_FALSE(CodeFormats::label(f).isEmpty());
         EXPECT_FALSE(CodeFormats::ext(f).isEmpty());
-        EXPECT_EQ(CodeFormats::code(f, QStringLiteral("a"), QStringLiteral("<svg/>"), StyleSettings()).ext, CodeFormats::ext(f));
+        EXPECT_EQ(CodeFormats::code(f, QStringLiteral("a"), QStringLiteral("<svg/>"),
+                                    StyleSettings())
+                      .ext,
+                  CodeFormats::ext(f));
     }
     EXPECT_EQ(raws.size(), CodeFormats::all.size()) << "a raw value names one format";
     EXPECT_EQ(labels.size(), CodeFormats::all.size()) << "the settings list tells them apart";
@@ -39,7 +42,8 @@ TEST(CodeFormatTable, ExportTitleSavesSvgAndCopiesTheRest)
     EXPECT_EQ(CodeFormats::exportTitle(CodeFormat::Svg), QStringLiteral("Export SVG…"));
     for (CodeFormat f : CodeFormats::all) {
         if (f != CodeFormat::Svg) {
-            EXPECT_EQ(CodeFormats::exportTitle(f), QStringLiteral("Copy as ") + CodeFormats::label(f));
+            EXPECT_EQ(CodeFormats::exportTitle(f),
+                      QStringLiteral("Copy as ") + CodeFormats::label(f));
         }
     }
 }
@@ -47,7 +51,8 @@ TEST(CodeFormatTable, ExportTitleSavesSvgAndCopiesTheRest)
 TEST(CodeFormatTable, OnlyExactRawValuesAreFormats)
 {
     for (const char16_t *text : {u"", u"SVG", u"React Native", u"react native", u" vue", u"jsx"})
-        EXPECT_FALSE(CodeFormats::fromRaw(QStringView(text))) << QString::fromUtf16(text).toStdString();
+        EXPECT_FALSE(CodeFormats::fromRaw(QStringView(text)))
+            << QString::fromUtf16(text).toStdString();
 }
 
 } // namespace

@@ -43,13 +43,14 @@ TEST(ComponentCodeRead, AnyTextGivesBalancedMarkup)
          "<symbol id=\"a\" viewBox=\"0 0 24 24\"><path d=\"M1\"/></symbol>"},
         {"unclosed elements closed at the end", "<svg><g><path d=\"M1\">",
          "<symbol id=\"a\"><g><path d=\"M1\"/></g></symbol>"},
-        {"a stray end tag dropped, nothing read after the root", "<svg></b><path/></svg><path d=\"x\"/>",
-         "<symbol id=\"a\"><path/></symbol>"},
+        {"a stray end tag dropped, nothing read after the root",
+         "<svg></b><path/></svg><path d=\"x\"/>", "<symbol id=\"a\"><path/></symbol>"},
         {"an end tag closes what is inside it", "<svg><g><path></g><rect/></svg>",
          "<symbol id=\"a\"><g><path/></g><rect/></symbol>"},
         {"no root at all", "not markup", "<symbol id=\"a\"></symbol>"},
         {"an empty text", "", "<symbol id=\"a\"></symbol>"},
-        {"cut off inside a tag", "<svg viewBox=\"0 0", "<symbol id=\"a\" viewBox=\"0 0\"></symbol>"},
+        {"cut off inside a tag", "<svg viewBox=\"0 0",
+         "<symbol id=\"a\" viewBox=\"0 0\"></symbol>"},
         {"cut off inside a comment", "<svg><path/><!-- x", "<symbol id=\"a\"><path/></symbol>"},
         {"quotes kept, bare values quoted", "<svg a='x\"y' b=z c d = \"1\"/>",
          "<symbol id=\"a\" a='x\"y' b=\"z\" c=\"\" d=\"1\"></symbol>"},
@@ -99,9 +100,11 @@ TEST(ComponentCodeRead, AutomaticColoursBecomeCurrentColor)
     EXPECT_TRUE(react.contains(QStringLiteral("\n      stroke={color}\n")));
     EXPECT_TRUE(react.contains(QStringLiteral("<path fill={color} stroke=\"none\" />")));
     EXPECT_TRUE(react.contains(QStringLiteral("color = 'currentColor'")));
-    const QString chosen = ComponentCode::reactTs(QStringLiteral("AIcon"), svg, look([](auto &s) { s.colorHex = "#000000"; }));
+    const QString chosen = ComponentCode::reactTs(QStringLiteral("AIcon"), svg,
+                                                  look([](auto &s) { s.colorHex = "#000000"; }));
     EXPECT_TRUE(chosen.contains(QStringLiteral("color = '#000000'")));
-    EXPECT_TRUE(chosen.contains(QStringLiteral("<path fill={color} stroke=\"none\" />"))) << "the chosen ink is the default";
+    EXPECT_TRUE(chosen.contains(QStringLiteral("<path fill={color} stroke=\"none\" />")))
+        << "the chosen ink is the default";
 }
 
 TEST(ComponentCodeText, BracesAndBlocksStayText)
@@ -109,26 +112,42 @@ TEST(ComponentCodeText, BracesAndBlocksStayText)
     const QString svg = QStringLiteral("<svg><text x=\"{a}\">{b} > @c `${d}\\</text></svg>");
     const StyleSettings s;
     const QString react = ComponentCode::reactTs(QStringLiteral("AIcon"), svg, s);
-    EXPECT_TRUE(react.contains(QStringLiteral("<text x=\"{a}\">\n        &#123;b&#125; &gt; @c `$&#123;d&#125;\\\n"))) << react.toStdString();
+    EXPECT_TRUE(react.contains(
+        QStringLiteral("<text x=\"{a}\">\n        &#123;b&#125; &gt; @c `$&#123;d&#125;\\\n")))
+        << react.toStdString();
     const QString svelte = ComponentCode::svelte(svg, s);
-    EXPECT_TRUE(svelte.contains(QStringLiteral("<text x=\"&#123;a&#125;\">\n    &#123;b&#125; &gt; @c `$&#123;d&#125;\\\n"))) << svelte.toStdString();
+    EXPECT_TRUE(svelte.contains(QStringLiteral(
+        "<text x=\"&#123;a&#125;\">\n    &#123;b&#125; &gt; @c `$&#123;d&#125;\\\n")))
+        << svelte.toStdString();
     // Angular's template is a template literal as well.
     const QString angular = ComponentCode::angular(QStringLiteral("AIcon"), svg, s);
-    EXPECT_TRUE(angular.contains(QStringLiteral("<text x=\"&#123;a&#125;\">\n        &#123;b&#125; &gt; &#64;c \\`$&#123;d&#125;\\\\\n"))) << angular.toStdString();
+    EXPECT_TRUE(angular.contains(QStringLiteral(
+        "<text x=\"&#123;a&#125;\">\n        &#123;b&#125; &gt; &#64;c \\`$&#123;d&#125;\\\\\n")))
+        << angular.toStdString();
 }
 
 TEST(ComponentCodeText, OnlyStrokedStylesTakeAStrokeWidth)
 {
-    const QString svg = QStringLiteral("<svg width=\"24\" height=\"24\"><path stroke-width=\"2\"/></svg>");
+    const QString svg = QStringLiteral(
+        "<svg width=\"24\" height=\"24\"><path stroke-width=\"2\"/></svg>");
     for (const IconStyle style : IconStyles::all) {
-        const StyleSettings s = look([&](auto &l) { l.style = style; l.size = 24; l.stroke = 1.25; });
+        const StyleSettings s = look([&](auto &l) {
+            l.style = style;
+            l.size = 24;
+            l.stroke = 1.25;
+        });
         SCOPED_TRACE(IconStyles::raw(style).toStdString());
-        for (CodeFormat f : {CodeFormat::ReactTs, CodeFormat::Svelte, CodeFormat::Solid, CodeFormat::Angular}) {
+        for (CodeFormat f :
+             {CodeFormat::ReactTs, CodeFormat::Svelte, CodeFormat::Solid, CodeFormat::Angular}) {
             const QString text = CodeFormats::code(f, QStringLiteral("a"), svg, s).text;
-            EXPECT_EQ(text.contains(QStringLiteral("absoluteStrokeWidth")), IconStyles::stroked(style)) << CodeFormats::raw(f).toStdString();
-            EXPECT_EQ(text.contains(QStringLiteral("1.25")), IconStyles::stroked(style)) << "the chosen width is the default";
+            EXPECT_EQ(text.contains(QStringLiteral("absoluteStrokeWidth")),
+                      IconStyles::stroked(style))
+                << CodeFormats::raw(f).toStdString();
+            EXPECT_EQ(text.contains(QStringLiteral("1.25")), IconStyles::stroked(style))
+                << "the chosen width is the default";
             // A filled drawing keeps its stroke width as written.
-            EXPECT_EQ(text.contains(QStringLiteral("stroke-width=\"2\"")) || text.contains(QStringLiteral("strokeWidth=\"2\"")),
+            EXPECT_EQ(text.contains(QStringLiteral("stroke-width=\"2\""))
+                          || text.contains(QStringLiteral("strokeWidth=\"2\"")),
                       !IconStyles::stroked(style));
         }
     }
@@ -136,11 +155,18 @@ TEST(ComponentCodeText, OnlyStrokedStylesTakeAStrokeWidth)
 
 TEST(ComponentCodeText, ExistingFormatsIgnoreTheLook)
 {
-    const QString svg = QStringLiteral("<svg width=\"20\" stroke=\"#000000\" stroke-width=\"1.8\"><path class=\"secondary\"/></svg>");
+    const QString svg = QStringLiteral(
+        "<svg width=\"20\" stroke=\"#000000\" stroke-width=\"1.8\"><path class=\"secondary\"/></svg>");
     const StyleSettings other = look([](auto &s) {
-        s.style = IconStyle::Duo; s.size = 24; s.stroke = 2; s.colorHex = "#000000"; s.duoHex = "#112233"; s.dark = true;
+        s.style = IconStyle::Duo;
+        s.size = 24;
+        s.stroke = 2;
+        s.colorHex = "#000000";
+        s.duoHex = "#112233";
+        s.dark = true;
     });
-    for (CodeFormat f : {CodeFormat::Svg, CodeFormat::React, CodeFormat::ReactNative, CodeFormat::Vue})
+    for (CodeFormat f :
+         {CodeFormat::Svg, CodeFormat::React, CodeFormat::ReactNative, CodeFormat::Vue})
         EXPECT_EQ(CodeFormats::code(f, QStringLiteral("bell"), svg, StyleSettings()).text,
                   CodeFormats::code(f, QStringLiteral("bell"), svg, other).text)
             << CodeFormats::raw(f).toStdString();
@@ -150,8 +176,10 @@ TEST(ComponentCodeSymbol, IdAndUseEscaped)
 {
     const QString text = ComponentCode::symbol(QStringLiteral("a--b\"<&"), QStringLiteral("<svg/>"),
                                                look([](auto &s) { s.size = 16; }));
-    EXPECT_EQ(text.toStdString(), "<symbol id=\"a--b&quot;&lt;&amp;\"></symbol>\n"
-                                  "<!-- <svg width=\"16\" height=\"16\"><use href=\"#a-&#45;b&quot;&lt;&amp;\"/></svg> -->\n");
+    EXPECT_EQ(
+        text.toStdString(),
+        "<symbol id=\"a--b&quot;&lt;&amp;\"></symbol>\n"
+        "<!-- <svg width=\"16\" height=\"16\"><use href=\"#a-&#45;b&quot;&lt;&amp;\"/></svg> -->\n");
 }
 
 TEST(ComponentCodeSelector, KebabCaseOfTheComponentName)
@@ -172,9 +200,12 @@ TEST(ComponentCodeSelector, KebabCaseOfTheComponentName)
 TEST(ComponentCodeDataUri, PercentEncodedUtf8)
 {
     const std::pair<QString, const char *> cases[] = {
-        {QStringLiteral("<svg a=\"#%\"/>"), "url(\"data:image/svg+xml,%3Csvg%20a=%22%23%25%22/%3E\")"},
-        {QString::fromUtf16(u"\u00e9\U0001F600'&\n"), "url(\"data:image/svg+xml,%C3%A9%F0%9F%98%80%27%26%0A\")"},
-        {QStringLiteral("azAZ09-._~!$()*+,;=:@/?"), "url(\"data:image/svg+xml,azAZ09-._~!$()*+,;=:@/?\")"},
+        {QStringLiteral("<svg a=\"#%\"/>"),
+         "url(\"data:image/svg+xml,%3Csvg%20a=%22%23%25%22/%3E\")"},
+        {QString::fromUtf16(u"\u00e9\U0001F600'&\n"),
+         "url(\"data:image/svg+xml,%C3%A9%F0%9F%98%80%27%26%0A\")"},
+        {QStringLiteral("azAZ09-._~!$()*+,;=:@/?"),
+         "url(\"data:image/svg+xml,azAZ09-._~!$()*+,;=:@/?\")"},
         {QString(), "url(\"data:image/svg+xml,\")"},
     };
     for (const auto &[svg, uri] : cases)
@@ -202,9 +233,11 @@ TEST(ComponentCodeHostile, NamesAreNeverCodeAndTextNeverAnExpression)
         const QString text = CodeFormats::code(format, QStringLiteral("bell"), hostile, look).text;
         const std::string what = CodeFormats::raw(format).toStdString();
         for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16})
-            EXPECT_FALSE(text.contains(QStringLiteral("alert(%1)").arg(n))) << what << ' ' << n << '\n' << text.toStdString();
-        for (const char *code : {"{...alert", "onLoad", "onload", "(click)", "[innerHTML]", "*ngIf", ":d=", "v-html",
-                                 "@click", "on-click", "onClick"})
+            EXPECT_FALSE(text.contains(QStringLiteral("alert(%1)").arg(n)))
+                << what << ' ' << n << '\n'
+                << text.toStdString();
+        for (const char *code : {"{...alert", "onLoad", "onload", "(click)", "[innerHTML]", "*ngIf",
+                                 ":d=", "v-html", "@click", "on-click", "onClick"})
             EXPECT_FALSE(text.contains(QString::fromLatin1(code))) << what << ' ' << code;
         EXPECT_TRUE(text.contains("d=\"M1 1\"") && text.contains("d=\"M2 2\"")) << what;
         if (format == CodeFormat::Symbol)
@@ -231,10 +264,25 @@ TEST(ComponentCodeHostile, PlainMarkupPassesTheGuardUnchanged)
         const char *name;
         bool plain;
     } names[] = {
-        {"stroke-width", true}, {"xlink:href", true}, {"xmlns:xlink", true}, {"viewBox", true},
-        {"onclick", false}, {"onLoad", false}, {"on-click", false}, {"v-html", false}, {"v-on:click", false},
-        {":d", false}, {"@click", false}, {"(click)", false}, {"[innerHTML]", false}, {"*ngIf", false},
-        {"#ref", false}, {"bind-innerHTML", false}, {"bind:this", false}, {"x{...a}", false}, {"", false},
+        {"stroke-width", true},
+        {"xlink:href", true},
+        {"xmlns:xlink", true},
+        {"viewBox", true},
+        {"onclick", false},
+        {"onLoad", false},
+        {"on-click", false},
+        {"v-html", false},
+        {"v-on:click", false},
+        {":d", false},
+        {"@click", false},
+        {"(click)", false},
+        {"[innerHTML]", false},
+        {"*ngIf", false},
+        {"#ref", false},
+        {"bind-innerHTML", false},
+        {"bind:this", false},
+        {"x{...a}", false},
+        {"", false},
     };
     for (const auto &n : names)
         EXPECT_EQ(ComponentCode::isPlainAttribute(QString::fromLatin1(n.name)), n.plain) << n.name;

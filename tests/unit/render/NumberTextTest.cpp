@@ -20,7 +20,10 @@ struct NumberCase {
     const char *expected;
 };
 
-void PrintTo(const NumberCase &c, std::ostream *os) { *os << c.what; }
+void PrintTo(const NumberCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
 class NumberRule : public ::testing::TestWithParam<NumberCase> {};
 
@@ -70,7 +73,8 @@ class NumberRuleOutOfRange : public ::testing::TestWithParam<double> {};
 TEST_P(NumberRuleOutOfRange, WritesAPlainNumeralThatReads)
 {
     const double value = GetParam();
-    for (const QString &text : {Renderer::trim(value), Renderer::num(value), SharpCorners::fmt(value)}) {
+    for (const QString &text :
+         {Renderer::trim(value), Renderer::num(value), SharpCorners::fmt(value)}) {
         const std::string s = text.toStdString();
         ASSERT_FALSE(s.empty());
         EXPECT_EQ(s.find_first_not_of("-0123456789."), std::string::npos) << s;
@@ -86,8 +90,7 @@ TEST_P(NumberRuleOutOfRange, WritesAPlainNumeralThatReads)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NumberRuleOutOfRange,
-                         ::testing::Values(1e300, -1e300, 1e19,
-                                           std::numeric_limits<double>::max(),
+                         ::testing::Values(1e300, -1e300, 1e19, std::numeric_limits<double>::max(),
                                            std::numeric_limits<double>::infinity(),
                                            -std::numeric_limits<double>::infinity()));
 
@@ -123,7 +126,8 @@ TEST(NumberRuleRandom, AgreesWithTheStandardLibraryAcrossMagnitudes)
     for (int i = 0; i < 200000; ++i) {
         const double value = mantissa(rng) * std::pow(10.0, exponent(rng));
         for (int decimals : {2, 3}) {
-            ASSERT_EQ(NumberText::text(value, decimals).toStdString(), referenceNumeral(value, decimals))
+            ASSERT_EQ(NumberText::text(value, decimals).toStdString(),
+                      referenceNumeral(value, decimals))
                 << "value " << value << " decimals " << decimals;
         }
     }

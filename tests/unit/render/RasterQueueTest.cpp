@@ -24,8 +24,9 @@ QString freshSvg()
 {
     static int n = 0;
     ++n;
-    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" "
-                          "viewBox=\"0 0 24 24\"><path fill=\"#%1\" d=\"M4 4 L20 4 L20 20 Z\"/></svg>")
+    return QStringLiteral(
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" "
+               "viewBox=\"0 0 24 24\"><path fill=\"#%1\" d=\"M4 4 L20 4 L20 20 Z\"/></svg>")
         .arg(n % 0xFFFFFF, 6, 16, QLatin1Char('0'));
 }
 
@@ -35,8 +36,7 @@ struct Delivery {
 };
 
 // Keeps the queue's only worker busy until released, so requests pile up unstarted.
-class Gate
-{
+class Gate {
 public:
     explicit Gate(RasterQueue &queue)
     {
@@ -60,8 +60,7 @@ private:
     bool m_opened = false;
 };
 
-class RasterQueueTest : public ::testing::Test
-{
+class RasterQueueTest : public ::testing::Test {
 protected:
     RasterQueue queue{1};
 
@@ -118,8 +117,8 @@ TEST_F(RasterQueueTest, CancelledBeforeAWorkerGetsToItIsNotDrawn)
     const RasterQueue::Ticket b = ask(svg, 24, got);
     queue.cancel(a);
     queue.cancel(b);
-    queue.cancel(b);      // twice: ignored
-    queue.cancel(12345);  // unknown: ignored
+    queue.cancel(b);     // twice: ignored
+    queue.cancel(12345); // unknown: ignored
     gate.open();
     ASSERT_TRUE(queue.waitForIdle());
     EXPECT_TRUE(got.empty());

@@ -52,7 +52,8 @@ struct Density {
 
 void PrintTo(const Density &d, std::ostream *os)
 {
-    *os << d.x << "x" << d.y << " per " << (d.unit == 1 ? "metre" : "unit") << " (" << d.unit << ")";
+    *os << d.x << "x" << d.y << " per " << (d.unit == 1 ? "metre" : "unit") << " (" << d.unit
+        << ")";
 }
 
 std::optional<Density> density(const QByteArray &png)
@@ -61,7 +62,7 @@ std::optional<Density> density(const QByteArray &png)
     while (at + 12 <= png.size()) {
         const auto word = [&png](qsizetype i) {
             return quint32(quint8(png[i])) << 24 | quint32(quint8(png[i + 1])) << 16
-                | quint32(quint8(png[i + 2])) << 8 | quint32(quint8(png[i + 3]));
+                   | quint32(quint8(png[i + 2])) << 8 | quint32(quint8(png[i + 3]));
         };
         const quint32 length = word(at);
         if (png.mid(at + 4, 4) == "pHYs" && length == 9 && at + 17 <= png.size())
@@ -73,22 +74,28 @@ std::optional<Density> density(const QByteArray &png)
 
 TEST(RendererPng, DensityMakesThePhysicalSizeTheGivenPoints)
 {
-    struct Case { int pixels, points; quint32 perMetre; };
+    struct Case {
+        int pixels, points;
+        quint32 perMetre;
+    };
     // 96 dpi is 3779.53 per metre; four times that (384 dpi) 15118.11.
     for (const Case c : {Case{96, 24, 15118}, Case{80, 20, 15118}, Case{64, 16, 15118},
                          Case{256, 20, 48378}, Case{24, 24, 3780}, Case{1, 24, 157}}) {
         const QString svg = square();
         const auto bytes = Renderer::png(svg, c.pixels, c.points);
         ASSERT_TRUE(bytes) << c.pixels;
-        EXPECT_EQ(density(*bytes), (Density{c.perMetre, c.perMetre, 1})) << c.pixels << " for " << c.points;
+        EXPECT_EQ(density(*bytes), (Density{c.perMetre, c.perMetre, 1}))
+            << c.pixels << " for " << c.points;
         const QImage read = QImage::fromData(*bytes, "PNG");
         EXPECT_NEAR(read.width() / (read.dotsPerMeterX() * 0.0254) * 96, c.points, 0.01 * c.points);
         // Only the density differs from the plain PNG of the same drawing.
         EXPECT_EQ(read.convertToFormat(QImage::Format_ARGB32),
-                  QImage::fromData(*Renderer::png(svg, c.pixels), "PNG").convertToFormat(QImage::Format_ARGB32));
+                  QImage::fromData(*Renderer::png(svg, c.pixels), "PNG")
+                      .convertToFormat(QImage::Format_ARGB32));
     }
     // The cached image the grid draws keeps Qt's density.
-    EXPECT_EQ(Renderer::image(square(), 96).dotsPerMeterX(), QImage(1, 1, QImage::Format_ARGB32).dotsPerMeterX());
+    EXPECT_EQ(Renderer::image(square(), 96).dotsPerMeterX(),
+              QImage(1, 1, QImage::Format_ARGB32).dotsPerMeterX());
     EXPECT_FALSE(Renderer::png(square(), 96, 0));
 }
 
@@ -149,8 +156,7 @@ TEST(RendererImage, FailuresAreNotCached)
 // ---- only what the drawing holds ----
 
 // Files a hostile drawing points at: a red picture and a style sheet that paints red.
-class OutsideFiles : public ::testing::Test
-{
+class OutsideFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -182,22 +188,28 @@ struct OutsideCase {
     const char *svg; // %1: the red picture's path, %2: the style sheet's, %3: a data: URI
 };
 
-void PrintTo(const OutsideCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const OutsideCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class OutsideReference : public OutsideFiles, public ::testing::WithParamInterface<OutsideCase> {};
 
 TEST_P(OutsideReference, IsNotDrawn)
 {
     // An SVG that itself points at the red picture, carried as a data: URI typed as PNG.
-    const QByteArray nested = QStringLiteral(
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-        "width=\"24\" height=\"24\"><image width=\"24\" height=\"24\" xlink:href=\"%1\"/></svg>")
-        .arg(path("red.png")).toUtf8();
+    const QByteArray nested =
+        QStringLiteral(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+            "width=\"24\" height=\"24\"><image width=\"24\" height=\"24\" xlink:href=\"%1\"/></svg>")
+            .arg(path("red.png"))
+            .toUtf8();
     const QString svg = QString::fromUtf8(GetParam().svg)
                             .replace(QStringLiteral("%1"), path("red.png"))
                             .replace(QStringLiteral("%2"), path("red.css"))
-                            .replace(QStringLiteral("%3"), QStringLiteral("data:image/png;base64,")
-                                                               + QString::fromLatin1(nested.toBase64()));
+                            .replace(QStringLiteral("%3"),
+                                     QStringLiteral("data:image/png;base64,")
+                                         + QString::fromLatin1(nested.toBase64()));
     const QImage img = Renderer::rasterise(svg, 24);
     EXPECT_EQ(redPixels(img), 0) << svg.toStdString();
     // What the drawing holds itself is still drawn.
@@ -206,27 +218,46 @@ TEST_P(OutsideReference, IsNotDrawn)
     }
 }
 
-#define PICTAVO_SVG_OPEN "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox=\"0 0 24 24\">"
+#define PICTAVO_SVG_OPEN                                                                           \
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox=\"0 0 24 24\">"
 #define PICTAVO_SVG_PATH "<path d=\"M8 8 L16 8 L16 16 L8 16 Z\"/>"
 
 INSTANTIATE_TEST_SUITE_P(
     Drawings, OutsideReference,
     testing::Values(
-        OutsideCase{"image_file", PICTAVO_SVG_OPEN "<image width=\"24\" height=\"24\" xlink:href=\"%1\"/>" PICTAVO_SVG_PATH "</svg>"},
-        OutsideCase{"prefixed_image", "<s:svg xmlns:s=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox=\"0 0 24 24\">"
-                                      "<s:image width=\"24\" height=\"24\" xlink:href=\"%1\"/></s:svg>"},
-        OutsideCase{"image_inside_a_group", PICTAVO_SVG_OPEN "<g><g><image width=\"24\" height=\"24\" xlink:href=\"%1\"><title>t</title></image></g></g>" PICTAVO_SVG_PATH "</svg>"},
-        OutsideCase{"svg_in_a_data_uri", PICTAVO_SVG_OPEN "<image width=\"24\" height=\"24\" xlink:href=\"%3\"/>" PICTAVO_SVG_PATH "</svg>"},
-        OutsideCase{"style_sheet_instruction", "<?xml version=\"1.0\"?><?xml-stylesheet href=\"%2\" type=\"text/css\"?>" PICTAVO_SVG_OPEN PICTAVO_SVG_PATH "</svg>"},
-        OutsideCase{"image_spelled_by_an_entity", "<!DOCTYPE svg [<!ENTITY i \"<&#105;mage width='24' height='24' xlink:href='%1'/>\">]>" PICTAVO_SVG_OPEN "&i;" PICTAVO_SVG_PATH "</svg>"},
-        OutsideCase{"css_import", PICTAVO_SVG_OPEN "<style>@IMPORT url(%2);</style>" PICTAVO_SVG_PATH "</svg>"}),
+        OutsideCase{"image_file", PICTAVO_SVG_OPEN
+                    "<image width=\"24\" height=\"24\" xlink:href=\"%1\"/>" PICTAVO_SVG_PATH
+                    "</svg>"},
+        OutsideCase{
+            "prefixed_image",
+            "<s:svg xmlns:s=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox=\"0 0 24 24\">"
+            "<s:image width=\"24\" height=\"24\" xlink:href=\"%1\"/></s:svg>"},
+        OutsideCase{
+            "image_inside_a_group", PICTAVO_SVG_OPEN
+            "<g><g><image width=\"24\" height=\"24\" xlink:href=\"%1\"><title>t</title></image></g></g>" PICTAVO_SVG_PATH
+            "</svg>"},
+        OutsideCase{"svg_in_a_data_uri", PICTAVO_SVG_OPEN
+                    "<image width=\"24\" height=\"24\" xlink:href=\"%3\"/>" PICTAVO_SVG_PATH
+                    "</svg>"},
+        OutsideCase{
+            "style_sheet_instruction",
+            "<?xml version=\"1.0\"?><?xml-stylesheet href=\"%2\" type=\"text/css\"?>" PICTAVO_SVG_OPEN
+                PICTAVO_SVG_PATH "</svg>"},
+        OutsideCase{
+            "image_spelled_by_an_entity",
+            "<!DOCTYPE svg [<!ENTITY i \"<&#105;mage width='24' height='24' xlink:href='%1'/>\">]>" PICTAVO_SVG_OPEN
+            "&i;" PICTAVO_SVG_PATH "</svg>"},
+        OutsideCase{"css_import",
+                    PICTAVO_SVG_OPEN "<style>@IMPORT url(%2);</style>" PICTAVO_SVG_PATH "</svg>"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(OutsideFiles, ADeclaredEncodingCannotHideMarkup)
 {
     // Read as bytes, this text would be taken for UTF-16 and draw the picture its characters
     // spell out between the NULs; the renderer reads the characters the text holds.
-    const QString inner = QStringLiteral(PICTAVO_SVG_OPEN "<image width=\"24\" height=\"24\" xlink:href=\"%1\"/></svg>")
+    const QString inner = QStringLiteral(
+                              PICTAVO_SVG_OPEN
+                              "<image width=\"24\" height=\"24\" xlink:href=\"%1\"/></svg>")
                               .arg(path("red.png"));
     QString spaced;
     for (QChar c : inner)
@@ -251,7 +282,11 @@ TEST(SelfContainedDrawing, IsDrawnAsBefore)
     ASSERT_FALSE(a.isNull());
     EXPECT_EQ(a, b);
     // A text that is not well-formed still does not decode.
-    EXPECT_TRUE(Renderer::rasterise(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\">&bogus;<path d=\"M0 0L1 1\"/>"), 24).isNull());
+    EXPECT_TRUE(Renderer::rasterise(
+                    QStringLiteral(
+                        "<svg xmlns=\"http://www.w3.org/2000/svg\">&bogus;<path d=\"M0 0L1 1\"/>"),
+                    24)
+                    .isNull());
 }
 
 // The CLI draws without a GUI application unless this says yes; a wrong no would end the
@@ -265,18 +300,24 @@ TEST(DrawsText, OnlyForTextElementsHoweverSpelled)
     };
     const Case cases[] = {
         {"paths", PICTAVO_SVG_PATH, false},
-        {"font_attributes_without_text", "<g font-family=\"Sans\" font-size=\"2em\" text-anchor=\"middle\">" PICTAVO_SVG_PATH "</g>", false},
+        {"font_attributes_without_text",
+         "<g font-family=\"Sans\" font-size=\"2em\" text-anchor=\"middle\">" PICTAVO_SVG_PATH
+         "</g>",
+         false},
         {"text", "<text x=\"2\" y=\"20\">Ag</text>", true},
         {"text_area", "<textArea width=\"20\" height=\"20\">Ag</textArea>", true},
         {"prefixed_text", "<s:text xmlns:s=\"http://www.w3.org/2000/svg\">Ag</s:text>", true},
         {"upper_case", "<TEXT>Ag</TEXT>", true},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(Renderer::drawsText(QStringLiteral(PICTAVO_SVG_OPEN) + QLatin1String(c.body) + QStringLiteral("</svg>")), c.text)
+        EXPECT_EQ(Renderer::drawsText(QStringLiteral(PICTAVO_SVG_OPEN) + QLatin1String(c.body)
+                                      + QStringLiteral("</svg>")),
+                  c.text)
             << c.name;
     // Spelled out by an entity, it is text once expanded, as QtSvg would read it.
-    EXPECT_TRUE(Renderer::drawsText(QStringLiteral("<!DOCTYPE svg [<!ENTITY t \"<&#116;ext>Ag</&#116;ext>\">]>"
-                                                   PICTAVO_SVG_OPEN "&t;</svg>")));
+    EXPECT_TRUE(Renderer::drawsText(
+        QStringLiteral("<!DOCTYPE svg [<!ENTITY t \"<&#116;ext>Ag</&#116;ext>\">]>" PICTAVO_SVG_OPEN
+                       "&t;</svg>")));
 }
 
 TEST(ImageCacheBudget, CostIsBytesAndStaysWithinTheBudget)
@@ -288,8 +329,7 @@ TEST(ImageCacheBudget, CostIsBytesAndStaysWithinTheBudget)
     ASSERT_FALSE(img.isNull());
     // The key's text counts as well as the bitmap and the entry's own bookkeeping.
     EXPECT_EQ(cache.used() - before, ImageCache::cost(svg, img));
-    EXPECT_GE(ImageCache::cost(svg, img),
-              svg.size() * 2 + 64 * 64 * 4 + ImageCache::entryOverhead);
+    EXPECT_GE(ImageCache::cost(svg, img), svg.size() * 2 + 64 * 64 * 4 + ImageCache::entryOverhead);
     EXPECT_LE(cache.used(), cache.budget());
 }
 
@@ -305,7 +345,8 @@ TEST(ImageCacheBudget, ADrawnBitmapHoldsOnlyItsPixels)
     };
     const qint64 before = heap();
     for (int i = 0; i < 200; ++i)
-        kept.push_back(Renderer::rasterise(square(QString::asprintf("#%06X", i).toLatin1().constData()), 8));
+        kept.push_back(
+            Renderer::rasterise(square(QString::asprintf("#%06X", i).toLatin1().constData()), 8));
     const qint64 perImage = (heap() - before) / 200;
     ASSERT_FALSE(kept.back().isNull());
     EXPECT_LT(perImage, 8 * 8 * 4 + 1024); // pixels plus the image's own header and slack

@@ -13,7 +13,10 @@ struct TextCase {
     const char16_t *output; // nullptr: unchanged
 };
 
-void PrintTo(const TextCase &c, std::ostream *os) { *os << c.what; }
+void PrintTo(const TextCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
 QString expectedOf(const TextCase &c)
 {
@@ -26,7 +29,8 @@ class StrokedRound : public ::testing::TestWithParam<TextCase> {};
 TEST_P(StrokedRound, RewritesWidthsOnly)
 {
     const QString in = QString::fromUtf16(GetParam().input);
-    EXPECT_EQ(Renderer::stroked(in, 1.5, false).toStdString(), expectedOf(GetParam()).toStdString());
+    EXPECT_EQ(Renderer::stroked(in, 1.5, false).toStdString(),
+              expectedOf(GetParam()).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,10 +56,11 @@ struct WidthCase {
 
 TEST(Stroked, WidthsAreWrittenByTheNumberRule)
 {
-    const WidthCase cases[] = {{1.5, "1.5"}, {2, "2"}, {2.0004, "2"}, {1.23456, "1.235"},
-                               {0.1 + 0.2, "0.3"}};
+    const WidthCase cases[] = {
+        {1.5, "1.5"}, {2, "2"}, {2.0004, "2"}, {1.23456, "1.235"}, {0.1 + 0.2, "0.3"}};
     for (const auto &c : cases) {
-        const QString out = Renderer::stroked(QStringLiteral("<path stroke-width=\"9\"/>"), c.width, false);
+        const QString out = Renderer::stroked(QStringLiteral("<path stroke-width=\"9\"/>"), c.width,
+                                              false);
         EXPECT_EQ(out.toStdString(), std::string("<path stroke-width=\"") + c.written + "\"/>");
     }
 }
@@ -72,11 +77,12 @@ TEST_P(StrokedSharp, SwitchesJoinsCapsAndFoldsPaths)
 INSTANTIATE_TEST_SUITE_P(
     Cases, StrokedSharp,
     ::testing::Values(
-        TextCase{"caps on every element, join in a secondary path",
-                 u"<svg stroke-linecap=\"round\"><path class=\"secondary\" stroke-linejoin=\"round\" "
-                 u"stroke-linecap=\"round\"/><circle stroke-linecap=\"round\"/></svg>",
-                 u"<svg stroke-linecap=\"square\"><path class=\"secondary\" stroke-linejoin=\"miter\" "
-                 u"stroke-linecap=\"square\"/><circle stroke-linecap=\"square\"/></svg>"},
+        TextCase{
+            "caps on every element, join in a secondary path",
+            u"<svg stroke-linecap=\"round\"><path class=\"secondary\" stroke-linejoin=\"round\" "
+            u"stroke-linecap=\"round\"/><circle stroke-linecap=\"round\"/></svg>",
+            u"<svg stroke-linecap=\"square\"><path class=\"secondary\" stroke-linejoin=\"miter\" "
+            u"stroke-linecap=\"square\"/><circle stroke-linecap=\"square\"/></svg>"},
         TextCase{"other joins and style attributes left alone",
                  u"<path stroke-linejoin=\"bevel\" style=\"stroke-linecap:round\"/>", nullptr},
         TextCase{"two paths fold independently",
@@ -91,11 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
                  u"<path\n\td=\"M4 2 L18 2 L20 2 L 20 4 L20 20\"/>"},
         TextCase{"unterminated d left alone", u"<path d=\"M4 2 L18 2 A2 2 0 0 1 20 4 L20 20/>",
                  nullptr},
-        TextCase{"text before the path outside ASCII",
-                 u"<svg><title>Caf\u00e9 \u2615 \U0001F389</title><path d=\"M2 2 L10 2 Q12 2 12 4 "
-                 u"L12 10\"/><desc>\u00fcber</desc><path d=\"M4 2 L18 2 A2 2 0 0 1 20 4 L20 20\"/></svg>",
-                 u"<svg><title>Caf\u00e9 \u2615 \U0001F389</title><path d=\"M2 2 L10 2 L12 2 L 12 4 "
-                 u"L12 10\"/><desc>\u00fcber</desc><path d=\"M4 2 L18 2 L20 2 L 20 4 L20 20\"/></svg>"}));
+        TextCase{
+            "text before the path outside ASCII",
+            u"<svg><title>Caf\u00e9 \u2615 \U0001F389</title><path d=\"M2 2 L10 2 Q12 2 12 4 "
+            u"L12 10\"/><desc>\u00fcber</desc><path d=\"M4 2 L18 2 A2 2 0 0 1 20 4 L20 20\"/></svg>",
+            u"<svg><title>Caf\u00e9 \u2615 \U0001F389</title><path d=\"M2 2 L10 2 L12 2 L 12 4 "
+            u"L12 10\"/><desc>\u00fcber</desc><path d=\"M4 2 L18 2 L20 2 L 20 4 L20 20\"/></svg>"}));
 
 struct StyleCase {
     const char *what;
@@ -105,7 +112,10 @@ struct StyleCase {
     const char16_t *output; // nullptr: unchanged
 };
 
-void PrintTo(const StyleCase &c, std::ostream *os) { *os << c.what; }
+void PrintTo(const StyleCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
 class Styled : public ::testing::TestWithParam<StyleCase> {};
 
@@ -121,13 +131,16 @@ TEST_P(Styled, WritesInkTintAndOpacity)
 INSTANTIATE_TEST_SUITE_P(
     Cases, Styled,
     ::testing::Values(
-        StyleCase{"secondary fill becomes the tint, stroke takes the ink",
-                  u"<svg ><path class=\"secondary\" fill=\"currentColor\" stroke=\"currentColor\" d=\"M1 1\"/></svg>",
-                  1, 0.25,
-                  u"<svg ><path fill=\"#3366FF\" fill-opacity=\"0.25\" class=\"secondary\" stroke=\"#112233\" d=\"M1 1\"/></svg>"},
-        StyleCase{"overall opacity goes first on the root",
-                  u"<svg xmlns=\"x\" fill=\"none\"><path d=\"M1 1\" stroke=\"currentColor\"/></svg>", 0.5, 1,
-                  u"<svg stroke-opacity=\"0.5\" fill-opacity=\"0.5\" xmlns=\"x\" fill=\"none\"><path d=\"M1 1\" stroke=\"#112233\"/></svg>"},
+        StyleCase{
+            "secondary fill becomes the tint, stroke takes the ink",
+            u"<svg ><path class=\"secondary\" fill=\"currentColor\" stroke=\"currentColor\" d=\"M1 1\"/></svg>",
+            1, 0.25,
+            u"<svg ><path fill=\"#3366FF\" fill-opacity=\"0.25\" class=\"secondary\" stroke=\"#112233\" d=\"M1 1\"/></svg>"},
+        StyleCase{
+            "overall opacity goes first on the root",
+            u"<svg xmlns=\"x\" fill=\"none\"><path d=\"M1 1\" stroke=\"currentColor\"/></svg>", 0.5,
+            1,
+            u"<svg stroke-opacity=\"0.5\" fill-opacity=\"0.5\" xmlns=\"x\" fill=\"none\"><path d=\"M1 1\" stroke=\"#112233\"/></svg>"},
         StyleCase{"alpha 0.999 writes nothing", u"<svg a=\"1\"/>", 0.999, 1, nullptr},
         StyleCase{"alpha 1 writes nothing", u"<svg a=\"1\"/>", 1, 1, nullptr},
         StyleCase{"alpha 0.998 writes 1", u"<svg a=\"1\"/>", 0.998, 1,
@@ -137,26 +150,31 @@ INSTANTIATE_TEST_SUITE_P(
         StyleCase{"no root start tag, nothing added", u"<svg/>", 0.5, 1, nullptr},
         StyleCase{"only the first <svg  gets opacity", u"<svg a><svg b>", 0.5, 1,
                   u"<svg stroke-opacity=\"0.5\" fill-opacity=\"0.5\" a><svg b>"},
-        StyleCase{"tint opacity 1 on every secondary path",
-                  u"<path class=\"secondary\" d=\"A\"/><path class=\"secondary\" fill=\"none\" d=\"B\"></path>",
-                  1, 1,
-                  u"<path fill=\"#3366FF\" fill-opacity=\"1\" class=\"secondary\" d=\"A\"/><path fill=\"#3366FF\" fill-opacity=\"1\" class=\"secondary\" d=\"B\"></path>"},
-        StyleCase{"fill-opacity removed, fill-rule kept",
-                  u"<path class=\"secondary\" fill-rule=\"evenodd\" fill-opacity=\".4\" fill=\"red\">", 1, 0.5,
-                  u"<path fill=\"#3366FF\" fill-opacity=\"0.5\" class=\"secondary\" fill-rule=\"evenodd\">"},
+        StyleCase{
+            "tint opacity 1 on every secondary path",
+            u"<path class=\"secondary\" d=\"A\"/><path class=\"secondary\" fill=\"none\" d=\"B\"></path>",
+            1, 1,
+            u"<path fill=\"#3366FF\" fill-opacity=\"1\" class=\"secondary\" d=\"A\"/><path fill=\"#3366FF\" fill-opacity=\"1\" class=\"secondary\" d=\"B\"></path>"},
+        StyleCase{
+            "fill-opacity removed, fill-rule kept",
+            u"<path class=\"secondary\" fill-rule=\"evenodd\" fill-opacity=\".4\" fill=\"red\">", 1,
+            0.5,
+            u"<path fill=\"#3366FF\" fill-opacity=\"0.5\" class=\"secondary\" fill-rule=\"evenodd\">"},
         StyleCase{"only the white space right before fill goes",
                   u"<path class=\"secondary\"\n  fill=\"x\" d=\"M1 1\"/>", 1, 1,
                   u"<path fill=\"#3366FF\" fill-opacity=\"1\" class=\"secondary\"\n  d=\"M1 1\"/>"},
-        StyleCase{"class list containing secondary is not secondary",
-                  u"<path class=\"secondary big\" fill=\"red\"/><path class=\"a secondary\" fill=\"red\"/><path d=\"\" class=\"secondary\" fill=\"red\"/>",
-                  1, 1, nullptr},
-        StyleCase{"unclosed secondary tag left alone", u"<path class=\"secondary\" fill=\"red\"", 1, 1,
-                  nullptr},
+        StyleCase{
+            "class list containing secondary is not secondary",
+            u"<path class=\"secondary big\" fill=\"red\"/><path class=\"a secondary\" fill=\"red\"/><path d=\"\" class=\"secondary\" fill=\"red\"/>",
+            1, 1, nullptr},
+        StyleCase{"unclosed secondary tag left alone", u"<path class=\"secondary\" fill=\"red\"", 1,
+                  1, nullptr},
         StyleCase{"no currentColor keeps colours", u"<path stroke=\"#ABCDEF\"/>", 1, 1, nullptr},
-        StyleCase{"text outside ASCII before the secondary path",
-                  u"<svg ><title>\U0001F3A8 \u00e9t\u00e9</title><path class=\"secondary\" fill=\"currentColor\"/><path class=\"secondary\" fill=\"x\"/></svg>",
-                  0.5, 0.3,
-                  u"<svg stroke-opacity=\"0.5\" fill-opacity=\"0.5\" ><title>\U0001F3A8 \u00e9t\u00e9</title><path fill=\"#3366FF\" fill-opacity=\"0.3\" class=\"secondary\"/><path fill=\"#3366FF\" fill-opacity=\"0.3\" class=\"secondary\"/></svg>"}));
+        StyleCase{
+            "text outside ASCII before the secondary path",
+            u"<svg ><title>\U0001F3A8 \u00e9t\u00e9</title><path class=\"secondary\" fill=\"currentColor\"/><path class=\"secondary\" fill=\"x\"/></svg>",
+            0.5, 0.3,
+            u"<svg stroke-opacity=\"0.5\" fill-opacity=\"0.5\" ><title>\U0001F3A8 \u00e9t\u00e9</title><path fill=\"#3366FF\" fill-opacity=\"0.3\" class=\"secondary\"/><path fill=\"#3366FF\" fill-opacity=\"0.3\" class=\"secondary\"/></svg>"}));
 
 TEST(RendererChain, StrokedThenStyledIsDeterministic)
 {

@@ -16,7 +16,10 @@ struct FoldCase {
     const char16_t *output; // nullptr: unchanged
 };
 
-void PrintTo(const FoldCase &c, std::ostream *os) { *os << c.what; }
+void PrintTo(const FoldCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
 class Fold : public ::testing::TestWithParam<FoldCase> {};
 
@@ -68,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                  u"M4 2 L18 2 L20 2 L 20 4 L20 20"},
         FoldCase{"cubic rounding of unequal legs", u"M2 2 L10 2 C11.1 2 14 2.9 14 4 L14 10",
                  u"M2 2 L10 2 L14 2 L 14 4 L14 10"},
-        FoldCase{"two cubics as one rounding", u"M4 2 L18 2 C19 2 19.5 2.5 19.7 3 C19.9 3.5 20 4 20 5 L20 20",
+        FoldCase{"two cubics as one rounding",
+                 u"M4 2 L18 2 C19 2 19.5 2.5 19.7 3 C19.9 3.5 20 4 20 5 L20 20",
                  u"M4 2 L18 2 L20 2 L20 5 L20 20"},
         FoldCase{"tip inside the view box", u"M8 12 L11.5 5 C11.7 4.6 12.3 4.6 12.5 5 L16 12",
                  u"M8 12 L11.5 5 L12 4 L 12.5 5 L16 12"},
@@ -82,17 +86,20 @@ INSTANTIATE_TEST_SUITE_P(
                  u"M8 9 L11.5 2 L11.98 1.05 L 12.03 1.05 L16 9"},
         // The play triangle: its slanted bevels end where the line along them meets the view
         // box's edge, along x at the right tip and along y at the other two.
-        FoldCase{"play triangle's tips cut inside the view box",
-                 u"M3 5.033L3 18.967C3 21.276 5.534 22.736 7.597 21.615L20.409 14.647C22.531 13.494 "
-                 u"22.531 10.507 20.409 9.353L7.597 2.385C5.534 1.264 3 2.724 3 5.033Z",
-                 u"M3 5.033 L3 18.967 L3 22.3 L 4.59 23.25 L20.409 14.647 L23.25 13.1 L 23.25 10.9 "
-                 u"L7.597 2.385 L4.59 0.75 L 3 1.7 Z"},
+        FoldCase{
+            "play triangle's tips cut inside the view box",
+            u"M3 5.033L3 18.967C3 21.276 5.534 22.736 7.597 21.615L20.409 14.647C22.531 13.494 "
+            u"22.531 10.507 20.409 9.353L7.597 2.385C5.534 1.264 3 2.724 3 5.033Z",
+            u"M3 5.033 L3 18.967 L3 22.3 L 4.59 23.25 L20.409 14.647 L23.25 13.1 L 23.25 10.9 "
+            u"L7.597 2.385 L4.59 0.75 L 3 1.7 Z"},
         FoldCase{"edges running into the curve", u"M2 10 C2 6 2 4 4 3 C5 2.5 7 2 10 2 L20 2",
                  u"M2 10 L2 2 L10 2 L20 2"},
-        FoldCase{"bend past the miter limit stays round", u"M2 12 L20 11 C21 10.94 21 13.06 20 13 Z",
+        FoldCase{"bend past the miter limit stays round",
+                 u"M2 12 L20 11 C21 10.94 21 13.06 20 13 Z", nullptr},
+        FoldCase{"cubic after a stub stays", u"M12 3.1 L12 3 C12 2.44772 12.4477 2 13 2 L14 2",
                  nullptr},
-        FoldCase{"cubic after a stub stays", u"M12 3.1 L12 3 C12 2.44772 12.4477 2 13 2 L14 2", nullptr},
-        FoldCase{"cubic off the edge's line stays", u"M4 2 L18 2 C19 2.5 20 3 20 4 L20 20", nullptr},
+        FoldCase{"cubic off the edge's line stays", u"M4 2 L18 2 C19 2.5 20 3 20 4 L20 20",
+                 nullptr},
         FoldCase{"H and V unknown", u"M4 2 H18 A2 2 0 0 1 20 4 V20", nullptr},
         FoldCase{"relative commands unknown", u"m4 2 l14 0 a2 2 0 0 1 2 2 l0 16", nullptr}));
 
@@ -129,15 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
         FoldCase{"count not a multiple", u"M4 2 L18 A2 2 0 0 1 20 4 L20 20", nullptr},
         FoldCase{"command without numbers", u"M4 2 L A2 2 0 0 1 20 4 L20 20", nullptr},
         FoldCase{"not starting with M", u"L4 2 L18 2 A2 2 0 0 1 20 4 L20 20", nullptr},
-        FoldCase{"empty", u"", nullptr},
-        FoldCase{"only a move", u"M4 2", nullptr},
-        FoldCase{"only a Z", u"Z", nullptr},
-        FoldCase{"no letters at all", u"1 2 3", nullptr},
+        FoldCase{"empty", u"", nullptr}, FoldCase{"only a move", u"M4 2", nullptr},
+        FoldCase{"only a Z", u"Z", nullptr}, FoldCase{"no letters at all", u"1 2 3", nullptr},
         FoldCase{"non-ASCII digit does not read", u"M4 2 L18 2 A2 2 0 0 1 20 \u0664 L20 20",
                  nullptr},
         FoldCase{"overflowing coordinates", u"M4 2 L18 2 A2 2 0 0 1 1e400 4 L20 20", nullptr},
-        FoldCase{"NaN-producing coordinates", u"M1e400 2 L1e400 2 A2 2 0 0 1 20 4 L20 20",
-                 nullptr},
+        FoldCase{"NaN-producing coordinates", u"M1e400 2 L1e400 2 A2 2 0 0 1 20 4 L20 20", nullptr},
         FoldCase{"Z mid-path returns the pen to the start",
                  u"M4 2 L18 2 L18 10 Z L18 2 A2 2 0 0 1 20 4 L20 20",
                  u"M4 2 L18 2 L18 10 Z L18 2 L20 2 L 20 4 L20 20"}));
@@ -145,14 +149,18 @@ INSTANTIATE_TEST_SUITE_P(
 // The hand-written tokeniser against the pattern it stands for.
 TEST(SharpCornersTokens, MatchThePatternEngine)
 {
-    const QRegularExpression re(
-        QStringLiteral("[A-Za-z]|-?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][-+]?\\d+)?"),
-        QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpression re(QStringLiteral(
+                                    "[A-Za-z]|-?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][-+]?\\d+)?"),
+                                QRegularExpression::UseUnicodePropertiesOption);
     const QStringList inputs = {
-        QStringLiteral("M10-5"),         QStringLiteral("1.5.5"),
-        QStringLiteral("-.5e-3 .e1 1e"), QStringLiteral("1e+ 1E+5x 2e-"),
-        QStringLiteral("--1 - . -."),    QStringLiteral("+3,,4\t\n5"),
-        QStringLiteral("1.e5 1..2 007"), QString::fromUtf16(u"\u0663\u0664.5 \u00e9A"),
+        QStringLiteral("M10-5"),
+        QStringLiteral("1.5.5"),
+        QStringLiteral("-.5e-3 .e1 1e"),
+        QStringLiteral("1e+ 1E+5x 2e-"),
+        QStringLiteral("--1 - . -."),
+        QStringLiteral("+3,,4\t\n5"),
+        QStringLiteral("1.e5 1..2 007"),
+        QString::fromUtf16(u"\u0663\u0664.5 \u00e9A"),
         QString::fromUtf16(u"\U0001D7D92 x\U0001F600y"),
     };
     for (const QString &input : inputs) {
@@ -185,10 +193,10 @@ struct NumberReadCase {
 TEST(SharpCornersNumber, ReadsLikeTheCLibrary)
 {
     const NumberReadCase cases[] = {
-        {u"4.50", true, 4.5},      {u"-.5", true, -0.5},  {u"1e-3", true, 0.001},
-        {u"+2", true, 2},          {u"0x10", true, 16},   {u"1e400", true, HUGE_VAL},
-        {u" 1", false, 0},         {u"1 ", false, 0},     {u"", false, 0},
-        {u"L", false, 0},          {u"1e", false, 0},     {u"\u0664", false, 0},
+        {u"4.50", true, 4.5}, {u"-.5", true, -0.5}, {u"1e-3", true, 0.001},
+        {u"+2", true, 2},     {u"0x10", true, 16},  {u"1e400", true, HUGE_VAL},
+        {u" 1", false, 0},    {u"1 ", false, 0},    {u"", false, 0},
+        {u"L", false, 0},     {u"1e", false, 0},    {u"\u0664", false, 0},
     };
     for (const auto &c : cases) {
         const auto v = SharpCorners::number(QStringView(c.text));
@@ -202,10 +210,10 @@ TEST(SharpCornersNumber, ReadsLikeTheCLibrary)
 TEST(SharpCornersInLine, NeedsLengthSameDirectionAndSmallAngle)
 {
     using SharpCorners::inLine;
-    EXPECT_TRUE(inLine({1, 0}, {5, 0.1}));     // sine 0.02
-    EXPECT_FALSE(inLine({1, 0}, {5, 0.25}));   // sine about 0.05
-    EXPECT_FALSE(inLine({1, 0}, {-5, 0}));     // opposite
-    EXPECT_FALSE(inLine({0.004, 0}, {1, 0}));  // too short
+    EXPECT_TRUE(inLine({1, 0}, {5, 0.1}));    // sine 0.02
+    EXPECT_FALSE(inLine({1, 0}, {5, 0.25}));  // sine about 0.05
+    EXPECT_FALSE(inLine({1, 0}, {-5, 0}));    // opposite
+    EXPECT_FALSE(inLine({0.004, 0}, {1, 0})); // too short
     EXPECT_FALSE(inLine({1, 0}, {0, 0}));
 }
 

@@ -46,12 +46,13 @@ TEST(Sprite, EachSymbolIsTheDrawingWithoutItsSize)
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" viewBox=\"0 0 24 24\">"
         "<path fill=\"#CC3300\" fill-opacity=\"0.25\" class=\"secondary\" d=\"M1 1L2 2\"/><path d=\"M3 3\"/></svg>");
     const QString sprite = Sprite::build({{"bell", line}, {"dot", duo}});
-    EXPECT_EQ(sprite,
-              "<svg xmlns=\"http://www.w3.org/2000/svg\">\n"
-              "<symbol id=\"bell\" viewBox=\"0 0 24 24\" fill=\"none\" stroke=\"#000000\"><path d=\"M4 4L20 20\"/></symbol>\n"
-              "<symbol id=\"dot\" viewBox=\"0 0 24 24\"><path fill=\"#CC3300\" fill-opacity=\"0.25\" "
-              "class=\"secondary\" d=\"M1 1L2 2\"/><path d=\"M3 3\"/></symbol>\n"
-              "</svg>\n");
+    EXPECT_EQ(
+        sprite,
+        "<svg xmlns=\"http://www.w3.org/2000/svg\">\n"
+        "<symbol id=\"bell\" viewBox=\"0 0 24 24\" fill=\"none\" stroke=\"#000000\"><path d=\"M4 4L20 20\"/></symbol>\n"
+        "<symbol id=\"dot\" viewBox=\"0 0 24 24\"><path fill=\"#CC3300\" fill-opacity=\"0.25\" "
+        "class=\"secondary\" d=\"M1 1L2 2\"/><path d=\"M3 3\"/></symbol>\n"
+        "</svg>\n");
     EXPECT_EQ(Sprite::build({}), "<svg xmlns=\"http://www.w3.org/2000/svg\">\n</svg>\n");
 }
 
@@ -60,7 +61,9 @@ TEST(Sprite, NamespacesMoveToTheOuterElementOnce)
     const QString linked = QStringLiteral(
         "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox='0 0 16 16'>"
         "<path id=\"p\" d=\"M0 0\"/><use xlink:href=\"#p\"/></svg>");
-    const QString sprite = Sprite::build({{"a", linked}, {"b", linked}, {"c", QStringLiteral("<svg/>")},
+    const QString sprite = Sprite::build({{"a", linked},
+                                          {"b", linked},
+                                          {"c", QStringLiteral("<svg/>")},
                                           {"d", QStringLiteral("not svg")}});
     EXPECT_TRUE(sprite.startsWith("<svg xmlns=\"http://www.w3.org/2000/svg\" "
                                   "xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n"));
@@ -115,13 +118,16 @@ TEST(Sprite, ComponentNamesAreUniqueInOneText)
     const QList<Sprite::Drawing> drawings = named({"bell", "Bell", "bell_", "arrow-up", "bell"});
     const StyleSettings look;
     const char *names[] = {"BellIcon", "BellIcon2", "BellIcon3", "ArrowUpIcon", "BellIcon4"};
-    for (CodeFormat format : {CodeFormat::React, CodeFormat::ReactNative, CodeFormat::ReactTs, CodeFormat::Solid}) {
+    for (CodeFormat format :
+         {CodeFormat::React, CodeFormat::ReactNative, CodeFormat::ReactTs, CodeFormat::Solid}) {
         const QString text = Sprite::components(format, drawings, look);
         qsizetype at = 0;
         for (const char *n : names) {
-            const QString declared = (format == CodeFormat::Solid ? QStringLiteral("export function ")
-                                                                   : QStringLiteral("export const "))
-                + QString::fromLatin1(n) + (format == CodeFormat::Solid ? u'(' : u' ');
+            const QString declared = (format == CodeFormat::Solid
+                                          ? QStringLiteral("export function ")
+                                          : QStringLiteral("export const "))
+                                     + QString::fromLatin1(n)
+                                     + (format == CodeFormat::Solid ? u'(' : u' ');
             const qsizetype next = text.indexOf(declared, at);
             EXPECT_GE(next, at) << CodeFormats::raw(format).toStdString() << ' ' << n;
             at = next < 0 ? at : next;
@@ -141,8 +147,10 @@ TEST(Sprite, SymbolsOfLinkingDrawingsAreWellFormed)
     const QString linked = QStringLiteral(
         "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox=\"0 0 16 16\">"
         "<path id=\"p\" d=\"M0 0\"/><use xlink:href=\"#p\"/></svg>");
-    const QString symbols = Sprite::components(CodeFormat::Symbol, {{"a", linked}, {"b", line}}, StyleSettings());
-    EXPECT_TRUE(symbols.startsWith("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n"));
+    const QString symbols = Sprite::components(CodeFormat::Symbol, {{"a", linked}, {"b", line}},
+                                               StyleSettings());
+    EXPECT_TRUE(symbols.startsWith(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n"));
     QXmlStreamReader xml(symbols);
     while (!xml.atEnd())
         xml.readNext();
@@ -154,9 +162,11 @@ TEST(Sprite, TheSymbolIdReplacesTheDrawingsOwn)
 {
     const QString withId = QStringLiteral(
         "<svg xmlns=\"http://www.w3.org/2000/svg\" id=\"g\" viewBox=\"0 0 24 24\"><path d=\"M0 0\"/></svg>");
-    const QString expected = QStringLiteral("<symbol id=\"bell\" viewBox=\"0 0 24 24\"><path d=\"M0 0\"/></symbol>");
+    const QString expected = QStringLiteral(
+        "<symbol id=\"bell\" viewBox=\"0 0 24 24\"><path d=\"M0 0\"/></symbol>");
     const QString sprite = Sprite::build({{"bell", withId}});
-    const QString symbols = Sprite::components(CodeFormat::Symbol, {{"bell", withId}}, StyleSettings());
+    const QString symbols = Sprite::components(CodeFormat::Symbol, {{"bell", withId}},
+                                               StyleSettings());
     for (const QString &text : {sprite, symbols}) {
         EXPECT_TRUE(text.contains(expected)) << text.toStdString();
         QXmlStreamReader xml(text);
@@ -177,15 +187,24 @@ TEST(Sprite, EveryFormatJoinsItsComponentsOnce)
         const char *starts;
         const char *each; // once per component
     } modules[] = {
-        {CodeFormat::ReactTs, "import { forwardRef, type SVGAttributes } from 'react';\n\nexport interface BellIconProps", "export const "},
-        {CodeFormat::Solid, "import { mergeProps, splitProps, type JSX } from 'solid-js';\n\nexport interface BellIconProps", "export function "},
-        {CodeFormat::Angular, "import { ChangeDetectionStrategy, Component, Input, booleanAttribute } from '@angular/core';\n\n@Component(", "export class "},
+        {CodeFormat::ReactTs,
+         "import { forwardRef, type SVGAttributes } from 'react';\n\nexport interface BellIconProps",
+         "export const "},
+        {CodeFormat::Solid,
+         "import { mergeProps, splitProps, type JSX } from 'solid-js';\n\nexport interface BellIconProps",
+         "export function "},
+        {CodeFormat::Angular,
+         "import { ChangeDetectionStrategy, Component, Input, booleanAttribute } from '@angular/core';\n\n@Component(",
+         "export class "},
     };
     for (const auto &m : modules) {
         const QString text = Sprite::components(m.format, drawings, look);
-        EXPECT_TRUE(text.startsWith(QString::fromUtf8(m.starts))) << CodeFormats::raw(m.format).toStdString();
-        EXPECT_EQ(text.count(QStringLiteral("import ")), 1) << CodeFormats::raw(m.format).toStdString();
-        EXPECT_EQ(text.count(QString::fromUtf8(m.each)), 3) << CodeFormats::raw(m.format).toStdString();
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(m.starts)))
+            << CodeFormats::raw(m.format).toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("import ")), 1)
+            << CodeFormats::raw(m.format).toStdString();
+        EXPECT_EQ(text.count(QString::fromUtf8(m.each)), 3)
+            << CodeFormats::raw(m.format).toStdString();
         EXPECT_TRUE(text.contains("BellIcon2")) << CodeFormats::raw(m.format).toStdString();
         EXPECT_FALSE(text.contains("\n\n\n")) << "one blank line between components";
     }
@@ -196,15 +215,18 @@ TEST(Sprite, EveryFormatJoinsItsComponentsOnce)
     EXPECT_EQ(svelte.count("<script>"), 3);
 
     const QString symbols = Sprite::components(CodeFormat::Symbol, drawings, look);
-    EXPECT_TRUE(symbols.startsWith("<svg xmlns=\"http://www.w3.org/2000/svg\">\n<symbol id=\"bell\" "));
-    EXPECT_TRUE(symbols.contains("<symbol id=\"bell-2\" ") && symbols.contains("<use href=\"#bell-2\"/>"));
+    EXPECT_TRUE(
+        symbols.startsWith("<svg xmlns=\"http://www.w3.org/2000/svg\">\n<symbol id=\"bell\" "));
+    EXPECT_TRUE(symbols.contains("<symbol id=\"bell-2\" ")
+                && symbols.contains("<use href=\"#bell-2\"/>"));
     EXPECT_TRUE(symbols.endsWith("</svg>\n"));
     QXmlStreamReader xml(symbols);
     while (!xml.atEnd())
         xml.readNext();
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
 
-    const QStringList uris = Sprite::components(CodeFormat::DataUri, drawings, look).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList uris =
+        Sprite::components(CodeFormat::DataUri, drawings, look).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(uris.size(), 3);
     EXPECT_TRUE(uris[0].startsWith("bell: url(\"data:image/svg+xml,"));
     EXPECT_TRUE(uris[1].startsWith("bell-2: url(\"data:image/svg+xml,"));

@@ -21,12 +21,9 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"disc34_blur2_1x", {34, 34}, 17, 2, 1},
-    {"disc34_blur2_2x", {34, 34}, 17, 2, 2},
-    {"pill36_blur8_1x", {40, 36}, 18, 8, 1},
-    {"pill36_blur8_2x", {40, 36}, 18, 8, 2},
-    {"swatch_blur6_1x5", {22, 22}, 6, 6, 1.5},
-    {"square_blur12_1x", {30, 30}, 0, 12, 1},
+    {"disc34_blur2_1x", {34, 34}, 17, 2, 1},   {"disc34_blur2_2x", {34, 34}, 17, 2, 2},
+    {"pill36_blur8_1x", {40, 36}, 18, 8, 1},   {"pill36_blur8_2x", {40, 36}, 18, 8, 2},
+    {"swatch_blur6_1x5", {22, 22}, 6, 6, 1.5}, {"square_blur12_1x", {30, 30}, 0, 12, 1},
     {"small_blur30_2x", {20, 12}, 4, 30, 2},
 };
 
@@ -61,8 +58,8 @@ TEST(SoftShadowKernel, MatchesTheOldEffectsTaps)
     };
     // At 1x samples = 2 × blur + 1 is a whole-pixel Gaussian; at 2x the taps outnumber the
     // pixels of reach and close up (reach stays blur × dpr).
-    const Row rows[] = {{2, 5, 1, 2}, {2, 5, 2, 4}, {8, 17, 1, 8}, {8, 17, 2, 16},
-                        {12, 25, 1.5, 18}, {30, 61, 1, 30}, {6, 0, 1, 6}, {0, 1, 2, 0}};
+    const Row rows[] = {{2, 5, 1, 2},      {2, 5, 2, 4},    {8, 17, 1, 8}, {8, 17, 2, 16},
+                        {12, 25, 1.5, 18}, {30, 61, 1, 30}, {6, 0, 1, 6},  {0, 1, 2, 0}};
     for (const Row &row : rows) {
         SCOPED_TRACE(testing::Message() << "blur " << row.blur << " dpr " << row.dpr);
         const SoftShadow::Kernel k = SoftShadow::kernel(row.blur, row.samples, row.dpr);
@@ -181,15 +178,20 @@ TEST(SoftShadowBitmap, CachedPerShapeBlurAndRatio)
 {
     const SoftShadow::Bitmap first = SoftShadow::bitmap(QSizeF(36, 36), 18, 2, 5, 1);
     const int computed = SoftShadow::blursComputed();
-    EXPECT_EQ(SoftShadow::bitmap(QSizeF(36, 36), 18, 2, 5, 1).mask.cacheKey(), first.mask.cacheKey());
+    EXPECT_EQ(SoftShadow::bitmap(QSizeF(36, 36), 18, 2, 5, 1).mask.cacheKey(),
+              first.mask.cacheKey());
     // Pills of other lengths share the stretched blur.
     const SoftShadow::Bitmap wide = SoftShadow::bitmap(QSizeF(200.5, 36), 18, 8, 17, 1);
-    EXPECT_EQ(SoftShadow::bitmap(QSizeF(322.46, 36), 18, 8, 17, 1).mask.cacheKey(), wide.mask.cacheKey());
+    EXPECT_EQ(SoftShadow::bitmap(QSizeF(322.46, 36), 18, 8, 17, 1).mask.cacheKey(),
+              wide.mask.cacheKey());
     EXPECT_EQ(SoftShadow::blursComputed(), computed + 1);
     // Another ratio, radius or blur is another bitmap.
-    EXPECT_NE(SoftShadow::bitmap(QSizeF(36, 36), 18, 2, 5, 2).mask.cacheKey(), first.mask.cacheKey());
-    EXPECT_NE(SoftShadow::bitmap(QSizeF(36, 36), 4, 2, 5, 1).mask.cacheKey(), first.mask.cacheKey());
-    EXPECT_NE(SoftShadow::bitmap(QSizeF(36, 36), 18, 3, 7, 1).mask.cacheKey(), first.mask.cacheKey());
+    EXPECT_NE(SoftShadow::bitmap(QSizeF(36, 36), 18, 2, 5, 2).mask.cacheKey(),
+              first.mask.cacheKey());
+    EXPECT_NE(SoftShadow::bitmap(QSizeF(36, 36), 4, 2, 5, 1).mask.cacheKey(),
+              first.mask.cacheKey());
+    EXPECT_NE(SoftShadow::bitmap(QSizeF(36, 36), 18, 3, 7, 1).mask.cacheKey(),
+              first.mask.cacheKey());
     EXPECT_EQ(SoftShadow::blursComputed(), computed + 4);
 }
 
@@ -202,7 +204,7 @@ TEST(SoftShadowBitmap, TintIsPremultipliedAndShared)
     ASSERT_EQ(tint.size(), b.mask.size());
     for (int y = 0; y < tint.height(); y += 3)
         for (int x = 0; x < tint.width(); x += 3) {
-            const QRgb p = tint.pixel(x, y) ;
+            const QRgb p = tint.pixel(x, y);
             const double m = at(b.mask, x, y);
             EXPECT_NEAR(qAlpha(p), 0.10 * m, 0.51);
             EXPECT_NEAR(qRed(p), 19 / 255.0 * 0.10 * m, 0.51);

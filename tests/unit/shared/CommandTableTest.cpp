@@ -26,7 +26,8 @@ protected:
                                                  QSettings::IniFormat);
         store->setValue(QStringLiteral("onboarded"), true);
         m_model = std::make_unique<AppModel>(std::move(store));
-        m_model->setLocator([] { return std::optional(QStringLiteral(PICTAVO_TEST_DATA "/shell-catalog.json")); });
+        m_model->setLocator(
+            [] { return std::optional(QStringLiteral(PICTAVO_TEST_DATA "/shell-catalog.json")); });
         bool loaded = false;
         m_model->load([&] { loaded = true; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 10000));
@@ -76,7 +77,8 @@ TEST_F(CommandTableTest, EachCommandCarriesItsTextsPerPlaceAndItsKeys)
         {"savePNG", "Save PNG…", "Save PNG…", "Save PNG…", QStringLiteral("Ctrl+Shift+S")},
         {"saveSprite", "Save Sprite…", "Save sprite…", "Save Sprite…", {}},
         {"selectAll", "Select All Icons", "Select All Icons", "Select All Icons", {}},
-        {"favourite", "Add to Favourites", "Add to Favourites", "Add to Favourites", QStringLiteral("Ctrl+D")},
+        {"favourite", "Add to Favourites", "Add to Favourites", "Add to Favourites",
+         QStringLiteral("Ctrl+D")},
         {"clearRecent", "Clear Recent", "Clear Recent", "Clear Recent", {}},
         {"website", "Visit website", "Visit website", "Visit website", {}},
         {"share", "Share on X", "Share on X", "Share on X", {}},
@@ -98,14 +100,17 @@ TEST_F(CommandTableTest, EachCommandCarriesItsTextsPerPlaceAndItsKeys)
 
 TEST_F(CommandTableTest, IconCommandsFollowTheSelectedCatalogIcon)
 {
-    const char *iconCommands[] = {"copyIcon", "copy", "copyPNG", "export", "saveSVG", "savePNG", "saveSprite", "favourite"};
-    const char *others[] = {"open", "howItWorks", "checkForUpdates", "settings", "quit", "website", "clearRecent"};
+    const char *iconCommands[] = {"copyIcon", "copy",    "copyPNG",    "export",
+                                  "saveSVG",  "savePNG", "saveSprite", "favourite"};
+    const char *others[] = {"open", "howItWorks", "checkForUpdates", "settings",
+                            "quit", "website",    "clearRecent"};
     QSignalSpy enabledSpy(command("copyIcon"), &Command::enabledChanged);
 
     const struct {
         const char *selection;
         bool enabled;
-    } steps[] = {{"", false}, {"shapes/circle", true}, {"shapes/Circle", false}, {"arrows/arrow-up", true}};
+    } steps[] = {
+        {"", false}, {"shapes/circle", true}, {"shapes/Circle", false}, {"arrows/arrow-up", true}};
     for (const auto &step : steps) {
         select(step.selection);
         for (const char *id : iconCommands)
@@ -156,7 +161,8 @@ TEST_F(CommandTableTest, TheContextMenuRunsForItsIconWhateverTheSelection)
 // Several icons: the commands that make sense for them say how many, the others are off.
 TEST_F(CommandTableTest, SeveralSelectedIconsTurnTheSingleIconCommandsOff)
 {
-    m_model->selection()->setSelectedIds({QStringLiteral("shapes/circle"), QStringLiteral("arrows/arrow-up")});
+    m_model->selection()->setSelectedIds(
+        {QStringLiteral("shapes/circle"), QStringLiteral("arrows/arrow-up")});
     for (const char *id : {"copyIcon", "copy", "export", "saveSprite"})
         EXPECT_TRUE(command(id)->isEnabled()) << id;
     for (const char *id : {"copyPNG", "saveSVG", "savePNG"})
@@ -165,7 +171,8 @@ TEST_F(CommandTableTest, SeveralSelectedIconsTurnTheSingleIconCommandsOff)
     EXPECT_EQ(command("export")->contextText(), QStringLiteral("Export 2 icons…"));
     m_model->actions()->setCodeFormat(CodeFormat::Vue);
     EXPECT_EQ(command("copy")->contextText(), QStringLiteral("Copy as Vue"));
-    EXPECT_EQ(command("export")->text(), QStringLiteral("Export Icons…")) << "several go to a folder in any format";
+    EXPECT_EQ(command("export")->text(), QStringLiteral("Export Icons…"))
+        << "several go to a folder in any format";
 
     // The star takes them all: added unless every one is a favourite already.
     command("favourite")->trigger();
@@ -205,7 +212,8 @@ TEST_F(CommandTableTest, GridKeysFindTheirCommand)
     };
     for (const auto &c : cases) {
         Command *found = m_table->gridCommand(c.key, int(c.modifiers));
-        EXPECT_EQ(found ? found->id() : QString(), QString::fromUtf8(c.id)) << c.key << " " << int(c.modifiers);
+        EXPECT_EQ(found ? found->id() : QString(), QString::fromUtf8(c.id))
+            << c.key << " " << int(c.modifiers);
     }
     for (Command *shortcut : m_table->commands()) {
         for (const QString &keys : shortcut->gridKeys())

@@ -33,21 +33,22 @@ TEST_P(OptionModelLookup, FindsTheRowOfAValue)
     OptionModel model;
     model.setOptions(*GetParam().options);
     EXPECT_EQ(model.indexOf(GetParam().value), GetParam().row);
-    const QString label = GetParam().row < 0 ? QString() : GetParam().options->at(GetParam().row).label;
+    const QString label = GetParam().row < 0 ? QString()
+                                             : GetParam().options->at(GetParam().row).label;
     EXPECT_EQ(model.labelOf(GetParam().value), label);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, OptionModelLookup, ::testing::Values(
-    Lookup{"IntAsInt", &kSizes, 20, 1},
-    Lookup{"IntAsDouble", &kSizes, 20.0, 1},
-    Lookup{"IntNotOffered", &kSizes, 24, -1},
-    Lookup{"NumberAsText", &kSizes, QStringLiteral("20"), -1},
-    Lookup{"DoubleAsDouble", &kStrokes, 1.25, 0},
-    Lookup{"WholeDoubleAsInt", &kStrokes, 2, 1},
-    Lookup{"DoubleNearlyOffered", &kStrokes, 1.2500001, -1},
-    Lookup{"Text", &kStyles, QStringLiteral("line"), 0},
-    Lookup{"TextOfAnotherCase", &kStyles, QStringLiteral("Line"), -1},
-    Lookup{"Nothing", &kStyles, QVariant(), -1}),
+INSTANTIATE_TEST_SUITE_P(
+    Values, OptionModelLookup,
+    ::testing::Values(Lookup{"IntAsInt", &kSizes, 20, 1}, Lookup{"IntAsDouble", &kSizes, 20.0, 1},
+                      Lookup{"IntNotOffered", &kSizes, 24, -1},
+                      Lookup{"NumberAsText", &kSizes, QStringLiteral("20"), -1},
+                      Lookup{"DoubleAsDouble", &kStrokes, 1.25, 0},
+                      Lookup{"WholeDoubleAsInt", &kStrokes, 2, 1},
+                      Lookup{"DoubleNearlyOffered", &kStrokes, 1.2500001, -1},
+                      Lookup{"Text", &kStyles, QStringLiteral("line"), 0},
+                      Lookup{"TextOfAnotherCase", &kStyles, QStringLiteral("Line"), -1},
+                      Lookup{"Nothing", &kStyles, QVariant(), -1}),
     [](const ::testing::TestParamInfo<Lookup> &info) { return std::string(info.param.name); });
 
 TEST(OptionModel, RowsCarryTheirRoles)

@@ -183,7 +183,8 @@ TEST_F(FileSaveDialogTest, FolderChooserAsksForAFolderAndStartsThereNextTime)
     settle();
     EXPECT_EQ(answer.calls, 1);
     ASSERT_TRUE(answer.path);
-    EXPECT_EQ(QFileInfo(*answer.path).absoluteFilePath(), QFileInfo(m_dir.path()).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(*answer.path).absoluteFilePath(),
+              QFileInfo(m_dir.path()).absoluteFilePath());
     EXPECT_EQ(second.calls, 0);
 
     Answer next;

@@ -39,7 +39,8 @@ class ShellStartTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto store = std::make_unique<QSettings>(m_dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+        auto store = std::make_unique<QSettings>(m_dir.filePath(QStringLiteral("s.ini")),
+                                                 QSettings::IniFormat);
         store->setValue(QStringLiteral("onboarded"), true);
         // Due: the last check was two days ago.
         store->setValue(QStringLiteral("updates.lastCheck"), m_lastCheck);
@@ -58,7 +59,10 @@ protected:
         Updates::setServices(std::move(services));
     }
 
-    QVariant lastCheck() const { return m_model->store().value(QStringLiteral("updates.lastCheck")); }
+    QVariant lastCheck() const
+    {
+        return m_model->store().value(QStringLiteral("updates.lastCheck"));
+    }
 
     QTemporaryDir m_dir;
     const QDateTime m_lastCheck = QDateTime::currentDateTimeUtc().addDays(-2);
@@ -139,7 +143,8 @@ TEST(WindowSize, FitsTheScreensRoom)
 // The key a screen's size is stored under: by its name (the offscreen screen has none).
 QString sizeKey(const QScreen *screen)
 {
-    return QStringLiteral("windowSize/") + (screen->name().isEmpty() ? QStringLiteral("screen") : screen->name());
+    return QStringLiteral("windowSize/")
+           + (screen->name().isEmpty() ? QStringLiteral("screen") : screen->name());
 }
 
 // A size chosen on a screen is that screen's next time, still within its room.
@@ -177,7 +182,10 @@ TEST_F(ShellStartTest, TheWindowOpensWithinTheScreenAndKeepsItsSize)
     EXPECT_EQ(window->size(), room);
     window->resize(520, 500);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return m_model->store().value(sizeKey(window->screen())).toSize() == QSize(520, 500); }, 5000));
+        [&] {
+            return m_model->store().value(sizeKey(window->screen())).toSize() == QSize(520, 500);
+        },
+        5000));
 }
 
 } // namespace

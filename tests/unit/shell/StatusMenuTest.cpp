@@ -51,7 +51,8 @@ TEST_F(StatusMenuTest, EntriesInOrderWithTheirKeys)
         texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(texts, (QStringList{"Open Pictavo", "-", "How It Works", "Check for Updates…", "-",
                                   "Settings…", "-", "Quit Pictavo"}));
-    EXPECT_EQ(action(QStringLiteral("Settings…"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
+    EXPECT_EQ(action(QStringLiteral("Settings…"))->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+,")));
     EXPECT_EQ(action(QStringLiteral("Quit Pictavo"))->shortcut(), QKeySequence(QKeySequence::Quit));
     for (const char *text : {"Open Pictavo", "How It Works", "Check for Updates…"})
         EXPECT_TRUE(action(QString::fromUtf8(text))->shortcut().isEmpty()) << text;

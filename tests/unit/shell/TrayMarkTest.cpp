@@ -42,12 +42,12 @@ INSTANTIATE_TEST_SUITE_P(Mark, TrayMarkTest,
                                            Probe{"below the bars", 6.6, 13, true},
                                            Probe{"body right of the bars", 14.5, 9, true},
                                            Probe{"outside, far corner", 17, 17, false}),
-    [](const auto &info) {
-        std::string name;
-        for (const char *c = info.param.what; *c; ++c)
-            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-        return name;
-    });
+                         [](const auto &info) {
+                             std::string name;
+                             for (const char *c = info.param.what; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
 
 TEST(TrayMarkColour, ReadsOnThePanel)
 {

@@ -70,12 +70,13 @@ struct KeyCase {
 
 TEST_F(ThemeTest, AlertKeysPressTheDefaultAndTheCancelButton)
 {
-    for (const KeyCase &c : {KeyCase{{"Download", "Later"}, Qt::Key_Escape, 1},
-                             KeyCase{{"Visit website", "OK"}, Qt::Key_Escape, 1},
-                             KeyCase{{"OK"}, Qt::Key_Escape, 0},
-                             KeyCase{{"Download", "Later"}, Qt::Key_Return, 0}}) {
+    for (const KeyCase &c :
+         {KeyCase{{"Download", "Later"}, Qt::Key_Escape, 1},
+          KeyCase{{"Visit website", "OK"}, Qt::Key_Escape, 1}, KeyCase{{"OK"}, Qt::Key_Escape, 0},
+          KeyCase{{"Download", "Later"}, Qt::Key_Return, 0}}) {
         const Updates::Alert alert{"Pictavo 9.9 is available", "You have 0.1.0.", c.buttons};
-        const int pressed = presentWith(alert, [&c](QMessageBox *box) { QTest::keyClick(box, c.key); });
+        const int pressed = presentWith(alert,
+                                        [&c](QMessageBox *box) { QTest::keyClick(box, c.key); });
         EXPECT_EQ(pressed, c.pressed) << c.buttons.join(", ").toStdString() << " key " << c.key;
     }
 }

@@ -38,9 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "https://x.com/intent/post?url=https%3A%2F%2Fpictavo.app"
                   "&text=One%20shape%20each.%20Sharp%20at%20every%20size.%20%E2%9C%A6"},
         // A website with its own query and fragment stays one parameter.
-        ShareCase{"https://x.com/intent/post", "https://example.org/a?b=1&c=2#top",
-                  "https://x.com/intent/post?url=https%3A%2F%2Fexample.org%2Fa%3Fb%3D1%26c%3D2%23top"
-                  "&text=One%20shape%20each.%20Sharp%20at%20every%20size.%20%E2%9C%A6"},
+        ShareCase{
+            "https://x.com/intent/post", "https://example.org/a?b=1&c=2#top",
+            "https://x.com/intent/post?url=https%3A%2F%2Fexample.org%2Fa%3Fb%3D1%26c%3D2%23top"
+            "&text=One%20shape%20each.%20Sharp%20at%20every%20size.%20%E2%9C%A6"},
         // A composer configured with a query of its own keeps it.
         ShareCase{"https://x.com/intent/post?via=pictavo", "https://pictavo.app",
                   "https://x.com/intent/post?via=pictavo&url=https%3A%2F%2Fpictavo.app"

@@ -58,24 +58,19 @@ void FeedServer::serve(QTcpSocket *socket)
     }
     m_requests.append(request);
     switch (m_mode) {
-    case Mode::silent:
-        return;
-    case Mode::endless:
-        feedEndlessly(socket);
-        return;
+    case Mode::silent: return;
+    case Mode::endless: feedEndlessly(socket); return;
     case Mode::endlessHeaders:
-    case Mode::endlessHeaderLine:
-        headEndlessly(socket, m_mode == Mode::endlessHeaderLine);
-        return;
+    case Mode::endlessHeaderLine: headEndlessly(socket, m_mode == Mode::endlessHeaderLine); return;
     case Mode::answer:
-    case Mode::trickle:
-        break;
+    case Mode::trickle: break;
     }
 
     const QByteArray reason = m_status == 200 ? "OK" : "Not Found";
     socket->write("HTTP/1.1 " + QByteArray::number(m_status) + ' ' + reason
                   + "\r\nContent-Type: application/json\r\nContent-Length: "
-                  + QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n" + m_extraHeaders + "\r\n");
+                  + QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n" + m_extraHeaders
+                  + "\r\n");
     if (m_mode == Mode::trickle) {
         trickleTo(socket, m_body);
         return;
@@ -101,7 +96,8 @@ void FeedServer::feedEndlessly(QTcpSocket *socket)
                   "{\"version\":\"9\",\"url\":\"https://pictavo.test/\",\"notes\":\"");
     static const QByteArray chunk(16 * 1024, 'x');
     auto more = [this, socket] {
-        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < chunk.size()) {
+        while (socket->state() == QAbstractSocket::ConnectedState
+               && socket->bytesToWrite() < chunk.size()) {
             socket->write(chunk);
             m_sent += chunk.size();
         }
@@ -122,7 +118,10 @@ void FeedServer::headEndlessly(QTcpSocket *socket, bool oneLine)
             if (::poll(&p, 1, 50) <= 0)
                 continue;
             // A closed connection fails the write (or shows as an error or hang-up).
-            const ssize_t n = (p.revents & (POLLERR | POLLHUP)) ? -1 : ::send(fd, chunk.constData(), size_t(chunk.size()), MSG_NOSIGNAL);
+            const ssize_t n = (p.revents & (POLLERR | POLLHUP))
+                                  ? -1
+                                  : ::send(fd, chunk.constData(), size_t(chunk.size()),
+                                           MSG_NOSIGNAL);
             if (n < 0 && errno != EAGAIN && errno != EINTR) {
                 m_clientClosed = true;
                 break;

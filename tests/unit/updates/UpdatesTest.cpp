@@ -19,7 +19,10 @@
 
 using namespace std::chrono_literals;
 
-void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -70,7 +73,10 @@ struct DecodeCase {
     bool decodes;
 };
 
-void PrintTo(const DecodeCase &c, std::ostream *os) { *os << c.body; }
+void PrintTo(const DecodeCase &c, std::ostream *os)
+{
+    *os << c.body;
+}
 
 class FeedDecoding : public testing::TestWithParam<DecodeCase> {};
 
@@ -107,8 +113,9 @@ TEST(BrowsableUrl, OnlyWebAddressesGoToTheBrowser)
 {
     EXPECT_TRUE(Updates::browsableUrl(QStringLiteral("https://pictavo.test/download")));
     EXPECT_TRUE(Updates::browsableUrl(QStringLiteral("HTTP://pictavo.test/d.tar.gz")));
-    for (const char *bad : {"file:///etc/passwd", "javascript:alert(1)", "ftp://pictavo.test/x",
-                            "https://", "/relative/path", "", "not a url", "https://exa mple.test/"})
+    for (const char *bad :
+         {"file:///etc/passwd", "javascript:alert(1)", "ftp://pictavo.test/x", "https://",
+          "/relative/path", "", "not a url", "https://exa mple.test/"})
         EXPECT_FALSE(Updates::browsableUrl(QString::fromLatin1(bad))) << bad;
 }
 
@@ -214,7 +221,10 @@ struct OutcomeCase {
     const char16_t *message;
 };
 
-void PrintTo(const OutcomeCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const OutcomeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class Outcome : public Check, public testing::WithParamInterface<OutcomeCase> {};
 
@@ -245,8 +255,8 @@ constexpr const char16_t *kFailedText =
 INSTANTIATE_TEST_SUITE_P(
     Feeds, Outcome,
     testing::Values(
-        OutcomeCase{"newer", 200, R"({"version":"1.3.0","url":"https://pictavo.test/get"})",
-                    false, kAvailable, kDefaultNotes},
+        OutcomeCase{"newer", 200, R"({"version":"1.3.0","url":"https://pictavo.test/get"})", false,
+                    kAvailable, kDefaultNotes},
         OutcomeCase{"newer_silent", 200, R"({"version":"1.3.0","url":"https://pictavo.test/g"})",
                     true, kAvailable, kDefaultNotes},
         OutcomeCase{"newer_with_notes", 200,
@@ -257,12 +267,12 @@ INSTANTIATE_TEST_SUITE_P(
                     kAvailable, kDefaultNotes},
         OutcomeCase{"same", 200, R"({"version":"1.2","url":"https://pictavo.test/g"})", false,
                     kUpToDate, kNewest},
-        OutcomeCase{"same_silent", 200, R"({"version":"1.2","url":"https://pictavo.test/g"})",
-                    true, nullptr, nullptr},
+        OutcomeCase{"same_silent", 200, R"({"version":"1.2","url":"https://pictavo.test/g"})", true,
+                    nullptr, nullptr},
         OutcomeCase{"older", 200, R"({"version":"1.1.9","url":"https://pictavo.test/g"})", false,
                     kUpToDate, kNewest},
-        OutcomeCase{"newer_bad_url", 200, R"({"version":"9","url":"not a url"})", false,
-                    kUpToDate, kNewest},
+        OutcomeCase{"newer_bad_url", 200, R"({"version":"9","url":"not a url"})", false, kUpToDate,
+                    kNewest},
         OutcomeCase{"newer_file_url", 200, R"({"version":"9","url":"file:///etc/passwd"})", false,
                     kUpToDate, kNewest},
         OutcomeCase{"newer_script_url", 200, R"j({"version":"9","url":"javascript:alert(1)"})j",
@@ -293,7 +303,10 @@ struct DeadlineCase {
     bool silent;
 };
 
-void PrintTo(const DeadlineCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const DeadlineCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class Deadline : public Check, public testing::WithParamInterface<DeadlineCase> {};
 
@@ -332,7 +345,10 @@ struct BodySizeCase {
     bool accepted;
 };
 
-void PrintTo(const BodySizeCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const BodySizeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class BodySize : public Check, public testing::WithParamInterface<BodySizeCase> {};
 
@@ -344,16 +360,14 @@ TEST_P(BodySize, AFeedPastTheCapIsABadFeed)
     server.respond(200, body);
     run(false);
     ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0].title,
-              QStringView(GetParam().accepted ? kAvailable : kFailed).toString());
+    EXPECT_EQ(alerts[0].title, QStringView(GetParam().accepted ? kAvailable : kFailed).toString());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Feeds, BodySize,
-    testing::Values(BodySizeCase{"at_the_cap", Updates::maxFeedBytes, true},
-                    BodySizeCase{"one_past", Updates::maxFeedBytes + 1, false},
-                    BodySizeCase{"megabytes", 8 * 1024 * 1024, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Feeds, BodySize,
+                         testing::Values(BodySizeCase{"at_the_cap", Updates::maxFeedBytes, true},
+                                         BodySizeCase{"one_past", Updates::maxFeedBytes + 1, false},
+                                         BodySizeCase{"megabytes", 8 * 1024 * 1024, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Check, ABodyThatNeverEndsIsDroppedAtTheCap)
 {
@@ -375,7 +389,10 @@ struct HeaderFloodCase {
     std::chrono::milliseconds deadline;
 };
 
-void PrintTo(const HeaderFloodCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const HeaderFloodCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class HeaderFlood : public Check, public testing::WithParamInterface<HeaderFloodCase> {};
 
@@ -414,7 +431,8 @@ TEST_P(HeaderFlood, EndsAtTheDeadlineAndClosesTheConnection)
 
 INSTANTIATE_TEST_SUITE_P(Checks, HeaderFlood,
                          // With a deadline far past waitIdle's patience only the caps can end it.
-                         testing::Values(HeaderFloodCase{"lines", false, 500ms}, HeaderFloodCase{"one_line", true, 500ms},
+                         testing::Values(HeaderFloodCase{"lines", false, 500ms},
+                                         HeaderFloodCase{"one_line", true, 500ms},
                                          HeaderFloodCase{"lines_capped", false, 60s},
                                          HeaderFloodCase{"one_line_capped", true, 60s}),
                          [](const auto &info) { return std::string(info.param.name); });
@@ -425,7 +443,10 @@ struct HeaderSizeCase {
     bool accepted;
 };
 
-void PrintTo(const HeaderSizeCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const HeaderSizeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class HeaderSize : public Check, public testing::WithParamInterface<HeaderSizeCase> {};
 
@@ -449,10 +470,12 @@ TEST_P(HeaderSize, HeadersPastTheCapAreABadFeed)
 
 INSTANTIATE_TEST_SUITE_P(
     Feeds, HeaderSize,
-    testing::Values(HeaderSizeCase{"lines_at_the_cap", headerLines(int(Updates::maxHeaderLines) - 3), true},
-                    HeaderSizeCase{"one_line_past", headerLines(int(Updates::maxHeaderLines) - 2), false},
-                    HeaderSizeCase{"bytes_below_the_cap", "X-A: " + QByteArray(60 * 1024, 'a') + "\r\n", true},
-                    HeaderSizeCase{"bytes_past_the_cap", "X-A: " + QByteArray(Updates::maxHeaderBytes, 'a') + "\r\n", false}),
+    testing::Values(
+        HeaderSizeCase{"lines_at_the_cap", headerLines(int(Updates::maxHeaderLines) - 3), true},
+        HeaderSizeCase{"one_line_past", headerLines(int(Updates::maxHeaderLines) - 2), false},
+        HeaderSizeCase{"bytes_below_the_cap", "X-A: " + QByteArray(60 * 1024, 'a') + "\r\n", true},
+        HeaderSizeCase{"bytes_past_the_cap",
+                       "X-A: " + QByteArray(Updates::maxHeaderBytes, 'a') + "\r\n", false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct NotesCase {
@@ -461,13 +484,18 @@ struct NotesCase {
     QString shown;
 };
 
-void PrintTo(const NotesCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const NotesCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class LongNotes : public Check, public testing::WithParamInterface<NotesCase> {};
 
 TEST_P(LongNotes, AreCutAtACharacterWithAnEllipsis)
 {
-    QJsonObject feed{{"version", "1.3.0"}, {"url", "https://pictavo.test/get"}, {"notes", GetParam().notes}};
+    QJsonObject feed{{"version", "1.3.0"},
+                     {"url", "https://pictavo.test/get"},
+                     {"notes", GetParam().notes}};
     server.respond(200, QJsonDocument(feed).toJson(QJsonDocument::Compact));
     run(false);
     ASSERT_EQ(alerts.size(), 1u);
@@ -479,12 +507,17 @@ const QString kEllipsis = QStringLiteral("\u2026");
 
 INSTANTIATE_TEST_SUITE_P(
     Notes, LongNotes,
-    testing::Values(
-        NotesCase{"at_the_limit", QString(Updates::maxShownNotes, u'a'), QString(Updates::maxShownNotes, u'a')},
-        NotesCase{"one_past", QString(Updates::maxShownNotes + 1, u'a'), QString(Updates::maxShownNotes, u'a') + kEllipsis},
-        // The limit falls inside a surrogate pair, or between a letter and its accent.
-        NotesCase{"surrogate_pair", kFill + QStringLiteral("\U0001F680") + QString(5000, u'b'), kFill + kEllipsis},
-        NotesCase{"combining_mark", kFill + QStringLiteral("e\u0301") + QString(5000, u'b'), kFill + kEllipsis}),
+    testing::Values(NotesCase{"at_the_limit", QString(Updates::maxShownNotes, u'a'),
+                              QString(Updates::maxShownNotes, u'a')},
+                    NotesCase{"one_past", QString(Updates::maxShownNotes + 1, u'a'),
+                              QString(Updates::maxShownNotes, u'a') + kEllipsis},
+                    // The limit falls inside a surrogate pair, or between a letter and its accent.
+                    NotesCase{"surrogate_pair",
+                              kFill + QStringLiteral("\U0001F680") + QString(5000, u'b'),
+                              kFill + kEllipsis},
+                    NotesCase{"combining_mark",
+                              kFill + QStringLiteral("e\u0301") + QString(5000, u'b'),
+                              kFill + kEllipsis}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Check, NoServerIsAFailure)
@@ -495,7 +528,8 @@ TEST_F(Check, NoServerIsAFailure)
     run(false);
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].title, QStringView(kFailed).toString());
-    EXPECT_EQ(alerts[0].buttons, (QStringList{QStringLiteral("Visit website"), QStringLiteral("OK")}));
+    EXPECT_EQ(alerts[0].buttons,
+              (QStringList{QStringLiteral("Visit website"), QStringLiteral("OK")}));
 }
 
 TEST_F(Check, VisitWebsiteOpensTheHomePage)
@@ -513,7 +547,8 @@ TEST_F(Check, DownloadOpensTheFeedsAddress)
     answer = 0;
     run(false);
     ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0].buttons, (QStringList{QStringLiteral("Download"), QStringLiteral("Later")}));
+    EXPECT_EQ(alerts[0].buttons,
+              (QStringList{QStringLiteral("Download"), QStringLiteral("Later")}));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], QUrl(QStringLiteral("https://pictavo.test/get?v=1.3.0")));
     EXPECT_FALSE(store->contains(kSkipped));
@@ -564,7 +599,10 @@ struct GateCase {
     bool requests;
 };
 
-void PrintTo(const GateCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const GateCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class DailyGate : public Check, public testing::WithParamInterface<GateCase> {};
 
@@ -593,14 +631,13 @@ TEST_P(DailyGate, ChecksAtMostOnceADay)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LastCheck, DailyGate,
-    testing::Values(GateCase{"never", std::nullopt, false, true},
-                    GateCase{"an_hour_ago", 3600, false, false},
-                    GateCase{"just_under_a_day", 86400 - 60, false, false},
-                    GateCase{"a_day_ago", 86400 + 1, false, true},
-                    GateCase{"in_the_future", -3600, false, false},
-                    GateCase{"not_a_date", std::nullopt, true, true}));
+INSTANTIATE_TEST_SUITE_P(LastCheck, DailyGate,
+                         testing::Values(GateCase{"never", std::nullopt, false, true},
+                                         GateCase{"an_hour_ago", 3600, false, false},
+                                         GateCase{"just_under_a_day", 86400 - 60, false, false},
+                                         GateCase{"a_day_ago", 86400 + 1, false, true},
+                                         GateCase{"in_the_future", -3600, false, false},
+                                         GateCase{"not_a_date", std::nullopt, true, true}));
 
 TEST_F(Check, TheStampSurvivesARestart)
 {

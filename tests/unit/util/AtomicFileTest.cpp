@@ -48,7 +48,8 @@ bool writeFile(const QString &path, const QByteArray &data)
 // Every entry of the folder (hidden ones too), sorted: a temporary file left behind shows.
 QStringList entries(const QString &dir)
 {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(dir).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 class PlaceTest : public ::testing::Test {
@@ -76,15 +77,19 @@ private:
 struct EntryCase {
     const char *label;
     void (*setup)(const QString &entry, const QString &outsideFile);
-    bool replaceWrites;           // Taken::replace writes the new bytes under the name
-    const char *replaceMessage;   // otherwise, the message
+    bool replaceWrites;         // Taken::replace writes the new bytes under the name
+    const char *replaceMessage; // otherwise, the message
 };
 
-void PrintTo(const EntryCase &c, std::ostream *os) { *os << c.label; }
+void PrintTo(const EntryCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
 
 const EntryCase entryCases[] = {
     {"Free", [](const QString &, const QString &) {}, true, nullptr},
-    {"File", [](const QString &entry, const QString &) { ASSERT_TRUE(writeFile(entry, "old")); }, true, nullptr},
+    {"File", [](const QString &entry, const QString &) { ASSERT_TRUE(writeFile(entry, "old")); },
+     true, nullptr},
     {"SymlinkToOutsideFile",
      [](const QString &entry, const QString &target) {
          ASSERT_TRUE(writeFile(target, "precious"));
@@ -92,12 +97,15 @@ const EntryCase entryCases[] = {
      },
      true, nullptr},
     {"DanglingSymlinkToOutside",
-     [](const QString &entry, const QString &target) { ASSERT_TRUE(QFile::link(target, entry)); }, true, nullptr},
-    {"SymlinkToOutsideFolder",
-     [](const QString &entry, const QString &target) { ASSERT_TRUE(QFile::link(QFileInfo(target).path(), entry)); },
+     [](const QString &entry, const QString &target) { ASSERT_TRUE(QFile::link(target, entry)); },
      true, nullptr},
-    {"Folder", [](const QString &entry, const QString &) { ASSERT_TRUE(QDir().mkdir(entry)); }, false,
-     "Filename refers to a directory"},
+    {"SymlinkToOutsideFolder",
+     [](const QString &entry, const QString &target) {
+         ASSERT_TRUE(QFile::link(QFileInfo(target).path(), entry));
+     },
+     true, nullptr},
+    {"Folder", [](const QString &entry, const QString &) { ASSERT_TRUE(QDir().mkdir(entry)); },
+     false, "Filename refers to a directory"},
 };
 
 class PlaceEntry : public PlaceTest, public ::testing::WithParamInterface<EntryCase> {};
@@ -151,7 +159,8 @@ TEST_P(PlaceEntry, KeepWritesOnlyAFreeName)
                 EXPECT_EQ(readAll(entry), "old");
             }
         }
-        EXPECT_EQ(entries(dir()), free ? QStringList() : QStringList({"bell.svg"})) << claimName(claim);
+        EXPECT_EQ(entries(dir()), free ? QStringList() : QStringList({"bell.svg"}))
+            << claimName(claim);
         EXPECT_EQ(entries(outside()), outsideBefore);
         EXPECT_EQ(readAll(outside("target.svg")), outsideContent);
     }
@@ -225,7 +234,8 @@ TEST_P(PlaceRace, ExactlyOneWriterGetsEachName)
                 ++ready;
                 while (ready < writers) {
                 }
-                const auto failure = AtomicFile::place(entry, QByteArray(4096, char('a' + w)), Taken::keep, GetParam());
+                const auto failure = AtomicFile::place(entry, QByteArray(4096, char('a' + w)),
+                                                       Taken::keep, GetParam());
                 outcome[size_t(w)] = !failure ? 1 : failure->taken ? 0 : 2;
             });
         }
@@ -245,7 +255,9 @@ TEST_P(PlaceRace, ExactlyOneWriterGetsEachName)
     EXPECT_EQ(entries(dir()).size(), names) << "no temporary file is left";
 }
 
-INSTANTIATE_TEST_SUITE_P(, PlaceRace, ::testing::Values(Claim::renameNoReplace, Claim::link, Claim::exclusiveCreate),
+INSTANTIATE_TEST_SUITE_P(, PlaceRace,
+                         ::testing::Values(Claim::renameNoReplace, Claim::link,
+                                           Claim::exclusiveCreate),
                          [](const auto &info) { return claimName(info.param); });
 
 } // namespace

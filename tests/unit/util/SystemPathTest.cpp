@@ -14,7 +14,10 @@ struct PathCase {
     bool utf8; // Qt reads it without loss
 };
 
-void PrintTo(const PathCase &c, std::ostream *os) { *os << c.label; }
+void PrintTo(const PathCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
 
 class SystemPathTest : public ::testing::TestWithParam<PathCase> {};
 
@@ -22,7 +25,8 @@ TEST_P(SystemPathTest, BytesComeBackAsTheyWere)
 {
     const PathCase &c = GetParam();
     const QString decoded = SystemPath::decode(c.bytes);
-    EXPECT_EQ(SystemPath::encode(decoded).toHex(' ').toStdString(), c.bytes.toHex(' ').toStdString());
+    EXPECT_EQ(SystemPath::encode(decoded).toHex(' ').toStdString(),
+              c.bytes.toHex(' ').toStdString());
     EXPECT_EQ(SystemPath::qtCanReach(decoded), c.utf8);
     if (c.utf8)
         EXPECT_EQ(decoded, QString::fromUtf8(c.bytes));
@@ -32,22 +36,20 @@ TEST_P(SystemPathTest, BytesComeBackAsTheyWere)
 
 INSTANTIATE_TEST_SUITE_P(
     , SystemPathTest,
-    ::testing::Values(
-        PathCase{"Ascii", "/tmp/icons/bell-line.svg", true},
-        PathCase{"Empty", "", true},
-        PathCase{"TwoAndThreeByte", "/tmp/caf\xC3\xA9/\xE2\x82\xAC", true},
-        PathCase{"FourByte", "/tmp/\xF0\x9D\x84\x9E", true},
-        // U+10080: its low surrogate lies in the range used for escaped bytes.
-        PathCase{"PairWithLowSurrogateInEscapeRange", "\xF0\x90\x82\x80", true},
-        PathCase{"Latin1", "/tmp/caf\xE9", false},
-        PathCase{"LoneFF", "\xFF", false},
-        PathCase{"TruncatedAtEnd", "a\xE2\x82", false},
-        PathCase{"TruncatedBeforeAscii", "\xE2\x82/b", false},
-        PathCase{"Overlong", "\xC0\xAF", false},
-        PathCase{"EncodedSurrogate", "\xED\xB2\x80", false},
-        PathCase{"PastUnicode", "\xF4\x90\x80\x80", false},
-        PathCase{"EscapedNextToPair", "\xFF\xF0\x90\x82\x80\xFE", false},
-        PathCase{"ReplacementCharacterItself", "\xEF\xBF\xBD", true}),
+    ::testing::Values(PathCase{"Ascii", "/tmp/icons/bell-line.svg", true},
+                      PathCase{"Empty", "", true},
+                      PathCase{"TwoAndThreeByte", "/tmp/caf\xC3\xA9/\xE2\x82\xAC", true},
+                      PathCase{"FourByte", "/tmp/\xF0\x9D\x84\x9E", true},
+                      // U+10080: its low surrogate lies in the range used for escaped bytes.
+                      PathCase{"PairWithLowSurrogateInEscapeRange", "\xF0\x90\x82\x80", true},
+                      PathCase{"Latin1", "/tmp/caf\xE9", false}, PathCase{"LoneFF", "\xFF", false},
+                      PathCase{"TruncatedAtEnd", "a\xE2\x82", false},
+                      PathCase{"TruncatedBeforeAscii", "\xE2\x82/b", false},
+                      PathCase{"Overlong", "\xC0\xAF", false},
+                      PathCase{"EncodedSurrogate", "\xED\xB2\x80", false},
+                      PathCase{"PastUnicode", "\xF4\x90\x80\x80", false},
+                      PathCase{"EscapedNextToPair", "\xFF\xF0\x90\x82\x80\xFE", false},
+                      PathCase{"ReplacementCharacterItself", "\xEF\xBF\xBD", true}),
     [](const auto &info) { return std::string(info.param.label); });
 
 TEST(SystemPath, EscapedBytesAreOneCharacterEach)
