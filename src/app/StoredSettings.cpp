@@ -373,9 +373,9 @@ StoredSettings::ListChange StoredSettings::changeIconList(
         change.failure = refused + *unfit;
         return change;
     }
+    const QString cannotWrite = QStringLiteral("cannot write the settings file ") + path;
     // QSettings locks only its own write, and writes this process's whole list over whatever
     // another one stored since the read: the read, the edit and the write go under one lock.
-    // Its own name: QSettings takes path.lock for each sync() below.
     QDir().mkpath(QFileInfo(path).path());
     QLockFile lock(path + QStringLiteral(".lists.lock"));
     lock.setStaleLockTime(10000); // a holder is done in milliseconds; one that died leaves it
@@ -384,36 +384,78 @@ StoredSettings::ListChange StoredSettings::changeIconList(
             refused + QStringLiteral("the settings file %1 stays locked (%1.lists.lock)").arg(path);
         return change;
     }
-    const qint64 before = modifiedMs(path);
-    store.sync(); // takes in what another process stored meanwhile
-    // Sections are parsed when first read; every one, so a fault anywhere is known now.
-    (void)store.allKeys();
-    if (store.status() == QSettings::FormatError) {
-        // Writing now would keep what parsed and drop the rest, the lists among it.
-        change.failure =
-            refused
-            + QStringLiteral(
-                  "the settings file %1 is not in the settings format; it is left as it is")
-                  .arg(path);
+    // And under the lock QSettings takes for each of its writes (with QLockFile's default stale
+    // time, which it uses too), so no other setting written meanwhile is lost either. Never
+    // held across a sync() of `store`: that would wait for it.
+    QLockFile writeLock(path + QStringLiteral(".lock"));
+    if (!takeLock(writeLock)) {
+        change.failure = refused
+                         + QStringLiteral("the settings file %1 stays locked (%1.lock)").arg(path);
         return change;
     }
-    change.list = iconList(store, collection);
-    if (!edit(change.list))
+    if (std::optional<QString> unfit = unfitFile(path)) { // replaced before the locks were ours
+        change.failure = refused + *unfit;
         return change;
-    storeIconList(store, collection, change.list);
-    store.sync();
-    if (store.status() != QSettings::NoError) {
-        change.failure = QStringLiteral("cannot write the settings file ") + path;
+    }
+    const qint64 before = modifiedMs(path);
+
+    // Not `store`'s own parse: QSettings takes a file's size and time after reading it, so one
+    // that another process renamed in meanwhile looks already read, and a sync() here would
+    // keep the older parse. A copy under a name of its own is parsed afresh (QSettings shares
+    // one parse per file name in a process).
+    QByteArray text;
+    if (QFileInfo::exists(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            change.failure = cannotWrite;
+            return change;
+        }
+        text = file.readAll();
+    }
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(text) != text.size() || !copy.flush()) {
+        change.failure = cannotWrite;
+        return change;
+    }
+    copy.close();
+    {
+        QSettings fresh(copy.fileName(), store.format());
+        // Sections are parsed when first read; every one, so a fault anywhere is known now.
+        (void)fresh.allKeys();
+        if (fresh.status() == QSettings::FormatError) {
+            // Writing now would keep what parsed and drop the rest, the lists among it.
+            change.failure =
+                refused
+                + QStringLiteral(
+                      "the settings file %1 is not in the settings format; it is left as it is")
+                      .arg(path);
+            return change;
+        }
+        change.list = iconList(fresh, collection);
+        if (!edit(change.list))
+            return change;
+        storeIconList(fresh, collection, change.list);
+        fresh.sync();
+        if (fresh.status() != QSettings::NoError) {
+            change.failure = cannotWrite;
+            return change;
+        }
+    }
+    QFile written(copy.fileName());
+    if (!written.open(QIODevice::ReadOnly) || AtomicFile::write(path, written.readAll())) {
+        change.failure = cannotWrite;
         return change;
     }
     // QSettings takes in another process's write only when the file's size or modification
     // time (in milliseconds) changed: a write of the same size within the same millisecond
-    // would look like none, and the next writer would store its stale lists over it. Keep the
-    // lock until this write's time is its own.
+    // would look like none, and a later write of `store` or another process's QSettings would
+    // put its older parse back over it. Keep the locks until this write's time is its own.
     for (int i = 0; i < 100 && before >= 0 && modifiedMs(path) == before; ++i) {
         QThread::msleep(1);
         ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), nullptr, 0);
     }
+    writeLock.unlock();
+    store.sync(); // takes in the new lists (and writes a change of its own still pending)
     change.stored = true;
     return change;
 }

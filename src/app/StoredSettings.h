@@ -77,10 +77,12 @@ struct StoredSettings {
         std::optional<QString> failure;
     };
     // The one way the app and pictavo-cli change a list: under a lock beside the settings file
-    // (store.fileName() + ".lists.lock") held from the read to the write, so that of several
-    // processes changing it at once none loses another's change. `edit` runs on the list as
-    // stored now and says whether it changed it. Refused, with nothing written, when the file
-    // is unfit (unfitFile), is one QSettings cannot parse, or stays locked.
+    // (store.fileName() + ".lists.lock", and QSettings' own ".lock") held from the read to the
+    // write, so that of several processes changing it at once none loses another's change.
+    // `edit` runs on the list as the file holds it now, read afresh rather than from the
+    // store's parse, and says whether it changed it; the store then takes in the result.
+    // Refused, with nothing written, when the file is unfit (unfitFile), is one QSettings
+    // cannot parse, or stays locked.
     static ListChange changeIconList(QSettings &store, IconCollection collection,
                                      const std::function<bool(IconList &)> &edit);
 

@@ -21,6 +21,9 @@
 
 #include <functional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 const QString shell = QStringLiteral(PICTAVO_TEST_DATA "/shell-catalog.json");
@@ -249,6 +252,48 @@ TEST_F(ListsAlone, AChangeToAFileThatIsNoLongerFitIsRefusedAndWritesNothing)
     m_lists.setFavourite("arrows/arrow-up", true);
     EXPECT_EQ(QFileInfo(m_file.path()).size(), StoredSettings::maxFileBytes + 1);
     EXPECT_FALSE(m_lists.isFavourite("arrows/arrow-up"));
+}
+
+// A store that read the file while another process replaced it holds the old parse with the
+// new file's size and time, and QSettings then sees no change to take in. Here the new file
+// has the old one's size and time outright: the change must still be made on what it holds.
+TEST(ChangeIconList, WorksOnTheFileAsItIsThoughTheStoreLooksCurrent)
+{
+    SettingsFile file;
+    std::unique_ptr<QSettings> store = file.open(
+        "[General]\nfavourites=shapes/circle\ntheme=dark\n");
+    ASSERT_EQ(StoredSettings::iconList(*store, IconCollection::Favourites).ids(),
+              QStringList({"shapes/circle"}));
+    const QByteArray native = QFile::encodeName(file.path());
+    struct stat old {};
+    ASSERT_EQ(::stat(native.constData(), &old), 0);
+
+    // Replaced as QSettings does it, by a rename.
+    const QString next = file.path() + QStringLiteral(".next");
+    writeText(next, "[General]\nfavourites=shapes/square\ntheme=auto\n");
+    ASSERT_EQ(::rename(QFile::encodeName(next).constData(), native.constData()), 0);
+    const struct timespec times[2] = {old.st_atim, old.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, native.constData(), times, 0), 0);
+    struct stat now {};
+    ASSERT_EQ(::stat(native.constData(), &now), 0);
+    ASSERT_EQ(now.st_size, old.st_size);
+    ASSERT_NE(now.st_ino, old.st_ino);
+
+    const StoredSettings::ListChange change =
+        StoredSettings::changeIconList(*store, IconCollection::Favourites, [](IconList &list) {
+            return list.append(QStringLiteral("arrows/arrow-up"));
+        });
+    ASSERT_FALSE(change.failure) << change.failure->toStdString();
+    EXPECT_TRUE(change.stored);
+    const QStringList expected{"shapes/square", "arrows/arrow-up"};
+    EXPECT_EQ(change.list.ids(), expected);
+    // Read back under a name of its own: this process holds a parse of the file's own name.
+    const QString copy = file.path() + QStringLiteral(".copy");
+    ASSERT_TRUE(QFile::copy(file.path(), copy));
+    const QSettings disk(copy, QSettings::IniFormat);
+    EXPECT_EQ(StoredSettings::iconList(disk, IconCollection::Favourites).ids(), expected);
+    EXPECT_EQ(disk.value("theme").toString(), QStringLiteral("auto"))
+        << "the other settings as the file has them";
 }
 
 TEST(UserStore, IsWhereQSettingsKeepsTheAppsStore)
