@@ -5,6 +5,7 @@
 // strict decoder: what it takes, it must decode to exactly the strict decoder's catalog; what
 // the strict decoder refuses, it must decline, so the refusal and its message stay the strict
 // decoder's.
+#include "SameCatalog.h"
 #include "catalog/CatalogDecoding.h"
 
 #include <gtest/gtest.h>
@@ -26,22 +27,6 @@ QByteArray padded(const QByteArray &json)
 std::variant<Catalog, CatalogError> strict(const QByteArray &json)
 {
     return CatalogDecoding::decodeBuffer(json.constData(), size_t(json.size()), false);
-}
-
-void expectSame(const Catalog &a, const Catalog &b)
-{
-    EXPECT_EQ(a.sizes, b.sizes);
-    EXPECT_EQ(a.categories, b.categories);
-    ASSERT_EQ(a.icons.size(), b.icons.size());
-    for (qsizetype i = 0; i < a.icons.size(); ++i) {
-        const Icon &x = a.icons[i], &y = b.icons[i];
-        EXPECT_EQ(x.id, y.id);
-        EXPECT_EQ(x.name, y.name);
-        EXPECT_EQ(x.categoryID, y.categoryID);
-        EXPECT_EQ(x.keywords, y.keywords);
-        EXPECT_EQ(x.searchText, y.searchText);
-        EXPECT_EQ(x.svgs, y.svgs) << x.id.toStdString();
-    }
 }
 
 QByteArray doc(const QByteArray &drawing, const QByteArray &extra = {})

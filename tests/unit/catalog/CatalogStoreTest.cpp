@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pictavo developers
 // SPDX-License-Identifier: MIT
 
+#include "SameCatalog.h"
 #include "catalog/Catalog.h"
 #include "catalog/CatalogStore.h"
 
@@ -108,22 +109,6 @@ protected:
     QTemporaryDir m_dir;
     QString m_source;
 };
-
-void expectSame(const Catalog &a, const Catalog &b)
-{
-    EXPECT_EQ(a.sizes, b.sizes);
-    EXPECT_EQ(a.categories, b.categories);
-    ASSERT_EQ(a.icons.size(), b.icons.size());
-    for (qsizetype i = 0; i < a.icons.size(); ++i) {
-        const Icon &x = a.icons[i], &y = b.icons[i];
-        EXPECT_EQ(x.id, y.id);
-        EXPECT_EQ(x.name, y.name);
-        EXPECT_EQ(x.categoryID, y.categoryID);
-        EXPECT_EQ(x.keywords, y.keywords);
-        EXPECT_EQ(x.searchText, y.searchText);
-        EXPECT_EQ(x.svgs, y.svgs) << x.id.toStdString();
-    }
-}
 
 Catalog decoded(const QByteArray &json)
 {
