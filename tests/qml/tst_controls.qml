@@ -747,6 +747,9 @@ Item {
                 const d = find(name);
                 compare(d.enabled, !off, name);
                 compare(d.opacity, off ? 0.45 : 1, name);
+                // The still takes no input, which alone dims nothing.
+                compare(findChild(still, name).opacity, off ? 0.45 : 1, "still " + name);
+                compare(findChild(still, "styleDropdown").opacity, 1, "still styleDropdown");
                 compare(d.Accessible.description, row.reason, name);
                 const at = d.mapToItem(top, d.width / 2, d.height / 2);
                 mouseMove(top, 5, top.height - 5);

@@ -41,7 +41,8 @@ KeyControl {
     Accessible.name: root.tip + ", " + root.label
     Accessible.description: root.enabled ? "" : root.offReason
 
-    opacity: root.enabled ? 1 : 0.45
+    // Dimmed when turned off for a reason, not when a disabled parent (the tour's still) is.
+    opacity: root.enabled || root.offReason === "" ? 1 : 0.45
 
     opens: true
     focusRing.gap: 0
