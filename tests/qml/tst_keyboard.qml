@@ -164,9 +164,12 @@ Item {
             keyClick(Qt.Key_Down);
             for (let step = 0; step < 7; ++step) {
                 keyClick(Qt.Key_Down);
-                const box = cellBox(AppModel.search.visibleIndex(AppModel.selection.lead));
-                verify(box.top >= (g.offset > 0 ? g.clearTop : 0) - 0.01, "row under the header at step " + step);
-                verify(box.bottom <= g.height - g.clearBottom + 0.01, "row above the bar at step " + step);
+                // The view lays its cells out on its next polish; a loaded machine may be a frame late.
+                const box = () => cellBox(AppModel.search.visibleIndex(AppModel.selection.lead));
+                tryVerify(() => box().top >= (g.offset > 0 ? g.clearTop : 0) - 0.01, 2000,
+                          "row under the header at step " + step);
+                tryVerify(() => box().bottom <= g.height - g.clearBottom + 0.01, 2000,
+                          "row above the bar at step " + step);
             }
             verify(g.offset > 0, "it scrolled");
             tryCompare(find("stickyHeader"), "opacity", 1);
