@@ -46,9 +46,10 @@ AppState::AppState(QSettings &store, QObject *parent)
     m_toastTimer->setTimerType(Qt::PreciseTimer);
     m_toastTimer->setInterval(toastMs);
     connect(m_toastTimer, &QTimer::timeout, this, [this] { setToast(std::nullopt); });
-    if (const std::optional<ThemePref> theme = StoredSettings::read(m_store).theme)
-        setTheme(*theme);
-    m_language = StoredSettings::read(m_store).language.value_or(Languages::system.toString());
+    const StoredSettings saved = StoredSettings::read(m_store);
+    if (saved.theme)
+        setTheme(*saved.theme);
+    m_language = saved.language.value_or(Languages::system.toString());
     m_startLanguage = m_language;
 }
 

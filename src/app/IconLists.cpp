@@ -93,23 +93,25 @@ QStringList IconLists::recentIds() const
     return ids;
 }
 
+int IconLists::inCatalog(const IconList &list) const
+{
+    int count = 0;
+    for (const QString &id : list.ids())
+        count += m_catalog.icon(id) ? 1 : 0;
+    return count;
+}
+
 int IconLists::favouriteCount() const
 {
-    if (m_favouriteCount < 0) {
-        m_favouriteCount = 0;
-        for (const QString &id : m_favourites.ids())
-            m_favouriteCount += m_catalog.icon(id) ? 1 : 0;
-    }
+    if (m_favouriteCount < 0)
+        m_favouriteCount = inCatalog(m_favourites);
     return m_favouriteCount;
 }
 
 int IconLists::recentCount() const
 {
-    if (m_recentCount < 0) {
-        m_recentCount = 0;
-        for (const QString &id : m_recent.ids())
-            m_recentCount += m_catalog.icon(id) ? 1 : 0;
-    }
+    if (m_recentCount < 0)
+        m_recentCount = inCatalog(m_recent);
     return m_recentCount;
 }
 

@@ -86,6 +86,8 @@ private:
     IconList m_favourites;
     IconList m_recent;
     bool m_selectedFavourite = false;
+    // How many of the list's ids the catalog has.
+    int inCatalog(const IconList &list) const;
     mutable int m_favouriteCount = -1; // -1 until counted for the list and catalog
     mutable int m_recentCount = -1;
 };

@@ -27,13 +27,6 @@ QString label(IconStyle style)
     return {};
 }
 
-QString strokelessReason(IconStyle style)
-{
-    if (stroked(style))
-        return {};
-    return label(style) + QStringLiteral(" icons are drawn without strokes");
-}
-
 std::optional<IconStyle> fromRaw(QStringView text)
 {
     for (IconStyle s : all)

@@ -40,9 +40,6 @@ inline bool stroked(IconStyle s)
 {
     return s == IconStyle::Line || s == IconStyle::Duo;
 }
-// Why the stroke settings (width and corners) change nothing in this style, for the controls
-// that set them: "Fill icons are drawn without strokes"; "" where they apply.
-QString strokelessReason(IconStyle style);
 inline bool twoPlane(IconStyle s)
 {
     return s == IconStyle::Duo || s == IconStyle::Duotone;

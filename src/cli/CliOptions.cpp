@@ -179,16 +179,9 @@ std::optional<std::optional<QString>> colourValue(const QString &text)
 {
     if (text == u"auto")
         return std::optional<QString>();
-    QString t = Color::cleanHex(text);
-    if (t.size() == 3) {
-        QString doubled;
-        for (QChar c : std::as_const(t))
-            doubled.append(c).append(c);
-        t = doubled;
-    }
-    if (!Color::isSixHexDigits(t))
-        return std::nullopt;
-    return std::optional<QString>(u'#' + t);
+    if (const std::optional<QString> hex = Color::typedHex(text))
+        return std::optional<QString>(*hex);
+    return std::nullopt;
 }
 
 // The raw values and the app's labels (Line, Two-tone, Duotone, Fill), in any case.

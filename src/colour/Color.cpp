@@ -154,3 +154,17 @@ bool Color::isSixHexDigits(QStringView text)
     }
     return true;
 }
+
+std::optional<QString> Color::typedHex(const QString &text)
+{
+    QString t = cleanHex(text);
+    if (t.size() == 3) {
+        QString doubled;
+        for (QChar c : std::as_const(t))
+            doubled.append(c).append(c);
+        t = doubled;
+    }
+    if (!isSixHexDigits(t))
+        return std::nullopt;
+    return QLatin1Char('#') + t;
+}

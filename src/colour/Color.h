@@ -7,6 +7,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <optional>
 
 // An sRGB colour with components 0 to 1. Hex text carries red, green and blue only; opacity
 // travels separately everywhere else in the app, so `a` is only for callers that pair them.
@@ -42,6 +43,9 @@ struct Color {
     static QString cleanHex(const QString &text);
     // Exactly six ASCII hex digits.
     static bool isSixHexDigits(QStringView text);
+    // What the hex field takes, as "#RRGGBB": cleanHex, three digits each doubled ("f00" is
+    // "#FF0000"), then exactly six; none for anything else.
+    static std::optional<QString> typedHex(const QString &text);
 
     friend bool operator==(const Color &, const Color &) = default;
 };

@@ -89,15 +89,8 @@ void ColorEditor::liveHex()
 
 void ColorEditor::commitHex()
 {
-    QString t = Color::cleanHex(hexText);
-    if (t.size() == 3) {
-        QString doubled;
-        for (QChar c : std::as_const(t))
-            doubled.append(c).append(c);
-        t = doubled;
-    }
-    if (Color::isSixHexDigits(t))
-        storeHex(QLatin1Char('#') + t);
+    if (const std::optional<QString> hex = Color::typedHex(hexText))
+        storeHex(*hex);
     syncFromModel();
 }
 
